@@ -1,0 +1,123 @@
+#include "config/TextEncoding.hpp"
+
+#include "config/UnicodeText.hpp"
+
+#include <QChar>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// Walks the code points of a UTF-16 string.
+template <typename Fn>
+void for_each_code_point(const QString& text, Fn&& fn)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = text.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        fn(cp);
+    }
+}
+
+bool is_ascii_letter(char32_t cp)
+{
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+}
+
+bool is_mark(char32_t cp)
+{
+    const auto category = QChar::category(cp);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+} // namespace
+
+std::optional<double> TextEncoding::parse_number(std::string_view text)
+{
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    double value = 0.0;
+    stream >> value;
+    if (stream.fail() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    stream >> std::ws;
+    if (!stream.eof()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool TextEncoding::contains_letter(std::string_view utf8)
+{
+    const auto text = UnicodeText::decode_strict(utf8);
+    if (!text) {
+        return false;
+    }
+    bool found = false;
+    for_each_code_point(*text, [&found](char32_t cp) {
+        if (is_ascii_letter(cp) || (cp > 127 && QChar::isLetter(cp))) {
+            found = true;
+        }
+    });
+    return found;
+}
+
+bool TextEncoding::label_within_limits(std::string_view utf8)
+{
+    const auto text = UnicodeText::decode_strict(utf8);
+    if (!text) {
+        return false;
+    }
+    if (utf8.size() > kMaxLabelBytes) {
+        return false;
+    }
+    if (text->isEmpty()) {
+        return true;
+    }
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, *text);
+    int clusters = 0;
+    while (finder.toNextBoundary() != -1) {
+        if (++clusters > kMaxLabelGraphemes) {
+            return false;
+        }
+        if (finder.position() >= text->size()) {
+            break;
+        }
+    }
+    return true;
+}
+
+std::string TextEncoding::place_slug(std::string_view utf8)
+{
+    const auto decoded = UnicodeText::decode_strict(utf8);
+    if (!decoded) {
+        return {};
+    }
+    const QString text = decoded->normalized(QString::NormalizationForm_C).toLower();
+    QString slug;
+    bool last_kept = false;
+    for_each_code_point(text, [&](char32_t cp) {
+        const bool keep = (cp >= '0' && cp <= '9') || is_ascii_letter(cp)
+            || (cp > 127 && (QChar::isLetter(cp) || QChar::isNumber(cp)));
+        if (keep || (last_kept && is_mark(cp))) {
+            slug.append(QString::fromUcs4(&cp, 1));
+            last_kept = true;
+        } else if (last_kept) {
+            slug.append(QLatin1Char('_'));
+            last_kept = false;
+        }
+    });
+    if (slug.endsWith(QLatin1Char('_'))) {
+        slug.chop(1);
+    }
+    return UnicodeText::to_utf8(slug);
+}

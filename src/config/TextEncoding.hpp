@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the program reads numbers and judges labels in UTF-8 text.
+class TextEncoding {
+public:
+    // A finite number in the classic locale, blanks allowed around it, nothing else.
+    static std::optional<double> parse_number(std::string_view text);
+    static bool contains_letter(std::string_view utf8);
+    // A category or folder label: valid UTF-8, at most 255 bytes and 80 grapheme clusters.
+    static bool label_within_limits(std::string_view utf8);
+    // A place name as a piece of a file name: "New York, NY" gives "new_york_ny".
+    static std::string place_slug(std::string_view utf8);
+
+    static constexpr std::size_t kMaxLabelBytes = 255;
+    static constexpr int kMaxLabelGraphemes = 80;
+};

@@ -1,0 +1,66 @@
+#include "ScriptedHttpServer.hpp"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace tessary::test {
+
+ScriptedHttpServer::ScriptedHttpServer()
+    : server_(std::make_unique<httplib::Server>())
+{
+}
+
+ScriptedHttpServer::ScriptedHttpServer(const std::string& cert_file, const std::string& key_file)
+    : server_(std::make_unique<httplib::SSLServer>(cert_file.c_str(), key_file.c_str()))
+    , tls_(true)
+{
+    if (!server_->is_valid()) {
+        throw std::runtime_error("cannot set up the TLS test server");
+    }
+}
+
+ScriptedHttpServer::~ScriptedHttpServer()
+{
+    stop();
+}
+
+void ScriptedHttpServer::start()
+{
+    server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        requests_.push_back({req.method, req.path, req.body, req.headers, req.params});
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        throw std::runtime_error("cannot bind the test server to a loopback port");
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!server_->is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("test server did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void ScriptedHttpServer::stop()
+{
+    if (thread_.joinable()) {
+        server_->stop();
+        thread_.join();
+    }
+}
+
+std::string ScriptedHttpServer::base_url() const
+{
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
+}
+
+std::vector<ScriptedHttpServer::RecordedRequest> ScriptedHttpServer::requests() const
+{
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+} // namespace tessary::test

@@ -1,0 +1,149 @@
+// Writes a tiny llama-architecture GGUF model for tests: 2 layers, 64 wide,
+// a vocabulary of printable ASCII characters (so every answer is valid text),
+// fixed-seed random weights. About half a megabyte; answers in milliseconds.
+//
+//   make_tiny_gguf <output.gguf> [--with-chat-template]
+
+#include <ggml.h>
+#include <gguf.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kEmbd = 64;
+constexpr int kLayers = 2;
+constexpr int kHeads = 4;
+constexpr int kFeedForward = 128;
+constexpr int kContext = 4096;
+
+// Token types as the GGUF vocabulary defines them.
+constexpr int kTypeNormal = 1;
+constexpr int kTypeUnknown = 2;
+constexpr int kTypeControl = 3;
+constexpr int kTypeByte = 6;
+
+constexpr const char* kChatTemplate =
+    "{% for message in messages %}"
+    "{{ '<|im_start|>' + message['role'] + '\\n' + message['content'] + '<|im_end|>' + '\\n' }}"
+    "{% endfor %}"
+    "{% if add_generation_prompt %}{{ '<|im_start|>assistant\\n' }}{% endif %}";
+
+struct Vocabulary {
+    std::vector<std::string> tokens;
+    std::vector<float> scores;
+    std::vector<int32_t> types;
+
+    void add(std::string text, int type)
+    {
+        tokens.push_back(std::move(text));
+        scores.push_back(0.0f);
+        types.push_back(type);
+    }
+};
+
+Vocabulary make_vocabulary()
+{
+    Vocabulary vocab;
+    vocab.add("<unk>", kTypeUnknown);
+    vocab.add("<s>", kTypeControl);
+    vocab.add("</s>", kTypeControl);
+    vocab.add("\xE2\x96\x81", kTypeNormal); // the word-boundary mark stands for a space
+    for (int c = 0x21; c <= 0x7E; ++c) {
+        vocab.add(std::string(1, static_cast<char>(c)), kTypeNormal);
+    }
+    vocab.add("<0x0A>", kTypeByte);
+    vocab.add("<0x09>", kTypeByte);
+    return vocab;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <output.gguf> [--with-chat-template]\n", argv[0]);
+        return 2;
+    }
+    const char* output = argv[1];
+    const bool with_template = argc > 2 && std::strcmp(argv[2], "--with-chat-template") == 0;
+
+    const Vocabulary vocab = make_vocabulary();
+    const int n_vocab = static_cast<int>(vocab.tokens.size());
+
+    ggml_init_params params{};
+    params.mem_size = 16 * 1024 * 1024;
+    params.no_alloc = false;
+    ggml_context* ctx = ggml_init(params);
+
+    gguf_context* gguf = gguf_init_empty();
+    gguf_set_val_str(gguf, "general.architecture", "llama");
+    gguf_set_val_str(gguf, "general.name", "tessary-tiny-test");
+    gguf_set_val_u32(gguf, "general.alignment", 32);
+    gguf_set_val_u32(gguf, "llama.context_length", kContext);
+    gguf_set_val_u32(gguf, "llama.embedding_length", kEmbd);
+    gguf_set_val_u32(gguf, "llama.block_count", kLayers);
+    gguf_set_val_u32(gguf, "llama.feed_forward_length", kFeedForward);
+    gguf_set_val_u32(gguf, "llama.attention.head_count", kHeads);
+    gguf_set_val_u32(gguf, "llama.attention.head_count_kv", kHeads);
+    gguf_set_val_u32(gguf, "llama.rope.dimension_count", kEmbd / kHeads);
+    gguf_set_val_f32(gguf, "llama.rope.freq_base", 10000.0f);
+    gguf_set_val_f32(gguf, "llama.attention.layer_norm_rms_epsilon", 1e-5f);
+    gguf_set_val_u32(gguf, "llama.vocab_size", static_cast<uint32_t>(n_vocab));
+
+    gguf_set_val_str(gguf, "tokenizer.ggml.model", "llama");
+    std::vector<const char*> token_ptrs;
+    for (const auto& t : vocab.tokens) token_ptrs.push_back(t.c_str());
+    gguf_set_arr_str(gguf, "tokenizer.ggml.tokens", token_ptrs.data(), token_ptrs.size());
+    gguf_set_arr_data(gguf, "tokenizer.ggml.scores", GGUF_TYPE_FLOAT32, vocab.scores.data(), vocab.scores.size());
+    gguf_set_arr_data(gguf, "tokenizer.ggml.token_type", GGUF_TYPE_INT32, vocab.types.data(), vocab.types.size());
+    gguf_set_val_u32(gguf, "tokenizer.ggml.unknown_token_id", 0);
+    gguf_set_val_u32(gguf, "tokenizer.ggml.bos_token_id", 1);
+    gguf_set_val_u32(gguf, "tokenizer.ggml.eos_token_id", 2);
+    gguf_set_val_bool(gguf, "tokenizer.ggml.add_bos_token", true);
+    gguf_set_val_bool(gguf, "tokenizer.ggml.add_eos_token", false);
+    if (with_template) {
+        gguf_set_val_str(gguf, "tokenizer.chat_template", kChatTemplate);
+    }
+
+    std::mt19937 rng(20261221u);
+    std::normal_distribution<float> normal(0.0f, 0.08f);
+    const auto add_tensor = [&](const std::string& name, int64_t ne0, int64_t ne1, bool ones) {
+        ggml_tensor* t = ne1 == 0 ? ggml_new_tensor_1d(ctx, GGML_TYPE_F32, ne0)
+                                  : ggml_new_tensor_2d(ctx, GGML_TYPE_F32, ne0, ne1);
+        ggml_set_name(t, name.c_str());
+        auto* data = static_cast<float*>(t->data);
+        const int64_t n = ggml_nelements(t);
+        for (int64_t i = 0; i < n; ++i) data[i] = ones ? 1.0f : normal(rng);
+        gguf_add_tensor(gguf, t);
+    };
+
+    add_tensor("token_embd.weight", kEmbd, n_vocab, false);
+    for (int layer = 0; layer < kLayers; ++layer) {
+        const std::string p = "blk." + std::to_string(layer) + ".";
+        add_tensor(p + "attn_norm.weight", kEmbd, 0, true);
+        add_tensor(p + "attn_q.weight", kEmbd, kEmbd, false);
+        add_tensor(p + "attn_k.weight", kEmbd, kEmbd, false);
+        add_tensor(p + "attn_v.weight", kEmbd, kEmbd, false);
+        add_tensor(p + "attn_output.weight", kEmbd, kEmbd, false);
+        add_tensor(p + "ffn_norm.weight", kEmbd, 0, true);
+        add_tensor(p + "ffn_gate.weight", kEmbd, kFeedForward, false);
+        add_tensor(p + "ffn_down.weight", kFeedForward, kEmbd, false);
+        add_tensor(p + "ffn_up.weight", kEmbd, kFeedForward, false);
+    }
+    add_tensor("output_norm.weight", kEmbd, 0, true);
+    add_tensor("output.weight", kEmbd, n_vocab, false);
+
+    const bool ok = gguf_write_to_file(gguf, output, false);
+    gguf_free(gguf);
+    ggml_free(ctx);
+    if (!ok) {
+        std::fprintf(stderr, "failed to write %s\n", output);
+        return 1;
+    }
+    return 0;
+}
