@@ -22,7 +22,7 @@ fi
 PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config git ca-certificates
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
-    libcurl4-gnutls-dev libssl-dev libsqlite3-dev sqlite3
+    libcurl4-gnutls-dev libssl-dev openssl libsqlite3-dev sqlite3
     libspdlog-dev libfmt-dev libjsoncpp-dev
     libmediainfo-dev libzen-dev libzip-dev zlib1g-dev libwebp-dev
     libglib2.0-dev libxkbcommon-dev
