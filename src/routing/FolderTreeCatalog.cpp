@@ -32,10 +32,18 @@ bool is_hidden_directory(const fs::directory_entry& entry)
 // empty when it cannot be computed, is the root itself, or holds a
 // backslash: on this platform a backslash is an ordinary name byte, while the
 // path rule reads it as a separator, so such a folder cannot be named.
-std::string relative_path_text(const fs::path& canonical_root, const fs::path& entry_path)
+//
+// The walks start at the canonical root and never follow links, so every
+// folder above a walked entry is a real directory: only an entry that is a
+// link itself needs resolving.
+std::string relative_path_text(const fs::path& canonical_root, const fs::directory_entry& entry)
 {
     std::error_code ec;
-    const fs::path canonical = fs::weakly_canonical(entry_path, ec);
+    const bool is_link = entry.is_symlink(ec);
+    if (ec) {
+        return {};
+    }
+    const fs::path canonical = is_link ? fs::weakly_canonical(entry.path(), ec) : entry.path();
     if (ec) {
         return {};
     }
@@ -75,7 +83,7 @@ std::string routable_directory_path(const fs::path& canonical_root, const fs::di
     if (is_hidden_directory(entry)) {
         return {};
     }
-    std::string text = relative_path_text(canonical_root, entry.path());
+    std::string text = relative_path_text(canonical_root, entry);
     if (!is_literal_folder_path(text)) {
         return {};
     }
@@ -201,7 +209,7 @@ FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root
     }
 
     std::vector<Entry> entries;
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+    fs::recursive_directory_iterator it(canonical_root, fs::directory_options::skip_permission_denied, ec);
     const fs::recursive_directory_iterator end;
     while (!ec && it != end) {
         if (entries.size() >= max_entries) {
@@ -213,7 +221,7 @@ FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root
         if (type_error || !is_directory || is_hidden_directory(walked) || it.depth() >= max_depth) {
             it.disable_recursion_pending();
         } else {
-            const std::string text = relative_path_text(canonical_root, walked.path());
+            const std::string text = relative_path_text(canonical_root, walked);
             // A folder whose name the rule refuses is left out, but its
             // sub-folders are still looked at (they fail the same way).
             if (is_literal_folder_path(text)) {
@@ -329,8 +337,10 @@ FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_relative_folder_
     if (normalized.size() > kMaxPathBytes) {
         return fail("Target folder path is too long.");
     }
-    const fs::path as_path = Utils::utf8_to_path(normalized);
-    if (as_path.has_root_name() || as_path.has_root_directory()) {
+    // A POSIX path has no root name, and a root directory only when it begins
+    // with "/", which normalization removes; the check costs a byte compare
+    // instead of a path object on every call.
+    if (normalized.front() == '/') {
         return fail("Target folder must be relative.");
     }
     for (const std::string& segment : FolderPathText::split_path(normalized)) {
@@ -410,7 +420,9 @@ std::optional<std::vector<FolderTreeCatalog::Entry>> FolderTreeCatalog::scan_dir
         return fail("The allocation parent is outside the destination root.");
     }
 
-    const fs::file_status directory_status = fs::status(directory, ec);
+    // Listing the resolved folder keeps every folder above a listed entry a
+    // real directory (see relative_path_text).
+    const fs::file_status directory_status = fs::status(canonical_directory, ec);
     if (directory_status.type() == fs::file_type::not_found
         || ec == std::make_error_code(std::errc::no_such_file_or_directory)) {
         return std::vector<Entry>{};
@@ -420,7 +432,7 @@ std::optional<std::vector<FolderTreeCatalog::Entry>> FolderTreeCatalog::scan_dir
     }
 
     std::vector<Entry> children;
-    fs::directory_iterator it(directory, ec);
+    fs::directory_iterator it(canonical_directory, ec);
     const fs::directory_iterator end;
     if (ec) {
         return fail(ec.message());
@@ -475,7 +487,7 @@ FolderTreeCatalog::DepthValidationResult FolderTreeCatalog::validate_depth(
         return failure(ec);
     }
 
-    fs::recursive_directory_iterator it(root, fs::directory_options::none, ec);
+    fs::recursive_directory_iterator it(canonical_root, fs::directory_options::none, ec);
     if (ec) {
         return failure(ec);
     }
@@ -540,41 +552,65 @@ std::string FolderTreeCatalog::semantic_target_path(std::string_view category, s
     return validation.valid ? validation.normalized_path : std::string();
 }
 
-std::int32_t FolderTreeCatalog::semantic_match_score(std::string_view path, std::string_view category,
-                                                     std::string_view subcategory)
+namespace {
+
+// The label side of the semantic score, computed once per category pair.
+struct LabelQuery {
+    std::string target;       // semantic target path, lowercased
+    TokenSet category_tokens; // without stop words
+    TokenSet subcategory_tokens;
+    std::string category;     // cleaned category, lowercased
+
+    LabelQuery(std::string_view category_label, std::string_view subcategory_label)
+        : target(FolderPathText::to_lower_ascii(
+              FolderTreeCatalog::semantic_target_path(category_label, subcategory_label)))
+        , category_tokens(semantic_tokens(category_label))
+        , subcategory_tokens(semantic_tokens(subcategory_label))
+        , category(FolderPathText::to_lower_ascii(sanitize(category_label)))
+    {
+    }
+};
+
+std::int32_t score_against(std::string_view path, const LabelQuery& query)
 {
-    const ValidationResult validation = validate_relative_folder_path(path);
+    const FolderTreeCatalog::ValidationResult validation = FolderTreeCatalog::validate_relative_folder_path(path);
     if (!validation.valid) {
         return 0;
     }
     const std::string& p = validation.normalized_path;
-    const std::string target = FolderPathText::to_lower_ascii(semantic_target_path(category, subcategory));
     const std::string human = FolderStructurePattern::human_label_path(p);
     const std::string& label_path = human.empty() ? p : human;
 
     std::int32_t score = 0;
-    if (!target.empty() && FolderPathText::to_lower_ascii(p) == target) {
+    if (!query.target.empty() && FolderPathText::to_lower_ascii(p) == query.target) {
         score += 20;
     }
-    if (!target.empty() && FolderPathText::to_lower_ascii(human) == target) {
+    if (!query.target.empty() && FolderPathText::to_lower_ascii(human) == query.target) {
         score += 18;
     }
     const TokenSet tokens = FolderPathText::tokenize(label_path);
-    score += score_token_overlap(tokens, semantic_tokens(category), 5, 2);
-    score += score_token_overlap(tokens, semantic_tokens(subcategory), 10, 4);
+    score += score_token_overlap(tokens, query.category_tokens, 5, 2);
+    score += score_token_overlap(tokens, query.subcategory_tokens, 10, 4);
 
-    const std::string c = FolderPathText::to_lower_ascii(sanitize(category));
-    if (!c.empty()) {
+    if (!query.category.empty()) {
         const std::string lowered_label = FolderPathText::to_lower_ascii(label_path);
-        if (lowered_label == c || lowered_label.rfind(c + "/", 0) == 0) {
+        if (lowered_label == query.category || lowered_label.rfind(query.category + "/", 0) == 0) {
             score += 4;
         }
     }
-    if (score < kStrongMatchScore
+    if (score < FolderTreeCatalog::kStrongMatchScore
         && std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return is_generic_folder_word(t); })) {
         score -= 6;
     }
     return score;
+}
+
+} // namespace
+
+std::int32_t FolderTreeCatalog::semantic_match_score(std::string_view path, std::string_view category,
+                                                     std::string_view subcategory)
+{
+    return score_against(path, LabelQuery(category, subcategory));
 }
 
 bool FolderTreeCatalog::is_strong_semantic_match(int score)
@@ -586,10 +622,11 @@ std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::best_semantic
                                                                                       std::string_view category,
                                                                                       std::string_view subcategory)
 {
+    const LabelQuery query(category, subcategory);
     const Entry* best = nullptr;
     std::int32_t best_score = 0;
     for (const Entry& entry : catalog.entries) {
-        const std::int32_t score = semantic_match_score(entry.relative_path, category, subcategory);
+        const std::int32_t score = score_against(entry.relative_path, query);
         const bool better = best == nullptr || score > best_score
             || (score == best_score
                 && (entry.depth > best->depth
