@@ -122,6 +122,27 @@ TEST_F(FolderTreeScanTest, LinkInsideRootCountsAsItsTarget)
               (std::vector<std::string>{"real", "real", "real/sub"}));
 }
 
+TEST_F(FolderTreeScanTest, RootSpelledAnotherWayGivesTheSameTree)
+{
+    mkdirs("a/b");
+    const fs::path link = env().root() / "dest-link";
+    fs::create_directory_symlink(root_, link);
+    const std::vector<std::string> expected = {"a", "a/b"};
+    EXPECT_EQ(paths_of(FolderTreeCatalog::Catalog::scan(link, 8, 500).entries), expected);
+    EXPECT_EQ(paths_of(FolderTreeCatalog::Catalog::scan(root_ / "", 8, 500).entries), expected);
+    EXPECT_EQ(paths_of(FolderTreeCatalog::Catalog::scan(root_ / "a" / "..", 8, 500).entries), expected);
+    EXPECT_EQ(FolderTreeCatalog::validate_depth(link, {}, 1).path, "a/b");
+
+    auto children = FolderTreeCatalog::scan_direct_children(link / "", "a", nullptr);
+    ASSERT_TRUE(children);
+    EXPECT_EQ(paths_of(*children), (std::vector<std::string>{"a/b"}));
+    // A parent reached through a link inside the root lists the folder it resolves to.
+    fs::create_directory_symlink(root_ / "a", root_ / "alias");
+    children = FolderTreeCatalog::scan_direct_children(root_, "alias", nullptr);
+    ASSERT_TRUE(children);
+    EXPECT_EQ(paths_of(*children), (std::vector<std::string>{"a/b"}));
+}
+
 TEST_F(FolderTreeScanTest, NamesTheRuleCannotSayAreLeftOutButDescendedInto)
 {
     mkdirs("CON/inner");
