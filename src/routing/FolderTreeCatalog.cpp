@@ -1,0 +1,692 @@
+#include "routing/FolderTreeCatalog.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderPathText.hpp"
+#include "routing/FolderPurposeMetadata.hpp"
+#include "routing/FolderStructurePattern.hpp"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <numeric>
+#include <system_error>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entry = FolderTreeCatalog::Entry;
+
+bool is_hidden_directory(const fs::directory_entry& entry)
+{
+    const std::string name = Utils::path_to_utf8(entry.path().filename());
+    return !name.empty() && name.front() == '.';
+}
+
+// The entry's path relative to the (already canonical) root, both canonical;
+// empty when it cannot be computed, is the root itself, or holds a
+// backslash: on this platform a backslash is an ordinary name byte, while the
+// path rule reads it as a separator, so such a folder cannot be named.
+//
+// The walks start at the canonical root and never follow links, so every
+// folder above a walked entry is a real directory: only an entry that is a
+// link itself needs resolving.
+std::string relative_path_text(const fs::path& canonical_root, const fs::directory_entry& entry)
+{
+    std::error_code ec;
+    const bool is_link = entry.is_symlink(ec);
+    if (ec) {
+        return {};
+    }
+    const fs::path canonical = is_link ? fs::weakly_canonical(entry.path(), ec) : entry.path();
+    if (ec) {
+        return {};
+    }
+    const fs::path relative = canonical.lexically_relative(canonical_root);
+    if (relative.empty() || relative == ".") {
+        return {};
+    }
+    const std::string text = Utils::path_to_utf8(relative);
+    if (text.find('\\') != std::string::npos) {
+        return {};
+    }
+    return FolderPathText::normalize_separators(text);
+}
+
+// A relative text that names exactly one folder: it validates and the
+// validation leaves it as it is (a name with surrounding blanks or quotes
+// would otherwise be recorded under another folder's name).
+bool is_literal_folder_path(const std::string& text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    const FolderTreeCatalog::ValidationResult result = FolderTreeCatalog::validate_relative_folder_path(text);
+    return result.valid && result.normalized_path == text;
+}
+
+// The relative path of a walked entry when it is a routable folder, else
+// empty. A type that cannot be read (a dangling link) sets error.
+std::string routable_directory_path(const fs::path& canonical_root, const fs::directory_entry& entry,
+                                    std::error_code& error)
+{
+    error.clear();
+    const bool is_directory = entry.is_directory(error);
+    if (error || !is_directory) {
+        return {};
+    }
+    if (is_hidden_directory(entry)) {
+        return {};
+    }
+    std::string text = relative_path_text(canonical_root, entry);
+    if (!is_literal_folder_path(text)) {
+        return {};
+    }
+    return text;
+}
+
+std::int32_t segment_count(std::string_view path)
+{
+    return static_cast<std::int32_t>(std::count(path.begin(), path.end(), '/') + 1);
+}
+
+void sort_entries(std::vector<Entry>& entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.relative_path < b.relative_path; });
+}
+
+// --- Semantic matching helpers ---------------------------------------------
+
+using TokenSet = std::unordered_set<std::string>;
+
+bool is_generic_folder_word(const std::string& token)
+{
+    static const TokenSet kGeneric = {"other", "unsorted", "review", "misc", "miscellaneous",
+                                      "temporary", "temp", "archive", "archives", "compressed"};
+    return kGeneric.count(token) != 0;
+}
+
+TokenSet semantic_tokens(std::string_view label)
+{
+    static const TokenSet kStopWords = {"file", "files", "general", "misc", "miscellaneous"};
+    TokenSet tokens = FolderPathText::tokenize(label);
+    for (auto it = tokens.begin(); it != tokens.end();) {
+        it = kStopWords.count(*it) != 0 ? tokens.erase(it) : std::next(it);
+    }
+    return tokens;
+}
+
+// Either word of at least four bytes occurs inside the other.
+bool partially_matches(const std::string& a, const std::string& b)
+{
+    return (a.size() >= 4 && b.find(a) != std::string::npos) || (b.size() >= 4 && a.find(b) != std::string::npos);
+}
+
+std::int32_t score_token_overlap(const TokenSet& path_tokens, const TokenSet& label_tokens, std::int32_t exact_weight,
+                                 std::int32_t partial_weight)
+{
+    std::int32_t score = 0;
+    for (const std::string& label_token : label_tokens) {
+        if (path_tokens.count(label_token) != 0) {
+            score += exact_weight;
+            continue;
+        }
+        for (const std::string& path_token : path_tokens) {
+            if (partially_matches(label_token, path_token)) {
+                score += partial_weight;
+                break;
+            }
+        }
+    }
+    return score;
+}
+
+std::int32_t candidate_score(const Entry& entry, const TokenSet& query_tokens)
+{
+    if (query_tokens.empty()) {
+        return -entry.depth;
+    }
+    std::int32_t score = 0;
+    for (const std::string& path_token : FolderPathText::tokenize(entry.relative_path)) {
+        if (query_tokens.count(path_token) != 0) {
+            score += 10;
+            continue;
+        }
+        for (const std::string& query_token : query_tokens) {
+            if (partially_matches(query_token, path_token)) {
+                score += 3;
+                break;
+            }
+        }
+    }
+    return score - entry.depth;
+}
+
+std::string sanitize(std::string_view label)
+{
+    return Utils::sanitize_path_label(std::string(label));
+}
+
+} // namespace
+
+// --- Catalog ------------------------------------------------------------------
+
+FolderTreeCatalog::Catalog::Catalog(std::vector<Entry> entries_in)
+    : entries(std::move(entries_in))
+{
+    sort_entries(entries);
+}
+
+FolderTreeCatalog::Catalog FolderTreeCatalog::Catalog::scan(const fs::path& root, int max_depth,
+                                                            std::uint64_t max_entries)
+{
+    if (root.empty()) {
+        return {};
+    }
+    std::error_code ec;
+    const fs::file_status root_status = fs::status(root, ec);
+    if (ec || !fs::is_directory(root_status)) {
+        return {};
+    }
+
+    FolderPurposeMetadata::Result purposes = FolderPurposeMetadata::load(root);
+    if (!purposes.error.empty()) {
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->warn("Ignoring folder-purpose metadata: {}", purposes.error);
+        }
+        purposes.descriptions.clear();
+    }
+
+    const fs::path canonical_root = fs::weakly_canonical(root, ec);
+    if (ec) {
+        return {};
+    }
+
+    std::vector<Entry> entries;
+    fs::recursive_directory_iterator it(canonical_root, fs::directory_options::skip_permission_denied, ec);
+    const fs::recursive_directory_iterator end;
+    while (!ec && it != end) {
+        if (entries.size() >= max_entries) {
+            break;
+        }
+        const fs::directory_entry& walked = *it;
+        std::error_code type_error;
+        const bool is_directory = walked.is_directory(type_error);
+        if (type_error || !is_directory || is_hidden_directory(walked) || it.depth() >= max_depth) {
+            it.disable_recursion_pending();
+        } else {
+            const std::string text = relative_path_text(canonical_root, walked);
+            // A folder whose name the rule refuses is left out, but its
+            // sub-folders are still looked at (they fail the same way).
+            if (is_literal_folder_path(text)) {
+                Entry entry;
+                entry.relative_path = text;
+                entry.depth = it.depth() + 1;
+                if (auto found = purposes.descriptions.find(text); found != purposes.descriptions.end()) {
+                    entry.purpose = found->second;
+                }
+                entries.push_back(std::move(entry));
+            }
+        }
+        it.increment(ec);
+    }
+    return Catalog(std::move(entries));
+}
+
+std::string FolderTreeCatalog::Catalog::fingerprint() const
+{
+    constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+    std::uint64_t hash = 0x14650FB0739D0383ULL;
+    auto mix = [&](unsigned char byte) { hash = (hash ^ byte) * kPrime; };
+    for (const Entry& entry : entries) {
+        for (const char ch : entry.relative_path) {
+            mix(static_cast<unsigned char>(ch));
+        }
+        mix(0xFF);
+        mix(static_cast<unsigned char>(static_cast<std::uint32_t>(entry.depth) & 0xFFu));
+        mix(0x00);
+        for (const char ch : entry.purpose) {
+            mix(static_cast<unsigned char>(ch));
+        }
+        mix(0xFE);
+    }
+    std::array<char, 17> hex{};
+    std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(hex.data()) + ":" + std::to_string(entries.size());
+}
+
+std::optional<std::string> FolderTreeCatalog::Catalog::find_existing(std::string_view path) const
+{
+    const ValidationResult validation = validate_relative_folder_path(path);
+    if (!validation.valid) {
+        return std::nullopt;
+    }
+    const std::string lowered = FolderPathText::to_lower_ascii(validation.normalized_path);
+    const Entry* case_insensitive = nullptr;
+    for (const Entry& entry : entries) {
+        if (entry.relative_path == validation.normalized_path) {
+            return entry.relative_path;
+        }
+        if (case_insensitive == nullptr && entry.relative_path.size() == lowered.size()
+            && FolderPathText::to_lower_ascii(entry.relative_path) == lowered) {
+            case_insensitive = &entry;
+        }
+    }
+    if (case_insensitive != nullptr) {
+        return case_insensitive->relative_path;
+    }
+    return std::nullopt;
+}
+
+std::vector<FolderTreeCatalog::Entry> FolderTreeCatalog::Catalog::ranked_candidates(const std::string& category,
+                                                                                    const std::string& subcategory,
+                                                                                    std::uint64_t limit) const
+{
+    const TokenSet query = FolderPathText::tokenize(category + " " + subcategory);
+    // Scores are computed once per entry; the order is the same as scoring
+    // inside every comparison.
+    std::vector<std::int32_t> scores;
+    scores.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        scores.push_back(candidate_score(entry, query));
+    }
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (scores[a] != scores[b]) {
+            return scores[a] > scores[b];
+        }
+        if (entries[a].depth != entries[b].depth) {
+            return entries[a].depth > entries[b].depth;
+        }
+        return entries[a].relative_path < entries[b].relative_path;
+    });
+    std::vector<Entry> ranked;
+    const std::size_t keep = static_cast<std::size_t>(std::min<std::uint64_t>(limit, order.size()));
+    ranked.reserve(keep);
+    for (std::size_t i = 0; i < keep; ++i) {
+        ranked.push_back(entries[order[i]]);
+    }
+    return ranked;
+}
+
+// --- Path rule ----------------------------------------------------------------
+
+FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_relative_folder_path(std::string_view text)
+{
+    auto fail = [](const char* message) {
+        ValidationResult result;
+        result.error = message;
+        return result;
+    };
+
+    const std::string unquoted = FolderPathText::unquote(text);
+    if (!unquoted.empty() && (unquoted.front() == '/' || unquoted.front() == '\\')) {
+        return fail("Target folder must be relative.");
+    }
+    const std::string normalized = FolderPathText::normalize_separators(unquoted);
+    if (normalized.empty()) {
+        return fail("Target folder is empty.");
+    }
+    if (normalized.size() > kMaxPathBytes) {
+        return fail("Target folder path is too long.");
+    }
+    // A POSIX path has no root name, and a root directory only when it begins
+    // with "/", which normalization removes; the check costs a byte compare
+    // instead of a path object on every call.
+    if (normalized.front() == '/') {
+        return fail("Target folder must be relative.");
+    }
+    for (const std::string& segment : FolderPathText::split_path(normalized)) {
+        if (segment.empty() || segment == "." || segment == "..") {
+            return fail("Target folder contains an invalid path segment.");
+        }
+        if (segment.size() > kMaxSegmentBytes) {
+            return fail("Target folder segment is too long.");
+        }
+        for (const char ch : segment) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte < 32 || byte == 127) {
+                return fail("Target folder contains disallowed characters.");
+            }
+            switch (byte) {
+            case '<': case '>': case ':': case '"': case '|': case '?': case '*':
+                return fail("Target folder contains disallowed characters.");
+            default:
+                break;
+            }
+        }
+        const auto first = static_cast<unsigned char>(segment.front());
+        const auto last = static_cast<unsigned char>(segment.back());
+        if (FolderPathText::is_ascii_space(first) || FolderPathText::is_ascii_space(last) || first == '.'
+            || last == '.') {
+            return fail("Target folder segment has leading/trailing space or dot.");
+        }
+        if (FolderPathText::is_reserved_windows_name(segment)) {
+            return fail("Target folder segment is a reserved name.");
+        }
+    }
+    ValidationResult result;
+    result.valid = true;
+    result.normalized_path = normalized;
+    return result;
+}
+
+std::optional<std::vector<FolderTreeCatalog::Entry>> FolderTreeCatalog::scan_direct_children(
+    const fs::path& root, std::string_view parent, std::string* error)
+{
+    auto fail = [error](const std::string& message) -> std::optional<std::vector<Entry>> {
+        if (error != nullptr) {
+            *error = message;
+        }
+        return std::nullopt;
+    };
+
+    std::string parent_path;
+    if (!parent.empty()) {
+        const ValidationResult validation = validate_relative_folder_path(parent);
+        if (!validation.valid) {
+            return fail(validation.error);
+        }
+        parent_path = validation.normalized_path;
+    }
+
+    std::error_code ec;
+    const fs::file_status root_status = fs::status(root, ec);
+    if (ec) {
+        return fail(ec.message());
+    }
+    if (!fs::is_directory(root_status)) {
+        return fail("The destination root is not a directory.");
+    }
+
+    const fs::path directory = parent_path.empty() ? root : root / Utils::utf8_to_path(parent_path);
+    const fs::path canonical_root = fs::weakly_canonical(root, ec);
+    if (ec) {
+        return fail(ec.message());
+    }
+    const fs::path canonical_directory = fs::weakly_canonical(directory, ec);
+    if (ec) {
+        return fail(ec.message());
+    }
+    const fs::path relative = canonical_directory.lexically_relative(canonical_root);
+    if (relative != "." && !validate_relative_folder_path(Utils::path_to_utf8(relative)).valid) {
+        return fail("The allocation parent is outside the destination root.");
+    }
+
+    // Listing the resolved folder keeps every folder above a listed entry a
+    // real directory (see relative_path_text).
+    const fs::file_status directory_status = fs::status(canonical_directory, ec);
+    if (directory_status.type() == fs::file_type::not_found
+        || ec == std::make_error_code(std::errc::no_such_file_or_directory)) {
+        return std::vector<Entry>{};
+    }
+    if (ec) {
+        return fail(ec.message());
+    }
+
+    std::vector<Entry> children;
+    fs::directory_iterator it(canonical_directory, ec);
+    const fs::directory_iterator end;
+    if (ec) {
+        return fail(ec.message());
+    }
+    while (it != end) {
+        std::error_code type_error;
+        std::string text = routable_directory_path(canonical_root, *it, type_error);
+        if (type_error) {
+            return fail(type_error.message());
+        }
+        if (!text.empty()) {
+            Entry entry;
+            entry.depth = segment_count(text);
+            entry.relative_path = std::move(text);
+            children.push_back(std::move(entry));
+        }
+        it.increment(ec);
+        if (ec) {
+            return fail(ec.message());
+        }
+    }
+    sort_entries(children);
+    return children;
+}
+
+FolderTreeCatalog::DepthValidationResult FolderTreeCatalog::validate_depth(
+    const fs::path& root, const std::function<bool()>& should_cancel, int max_depth)
+{
+    using Status = DepthValidationResult::Status;
+    auto cancelled = [&]() { return should_cancel && should_cancel(); };
+    auto failure = [&](const std::error_code& ec) {
+        DepthValidationResult result;
+        result.status = Status::Error;
+        result.path = Utils::path_to_utf8(root);
+        result.error = ec.message();
+        return result;
+    };
+
+    if (cancelled()) {
+        return {Status::Cancelled, {}, {}};
+    }
+    std::error_code ec;
+    const fs::file_status root_status = fs::status(root, ec);
+    if (ec) {
+        return failure(ec);
+    }
+    if (!fs::is_directory(root_status)) {
+        return failure(std::make_error_code(std::errc::not_a_directory));
+    }
+    const fs::path canonical_root = fs::weakly_canonical(root, ec);
+    if (ec) {
+        return failure(ec);
+    }
+
+    fs::recursive_directory_iterator it(canonical_root, fs::directory_options::none, ec);
+    if (ec) {
+        return failure(ec);
+    }
+    const fs::recursive_directory_iterator end;
+    while (it != end) {
+        if (cancelled()) {
+            return {Status::Cancelled, {}, {}};
+        }
+        std::error_code type_error;
+        const std::string text = routable_directory_path(canonical_root, *it, type_error);
+        if (type_error) {
+            return failure(type_error);
+        }
+        if (text.empty()) {
+            it.disable_recursion_pending();
+        } else if (it.depth() >= max_depth) {
+            return {Status::TooDeep, text, {}};
+        }
+        it.increment(ec);
+        if (ec) {
+            return failure(ec);
+        }
+    }
+    return {Status::Ok, {}, {}};
+}
+
+std::string FolderTreeCatalog::depth_validation_message(const DepthValidationResult& result, int max_depth)
+{
+    switch (result.status) {
+    case DepthValidationResult::Status::Error:
+        return QCoreApplication::translate("FolderTreeCatalog",
+                                           "Could not validate the destination folder structure:\n%1\n\n%2")
+            .arg(QString::fromUtf8(result.path.data(), static_cast<qsizetype>(result.path.size())),
+                 QString::fromUtf8(result.error.data(), static_cast<qsizetype>(result.error.size())))
+            .toStdString();
+    case DepthValidationResult::Status::TooDeep:
+        return QCoreApplication::translate("FolderTreeCatalog",
+                                           "The destination contains folders deeper than %1 levels:\n%2\n\n"
+                                           "Select a more specific destination folder or reorganize this branch.")
+            .arg(QString::number(max_depth),
+                 QString::fromUtf8(result.path.data(), static_cast<qsizetype>(result.path.size())))
+            .toStdString();
+    case DepthValidationResult::Status::Ok:
+    case DepthValidationResult::Status::Cancelled:
+        break;
+    }
+    return {};
+}
+
+// --- Semantic matching ----------------------------------------------------------
+
+std::string FolderTreeCatalog::semantic_target_path(std::string_view category, std::string_view subcategory)
+{
+    const std::string c = sanitize(category);
+    const std::string s = sanitize(subcategory);
+    if (c.empty()) {
+        return {};
+    }
+    const std::string lowered_s = FolderPathText::to_lower_ascii(s);
+    const bool category_alone = s.empty() || lowered_s == "general" || lowered_s == FolderPathText::to_lower_ascii(c);
+    const ValidationResult validation = validate_relative_folder_path(category_alone ? c : c + "/" + s);
+    return validation.valid ? validation.normalized_path : std::string();
+}
+
+namespace {
+
+// The label side of the semantic score, computed once per category pair.
+struct LabelQuery {
+    std::string target;       // semantic target path, lowercased
+    TokenSet category_tokens; // without stop words
+    TokenSet subcategory_tokens;
+    std::string category;     // cleaned category, lowercased
+
+    LabelQuery(std::string_view category_label, std::string_view subcategory_label)
+        : target(FolderPathText::to_lower_ascii(
+              FolderTreeCatalog::semantic_target_path(category_label, subcategory_label)))
+        , category_tokens(semantic_tokens(category_label))
+        , subcategory_tokens(semantic_tokens(subcategory_label))
+        , category(FolderPathText::to_lower_ascii(sanitize(category_label)))
+    {
+    }
+};
+
+std::int32_t score_against(std::string_view path, const LabelQuery& query)
+{
+    const FolderTreeCatalog::ValidationResult validation = FolderTreeCatalog::validate_relative_folder_path(path);
+    if (!validation.valid) {
+        return 0;
+    }
+    const std::string& p = validation.normalized_path;
+    const std::string human = FolderStructurePattern::human_label_path(p);
+    const std::string& label_path = human.empty() ? p : human;
+
+    std::int32_t score = 0;
+    if (!query.target.empty() && FolderPathText::to_lower_ascii(p) == query.target) {
+        score += 20;
+    }
+    if (!query.target.empty() && FolderPathText::to_lower_ascii(human) == query.target) {
+        score += 18;
+    }
+    const TokenSet tokens = FolderPathText::tokenize(label_path);
+    score += score_token_overlap(tokens, query.category_tokens, 5, 2);
+    score += score_token_overlap(tokens, query.subcategory_tokens, 10, 4);
+
+    if (!query.category.empty()) {
+        const std::string lowered_label = FolderPathText::to_lower_ascii(label_path);
+        if (lowered_label == query.category || lowered_label.rfind(query.category + "/", 0) == 0) {
+            score += 4;
+        }
+    }
+    if (score < FolderTreeCatalog::kStrongMatchScore
+        && std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return is_generic_folder_word(t); })) {
+        score -= 6;
+    }
+    return score;
+}
+
+} // namespace
+
+std::int32_t FolderTreeCatalog::semantic_match_score(std::string_view path, std::string_view category,
+                                                     std::string_view subcategory)
+{
+    return score_against(path, LabelQuery(category, subcategory));
+}
+
+bool FolderTreeCatalog::is_strong_semantic_match(int score)
+{
+    return score >= kStrongMatchScore;
+}
+
+std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::best_semantic_match(const Catalog& catalog,
+                                                                                      std::string_view category,
+                                                                                      std::string_view subcategory)
+{
+    const LabelQuery query(category, subcategory);
+    const Entry* best = nullptr;
+    std::int32_t best_score = 0;
+    for (const Entry& entry : catalog.entries) {
+        const std::int32_t score = score_against(entry.relative_path, query);
+        const bool better = best == nullptr || score > best_score
+            || (score == best_score
+                && (entry.depth > best->depth
+                    || (entry.depth == best->depth && entry.relative_path < best->relative_path)));
+        if (better) {
+            best = &entry;
+            best_score = score;
+        }
+    }
+    if (best == nullptr) {
+        return std::nullopt;
+    }
+    return SemanticMatch{*best, best_score};
+}
+
+std::int32_t FolderTreeCatalog::content_match_score(std::string_view path, std::string_view content)
+{
+    if (content.empty() || !validate_relative_folder_path(path).valid) {
+        return 0;
+    }
+    Entry entry;
+    entry.relative_path = FolderStructurePattern::human_label_path(path);
+    entry.depth = 0;
+    const TokenSet tokens = FolderPathText::tokenize(content);
+    if (tokens.empty()) {
+        return 0;
+    }
+    return candidate_score(entry, tokens);
+}
+
+bool FolderTreeCatalog::prefer_existing_semantic_match(const Selection& selection,
+                                                       const std::optional<SemanticMatch>& match,
+                                                       std::string_view category, std::string_view subcategory,
+                                                       std::string_view content)
+{
+    if (!match || !is_strong_semantic_match(match->score)) {
+        return false;
+    }
+    if (!selection.create_folder
+        && is_strong_semantic_match(semantic_match_score(selection.target_path, category, subcategory))) {
+        return false;
+    }
+    return content_match_score(match->entry.relative_path, content)
+        >= content_match_score(selection.target_path, content);
+}
+
+std::pair<std::string, std::string> FolderTreeCatalog::derive_category_pair(std::string_view path)
+{
+    const ValidationResult validation = validate_relative_folder_path(path);
+    if (!validation.valid) {
+        return {"Uncategorized", "General"};
+    }
+    const std::vector<std::string> segments = FolderPathText::split_path(validation.normalized_path);
+    std::string category = Utils::sanitize_path_label(segments.front());
+    std::string subcategory = segments.size() >= 2 ? Utils::sanitize_path_label(segments.back()) : "General";
+    if (category.empty()) {
+        category = "Uncategorized";
+    }
+    if (subcategory.empty() || FolderPathText::to_lower_ascii(subcategory) == FolderPathText::to_lower_ascii(category)) {
+        subcategory = "General";
+    }
+    return {category, subcategory};
+}

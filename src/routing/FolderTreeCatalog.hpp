@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The shared picture of an existing destination folder tree and the one rule
+// for relative folder paths that enter the program (model replies, review
+// plans, table edits, purpose files, plugin profiles, templates). Only
+// static functions and record types; nothing here throws for bad input or
+// file-system failures, and nothing keeps state between calls.
+class FolderTreeCatalog {
+public:
+    FolderTreeCatalog() = delete;
+
+    // One existing destination folder.
+    struct Entry {
+        std::string relative_path; // normalized: "/" separated, no empty, "." or ".." segment
+        std::int32_t depth = 0;    // number of segments; 1 for a direct child of the root
+        std::string purpose;       // from the folder-purpose file; empty when none
+
+        bool operator==(const Entry&) const = default;
+    };
+
+    // A scanned tree; entries are kept sorted byte-wise by relative_path.
+    struct Catalog {
+        std::vector<Entry> entries;
+
+        Catalog() = default;
+        explicit Catalog(std::vector<Entry> entries);
+
+        // Routable folders below root, walk depth below max_depth, at most
+        // max_entries of them. A missing or unusable root gives an empty catalog.
+        static Catalog scan(const std::filesystem::path& root, int max_depth, std::uint64_t max_entries);
+
+        // "<16 hex digits>:<entry count>"; routing decisions are cached under it.
+        std::string fingerprint() const;
+
+        // The catalog's own spelling of path (exact match first, else the first
+        // ASCII-case-insensitive one), or nothing.
+        std::optional<std::string> find_existing(std::string_view path) const;
+
+        // Entries ordered by their token score against the labels, best first.
+        std::vector<Entry> ranked_candidates(const std::string& category, const std::string& subcategory,
+                                             std::uint64_t limit) const;
+    };
+
+    // A chosen destination: an existing folder, or a new one to create.
+    struct Selection {
+        std::string target_path;
+        bool create_folder = false;
+        bool existing = false;
+    };
+
+    struct SemanticMatch {
+        Entry entry;
+        std::int32_t score = 0;
+    };
+
+    struct ValidationResult {
+        bool valid = false;
+        std::string normalized_path;
+        std::string error;
+    };
+
+    struct DepthValidationResult {
+        enum class Status : std::int32_t { Ok = 0, TooDeep = 1, Cancelled = 2, Error = 3 };
+        Status status = Status::Ok;
+        std::string path;  // TooDeep: the first folder at or beyond the limit; Error: the root
+        std::string error; // Error: the system's text
+    };
+
+    static constexpr std::size_t kMaxPathBytes = 240;
+    static constexpr std::size_t kMaxSegmentBytes = 100;
+    static constexpr std::int32_t kStrongMatchScore = 12;
+
+    // --- Paths and walks --------------------------------------------------
+
+    static ValidationResult validate_relative_folder_path(std::string_view text);
+
+    // The routable direct sub-folders of root/parent (parent empty: the root).
+    // An existing-but-missing parent gives an empty list; failures give no list
+    // and, when error is given, the reason in it.
+    static std::optional<std::vector<Entry>> scan_direct_children(const std::filesystem::path& root,
+                                                                  std::string_view parent,
+                                                                  std::string* error);
+
+    // Whether any routable folder lies max_depth or more levels below root.
+    static DepthValidationResult validate_depth(const std::filesystem::path& root,
+                                                const std::function<bool()>& should_cancel,
+                                                int max_depth);
+    static std::string depth_validation_message(const DepthValidationResult& result, int max_depth);
+
+    // --- Semantic matching -------------------------------------------------
+
+    // The folder path that a category pair names by itself; empty when none.
+    static std::string semantic_target_path(std::string_view category, std::string_view subcategory);
+    static std::int32_t semantic_match_score(std::string_view path, std::string_view category,
+                                             std::string_view subcategory);
+    static std::optional<SemanticMatch> best_semantic_match(const Catalog& catalog, std::string_view category,
+                                                            std::string_view subcategory);
+    static bool is_strong_semantic_match(int score);
+    static std::int32_t content_match_score(std::string_view path, std::string_view content);
+    static bool prefer_existing_semantic_match(const Selection& selection, const std::optional<SemanticMatch>& match,
+                                               std::string_view category, std::string_view subcategory,
+                                               std::string_view content);
+    // (category, subcategory) that a folder path stands for.
+    static std::pair<std::string, std::string> derive_category_pair(std::string_view path);
+};
