@@ -64,9 +64,41 @@ bool is_closing_punctuation(char c)
     return c == ',' || c == '.' || c == ':' || c == ';';
 }
 
+// A closing bracket at the end of kept that closes an opening one inside it,
+// as in "Trips (2023)": it belongs to the label and stays.
+bool closes_inner_bracket(std::string_view kept, char closing)
+{
+    char opening = 0;
+    switch (closing) {
+    case ')':
+        opening = '(';
+        break;
+    case ']':
+        opening = '[';
+        break;
+    case '}':
+        opening = '{';
+        break;
+    case '>':
+        opening = '<';
+        break;
+    default:
+        return false;
+    }
+    int depth = 0;
+    for (char c : kept) {
+        if (c == opening) {
+            ++depth;
+        } else if (c == closing && depth > 0) {
+            --depth;
+        }
+    }
+    return depth > 0;
+}
+
 // The categorization rules' cleaning of a label candidate: wrapping
 // characters and whitespace go from both ends, closing punctuation from the
-// end only.
+// end only; a closing bracket that balances one inside the label is kept.
 std::string strip_wrapping_punctuation(std::string_view text)
 {
     std::size_t start = 0;
@@ -74,7 +106,14 @@ std::string strip_wrapping_punctuation(std::string_view text)
         ++start;
     }
     std::size_t end = text.size();
-    while (end > start && (is_space(text[end - 1]) || is_wrapping(text[end - 1]) || is_closing_punctuation(text[end - 1]))) {
+    while (end > start) {
+        const char c = text[end - 1];
+        if (!is_space(c) && !is_wrapping(c) && !is_closing_punctuation(c)) {
+            break;
+        }
+        if (closes_inner_bracket(text.substr(start, end - 1 - start), c)) {
+            break;
+        }
         --end;
     }
     return std::string(text.substr(start, end - start));
