@@ -185,6 +185,14 @@ TEST(ScriptedHttpServerFixture, ServesOnLoopbackAndRecordsRequests)
     EXPECT_EQ(seen[0].method, "POST");
     EXPECT_EQ(seen[0].path, "/echo");
     EXPECT_EQ(seen[0].body, "hello");
+
+    // Known at once when the answer arrives, also for a path without a handler.
+    auto missing = client.Post("/missing", "x", "text/plain");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+    const auto after = fake.requests();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1].path, "/missing");
 }
 
 TEST(IsolatedEnvironmentFixture, RedirectsEveryUserFolderAndRestoresThem)

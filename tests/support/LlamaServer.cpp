@@ -34,10 +34,10 @@ int free_loopback_port()
     return port;
 }
 
-LlamaServer::LlamaServer(const std::filesystem::path& model)
+LlamaServer::LlamaServer(const std::filesystem::path& model, const QStringList& extra_arguments)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (try_start(model, free_loopback_port())) {
+        if (try_start(model, free_loopback_port(), extra_arguments)) {
             return;
         }
     }
@@ -51,19 +51,20 @@ LlamaServer::~LlamaServer()
     stop();
 }
 
-bool LlamaServer::try_start(const std::filesystem::path& model, int port)
+bool LlamaServer::try_start(const std::filesystem::path& model, int port, const QStringList& extra_arguments)
 {
     stop();
     process_ = std::make_unique<QProcess>();
     process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->start(QStringLiteral(TESSARY_TEST_LLAMA_SERVER),
-                    {"--model", QString::fromStdString(model.string()),
-                     "--host", "127.0.0.1",
-                     "--port", QString::number(port),
-                     "--ctx-size", "4096",
-                     "--parallel", "1",
-                     "--threads", "2",
-                     "--no-webui"});
+    QStringList arguments{"--model", QString::fromStdString(model.string()),
+                          "--host", "127.0.0.1",
+                          "--port", QString::number(port),
+                          "--ctx-size", "4096",
+                          "--parallel", "1",
+                          "--threads", "2",
+                          "--no-webui"};
+    arguments += extra_arguments;
+    process_->start(QStringLiteral(TESSARY_TEST_LLAMA_SERVER), arguments);
     if (!process_->waitForStarted(10000)) {
         return false;
     }

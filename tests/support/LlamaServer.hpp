@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +14,9 @@ namespace tessary::test {
 // constructor, waits until /health answers, and always stops the process.
 class LlamaServer {
 public:
-    explicit LlamaServer(const std::filesystem::path& model);
+    // extra_arguments go to llama-server after the standard ones (for
+    // example "--ignore-eos" and "--n-predict" for answers that are never empty).
+    explicit LlamaServer(const std::filesystem::path& model, const QStringList& extra_arguments = {});
     ~LlamaServer();
     LlamaServer(const LlamaServer&) = delete;
     LlamaServer& operator=(const LlamaServer&) = delete;
@@ -23,7 +26,7 @@ public:
     std::string output() const;   // what the server printed so far
 
 private:
-    bool try_start(const std::filesystem::path& model, int port);
+    bool try_start(const std::filesystem::path& model, int port, const QStringList& extra_arguments);
     void stop();
 
     std::unique_ptr<QProcess> process_;

@@ -26,7 +26,9 @@ ScriptedHttpServer::~ScriptedHttpServer()
 
 void ScriptedHttpServer::start()
 {
-    server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
+    // Recorded before the response is written (a logger runs only after it
+    // has gone out), so a client that has its answer always finds its request.
+    server_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard lock(mutex_);
         requests_.push_back({req.method, req.path, req.body, req.headers, req.params});
     });

@@ -1,0 +1,210 @@
+#include "RemoteTestSupport.hpp"
+
+#include "llm/BackoffError.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
+#include "llm/ChatCompletionTransport.hpp"
+#include "llm/PromptBudgetError.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+using namespace tessary::test;
+
+namespace {
+
+constexpr const char* kNoText =
+    "Response Error: The API returned no assistant text. Check the selected model and output token limits.";
+
+// An 8 MiB reply whose content pads it to exactly the given size.
+std::string reply_of_size(std::size_t size)
+{
+    const std::string head = R"({"choices":[{"message":{"content":")";
+    const std::string tail = R"("}}]})";
+    return head + std::string(size - head.size() - tail.size(), 'a') + tail;
+}
+
+class TransportTest : public RemoteClientTest {
+protected:
+    void SetUp() override
+    {
+        RemoteClientTest::SetUp();
+        server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+            answers_.get().apply(res);
+        });
+        server_.start();
+    }
+
+    std::string base() const { return server_.base_url() + "/v1"; }
+
+    ScriptedHttpServer server_;
+    ScriptedAnswers answers_;
+};
+
+} // namespace
+
+TEST_F(TransportTest, MapsEachReplyToItsAnswerOrFailure)
+{
+    enum class Kind { Text, Backoff, Budget, Runtime };
+    struct Case {
+        const char* what;
+        ScriptedAnswer answer;
+        Kind kind;
+        std::string text; // the answer, or the message
+        std::optional<int> retry;
+    };
+    const Case cases[] = {
+        {"plain answer keeps its blanks", {200, chat_reply("  Finance : Taxes \n")}, Kind::Text,
+         "  Finance : Taxes \n"},
+        {"content parts are joined", {200, R"({"choices":[{"message":{"content":[{"type":"text","text":"Fin"},)"
+                                           R"({"type":"image_url","image_url":{"url":"x"}},{"type":"text","text":"ance"}]}}]})"},
+         Kind::Text, "Finance"},
+        {"429 with Retry-After", {429, R"({"error":{"message":"slow down"}})", "application/json", "Retry-After", "20"},
+         Kind::Backoff, "Remote LLM rate limit reached: slow down", 20},
+        {"Retry-After in any capitalisation", {429, "", "text/plain", "rEtRy-AfTeR", " 30 "}, Kind::Backoff,
+         "Remote LLM rate limit reached.", 30},
+        {"401 with an empty body", {401, "", "text/plain"}, Kind::Runtime,
+         "Authentication Error: Remote LLM returned HTTP 401"},
+        {"400 over the context length",
+         {400, R"({"error":{"message":"This model's maximum context length is 4096 tokens."}})"}, Kind::Budget,
+         "Remote LLM input exceeds its context budget: This model's maximum context length is 4096 tokens."},
+        {"403", {403, R"({"error":"no access"})"}, Kind::Runtime,
+         "Authorization Error: Remote LLM returned HTTP 403: no access"},
+        {"503 plain page", {503, "Service\n  Unavailable", "text/html"}, Kind::Runtime,
+         "Server Error: Remote LLM returned HTTP 503: Service Unavailable"},
+        {"no choices", {200, R"({"choices":[]})"}, Kind::Runtime, kNoText},
+        {"choices missing", {200, R"({"id":"x"})"}, Kind::Runtime, kNoText},
+        {"content of blanks", {200, chat_reply(" \n\t ")}, Kind::Runtime, kNoText},
+        {"content null", {200, R"({"choices":[{"message":{"content":null}}]})"}, Kind::Runtime, kNoText},
+        {"not JSON", {200, "<html>hello</html>", "text/html"}, Kind::Runtime,
+         "Response Error: Expected a JSON chat-completion response."},
+        {"a JSON array", {200, "[1]"}, Kind::Runtime, "Response Error: Expected a JSON chat-completion response."},
+    };
+    const ChatCompletionTransport transport("key", base());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers_.set(c.answer);
+        try {
+            const auto text = transport.complete("{}", {});
+            EXPECT_EQ(c.kind, Kind::Text);
+            EXPECT_EQ(text, c.text);
+        } catch (const BackoffError& e) {
+            EXPECT_EQ(c.kind, Kind::Backoff);
+            EXPECT_EQ(e.what(), c.text);
+            EXPECT_EQ(e.retry_after_seconds, c.retry);
+        } catch (const PromptBudgetError& e) {
+            EXPECT_EQ(c.kind, Kind::Budget);
+            EXPECT_EQ(e.what(), c.text);
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(c.kind, Kind::Runtime);
+            EXPECT_EQ(e.what(), c.text);
+        }
+    }
+}
+
+TEST_F(TransportTest, CapsTheReplyAtEightMebibytes)
+{
+    const ChatCompletionTransport transport("", base());
+    const auto limit = ChatCompletionTransport::kMaxResponseBytes;
+    answers_.set({200, reply_of_size(limit)});
+    EXPECT_EQ(transport.complete("{}", {}).size(), limit - std::string(R"({"choices":[{"message":{"content":""}}]})").size());
+
+    answers_.set({200, reply_of_size(limit + 1)});
+    try {
+        transport.complete("{}", {});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Network Error: ")) << e.what();
+    }
+}
+
+TEST_F(TransportTest, SendsTheBodyAndTheBearerTokenOnlyWithAKey)
+{
+    answers_.set({200, chat_reply("ok")});
+    const std::string body = R"({"model":"m","messages":[]})";
+    ChatCompletionTransport("sk-test", base()).complete(body, {});
+    ChatCompletionTransport("", base()).complete(body, {});
+    const auto seen = server_.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].body, body);
+    EXPECT_EQ(seen[0].headers.find("Content-Type")->second, "application/json");
+    ASSERT_EQ(seen[0].headers.count("Authorization"), 1u);
+    EXPECT_EQ(seen[0].headers.find("Authorization")->second, "Bearer sk-test");
+    EXPECT_EQ(seen[1].headers.count("Authorization"), 0u);
+}
+
+TEST_F(TransportTest, EveryFormOfTheBaseUrlReachesTheSameEndpoint)
+{
+    answers_.set({200, chat_reply("ok")});
+    const auto root = server_.base_url();
+    for (const auto& url : {root + "/v1", root + "/v1/", " " + root + "/v1/chat/completions/ ", root + "/v1/chat/completions"}) {
+        SCOPED_TRACE(url);
+        const ChatCompletionTransport transport("", url);
+        EXPECT_EQ(transport.endpoint_url(), root + "/v1/chat/completions");
+        EXPECT_EQ(transport.complete("{}", {}), "ok");
+    }
+    EXPECT_EQ(ChatCompletionTransport("", "").endpoint_url(), ChatCompletionTransport::kOpenAiEndpoint);
+    EXPECT_TRUE(std::string(ChatCompletionTransport::kOpenAiEndpoint).ends_with("/v1/chat/completions"));
+}
+
+TEST_F(TransportTest, TheCustomTimeOutComesFromTheEnvironment)
+{
+    struct Case {
+        std::optional<std::string> value;
+        long custom;
+    };
+    const Case cases[] = {{std::nullopt, 60}, {"90", 90},  {"  +45", 45}, {"0", 60},   {"-5", 60},
+                          {"90s", 60},       {"", 60},    {"9 ", 60},    {"1", 1},    {"99999999999999999999999", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("<unset>"));
+        env().set("TESSARY_CUSTOM_LLM_TIMEOUT", c.value);
+        EXPECT_EQ(ChatCompletionTransport("", base()).total_timeout_seconds(), c.custom);
+        EXPECT_EQ(ChatCompletionTransport("k", "  ").total_timeout_seconds(), 5);
+    }
+}
+
+TEST_F(TransportTest, CancellationStopsBeforeOrDuringTheRequest)
+{
+    answers_.set({200, chat_reply("ok")});
+    EXPECT_THROW(ChatCompletionTransport("", base()).complete("{}", [] { return true; }), ChatCompletionCancelled);
+    EXPECT_TRUE(server_.requests().empty());
+
+    ScriptedHttpServer slow;
+    slow.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        res.set_content(chat_reply("late"), "application/json");
+    });
+    slow.start();
+    std::atomic<int> calls{0};
+    try {
+        ChatCompletionTransport("", slow.base_url() + "/v1").complete("{}", [&] { return ++calls > 1; });
+        FAIL();
+    } catch (const ChatCompletionCancelled& e) {
+        EXPECT_STREQ(e.what(), "API request cancelled.");
+    }
+    // A cancel check that throws aborts the transfer as well.
+    EXPECT_THROW(ChatCompletionTransport("", slow.base_url() + "/v1").complete("{}", [&] {
+        if (++calls > 3) {
+            throw std::runtime_error("check failed");
+        }
+        return false;
+    }),
+                 ChatCompletionCancelled);
+}
+
+TEST_F(TransportTest, AnUnreachableServerIsANetworkError)
+{
+    ScriptedHttpServer closed;
+    closed.start();
+    const auto url = closed.base_url() + "/v1";
+    closed.stop();
+    try {
+        ChatCompletionTransport("sk-unreachable", url).complete("{}", {});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_TRUE(message.starts_with("Network Error: ")) << message;
+        EXPECT_EQ(message.find("sk-unreachable"), std::string::npos);
+    }
+}

@@ -1,0 +1,165 @@
+#include "RemoteTestSupport.hpp"
+
+#include "LlamaServer.hpp"
+#include "TinyModel.hpp"
+
+#include "config/UnicodeText.hpp"
+#include "llm/LLMClient.hpp"
+#include "llm/LLMRequestRunner.hpp"
+#include "llm/LocalLLMPromptBuilder.hpp"
+
+#include <chrono>
+
+using namespace tessary::test;
+
+namespace {
+
+const FileType kFile = static_cast<FileType>(0);
+const FileType kDirectory = static_cast<FileType>(1);
+
+class LLMClientTest : public RemoteClientTest {
+protected:
+    void SetUp() override
+    {
+        RemoteClientTest::SetUp();
+        server_.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(chat_reply("Finance : Taxes"), "application/json");
+        });
+        server_.start();
+    }
+
+    std::string last_body() const
+    {
+        const auto seen = server_.requests();
+        return seen.empty() ? std::string() : seen.back().body;
+    }
+
+    ScriptedHttpServer server_;
+};
+
+} // namespace
+
+TEST_F(LLMClientTest, SendsTheSystemAndUserPromptsOfTheBuilder)
+{
+    LLMClient client("k", "", server_.base_url() + "/v1");
+    const std::string context = "Whitelist rules: Finance only";
+    EXPECT_EQ(client.categorize_file("tax.pdf", "/home/u/tax.pdf", kFile, context), "Finance : Taxes");
+
+    const auto body = parse_json(last_body());
+    EXPECT_EQ(body.getMemberNames(), (std::vector<std::string>{"messages", "model"}));
+    EXPECT_EQ(body["model"].asString(), "gpt-4o-mini");
+    ASSERT_EQ(body["messages"].size(), 2u);
+    EXPECT_EQ(body["messages"][0]["role"].asString(), "system");
+    EXPECT_EQ(body["messages"][0]["content"].asString(),
+              LocalLLMPromptBuilder::build_system_prompt("/home/u/tax.pdf", kFile, context));
+    EXPECT_EQ(body["messages"][1]["role"].asString(), "user");
+    EXPECT_EQ(body["messages"][1]["content"].asString(),
+              LocalLLMPromptBuilder::build_user_prompt("tax.pdf", "/home/u/tax.pdf", kFile, context));
+    EXPECT_EQ(body["messages"][0].getMemberNames().size(), 2u);
+}
+
+TEST_F(LLMClientTest, TheModelIsSentAsGiven)
+{
+    EXPECT_EQ(LLMClient("", "", "").effective_model(), "gpt-4o-mini");
+    LLMClient client("", " my-model ", server_.base_url() + "/v1");
+    client.complete_prompt("hi", 0);
+    EXPECT_EQ(parse_json(last_body())["model"].asString(), " my-model ");
+}
+
+TEST_F(LLMClientTest, CompletionBodyCarriesTheTokenCapOnlyWhenPositive)
+{
+    LLMClient client("", "m", server_.base_url() + "/v1");
+    struct Case {
+        int max_tokens;
+        bool sent;
+    };
+    for (const auto& c : {Case{0, false}, Case{-1, false}, Case{256, true}}) {
+        SCOPED_TRACE(c.max_tokens);
+        EXPECT_EQ(client.complete_prompt("Translate: Rechnung", c.max_tokens), "Finance : Taxes");
+        const auto text = last_body();
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        const auto body = parse_json(text);
+        EXPECT_EQ(body["messages"][0]["role"].asString(), "system");
+        EXPECT_EQ(body["messages"][0]["content"].asString(), LLMClient::kCompletionInstruction);
+        EXPECT_EQ(body["messages"][1]["content"].asString(), "Translate: Rechnung");
+        EXPECT_EQ(body.isMember("max_tokens"), c.sent);
+        if (c.sent) {
+            EXPECT_EQ(body["max_tokens"].asInt(), 256);
+        }
+    }
+    EXPECT_EQ(client.complete_document_prompt("doc", 0), "Finance : Taxes");
+    EXPECT_FALSE(client.completion_budget("doc", 10).has_value());
+}
+
+TEST_F(LLMClientTest, BodiesAreValidJsonAndUtf8WhateverTheFileNameHolds)
+{
+    LLMClient client("", "", server_.base_url() + "/v1");
+    const std::string odd_bytes = "caf\xe9-\xff\xfe.txt"; // Latin-1, not UTF-8
+    const std::string names[] = {"quote\" back\\slash\ttab\fform.pdf", odd_bytes, std::string("nul\0x.bin", 9)};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        client.categorize_file(name, "/d/" + name, kFile, "ctx \x01 \"q\"");
+        const auto text = last_body();
+        EXPECT_TRUE(UnicodeText::decode_strict(text).has_value());
+        const auto body = parse_json(text);
+        EXPECT_TRUE(body["messages"][1]["content"].isString());
+    }
+    client.categorize_file(odd_bytes, "/d/x", kFile, "");
+    EXPECT_NE(parse_json(last_body())["messages"][1]["content"].asString().find("caf\xef\xbf\xbd-\xef\xbf\xbd\xef\xbf\xbd.txt"),
+              std::string::npos);
+    client.complete_prompt(odd_bytes, 0);
+    EXPECT_TRUE(UnicodeText::decode_strict(last_body()).has_value());
+}
+
+TEST_F(LLMClientTest, TheConstraintIsNotSent)
+{
+    LLMClient client("", "", server_.base_url() + "/v1");
+    client.categorize_file("a.pdf", "/d/a.pdf", kDirectory, "ctx");
+    const auto plain = last_body();
+    client.categorize_file_constrained("a.pdf", "/d/a.pdf", kDirectory, "ctx", LLMResponseConstraint{R"({"type":"object"})"});
+    EXPECT_EQ(last_body(), plain);
+}
+
+TEST_F(LLMClientTest, PromptLoggingPrintsTheUserPromptAndTheReply)
+{
+    LLMClient client("sk-never-printed", "", server_.base_url() + "/v1");
+    CapturedCoreLogger log;
+    testing::internal::CaptureStdout();
+    client.categorize_file("a.pdf", "/d/a.pdf", kFile, "");
+    const auto silent = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(silent, "");
+
+    client.set_prompt_logging_enabled(true);
+    testing::internal::CaptureStdout();
+    client.categorize_file("a.pdf", "/d/a.pdf", kFile, "");
+    client.complete_prompt("free prompt", 5);
+    const auto printed = testing::internal::GetCapturedStdout();
+    const auto user = LocalLLMPromptBuilder::build_user_prompt("a.pdf", "/d/a.pdf", kFile, "");
+    EXPECT_EQ(printed, "\n[DEV][PROMPT] Categorization request\n" + user + "\n[DEV][RESPONSE] Categorization reply\n"
+                           "Finance : Taxes\n\n[DEV][PROMPT] Completion request\nfree prompt\n"
+                           "[DEV][RESPONSE] Completion reply\nFinance : Taxes\n");
+    EXPECT_EQ(printed.find("You are a document categorization assistant"), std::string::npos);
+
+    const auto logged = log.text();
+    EXPECT_NE(logged.find("Requesting remote categorization for 'a.pdf' (File) at '/d/a.pdf'"), std::string::npos);
+    EXPECT_EQ(logged.find("sk-never-printed"), std::string::npos);
+    client.set_prompt_logging_enabled(false);
+    client.categorize_file("dir", "", static_cast<FileType>(7), "");
+    EXPECT_NE(log.text().find("Requesting remote categorization for 'dir' (Unknown)\n"), std::string::npos);
+}
+
+TEST_F(LLMClientTest, AnswersFromLlamaServerWithinTheDeadline)
+{
+    // The tiny model's noise may begin with its end token; with that ignored
+    // and a cap on the length, every answer is a short run of printable text.
+    LlamaServer llama(TinyModel::path(TinyModel::ChatTemplate::With), {"--ignore-eos", "--n-predict", "24"});
+    LLMClient client("", "tiny", llama.base_url() + "/v1");
+    const auto categorized = LLMRequestRunner::run(
+        client, [&] { return client.categorize_file("invoice-2024.pdf", "/home/u/invoice-2024.pdf", kFile, ""); },
+        std::chrono::seconds(60), nullptr);
+    EXPECT_FALSE(categorized.empty());
+    const auto completed =
+        LLMRequestRunner::run(client, [&] { return client.complete_prompt("Say hello.", 16); }, std::chrono::seconds(60),
+                              nullptr);
+    EXPECT_FALSE(completed.empty());
+}
