@@ -276,6 +276,7 @@ TEST_F(FileScannerTest, EntryTextsKeepNonUtf8Bytes)
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].file_name, odd);
     EXPECT_EQ(Utils::utf8_to_path(entries[0].full_path), root / odd);
+    fs::remove(root / odd); // the temporary folder's own clean-up cannot name it
 }
 
 } // namespace

@@ -43,16 +43,33 @@ protected:
         set_mtime(root, 900000000, 4);
     }
 
-    void expect_same_tree(const fs::path& expected, const fs::path& actual)
+    struct Recorded {
+        std::string rel;
+        mode_t mode;
+        struct timespec mtime;
+        std::string content;
+    };
+
+    // Modes, times and contents of the tree's entries, to compare after a move.
+    std::vector<Recorded> record_tree(const fs::path& root)
     {
+        std::vector<Recorded> out;
         for (const char* rel : {".", "top.txt", "ro", "ro/inner.txt", "deep", "deep/er", "deep/er/leaf.bin"}) {
-            const struct stat a = lstat_of(expected / rel);
-            const struct stat b = lstat_of(actual / rel);
-            EXPECT_EQ(a.st_mode, b.st_mode) << rel;
-            EXPECT_EQ(a.st_mtim.tv_sec, b.st_mtim.tv_sec) << rel;
-            EXPECT_EQ(a.st_mtim.tv_nsec, b.st_mtim.tv_nsec) << rel;
-            if (S_ISREG(a.st_mode)) {
-                EXPECT_EQ(read_file(expected / rel), read_file(actual / rel)) << rel;
+            const struct stat st = lstat_of(root / rel);
+            out.push_back({rel, st.st_mode, st.st_mtim, S_ISREG(st.st_mode) ? read_file(root / rel) : ""});
+        }
+        return out;
+    }
+
+    void expect_tree(const std::vector<Recorded>& expected, const fs::path& actual)
+    {
+        for (const auto& entry : expected) {
+            const struct stat st = lstat_of(actual / entry.rel);
+            EXPECT_EQ(st.st_mode, entry.mode) << entry.rel;
+            EXPECT_EQ(st.st_mtim.tv_sec, entry.mtime.tv_sec) << entry.rel;
+            EXPECT_EQ(st.st_mtim.tv_nsec, entry.mtime.tv_nsec) << entry.rel;
+            if (S_ISREG(st.st_mode)) {
+                EXPECT_EQ(read_file(actual / entry.rel), entry.content) << entry.rel;
             }
         }
         EXPECT_TRUE(fs::is_symlink(actual / "link"));
@@ -110,14 +127,7 @@ TEST_F(LocalFileTransferTest, ExistingDestinationIsNeverReplacedNorCopiedOnto)
 TEST_F(LocalFileTransferTest, CrossDeviceMoveOfATreeArrivesComplete)
 {
     make_tree(src_ / "tree");
-    const fs::path reference = env().make_dir("reference");
-    fs::copy(src_ / "tree", reference / "tree", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    // fs::copy keeps no times or modes: take them from the source.
-    for (const char* rel : {"top.txt", "ro/inner.txt", "deep/er/leaf.bin", "deep/er", "deep", "ro", "."}) {
-        const struct stat st = lstat_of(src_ / "tree" / rel);
-        ::chmod((reference / "tree" / rel).c_str(), st.st_mode & 07777);
-        set_mtime(reference / "tree" / rel, st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
-    }
+    const auto expected = record_tree(src_ / "tree");
     force_cross_device_rename();
 
     const auto result = LocalFileTransfer().move(src_ / "tree", dst_ / "tree");
@@ -125,7 +135,7 @@ TEST_F(LocalFileTransferTest, CrossDeviceMoveOfATreeArrivesComplete)
     EXPECT_FALSE(result.moved_with_warning);
     EXPECT_TRUE(result.message.empty());
     EXPECT_FALSE(fs::exists(fs::symlink_status(src_ / "tree")));
-    expect_same_tree(reference / "tree", dst_ / "tree");
+    expect_tree(expected, dst_ / "tree");
     EXPECT_FALSE(has_staging_folder(src_));
     EXPECT_FALSE(has_staging_folder(dst_));
 }
@@ -196,6 +206,7 @@ TEST_F(LocalFileTransferTest, DestinationAppearingBeforePublishWins)
 TEST_F(LocalFileTransferTest, SourceThatCannotBeRemovedIsAMoveWithWarning)
 {
     make_tree(src_ / "tree");
+    const auto expected = record_tree(src_ / "tree");
     force_cross_device_rename();
     StorageTestHooks::set_remove_source([](const fs::path&, std::error_code& error) {
         error = std::make_error_code(std::errc::permission_denied);
@@ -208,7 +219,8 @@ TEST_F(LocalFileTransferTest, SourceThatCannotBeRemovedIsAMoveWithWarning)
                                   + "': " + std::make_error_code(std::errc::permission_denied).message()
                                   + ". Complete copy retained at '" + Utils::path_to_utf8(dst_ / "tree") + "'.");
     // Both copies are whole, and the source is back at its own name.
-    expect_same_tree(src_ / "tree", dst_ / "tree");
+    expect_tree(expected, src_ / "tree");
+    expect_tree(expected, dst_ / "tree");
     EXPECT_FALSE(has_staging_folder(src_));
     EXPECT_FALSE(has_staging_folder(dst_));
 }
