@@ -294,7 +294,14 @@ std::string abbreviate_user_path(const std::string& utf8_path)
 
 std::string filesystem_comparison_key(const std::string& utf8_path)
 {
-    return UnicodeText::to_utf8(UnicodeText::decode_lossy(utf8_path).normalized(QString::NormalizationForm_C));
+    // A Linux name that is not UTF-8 keeps its bytes as its key: replacing the
+    // bad bytes would give different files one key, and a store keyed by it
+    // would take one file for another.
+    const auto text = UnicodeText::decode_strict(utf8_path);
+    if (!text) {
+        return utf8_path;
+    }
+    return UnicodeText::to_utf8(text->normalized(QString::NormalizationForm_C));
 }
 
 std::string sanitize_path_label(const std::string& utf8_label)

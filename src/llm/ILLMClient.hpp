@@ -1,7 +1,7 @@
 #pragma once
 
 #include "llm/CompletionBudget.hpp"
-#include "llm/LLMFileType.hpp"
+#include "analysis/FileType.hpp"
 #include "llm/LLMResponseConstraint.hpp"
 
 #include <optional>

@@ -249,12 +249,12 @@ std::string_view base_name_of_path(std::string_view file_path)
 
 bool is_directory(FileType file_type)
 {
-    return static_cast<int>(file_type) == 1;
+    return file_type == FileType::Directory;
 }
 
 bool is_file(FileType file_type)
 {
-    return static_cast<int>(file_type) == 0;
+    return file_type == FileType::File;
 }
 
 std::string build_generic_categorization_user_prompt(std::string_view file_name, bool directory,

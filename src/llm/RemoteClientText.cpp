@@ -4,10 +4,10 @@
 
 const char* RemoteClientText::type_word(FileType file_type)
 {
-    switch (static_cast<int>(file_type)) {
-    case 0:
+    switch (file_type) {
+    case FileType::File:
         return "File";
-    case 1:
+    case FileType::Directory:
         return "Directory";
     default:
         return "Unknown";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "llm/LLMFileType.hpp"
+#include "analysis/FileType.hpp"
 
 #include <string>
 #include <string_view>

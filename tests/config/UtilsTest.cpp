@@ -81,6 +81,9 @@ TEST(UtilsComparisonKey, ComposesAccentsButKeepsCase)
 {
     EXPECT_EQ(Utils::filesystem_comparison_key("/x/Caf\xC3\xA9"), Utils::filesystem_comparison_key("/x/Cafe\xCC\x81"));
     EXPECT_NE(Utils::filesystem_comparison_key("/x/A"), Utils::filesystem_comparison_key("/x/a"));
+    // Two names that differ only in bytes that are not UTF-8 stay two keys.
+    EXPECT_NE(Utils::filesystem_comparison_key("/x/a\xFF.txt"), Utils::filesystem_comparison_key("/x/a\xFE.txt"));
+    EXPECT_EQ(Utils::filesystem_comparison_key("/x/a\xFF.txt"), "/x/a\xFF.txt");
 }
 
 class UtilsEnvironmentTest : public IsolatedTest {};

@@ -14,7 +14,7 @@ using namespace tessary::test;
 
 namespace {
 
-const FileType kFile = static_cast<FileType>(0);
+const FileType kFile = FileType::File;
 const std::string kKey = "AIza-test-key-0123";
 const std::string kModelPath = "/models/gemini-2.5-flash-lite:generateContent";
 

@@ -14,8 +14,8 @@ using namespace tessary::test;
 
 namespace {
 
-const FileType kFile = static_cast<FileType>(0);
-const FileType kDirectory = static_cast<FileType>(1);
+const FileType kFile = FileType::File;
+const FileType kDirectory = FileType::Directory;
 
 class LLMClientTest : public RemoteClientTest {
 protected:

@@ -65,7 +65,7 @@ TEST(RequestRunner, ReturnsTheTaskTextAndClearsTheDeadlineAfterwards)
         client,
         [&] {
             during = client.deadline_.get();
-            return client.categorize_file("a", "b", static_cast<FileType>(0), "c");
+            return client.categorize_file("a", "b", FileType::File, "c");
         },
         60s, nullptr);
     EXPECT_EQ(text, "plain");

@@ -10,8 +10,8 @@ namespace LPB = LocalLLMPromptBuilder;
 
 namespace {
 
-const FileType kFile = static_cast<FileType>(0);
-const FileType kDirectory = static_cast<FileType>(1);
+const FileType kFile = FileType::File;
+const FileType kDirectory = FileType::Directory;
 const FileType kUnknown = static_cast<FileType>(2);
 
 const std::string kAnswer = "\nAnswer with exactly one line:\n<Main category> : <Subcategory>";

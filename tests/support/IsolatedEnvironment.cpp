@@ -40,6 +40,14 @@ IsolatedEnvironment::IsolatedEnvironment()
     set("XDG_CACHE_HOME", Utils::path_to_utf8(cache_home()));
 }
 
+IsolatedEnvironment::~IsolatedEnvironment()
+{
+    // Newest first, so a variable set twice ends with its value from before.
+    while (!vars_.empty()) {
+        vars_.pop_back();
+    }
+}
+
 std::filesystem::path IsolatedEnvironment::root() const
 {
     return Utils::utf8_to_path(dir_.path().toStdString());

@@ -29,6 +29,7 @@ private:
 class IsolatedEnvironment {
 public:
     IsolatedEnvironment();
+    ~IsolatedEnvironment();
 
     std::filesystem::path root() const;
     std::filesystem::path home() const { return root() / "home"; }
