@@ -102,21 +102,9 @@ void sql_path_within(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const auto* manager = static_cast<const DatabaseManager*>(sqlite3_user_data(context));
     try {
-        const std::string path_key = manager->path_comparison_key(text_argument(argv[0]));
-        std::string prefix = manager->path_comparison_key(text_argument(argv[1]));
-        if (path_key == prefix) {
-            sqlite3_result_int(context, 1);
-            return;
-        }
-        if (sqlite3_value_int64(argv[2]) == 0) {
-            sqlite3_result_int(context, 0);
-            return;
-        }
-        const char separator = prefix.find('\\') != std::string::npos ? '\\' : '/';
-        if (!prefix.empty() && prefix.back() != separator) {
-            prefix += separator;
-        }
-        sqlite3_result_int(context, path_key.compare(0, prefix.size(), prefix) == 0 ? 1 : 0);
+        const bool within = manager->path_within(text_argument(argv[0]), text_argument(argv[1]),
+                                                 sqlite3_value_int64(argv[2]) != 0);
+        sqlite3_result_int(context, within ? 1 : 0);
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(context);
     } catch (...) {
@@ -389,6 +377,23 @@ std::string DatabaseManager::path_comparison_key(const std::string& path) const
         return path;
     }
     return Utils::filesystem_comparison_key(path);
+}
+
+bool DatabaseManager::path_within(const std::string& path, const std::string& directory, bool recursive) const
+{
+    const std::string path_key = path_comparison_key(path);
+    std::string prefix = path_comparison_key(directory);
+    if (path_key == prefix) {
+        return true;
+    }
+    if (!recursive) {
+        return false;
+    }
+    const char separator = prefix.find('\\') != std::string::npos ? '\\' : '/';
+    if (!prefix.empty() && prefix.back() != separator) {
+        prefix += separator;
+    }
+    return path_key.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool DatabaseManager::ensure_path_aliases() const

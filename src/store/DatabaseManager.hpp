@@ -89,6 +89,9 @@ public:
     // back to the default key (Unicode NFC).
     void set_storage_provider(std::shared_ptr<const IStorageProvider> provider);
     std::string path_comparison_key(const std::string& path) const;
+    // The rule behind "tsry_path_within": equal keys, or (recursive) the
+    // path's key below the directory's key plus a separator.
+    bool path_within(const std::string& path, const std::string& directory, bool recursive) const;
     bool ensure_path_aliases() const;
 
     // Cached categorizations.

@@ -3,6 +3,7 @@
 #include "config/UnicodeText.hpp"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
