@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// Sends one finished chat-completion request body to an OpenAI-compatible
+// server and returns the assistant's text. Immutable, so one transport may
+// serve several calls, also from several threads at once.
+class ChatCompletionTransport {
+public:
+    ChatCompletionTransport(std::string api_key, std::string base_url);
+
+    // cancelled may be empty; when set it is asked before the request and
+    // while it runs, and true aborts it with ChatCompletionCancelled.
+    std::string complete(const std::string& json_body, const std::function<bool()>& cancelled) const;
+
+    // The endpoint that a request posts to: the OpenAI chat-completions
+    // endpoint for an empty base URL, else the base URL with
+    // "/chat/completions" appended unless it already ends so.
+    std::string endpoint_url() const;
+    // The total time-out of a request in whole seconds: 5 for the OpenAI
+    // endpoint; for a custom endpoint TESSARY_CUSTOM_LLM_TIMEOUT when it is a
+    // whole number of at least 1, else 60. Read on every request.
+    long total_timeout_seconds() const;
+
+    static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;
+    static constexpr long kConnectTimeoutSeconds = 10;
+    static constexpr const char* kOpenAiEndpoint = "https://api.openai.com/v1/chat/completions";
+
+private:
+    std::string api_key_;
+    std::string base_url_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "llm/ILLMClient.hpp"
+
+#include <string>
+
+// The model client for the Gemini API's content generation. Tries the API
+// version "v1" first and "v1beta" second and returns the text of the first
+// part of the first candidate unchanged. One request at a time per object.
+class GeminiClient : public ILLMClient {
+public:
+    // base_address: where the API versions live; the public Gemini API unless
+    // given (tests point it at a loopback server).
+    GeminiClient(std::string api_key, std::string model, std::string base_address = kDefaultBaseAddress);
+
+    std::string categorize_file(const std::string& file_name, const std::string& file_path, FileType file_type,
+                                const std::string& context) override;
+    std::string complete_prompt(const std::string& prompt, int max_tokens) override;
+    void set_prompt_logging_enabled(bool enabled) override;
+
+    std::string send_api_request(const std::string& body);
+    std::string effective_model() const;
+
+    // The request bodies, as sent.
+    std::string make_payload(const std::string& file_name, const std::string& file_path, FileType file_type,
+                             const std::string& context);
+    std::string make_completion_payload(const std::string& prompt, int max_tokens) const;
+    // The endpoint of one API version for the effective model.
+    std::string endpoint_for(const std::string& version) const;
+
+    static constexpr const char* kDefaultBaseAddress = "https://generativelanguage.googleapis.com/";
+    static constexpr const char* kDefaultModel = "gemini-2.5-flash-lite";
+    static constexpr long kTimeoutSeconds = 5;
+
+private:
+    std::string attempt(const std::string& version, const std::string& body) const;
+
+    std::string api_key_;
+    std::string model_;
+    std::string base_address_;
+    bool prompt_logging_enabled_ = false;
+    std::string last_prompt_;
+};

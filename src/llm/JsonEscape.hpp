@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The string escaping of the hand-built request bodies of the remote model
+// clients. The text is first made valid UTF-8 (invalid sequences become
+// U+FFFD), so a file name that is not UTF-8 never breaks a request body.
+class JsonEscape {
+public:
+    // The escaped text without the surrounding quotation marks.
+    static std::string escape(std::string_view text);
+    // The escaped text as a JSON string literal.
+    static std::string quoted(std::string_view text);
+};

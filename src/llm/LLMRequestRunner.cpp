@@ -1,0 +1,60 @@
+#include "llm/LLMRequestRunner.hpp"
+
+#include "llm/ILLMRequestControl.hpp"
+
+#include <future>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// Clears the client's deadline on every way out of run.
+class DeadlineScope {
+public:
+    DeadlineScope(ILLMRequestControl* control, std::chrono::steady_clock::time_point deadline) : control_(control)
+    {
+        if (control_ != nullptr) {
+            control_->set_request_deadline(deadline);
+        }
+    }
+    ~DeadlineScope()
+    {
+        if (control_ != nullptr) {
+            try {
+                control_->set_request_deadline(std::nullopt);
+            } catch (...) {
+            }
+        }
+    }
+    DeadlineScope(const DeadlineScope&) = delete;
+    DeadlineScope& operator=(const DeadlineScope&) = delete;
+
+private:
+    ILLMRequestControl* control_;
+};
+
+} // namespace
+
+std::string LLMRequestRunner::run(ILLMClient& client, std::function<std::string()> task,
+                                  std::chrono::milliseconds timeout, const std::shared_ptr<spdlog::logger>& logger)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    DeadlineScope scope(dynamic_cast<ILLMRequestControl*>(&client), deadline);
+
+    auto future = std::async(std::launch::async, std::move(task));
+    const auto status = future.wait_until(deadline);
+    if (status == std::future_status::ready && std::chrono::steady_clock::now() < deadline) {
+        return future.get();
+    }
+
+    if (logger) {
+        logger->warn("LLM request deadline expired; waiting for active inference to stop before reusing its client");
+    }
+    future.wait();
+    try {
+        (void)future.get();
+    } catch (...) {
+        // A late result or failure is discarded: the request already timed out.
+    }
+    throw std::runtime_error("Timed out waiting for LLM response");
+}
