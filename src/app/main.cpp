@@ -1,9 +1,6 @@
-#include "config/Version.hpp"
+#include "app/Application.hpp"
 
-#include <cstdio>
-
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("Tessary %s\n", APP_VERSION.to_string().c_str());
-    return 0;
+    return tessary_main(argc, argv);
 }

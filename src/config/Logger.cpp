@@ -63,9 +63,9 @@ void Logger::setup_loggers(ConsoleOutput console)
     for (const auto& logger : loggers) {
         spdlog::register_logger(logger);
     }
-    if (console == ConsoleOutput::StandardError) {
-        spdlog::set_default_logger(loggers.front());
-    }
+    // "core_logger" is the default logger whichever stream carries the
+    // console copy, so the start-up line reaches core.log in every mode.
+    spdlog::set_default_logger(loggers.front());
     for (const auto& logger : loggers) {
         logger->set_level(spdlog::level::debug);
         logger->flush_on(spdlog::level::info);

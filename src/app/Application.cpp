@@ -1,0 +1,279 @@
+#include "app/Application.hpp"
+
+#include "app/AppTestRunner.hpp"
+#include "app/ApplicationRestart.hpp"
+#include "app/ArgumentParser.hpp"
+#include "app/LlmChoiceReadiness.hpp"
+#include "app/SingleInstanceCoordinator.hpp"
+#include "app/Utf8ProcessArguments.hpp"
+#include "config/EmbeddedEnv.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+#include "llm/CurlTls.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <curl/curl.h>
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kEmbeddedDefaultsResource = ":/dev/quennet/Tessary/.env";
+constexpr const char* kMessageDomain = "dev.quennet.Tessary";
+constexpr const char* kInstanceId = "dev.quennet.Tessary";
+constexpr const char* kTestInstanceId = "dev.quennet.Tessary.Test";
+constexpr const char* kTestProfileFolder = "test_mode_profile";
+
+void log_critical(const std::string& message)
+{
+    if (auto logger = Logger::get_logger("core_logger")) {
+        logger->critical("{}", message);
+    } else {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+}
+
+// Message catalogues live in a "locale" folder beside the executable (build
+// tree, portable install) or in the install's share folder.
+std::string message_catalogue_folder()
+{
+    const auto exe_dir = Utils::utf8_to_path(Utils::get_executable_path()).parent_path();
+    std::error_code ec;
+    const auto beside = exe_dir / "locale";
+    if (std::filesystem::is_directory(beside, ec)) {
+        return Utils::path_to_utf8(beside);
+    }
+    return Utils::path_to_utf8(exe_dir.parent_path() / "share" / "locale");
+}
+
+void bring_to_front(QWidget* widget)
+{
+    if (widget == nullptr) {
+        return;
+    }
+    if (widget->isMinimized()) {
+        widget->showNormal();
+    } else {
+        widget->show();
+    }
+    widget->raise();
+    widget->activateWindow();
+}
+
+int run_self_test(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
+{
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    QCoreApplication app(qt_argc, qt_arguments.data());
+    const AppTestRunner::Result result = AppTestRunner().run({*arguments.self_test_suite});
+    std::cout << "Tessary self-test suite: " << result.suite << '\n';
+    if (!result.error.empty()) {
+        std::cout << "ERROR: " << result.error << '\n' << std::flush;
+        return 1;
+    }
+    for (const auto& check : result.cases) {
+        std::cout << (check.passed ? "[PASS] " : "[FAIL] ") << check.name;
+        if (!check.detail.empty()) {
+            std::cout << " - " << check.detail;
+        }
+        std::cout << '\n';
+    }
+    std::cout << (result.passed() ? "Self-test result: PASS" : "Self-test result: FAIL") << '\n' << std::flush;
+    return result.passed() ? 0 : 1;
+}
+
+int run_visual_gpu_probe(std::vector<char*> qt_arguments)
+{
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    QCoreApplication app(qt_argc, qt_arguments.data());
+    Utils::setenv_utf8("TESSARY_VISUAL_SKIP_GPU_PREFLIGHT", "1");
+    Utils::setenv_utf8("TESSARY_VISUAL_USE_GPU", "1");
+    Settings settings;
+    settings.load();
+    // Resolving the visual backend and building the image analyzer belong to
+    // image analysis, which this build does not contain yet.
+    std::fprintf(stderr, "Visual GPU probe is not available in this build: image analysis is not built yet.\n");
+    return 1;
+}
+
+void apply_updater_live_test(const UpdaterLiveTestConfig& options)
+{
+    // Filling absent values from the live-test INI file beside the executable
+    // belongs to the updater, which this build does not contain yet.
+    if (!options.enabled) {
+        return;
+    }
+    Utils::setenv_utf8("TESSARY_UPDATER_TEST_MODE", "1");
+    if (options.url) {
+        Utils::setenv_utf8("TESSARY_UPDATER_TEST_URL", *options.url);
+    }
+    if (options.sha256) {
+        Utils::setenv_utf8("TESSARY_UPDATER_TEST_SHA256", *options.sha256);
+    }
+    if (options.min_version) {
+        Utils::setenv_utf8("TESSARY_UPDATER_TEST_MIN_VERSION", *options.min_version);
+    }
+    if (options.version) {
+        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", *options.version);
+    } else if (const auto current = Utils::getenv_utf8("TESSARY_UPDATER_TEST_VERSION");
+               !current || current->empty()) {
+        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", APP_VERSION.to_numeric_string() + ".1");
+    }
+    if (const auto url = Utils::getenv_utf8("TESSARY_UPDATER_TEST_URL"); !url || url->empty()) {
+        throw std::runtime_error("--updater-live-test requires --updater-live-test-url or TESSARY_UPDATER_TEST_URL.");
+    }
+    if (const auto sha = Utils::getenv_utf8("TESSARY_UPDATER_TEST_SHA256"); !sha || sha->empty()) {
+        throw std::runtime_error(
+            "--updater-live-test requires --updater-live-test-sha256 or TESSARY_UPDATER_TEST_SHA256.");
+    }
+}
+
+int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
+{
+    if (!arguments.test) {
+        apply_updater_live_test(arguments.updater_live_test);
+    }
+
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    QApplication app(qt_argc, qt_arguments.data());
+    QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+
+    SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId));
+    QString message;
+    if (arguments.show_llm_selection) {
+        message = QStringLiteral("show-llm-selection");
+    } else if (arguments.show_cache_maintenance) {
+        message = QStringLiteral("show-cache-maintenance");
+    } else if (arguments.show_review_history) {
+        message = QStringLiteral("show-review-history");
+    }
+    coordinator.set_activation_message(message);
+    coordinator.set_activation_callback([] { bring_to_front(preferred_activation_target()); });
+    if (!coordinator.acquire_primary_instance()) {
+        return 0;
+    }
+
+    Settings settings;
+    settings.load();
+    // The interface translation is installed here once the translation
+    // manager is part of the program.
+
+    if (arguments.test) {
+        const auto profile = Utils::utf8_to_path(settings.get_config_dir()) / kTestProfileFolder;
+        std::filesystem::create_directories(profile);
+    }
+    const bool ready = llm_choice_is_ready(settings);
+    (void)ready;
+
+    // The model selection dialog and the main window follow here. Until they
+    // are part of the program, the windowed start ends plainly.
+    std::fprintf(stderr,
+                 "Tessary: the windowed application is not available in this build yet. "
+                 "Run \"tessary --self-test\" to check the installation.\n");
+    return 1;
+}
+
+} // namespace
+
+bool initialize_loggers(Logger::ConsoleOutput console)
+{
+    try {
+        Logger::setup_loggers(console);
+        return true;
+    } catch (const std::exception& e) {
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->critical("Failed to initialize loggers: {}", e.what());
+        } else {
+            std::fprintf(stderr, "Failed to initialize loggers: %s\n", e.what());
+        }
+        return false;
+    }
+}
+
+QWidget* preferred_activation_target()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+int run_application(const ParsedArguments& arguments)
+{
+    EmbeddedEnv(kEmbeddedDefaultsResource).load_env();
+    Utils::unsetenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR");
+    // Queued runtime-pack changes are applied here, then the local runtime is
+    // loaded from the pack folder, once those parts are in the program. Until
+    // then the start goes on without a local runtime.
+
+    std::setlocale(LC_ALL, "");
+    bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());
+    QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
+
+    if (arguments.self_test_suite) {
+        return run_self_test(arguments, arguments.qt_arguments);
+    }
+    if (arguments.visual_gpu_probe_model_id) {
+        return run_visual_gpu_probe(arguments.qt_arguments);
+    }
+    // The headless mode comes here, before the windowed application, once
+    // its command-line parser is part of the program.
+    return run_windowed(arguments, arguments.qt_arguments);
+}
+
+int tessary_main(int argc, char** argv)
+{
+    Utf8ProcessArguments process_arguments(argc, argv);
+    ApplicationRestart::remember_arguments(process_arguments.count(), process_arguments.data());
+    if (!ApplicationRestart::wait_for_previous_instance()) {
+        return 1;
+    }
+
+    ParsedArguments arguments;
+    // The headless parser (HeadlessAnalysisCommand::parse) runs here and marks
+    // the arguments it consumes. Until it is part of the program, headless
+    // mode is never requested and nothing is consumed.
+    arguments.consumed.assign(static_cast<std::size_t>(process_arguments.count()), false);
+    parse_own_options(process_arguments.count(), process_arguments.data(), arguments);
+
+    if (!initialize_loggers(arguments.headless_requested ? Logger::ConsoleOutput::StandardError
+                                                         : Logger::ConsoleOutput::StandardOutput)) {
+        return 1;
+    }
+
+    try {
+        CurlTls::initialize();
+    } catch (const std::exception& e) {
+        log_critical(std::string("TLS initialization failed: ") + e.what());
+        return 1;
+    }
+    if (auto logger = Logger::get_logger("core_logger")) {
+        logger->info("TLS certificate verification uses the system trust store: {}", CurlTls::runtime_description());
+    }
+
+    int exit_code = 1;
+    try {
+        exit_code = run_application(arguments);
+    } catch (const std::exception& e) {
+        log_critical(std::string("Error: ") + e.what());
+        exit_code = 1;
+    }
+    curl_global_cleanup();
+    return exit_code;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ParsedArguments.hpp"
+#include "config/Logger.hpp"
+
+class QWidget;
+
+// The whole start-up: arguments, predecessor wait, options, loggers, TLS,
+// then run_application; returns the process exit code.
+int tessary_main(int argc, char** argv);
+
+// Embedded defaults, locale and message catalogue, then exactly one mode:
+// self-test, visual GPU probe, headless, or the windowed application.
+// Exceptions pass to the caller.
+int run_application(const ParsedArguments& arguments);
+
+// True when the three loggers exist.
+bool initialize_loggers(Logger::ConsoleOutput console);
+
+// The window to bring forward on activation: the active modal widget, else
+// the active window, else the first visible top-level widget, else none.
+QWidget* preferred_activation_target();

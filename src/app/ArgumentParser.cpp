@@ -1,0 +1,79 @@
+#include "app/ArgumentParser.hpp"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool is_one_of(std::string_view argument, std::initializer_list<std::string_view> names)
+{
+    for (const auto name : names) {
+        if (argument == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool consume_prefixed_value(const char* argument, const char* prefix, std::optional<std::string>& value)
+{
+    const std::size_t length = std::strlen(prefix);
+    if (std::strncmp(argument, prefix, length) != 0) {
+        return false;
+    }
+    value = std::string(argument + length);
+    return true;
+}
+
+void parse_own_options(int argc, char** argv, ParsedArguments& parsed)
+{
+    parsed.qt_arguments.clear();
+    if (argc > 0) {
+        parsed.qt_arguments.push_back(argv[0]);
+    }
+    auto& live = parsed.updater_live_test;
+    for (int i = 1; i < argc; ++i) {
+        if (static_cast<std::size_t>(i) < parsed.consumed.size() && parsed.consumed[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        const char* raw = argv[i];
+        const std::string_view argument(raw);
+        std::optional<std::string> suite;
+        if (argument == "--development") {
+            parsed.development = true;
+        } else if (argument == "--test") {
+            parsed.test = true;
+        } else if (argument == "--allow-direct-launch") {
+            // accepted and ignored
+        } else if (argument == "--console-log") {
+            parsed.console_log = true;
+        } else if (argument == "--force-direct-run") {
+            parsed.force_direct_run = true;
+        } else if (is_one_of(argument, {"--show-review-history", "--review-history", "--action-history"})) {
+            parsed.show_review_history = true;
+        } else if (is_one_of(argument, {"--show-llm-selection", "--select-llm", "--llm-selection"})) {
+            parsed.show_llm_selection = true;
+        } else if (is_one_of(argument,
+                             {"--show-cache-maintenance", "--cache-maintenance", "--clear-cache", "--clean-cache"})) {
+            parsed.show_cache_maintenance = true;
+        } else if (argument == "--self-test") {
+            parsed.self_test_suite = "all";
+        } else if (consume_prefixed_value(raw, "--self-test=", suite)) {
+            parsed.self_test_suite = suite->empty() ? std::string("all") : *suite;
+        } else if (argument == "--visual-gpu-probe") {
+            parsed.visual_gpu_probe_model_id = std::string();
+        } else if (consume_prefixed_value(raw, "--visual-gpu-probe=", parsed.visual_gpu_probe_model_id)) {
+        } else if (argument == "--updater-live-test") {
+            live.enabled = true;
+        } else if (consume_prefixed_value(raw, "--updater-live-test-url=", live.url)
+                   || consume_prefixed_value(raw, "--updater-live-test-sha256=", live.sha256)
+                   || consume_prefixed_value(raw, "--updater-live-test-version=", live.version)
+                   || consume_prefixed_value(raw, "--updater-live-test-min-version=", live.min_version)) {
+        } else {
+            parsed.qt_arguments.push_back(argv[i]);
+        }
+    }
+    parsed.qt_arguments.push_back(nullptr);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The 96 languages of category labels, in alphabetical order of their English
+// names. English is the default and the language the taxonomy is kept in.
+enum class CategoryLanguage : int {
+    Afrikaans = 0,
+    Akan = 1,
+    Albanian = 2,
+    Amharic = 3,
+    Arabic = 4,
+    Armenian = 5,
+    Assamese = 6,
+    Azerbaijani = 7,
+    Basque = 8,
+    Belarusian = 9,
+    Bengali = 10,
+    Bhojpuri = 11,
+    Bosnian = 12,
+    Bulgarian = 13,
+    Burmese = 14,
+    Catalan = 15,
+    Corsican = 16,
+    Croatian = 17,
+    Czech = 18,
+    Danish = 19,
+    Dutch = 20,
+    English = 21,
+    Esperanto = 22,
+    Estonian = 23,
+    Finnish = 24,
+    French = 25,
+    Frisian = 26,
+    Galician = 27,
+    Georgian = 28,
+    German = 29,
+    Greek = 30,
+    Gujarati = 31,
+    HaitianCreole = 32,
+    Hausa = 33,
+    Hebrew = 34,
+    Hindi = 35,
+    Hungarian = 36,
+    Icelandic = 37,
+    Igbo = 38,
+    Indonesian = 39,
+    Irish = 40,
+    Italian = 41,
+    Japanese = 42,
+    Javanese = 43,
+    Kannada = 44,
+    Kazakh = 45,
+    Khmer = 46,
+    Kinyarwanda = 47,
+    Korean = 48,
+    Kurdish = 49,
+    Kyrgyz = 50,
+    Lao = 51,
+    Latvian = 52,
+    Lithuanian = 53,
+    Luxembourgish = 54,
+    Macedonian = 55,
+    Malay = 56,
+    Malayalam = 57,
+    Maltese = 58,
+    Marathi = 59,
+    Mongolian = 60,
+    Nepali = 61,
+    Norwegian = 62,
+    Odia = 63,
+    Pashto = 64,
+    Persian = 65,
+    Polish = 66,
+    Portuguese = 67,
+    Punjabi = 68,
+    Romanian = 69,
+    Russian = 70,
+    Serbian = 71,
+    SimplifiedChinese = 72,
+    Sindhi = 73,
+    Sinhala = 74,
+    Slovak = 75,
+    Slovenian = 76,
+    Somali = 77,
+    Spanish = 78,
+    Swahili = 79,
+    Swedish = 80,
+    Tagalog = 81,
+    Tamil = 82,
+    Telugu = 83,
+    Thai = 84,
+    TraditionalChinese = 85,
+    Turkish = 86,
+    Ukrainian = 87,
+    Urdu = 88,
+    Uyghur = 89,
+    Uzbek = 90,
+    Vietnamese = 91,
+    Welsh = 92,
+    Xhosa = 93,
+    Yoruba = 94,
+    Zulu = 95,
+};
+
+inline constexpr int kCategoryLanguageCount = 96;
+
+// The English name; a value outside the 96 gives "English".
+QString categoryLanguageToString(CategoryLanguage language);
+
+// Comparison key of a language name: trimmed, lower case, "-" and "_" read as
+// blanks, runs of white space collapsed ("zh-CN" and " ZH_cn " give "zh cn").
+QString normalizeCategoryLanguageKey(QString text);
+
+// An English name or a known alias; any other text gives English. Never fails.
+CategoryLanguage categoryLanguageFromString(const QString& text);

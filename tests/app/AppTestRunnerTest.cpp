@@ -1,0 +1,78 @@
+#include "IsolatedTest.hpp"
+
+#include "app/AppTestRunner.hpp"
+#include "app/WhitelistTestFixtures.hpp"
+#include "config/Utils.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+class AppTestRunnerTest : public IsolatedTest {};
+
+TEST_F(AppTestRunnerTest, SuiteNamesAreNormalisedAndUnknownOnesRefused)
+{
+    EXPECT_EQ(AppTestRunner::available_suites(), (std::vector<std::string>{"all", "whitelist", "tls"}));
+
+    const auto unknown = AppTestRunner().run({"Foo"});
+    EXPECT_EQ(unknown.suite, "foo");
+    EXPECT_EQ(unknown.error, "Unknown test suite 'Foo'. Supported suites: all whitelist tls.");
+    EXPECT_TRUE(unknown.cases.empty());
+    EXPECT_FALSE(unknown.passed());
+
+    const auto tls = AppTestRunner().run({"TLS"});
+    EXPECT_EQ(tls.suite, "tls");
+    ASSERT_EQ(tls.cases.size(), 1u);
+    EXPECT_EQ(tls.cases[0].name, "platform TLS trust");
+    EXPECT_TRUE(tls.cases[0].passed) << tls.cases[0].detail;
+    EXPECT_EQ(tls.cases[0].detail.rfind("libcurl/", 0), 0u);
+    EXPECT_TRUE(tls.passed());
+
+    const auto whitelist = AppTestRunner().run({"WHITELISTS"});
+    EXPECT_EQ(whitelist.suite, "whitelist");
+    ASSERT_EQ(whitelist.cases.size(), 3u);
+    EXPECT_EQ(whitelist.cases[0].name, "large whitelist uses compact prompt candidates");
+    EXPECT_EQ(whitelist.cases[2].name, "large whitelist preserves unicode labels");
+    // Checks that could not run never count as passed.
+    EXPECT_FALSE(whitelist.passed());
+
+    const auto all = AppTestRunner().run({""});
+    EXPECT_EQ(all.suite, "all");
+    ASSERT_EQ(all.cases.size(), 4u);
+    EXPECT_EQ(all.cases[3].name, "platform TLS trust");
+
+    EXPECT_TRUE(AppTestRunner::Result{}.passed());
+}
+
+TEST_F(AppTestRunnerTest, LargeWhitelistPresetAndSampleFiles)
+{
+    const auto preset = WhitelistTestFixtures::large_whitelist_preset();
+    EXPECT_EQ(preset.name, "Test - Large Whitelist LLM");
+    ASSERT_EQ(preset.categories.size(), 99u);
+    EXPECT_EQ(preset.categories[79], "Archive Bucket 79");
+    EXPECT_EQ(preset.categories[80], "Documents");
+    EXPECT_EQ(preset.categories[93], "AB Testing \xE2\x98\x81\xEF\xB8\x8F");
+    EXPECT_EQ(preset.categories[93].size(), 17u);
+    EXPECT_TRUE(preset.subcategories.empty());
+    ASSERT_EQ(preset.sample_files.size(), 12u);
+    EXPECT_EQ(preset.sample_files[9].content, "Photo sample placeholder: family holiday beach image.\n");
+
+    const fs::path folder = env().root() / "samples";
+    fs::create_directories(folder);
+    std::ofstream(folder / "nikon_camera_manual.pdf") << "old content that is longer than the new one........";
+    std::ofstream(folder / "keep.txt") << "mine";
+    WhitelistTestFixtures::write_sample_files(folder, preset);
+    std::ifstream in(folder / "nikon_camera_manual.pdf", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), preset.sample_files[0].content);
+    EXPECT_TRUE(fs::exists(folder / "keep.txt"));
+    EXPECT_TRUE(fs::exists(folder / "contract_vendor_services.pdf"));
+
+    std::ofstream(env().root() / "a-file") << "x";
+    EXPECT_THROW(WhitelistTestFixtures::write_sample_files(env().root() / "a-file" / "sub", preset),
+                 std::runtime_error);
+}

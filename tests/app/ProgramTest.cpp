@@ -1,0 +1,173 @@
+#include "IsolatedTest.hpp"
+#include "TestApplication.hpp"
+
+#include "app/SingleInstanceCoordinator.hpp"
+#include "config/Utils.hpp"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program as a child with the test's environment, keeping this
+// process's event loop running meanwhile.
+Outcome run_program(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
+    process.setArguments(arguments);
+    {
+        auto lock = Utils::lock_environment();
+        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    }
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit); // a hung child fails instead of blocking
+    process.start();
+    loop.exec();
+    Outcome outcome;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+bool has_line(const std::string& text, const std::string& line)
+{
+    std::istringstream in(text);
+    std::string current;
+    while (std::getline(in, current)) {
+        if (current == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class ProgramTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        env().set("TESSARY_SINGLE_INSTANCE_RUNTIME_DIR", Utils::path_to_utf8(env().root() / "runtime"));
+        env().set("TESSARY_RESTART_PARENT_PID", std::nullopt);
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramTest, UnknownSelfTestSuite)
+{
+    const auto outcome = run_program({QStringLiteral("--self-test=foo")});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_TRUE(has_line(outcome.out, "Tessary self-test suite: foo")) << outcome.out;
+    EXPECT_TRUE(has_line(outcome.out, "ERROR: Unknown test suite 'foo'. Supported suites: all whitelist tls."));
+    EXPECT_EQ(outcome.out.find("Self-test result"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TlsSelfTestPassesAndTheStartIsLogged)
+{
+    const auto outcome = run_program({QStringLiteral("--self-test=TLS")});
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    EXPECT_TRUE(has_line(outcome.out, "Tessary self-test suite: tls"));
+    EXPECT_NE(outcome.out.find("\n[PASS] platform TLS trust - libcurl/"), std::string::npos) << outcome.out;
+    EXPECT_TRUE(has_line(outcome.out, "Self-test result: PASS"));
+
+    const std::string log = read_file(env().cache_home() / "Tessary" / "logs" / "core.log");
+    EXPECT_NE(log.find("Loggers initialized."), std::string::npos) << log;
+    EXPECT_NE(log.find("Loaded 43 environment variable(s) from embedded resource"), std::string::npos);
+    EXPECT_NE(log.find("TLS certificate verification uses the system trust store: libcurl/"), std::string::npos);
+}
+
+TEST_F(ProgramTest, FullSelfTestFailsWhileChecksCannotRun)
+{
+    const auto outcome = run_program({QStringLiteral("--self-test")});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_TRUE(has_line(outcome.out, "Tessary self-test suite: all"));
+    EXPECT_NE(outcome.out.find("[FAIL] large whitelist uses compact prompt candidates - Not run"), std::string::npos);
+    EXPECT_TRUE(has_line(outcome.out, "Self-test result: FAIL"));
+}
+
+TEST_F(ProgramTest, ARestartWithAnUnusableParentIdEndsAtOnce)
+{
+    for (const char* pid : {"0", "not-a-number"}) {
+        env().set("TESSARY_RESTART_PARENT_PID", pid);
+        const auto outcome = run_program({QStringLiteral("--self-test")});
+        EXPECT_EQ(outcome.exit_code, 1) << pid;
+        EXPECT_TRUE(has_line(outcome.err, "Tessary could not restart because the previous process did not exit."))
+            << outcome.err;
+        EXPECT_EQ(outcome.out.find("self-test suite"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramTest, ASecondStartHandsItsRequestToTheRunningInstance)
+{
+    SingleInstanceCoordinator primary(QStringLiteral("dev.quennet.Tessary"));
+    QStringList received;
+    primary.set_activation_callback([&received](QString message) { received << message; });
+    ASSERT_TRUE(primary.acquire_primary_instance());
+
+    const auto outcome = run_program({QStringLiteral("--review-history")});
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+    for (int i = 0; i < 100 && received.isEmpty(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(received, QStringList{QStringLiteral("show-review-history")});
+    EXPECT_FALSE(QFile::exists(primary.activation_file_path()));
+}
+
+TEST_F(ProgramTest, TheWindowedStartEndsPlainlyWithoutAMainWindow)
+{
+    const auto outcome = run_program({});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.err.find("the windowed application is not available in this build yet"), std::string::npos)
+        << outcome.err;
+}
+
+TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
+{
+    env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
+    env().set("TESSARY_UPDATER_TEST_SHA256", std::nullopt);
+    const auto live = run_program({QStringLiteral("--updater-live-test"),
+                                   QStringLiteral("--updater-live-test-url=https://127.0.0.1:1/x")});
+    EXPECT_EQ(live.exit_code, 1);
+    EXPECT_NE(live.out.find("Error: --updater-live-test requires --updater-live-test-sha256 or "
+                            "TESSARY_UPDATER_TEST_SHA256."),
+              std::string::npos)
+        << live.out;
+
+    const auto test_mode = run_program({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
+    EXPECT_EQ(test_mode.out.find("--updater-live-test requires"), std::string::npos);
+    EXPECT_NE(test_mode.err.find("the windowed application is not available"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(env().config_dir() / "Tessary" / "test_mode_profile"));
+}
