@@ -90,3 +90,14 @@ TEST_F(NativeChatBridgeTest, CompilesSchemasToGrammarsWithARootRule)
     EXPECT_NE(grammar.find("createFolder"), std::string::npos) << grammar;
     EXPECT_THROW(NativeJsonSchemaGrammar::compile("{not json"), std::exception);
 }
+
+#include "llm/GgmlRuntimePaths.hpp"
+#include "llm/MetalGpuLayerEstimate.hpp"
+
+TEST_F(NativeChatBridgeTest, TheCpuPackHasNoGpuDeviceAndTheModelItsBlockCount)
+{
+    EXPECT_EQ(GgmlRuntimePaths::find_gpu_device("metal"), nullptr);
+    EXPECT_EQ(GgmlRuntimePaths::find_gpu_device(""), nullptr);
+    EXPECT_EQ(resolve_metal_backend_reg(), nullptr);
+    EXPECT_EQ(MetalGpuLayerEstimate::read_block_count(TinyModel::path(TinyModel::ChatTemplate::With)), 2);
+}
