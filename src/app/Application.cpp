@@ -11,6 +11,7 @@
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
 #include "llm/CurlTls.hpp"
+#include "llm/UnixGgmlRuntime.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -218,9 +219,9 @@ int run_application(const ParsedArguments& arguments)
 {
     EmbeddedEnv(kEmbeddedDefaultsResource).load_env();
     Utils::unsetenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR");
-    // Queued runtime-pack changes are applied here, then the local runtime is
-    // loaded from the pack folder, once those parts are in the program. Until
-    // then the start goes on without a local runtime.
+    // Queued runtime-pack changes are applied here once that part is in the
+    // program; they must land before the loader takes its shared lock.
+    UnixGgmlRuntime::initialize(Utils::utf8_to_path(Utils::get_executable_path()).parent_path());
 
     std::setlocale(LC_ALL, "");
     bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());

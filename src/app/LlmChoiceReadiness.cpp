@@ -2,14 +2,15 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/LocalBackendRuntime.hpp"
 
 #include <filesystem>
 
 LocalModelProbes LocalModelProbes::defaults()
 {
     LocalModelProbes probes;
-    // No runtime pack is loaded in this build, so no local model is usable.
-    probes.runtime_available = [] { return false; };
+    // A local model needs the loaded runtime; no built-in model file is known yet.
+    probes.runtime_available = [] { return LocalBackendRuntime::available(); };
     probes.builtin_artifact_available = [](LLMChoice) { return false; };
     return probes;
 }

@@ -3,11 +3,18 @@
 // fixed-seed random weights. About half a megabyte; answers in milliseconds.
 //
 //   make_tiny_gguf <output.gguf> [--with-chat-template]
+//                  [--embd N] [--layers N] [--feed-forward N] [--heads N]
+//
+// The size options write a larger model of the same kind (for benchmarks:
+// --embd 512 --layers 8 --feed-forward 1536 gives about 27 million
+// parameters); without them the output is the tiny test model.
 
 #include <ggml.h>
 #include <gguf.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -15,10 +22,10 @@
 
 namespace {
 
-constexpr int kEmbd = 64;
-constexpr int kLayers = 2;
-constexpr int kHeads = 4;
-constexpr int kFeedForward = 128;
+int kEmbd = 64;
+int kLayers = 2;
+int kHeads = 4;
+int kFeedForward = 128;
 constexpr int kContext = 4096;
 
 // Token types as the GGUF vocabulary defines them.
@@ -70,13 +77,46 @@ int main(int argc, char** argv)
         return 2;
     }
     const char* output = argv[1];
-    const bool with_template = argc > 2 && std::strcmp(argv[2], "--with-chat-template") == 0;
+    bool with_template = false;
+    for (int i = 2; i < argc; ++i) {
+        const auto number = [&](int& field) {
+            if (i + 1 >= argc || std::atoi(argv[i + 1]) <= 0) {
+                std::fprintf(stderr, "%s needs a positive number\n", argv[i]);
+                std::exit(2);
+            }
+            field = std::atoi(argv[++i]);
+        };
+        if (std::strcmp(argv[i], "--with-chat-template") == 0) {
+            with_template = true;
+        } else if (std::strcmp(argv[i], "--embd") == 0) {
+            number(kEmbd);
+        } else if (std::strcmp(argv[i], "--layers") == 0) {
+            number(kLayers);
+        } else if (std::strcmp(argv[i], "--feed-forward") == 0) {
+            number(kFeedForward);
+        } else if (std::strcmp(argv[i], "--heads") == 0) {
+            number(kHeads);
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (kEmbd % kHeads != 0) {
+        std::fprintf(stderr, "--embd must be a multiple of --heads\n");
+        return 2;
+    }
 
     const Vocabulary vocab = make_vocabulary();
     const int n_vocab = static_cast<int>(vocab.tokens.size());
 
     ggml_init_params params{};
-    params.mem_size = 16 * 1024 * 1024;
+    // Room for every tensor: the per-layer weights plus embeddings and output.
+    const std::size_t floats = static_cast<std::size_t>(kLayers) *
+                                   (4u * kEmbd * kEmbd + 3u * kEmbd * kFeedForward + 2u * kEmbd) +
+                               2u * static_cast<std::size_t>(kEmbd) * n_vocab + kEmbd;
+    params.mem_size = std::max<std::size_t>(16 * 1024 * 1024, floats * sizeof(float) +
+                                                                  (9u * kLayers + 8u) * ggml_tensor_overhead() +
+                                                                  1024 * 1024);
     params.no_alloc = false;
     ggml_context* ctx = ggml_init(params);
 

@@ -1,0 +1,307 @@
+#include "llm/MetalGpuLayerEstimate.hpp"
+
+#include "config/Utils.hpp"
+#include "llm/GgmlRuntimePaths.hpp"
+#include "llm/LocalBackendEnvironment.hpp"
+#include "llm/UnixGgmlRuntime.hpp"
+
+#include <ggml-backend.h>
+#include <gguf.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kReserveFraction = 0.1;
+constexpr double kReserveFloor = 536870912.0;
+constexpr double kFreeFallbackFraction = 0.6;
+constexpr double kBudgetFloorFraction = 0.35;
+constexpr double kBudgetCeilingFraction = 0.8;
+constexpr double kLayerSafetyFactor = 1.2;
+
+constexpr const char* kBlockCountKeys[] = {"llama.block_count", "llama.layer_count", "llama.n_layer",
+                                           "qwen.block_count",  "qwen2.block_count", "block_count"};
+
+struct GgufCtxDeleter {
+    void operator()(gguf_context* ctx) const
+    {
+        if (ctx != nullptr) {
+            TESSARY_RUNTIME_FN(gguf_free)(ctx);
+        }
+    }
+};
+
+std::uint64_t read_le(const unsigned char* p, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = (value << 8) | p[i];
+    }
+    return value;
+}
+
+std::optional<std::int64_t> gguf_block_count(const fs::path& model)
+{
+    gguf_init_params params{};
+    params.no_alloc = true;
+    params.ctx = nullptr;
+    std::unique_ptr<gguf_context, GgufCtxDeleter> ctx(
+        TESSARY_RUNTIME_FN(gguf_init_from_file)(model.c_str(), params));
+    if (!ctx) {
+        return std::nullopt;
+    }
+    for (const char* key : kBlockCountKeys) {
+        const int64_t id = TESSARY_RUNTIME_FN(gguf_find_key)(ctx.get(), key);
+        if (id < 0) {
+            continue;
+        }
+        switch (TESSARY_RUNTIME_FN(gguf_get_kv_type)(ctx.get(), id)) {
+        case GGUF_TYPE_UINT16: return TESSARY_RUNTIME_FN(gguf_get_val_u16)(ctx.get(), id);
+        case GGUF_TYPE_INT16: return TESSARY_RUNTIME_FN(gguf_get_val_i16)(ctx.get(), id);
+        case GGUF_TYPE_UINT32: return TESSARY_RUNTIME_FN(gguf_get_val_u32)(ctx.get(), id);
+        case GGUF_TYPE_INT32: return TESSARY_RUNTIME_FN(gguf_get_val_i32)(ctx.get(), id);
+        case GGUF_TYPE_UINT64: return static_cast<std::int64_t>(TESSARY_RUNTIME_FN(gguf_get_val_u64)(ctx.get(), id));
+        case GGUF_TYPE_INT64: return TESSARY_RUNTIME_FN(gguf_get_val_i64)(ctx.get(), id);
+        default: break;
+        }
+    }
+    // No key: the largest number in any tensor name ("blk.27.") plus one.
+    std::optional<std::int64_t> largest;
+    const int64_t tensors = TESSARY_RUNTIME_FN(gguf_get_n_tensors)(ctx.get());
+    for (int64_t i = 0; i < tensors; ++i) {
+        const char* name = TESSARY_RUNTIME_FN(gguf_get_tensor_name)(ctx.get(), i);
+        if (name == nullptr) {
+            continue;
+        }
+        std::int64_t run = -1;
+        for (const char* p = name;; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                run = (run < 0 ? 0 : run) * 10 + (*p - '0');
+                if (run > (1ll << 40)) run = 1ll << 40;
+            } else {
+                if (run >= 0 && (!largest || run > *largest)) largest = run;
+                run = -1;
+                if (*p == '\0') break;
+            }
+        }
+    }
+    if (!largest) {
+        return std::nullopt;
+    }
+    return *largest + 1;
+}
+
+std::optional<std::uint64_t> meminfo_kib(const std::string& text, const std::string& key)
+{
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream fields(line.substr(key.size() + 1));
+            std::uint64_t value = 0;
+            if (fields >> value) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MetalGpuLayerEstimate::MemoryMetrics> backend_metrics(ggml_backend_reg_t registry)
+{
+    std::optional<MetalGpuLayerEstimate::MemoryMetrics> best;
+    const std::size_t count = TESSARY_RUNTIME_FN(ggml_backend_reg_dev_count)(registry);
+    for (std::size_t i = 0; i < count; ++i) {
+        ggml_backend_dev_t device = TESSARY_RUNTIME_FN(ggml_backend_reg_dev_get)(registry, i);
+        std::size_t free = 0;
+        std::size_t total = 0;
+        TESSARY_RUNTIME_FN(ggml_backend_dev_memory)(device, &free, &total);
+        if (free == 0 && total == 0) {
+            continue;
+        }
+        const std::uint64_t device_total = total != 0 ? total : free;
+        if (!best || device_total > best->total) {
+            const char* name = TESSARY_RUNTIME_FN(ggml_backend_dev_name)(device);
+            best = MetalGpuLayerEstimate::MemoryMetrics{
+                name != nullptr && *name != '\0' ? name : "Metal GPU", device_total, free, "backend"};
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+MetalGpuLayerEstimate::Estimate MetalGpuLayerEstimate::estimate(const MemoryMetrics& metrics,
+                                                                std::optional<std::uint64_t> file_size,
+                                                                std::optional<std::int64_t> block_count)
+{
+    if (metrics.total == 0) {
+        return {-1, "no GPU memory metrics available"};
+    }
+    if (!file_size) {
+        return {-1, "model file size unavailable"};
+    }
+    if (!block_count || *block_count <= 0) {
+        return {-1, "model block count not found"};
+    }
+    const double total = static_cast<double>(metrics.total);
+    const double reserve = std::max(kReserveFraction * total, kReserveFloor);
+    const double free = metrics.free != 0 ? static_cast<double>(metrics.free) : kFreeFallbackFraction * total;
+    double budget = free - reserve;
+    budget = std::max(budget, kBudgetFloorFraction * total);
+    budget = std::min(budget, kBudgetCeilingFraction * total);
+    const double per_block = static_cast<double>(*file_size) / static_cast<double>(*block_count);
+    if (budget <= 0 || per_block <= 0) {
+        return {0, "insufficient GPU memory budget"};
+    }
+    const double layers = std::floor(budget / (kLayerSafetyFactor * per_block));
+    int count = 0;
+    if (layers < 1) {
+        count = 1;
+    } else {
+        count = static_cast<int>(std::min<double>(static_cast<double>(*block_count), layers));
+    }
+    return {count, "estimated from GPU memory headroom"};
+}
+
+std::string MetalGpuLayerEstimate::describe(const MemoryMetrics& metrics, const Estimate& estimate)
+{
+    return fmt::format("Metal device '{}' total {:.1f} MiB, free {:.1f} MiB -> n_gpu_layers={} ({}, metrics={})",
+                       metrics.device_name.empty() ? "GPU" : metrics.device_name,
+                       static_cast<double>(metrics.total) / 1048576.0, static_cast<double>(metrics.free) / 1048576.0,
+                       estimate.layers < 0 ? std::string("auto (-1)") : std::to_string(estimate.layers),
+                       estimate.reason, metrics.source);
+}
+
+std::optional<std::int64_t> MetalGpuLayerEstimate::scan_block_count(std::string_view bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    for (const char* key : kBlockCountKeys) {
+        const std::size_t key_length = std::strlen(key);
+        for (std::size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1)) {
+            if (at < 8 || read_le(data + at - 8, 8) != key_length) {
+                continue;
+            }
+            const std::size_t type_at = at + key_length;
+            if (type_at + 4 > size) {
+                continue;
+            }
+            const std::uint64_t type = read_le(data + type_at, 4);
+            const std::size_t value_at = type_at + 4;
+            const bool wide = type == 10 || type == 11;
+            const bool narrow = type == 4 || type == 5;
+            if ((wide && value_at + 8 <= size) || (narrow && value_at + 4 <= size)) {
+                return static_cast<std::int64_t>(static_cast<std::uint32_t>(read_le(data + value_at, 4)));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> MetalGpuLayerEstimate::read_block_count(const std::filesystem::path& model)
+{
+    if (auto count = gguf_block_count(model); count && *count > 0) {
+        return count;
+    }
+    std::ifstream in(model, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string buffer(kRawScanWindow, '\0');
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    buffer.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return scan_block_count(buffer);
+}
+
+std::optional<MetalGpuLayerEstimate::MemoryMetrics> MetalGpuLayerEstimate::system_metrics()
+{
+    std::ifstream in("/proc/meminfo");
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto total = meminfo_kib(text, "MemTotal");
+    if (!total) {
+        return std::nullopt;
+    }
+    const auto free = meminfo_kib(text, "MemFree");
+    const auto inactive = meminfo_kib(text, "Inactive");
+    const std::uint64_t free_bytes = free && inactive ? (*free + *inactive) * 1024 : 0;
+    return MemoryMetrics{"Metal (system memory)", *total * 1024, free_bytes, "system"};
+}
+
+ggml_backend_reg* resolve_metal_backend_reg()
+{
+    if (ggml_backend_reg_t reg = TESSARY_RUNTIME_FN(ggml_backend_reg_by_name)("Metal")) {
+        return reg;
+    }
+    return TESSARY_RUNTIME_FN(ggml_backend_reg_by_name)("MTL");
+}
+
+ModelPreparationResult build_model_preparation_result_for_path(const std::string& model_path,
+                                                               const std::shared_ptr<spdlog::logger>& logger)
+{
+    GgmlRuntimePaths::ensure_ggml_backends_loaded(logger);
+    ModelPreparationResult result{TESSARY_RUNTIME_FN(llama_model_default_params)(), std::nullopt};
+    const int override_value = resolve_gpu_layer_override();
+    if (is_cpu_backend_requested()) {
+        if (logger) logger->info("CPU backend requested; disabling Metal for local LLM.");
+        result.params.n_gpu_layers = 0;
+        return result;
+    }
+    ggml_backend_reg_t registry = resolve_metal_backend_reg();
+    if (registry == nullptr) {
+        if (logger) logger->warn("Metal backend not registered under aliases Metal/MTL; falling back to CPU");
+        result.params.n_gpu_layers = 0;
+        return result;
+    }
+    if (TESSARY_RUNTIME_FN(ggml_backend_reg_dev_count)(registry) == 0) {
+        if (logger) logger->warn("No Metal devices detected; falling back to CPU");
+        result.params.n_gpu_layers = 0;
+        return result;
+    }
+    if (has_gpu_layer_override(override_value)) {
+        if (logger) logger->info("Using Metal backend with explicit n_gpu_layers override={}", override_value);
+        result.params.n_gpu_layers = override_value;
+        return result;
+    }
+    MetalGpuLayerEstimate::MemoryMetrics metrics;
+    if (auto from_backend = backend_metrics(registry)) {
+        metrics = *from_backend;
+    } else if (auto from_system = MetalGpuLayerEstimate::system_metrics()) {
+        metrics = *from_system;
+    } else {
+        metrics = {"Metal (system memory)", 0, 0, "system"};
+    }
+    const fs::path path = Utils::utf8_to_path(model_path);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    std::optional<std::uint64_t> file_size;
+    if (!ec) file_size = size;
+    std::optional<std::int64_t> blocks;
+    if (metrics.total != 0 && file_size) {
+        blocks = MetalGpuLayerEstimate::read_block_count(path);
+    }
+    const auto estimate = MetalGpuLayerEstimate::estimate(metrics, file_size, blocks);
+    if (logger) logger->info("{}", MetalGpuLayerEstimate::describe(metrics, estimate));
+    result.params.n_gpu_layers = std::max(estimate.layers, -1);
+    return result;
+}
+
+llama_model_params build_model_params_for_path(const std::string& model_path,
+                                               const std::shared_ptr<spdlog::logger>& logger)
+{
+    return build_model_preparation_result_for_path(model_path, logger).params;
+}
