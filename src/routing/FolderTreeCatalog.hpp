@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct FolderStructurePluginProfile;
 
 // The shared picture of an existing destination folder tree and the one rule
 // for relative folder paths that enter the program (model replies, review
@@ -111,4 +114,40 @@ public:
                                                std::string_view content);
     // (category, subcategory) that a folder path stands for.
     static std::pair<std::string, std::string> derive_category_pair(std::string_view path);
+
+    // --- Folder selection prompts and replies ----------------------------------
+
+    // Whole lines of a folder-selection context. The mode marker is its first
+    // line, the Johnny.Decimal marker (existing-folder requests only) its
+    // second; the proposal marker opens the proposal instruction. Every
+    // outside text placed in such a context has its marker openings broken
+    // up, so these lines come only from the routing itself.
+    static constexpr std::string_view kFolderTreeModeMarker = "[[TESSARY_FOLDER_TREE_MODE]]";
+    static constexpr std::string_view kJohnnyDecimalTreeMarker = "[[TESSARY_JOHNNY_DECIMAL_TREE]]";
+    static constexpr std::string_view kNewFolderProposalMarker = "[[TESSARY_NEW_FOLDER_PROPOSAL]]";
+
+    static std::string_view selection_system_prompt(bool proposal, bool johnny_decimal);
+    static std::string_view selection_response_instruction(bool create_allowed);
+
+    // The request context listing candidates (the whole catalog gives the
+    // conventions and the purposes of the candidates' ancestors).
+    static std::string build_candidate_prompt_context(const Catalog& catalog, std::span<const Entry> candidates,
+                                                      bool proposal, std::string_view category,
+                                                      std::string_view subcategory,
+                                                      std::span<const FolderStructurePluginProfile> profiles);
+    // The same over every catalog entry; the two texts and the third label
+    // are accepted for the callers' convenience and do not enter the result.
+    static std::string build_prompt_context(const Catalog& catalog, std::string_view first_text,
+                                            std::string_view second_text, bool proposal, std::string_view category,
+                                            std::string_view subcategory, std::string_view third_label,
+                                            std::span<const FolderStructurePluginProfile> profiles);
+
+    // Lenient reading of a model's folder choice: a JSON object, a fenced or
+    // embedded one, key/value prose or a bare path. Never throws.
+    static std::optional<Selection> parse_selection(std::string_view reply, const Catalog& catalog,
+                                                    bool allow_create);
+    // A listed folder (in the catalog's spelling) for path, else a new folder
+    // when allow_create, else nothing.
+    static std::optional<Selection> resolve_target_path(std::string_view path, const Catalog& catalog,
+                                                        bool allow_create);
 };
