@@ -1,0 +1,151 @@
+// What the categorization cache costs an analysis run: the per-entry lookup
+// of cached results against a bare indexed query on the same file, and the
+// rebuild of the path-alias table after another process wrote to the file.
+#include "config/Utils.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFolder = "/home/user/Downloads";
+
+std::string entry_name(int i, bool accented)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "file_%06d", i);
+    // "é" in NFD, as names arrive from some file systems.
+    return std::string(buffer) + (accented ? "_re\xCC\x81sume\xCC\x81.pdf" : ".pdf");
+}
+
+void exec_or_throw(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+// Fills the cache through a second connection in one transaction.
+void populate(const std::string& db_file, int folders, int files_per_folder, bool accented)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(db_file.c_str(), &db);
+    exec_or_throw(db, "BEGIN;");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, "
+                       "suggested_name, taxonomy_id) VALUES (?1, 'F', ?2, 'Documents', 'Invoices', '', 1);",
+                       -1, &insert, nullptr);
+    for (int f = 0; f < folders; ++f) {
+        const std::string dir = folders == 1 ? std::string(kFolder) : std::string(kFolder) + "/" + std::to_string(f);
+        for (int i = 0; i < files_per_folder; ++i) {
+            const std::string name = entry_name(i, accented);
+            sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, dir.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    exec_or_throw(db, "COMMIT;");
+    sqlite3_close(db);
+}
+
+struct CacheFixture {
+    QTemporaryDir dir;
+    std::unique_ptr<DatabaseManager> manager;
+
+    CacheFixture(int folders, int files_per_folder, bool accented)
+    {
+        manager = std::make_unique<DatabaseManager>(Utils::path_to_utf8(dir.path().toStdString()));
+        if (!manager->is_open()) throw std::runtime_error("cache did not open");
+        populate(manager->database_path(), folders, files_per_folder, accented);
+        manager->ensure_path_aliases();
+    }
+};
+
+constexpr int kFolderSize = 10000;
+
+void BM_GetCategorizedFile_Folder(benchmark::State& state)
+{
+    const bool accented = state.range(0) != 0;
+    CacheFixture fixture(1, kFolderSize, accented);
+    std::vector<std::string> names;
+    for (int i = 0; i < kFolderSize; ++i) names.push_back(entry_name(i, accented));
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            auto entry = fixture.manager->get_categorized_file(kFolder, name, FileType::File);
+            benchmark::DoNotOptimize(entry);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kFolderSize);
+}
+BENCHMARK(BM_GetCategorizedFile_Folder)->Arg(0)->Arg(1)->ArgName("nfd_names")->Unit(benchmark::kMillisecond);
+
+void BM_RawIndexedQuery_Folder(benchmark::State& state)
+{
+    const bool accented = state.range(0) != 0;
+    CacheFixture fixture(1, kFolderSize, accented);
+    sqlite3* db = nullptr;
+    sqlite3_open(fixture.manager->database_path().c_str(), &db);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT dir_path, file_name, file_type, category, subcategory, suggested_name, taxonomy_id, "
+                       "categorization_style, rename_only, rename_applied FROM file_categorization "
+                       "WHERE file_name = ?1 AND file_type = 'F' AND dir_path = ?2;",
+                       -1, &select, nullptr);
+    std::vector<std::string> names;
+    for (int i = 0; i < kFolderSize; ++i) names.push_back(entry_name(i, accented));
+    for (auto _ : state) {
+        for (const auto& name : names) {
+            sqlite3_bind_text(select, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(select, 2, kFolder, -1, SQLITE_STATIC);
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                std::string category(reinterpret_cast<const char*>(sqlite3_column_text(select, 3)));
+                benchmark::DoNotOptimize(category);
+            }
+            sqlite3_reset(select);
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kFolderSize);
+}
+BENCHMARK(BM_RawIndexedQuery_Folder)->Arg(0)->Arg(1)->ArgName("nfd_names")->Unit(benchmark::kMillisecond);
+
+// 100,000 rows in 100 folders; each iteration another connection writes one
+// row, and the next query of the manager rebuilds the alias table.
+void BM_AliasRebuildAfterForeignWrite(benchmark::State& state)
+{
+    CacheFixture fixture(100, 1000, false);
+    sqlite3* other = nullptr;
+    sqlite3_open(fixture.manager->database_path().c_str(), &other);
+    int serial = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(other,
+                           "INSERT INTO file_categorization (file_name, file_type, dir_path, category) "
+                           "VALUES (?1, 'F', '/elsewhere', 'Misc');",
+                           -1, &insert, nullptr);
+        const std::string name = "foreign_" + std::to_string(serial++);
+        sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_finalize(insert);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fixture.manager->ensure_path_aliases());
+    }
+    sqlite3_close(other);
+}
+BENCHMARK(BM_AliasRebuildAfterForeignWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

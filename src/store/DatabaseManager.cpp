@@ -1,0 +1,509 @@
+#include "store/DatabaseManager.hpp"
+
+#include "config/Utils.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "store/SqliteConnectionLock.hpp"
+#include "store/SqliteSavepoint.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace {
+
+using spdlog::level::err;
+using spdlog::level::warn;
+
+struct PathTable {
+    const char* table;
+    std::vector<const char*> columns;
+};
+
+// Every column whose values are paths or names compared by key.
+const std::vector<PathTable>& path_tables()
+{
+    static const std::vector<PathTable> tables{
+        {"file_categorization", {"file_name", "dir_path"}},
+        {"folder_tree_routing", {"file_name", "dir_path", "destination_root"}},
+        {"content_analysis_cache", {"source_path", "dir_path"}},
+    };
+    return tables;
+}
+
+std::string database_file_name()
+{
+    // The embedded defaults set this variable; an empty value means the
+    // default name rather than a file called "" in the folder.
+    const auto configured = Utils::getenv_utf8("CATEGORIZATION_CACHE_FILE");
+    if (!configured || configured->empty()) {
+        return DatabaseManager::kDefaultDatabaseFileName;
+    }
+    return *configured;
+}
+
+bool is_duplicate_column_error(const char* message)
+{
+    if (message == nullptr) {
+        return false;
+    }
+    std::string lowered(message);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered.find("duplicate column name") != std::string::npos;
+}
+
+// Runs one SQL text; on failure gives the error text (which the caller logs).
+bool exec_sql(sqlite3* db, const std::string& sql, std::string* error)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        if (error != nullptr) {
+            *error = message != nullptr ? message : sqlite3_errmsg(db);
+        }
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+std::string text_argument(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (text == nullptr) {
+        throw std::bad_alloc();
+    }
+    return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+
+void sql_path_key(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* manager = static_cast<const DatabaseManager*>(sqlite3_user_data(context));
+    try {
+        const std::string key = manager->path_comparison_key(text_argument(argv[0]));
+        sqlite3_result_text64(context, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (...) {
+        sqlite3_result_error(context, "Storage path comparison failed", -1);
+    }
+}
+
+void sql_path_within(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    const auto* manager = static_cast<const DatabaseManager*>(sqlite3_user_data(context));
+    try {
+        const bool within = manager->path_within(text_argument(argv[0]), text_argument(argv[1]),
+                                                 sqlite3_value_int64(argv[2]) != 0);
+        sqlite3_result_int(context, within ? 1 : 0);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (...) {
+        sqlite3_result_error(context, "Storage directory comparison failed", -1);
+    }
+}
+
+} // namespace
+
+DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::milliseconds busy_timeout)
+    : config_dir(std::move(config_dir_arg))
+{
+    db_file = config_dir + "/" + database_file_name();
+
+    // A first start may come before anything else has made the folder.
+    std::error_code ec;
+    std::filesystem::create_directories(Utils::utf8_to_path(config_dir), ec);
+
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(db_file.c_str(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        db_log(err, "Can't open database: {}", handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+        sqlite3_close(handle);
+        return;
+    }
+    db = handle;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, static_cast<int>(busy_timeout.count()));
+
+    // Opening is lazy: a file that is not a database only shows at the first
+    // read, so read the schema once and treat a failure as a failed open.
+    std::string probe_error;
+    if (!exec_sql(db, "SELECT count(*) FROM sqlite_master;", &probe_error)) {
+        db_log(err, "Can't open database: {}", probe_error);
+        close_database();
+        return;
+    }
+
+    if (!initialize_path_comparison()) {
+        db_log(err, "Failed to initialize cache path comparison: {}", sqlite3_errmsg(db));
+        close_database();
+        return;
+    }
+
+    initialize_schema();
+    initialize_taxonomy_schema();
+
+    if (!migrate_taxonomy_normalization()) {
+        db_log(err, "Taxonomy key migration failed; leaving the existing cache unchanged");
+        close_database();
+        return;
+    }
+    load_taxonomy_cache();
+    if (migrate_legacy_taxonomy_labels()) {
+        load_taxonomy_cache();
+    }
+    load_translation_cache();
+}
+
+DatabaseManager::~DatabaseManager()
+{
+    close_database();
+}
+
+void DatabaseManager::close_database()
+{
+    if (categorized_file_stmt != nullptr) {
+        sqlite3_finalize(categorized_file_stmt);
+        categorized_file_stmt = nullptr;
+    }
+    if (data_version_stmt != nullptr) {
+        sqlite3_finalize(data_version_stmt);
+        data_version_stmt = nullptr;
+    }
+    if (db != nullptr) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    path_aliases_ready = false;
+}
+
+ContentAnalysisCache DatabaseManager::content_analysis_cache() const
+{
+    return ContentAnalysisCache(db, [this] { return ensure_path_aliases(); });
+}
+
+bool DatabaseManager::initialize_path_comparison()
+{
+    const int flags = SQLITE_UTF8;
+    return sqlite3_create_function_v2(db, "tsry_path_key", 1, flags, this, sql_path_key, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "tsry_path_within", 3, flags, this, sql_path_within, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK;
+}
+
+void DatabaseManager::initialize_schema()
+{
+    if (db == nullptr) {
+        return;
+    }
+    if (!content_analysis_cache().initialize()) {
+        db_log(warn, "Failed to initialize content analysis cache: {}", sqlite3_errmsg(db));
+    }
+
+    std::string error;
+    if (!exec_sql(db,
+                  "CREATE TABLE IF NOT EXISTS file_categorization ("
+                  "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "file_name TEXT NOT NULL, "
+                  "file_type TEXT NOT NULL, "
+                  "dir_path TEXT NOT NULL, "
+                  "category TEXT NOT NULL, "
+                  "subcategory TEXT, "
+                  "suggested_name TEXT, "
+                  "taxonomy_id INTEGER, "
+                  "categorization_style INTEGER DEFAULT 0, "
+                  "rename_only INTEGER DEFAULT 0, "
+                  "rename_applied INTEGER DEFAULT 0, "
+                  "categorization_policy TEXT NOT NULL DEFAULT '', "
+                  "timestamp DATETIME DEFAULT CURRENT_TIMESTAMP, "
+                  "UNIQUE(file_name, file_type, dir_path));",
+                  &error)) {
+        db_log(err, "Failed to create file_categorization table: {}", error);
+    }
+
+    struct ColumnMigration {
+        const char* sql;
+        const char* failure;
+    };
+    static const ColumnMigration migrations[] = {
+        {"ALTER TABLE file_categorization ADD COLUMN taxonomy_id INTEGER;", "Failed to add taxonomy_id column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN categorization_policy TEXT NOT NULL DEFAULT '';",
+         "Failed to add categorization_policy column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN categorization_style INTEGER DEFAULT 0;",
+         "Failed to add categorization_style column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN suggested_name TEXT;", "Failed to add suggested_name column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN rename_only INTEGER DEFAULT 0;",
+         "Failed to add rename_only column: {}"},
+        {"ALTER TABLE file_categorization ADD COLUMN rename_applied INTEGER DEFAULT 0;",
+         "Failed to add rename_applied column: {}"},
+    };
+    for (const auto& migration : migrations) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, migration.sql, nullptr, nullptr, &message) != SQLITE_OK &&
+            !is_duplicate_column_error(message)) {
+            db_log(warn, migration.failure, message != nullptr ? message : "");
+        }
+        sqlite3_free(message);
+    }
+
+    if (!exec_sql(db,
+                  "CREATE INDEX IF NOT EXISTS idx_file_categorization_taxonomy ON file_categorization(taxonomy_id); "
+                  "CREATE INDEX IF NOT EXISTS idx_file_categorization_directory ON file_categorization(dir_path);",
+                  &error)) {
+        db_log(err, "Failed to create taxonomy index: {}", error);
+    }
+
+    if (!exec_sql(db,
+                  "CREATE TABLE IF NOT EXISTS folder_tree_routing ("
+                  "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "file_name TEXT NOT NULL, "
+                  "file_type TEXT NOT NULL, "
+                  "dir_path TEXT NOT NULL, "
+                  "destination_root TEXT NOT NULL, "
+                  "tree_fingerprint TEXT NOT NULL, "
+                  "allow_new_folders INTEGER NOT NULL DEFAULT 0, "
+                  "semantic_category TEXT NOT NULL, "
+                  "semantic_subcategory TEXT NOT NULL, "
+                  "semantic_target_folder TEXT, "
+                  "best_existing_folder TEXT, "
+                  "best_existing_score INTEGER DEFAULT 0, "
+                  "target_folder_relative_path TEXT NOT NULL, "
+                  "target_folder_suggested_new INTEGER DEFAULT 0, "
+                  "target_folder_exists INTEGER DEFAULT 0, "
+                  "updated_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
+                  "UNIQUE(file_name, file_type, dir_path, destination_root, tree_fingerprint, allow_new_folders, "
+                  "semantic_category, semantic_subcategory));",
+                  &error)) {
+        db_log(err, "Failed to create folder_tree_routing table: {}", error);
+    }
+    if (!exec_sql(db,
+                  "CREATE INDEX IF NOT EXISTS idx_folder_tree_routing_lookup ON folder_tree_routing("
+                  "file_name, file_type, dir_path, destination_root, tree_fingerprint); "
+                  "CREATE INDEX IF NOT EXISTS idx_folder_tree_routing_directory ON folder_tree_routing(dir_path);",
+                  &error)) {
+        db_log(err, "Failed to create folder_tree_routing lookup index: {}", error);
+    }
+}
+
+void DatabaseManager::initialize_taxonomy_schema()
+{
+    if (db == nullptr) {
+        return;
+    }
+    struct Step {
+        const char* sql;
+        const char* failure;
+    };
+    static const Step steps[] = {
+        {"CREATE TABLE IF NOT EXISTS category_taxonomy ("
+         "id INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "canonical_category TEXT NOT NULL, "
+         "canonical_subcategory TEXT NOT NULL, "
+         "normalized_category TEXT NOT NULL, "
+         "normalized_subcategory TEXT NOT NULL, "
+         "frequency INTEGER DEFAULT 0, "
+         "UNIQUE(normalized_category, normalized_subcategory));",
+         "Failed to create category_taxonomy table: {}"},
+        {"CREATE TABLE IF NOT EXISTS category_alias ("
+         "alias_category_norm TEXT NOT NULL, "
+         "alias_subcategory_norm TEXT NOT NULL, "
+         "taxonomy_id INTEGER NOT NULL, "
+         "PRIMARY KEY(alias_category_norm, alias_subcategory_norm), "
+         "FOREIGN KEY(taxonomy_id) REFERENCES category_taxonomy(id));",
+         "Failed to create category_alias table: {}"},
+        {"CREATE INDEX IF NOT EXISTS idx_category_alias_taxonomy ON category_alias(taxonomy_id);",
+         "Failed to create alias index: {}"},
+        {"CREATE TABLE IF NOT EXISTS category_translation ("
+         "taxonomy_id INTEGER NOT NULL, "
+         "language TEXT NOT NULL, "
+         "category TEXT NOT NULL, "
+         "subcategory TEXT NOT NULL, "
+         "normalized_category TEXT NOT NULL, "
+         "normalized_subcategory TEXT NOT NULL, "
+         "updated_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
+         "PRIMARY KEY(taxonomy_id, language), "
+         "FOREIGN KEY(taxonomy_id) REFERENCES category_taxonomy(id));",
+         "Failed to create category_translation table: {}"},
+        {"CREATE INDEX IF NOT EXISTS idx_category_translation_lookup ON category_translation("
+         "language, normalized_category, normalized_subcategory);",
+         "Failed to create translation lookup index: {}"},
+    };
+    for (const auto& step : steps) {
+        std::string error;
+        if (!exec_sql(db, step.sql, &error)) {
+            db_log(err, step.failure, error);
+        }
+    }
+}
+
+// Path comparison
+
+std::shared_ptr<const IStorageProvider> DatabaseManager::current_provider() const
+{
+    std::lock_guard<std::mutex> lock(provider_mutex);
+    return storage_provider;
+}
+
+void DatabaseManager::set_storage_provider(std::shared_ptr<const IStorageProvider> provider)
+{
+    // Under the connection's mutex, so no statement of another thread sees
+    // the keys change half way.
+    SqliteConnectionLock connection_lock(db);
+    {
+        std::lock_guard<std::mutex> lock(provider_mutex);
+        storage_provider = std::move(provider);
+    }
+    path_aliases_ready = false;
+    cached_categories.clear();
+}
+
+std::string DatabaseManager::path_comparison_key(const std::string& path) const
+{
+    if (const auto provider = current_provider()) {
+        return provider->comparison_key(path);
+    }
+    // ASCII text is its own NFC form; this runs for every entry of a scan.
+    if (std::all_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return path;
+    }
+    return Utils::filesystem_comparison_key(path);
+}
+
+bool DatabaseManager::path_within(const std::string& path, const std::string& directory, bool recursive) const
+{
+    const std::string path_key = path_comparison_key(path);
+    std::string prefix = path_comparison_key(directory);
+    if (path_key == prefix) {
+        return true;
+    }
+    if (!recursive) {
+        return false;
+    }
+    const char separator = prefix.find('\\') != std::string::npos ? '\\' : '/';
+    if (!prefix.empty() && prefix.back() != separator) {
+        prefix += separator;
+    }
+    return path_key.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool DatabaseManager::ensure_path_aliases() const
+{
+    if (db == nullptr) {
+        return false;
+    }
+    SqliteConnectionLock connection_lock(db);
+
+    if (data_version_stmt == nullptr &&
+        sqlite3_prepare_v2(db, "PRAGMA main.data_version;", -1, &data_version_stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(data_version_stmt);
+        data_version_stmt = nullptr;
+        return false;
+    }
+    std::optional<std::int32_t> version;
+    if (sqlite3_step(data_version_stmt) == SQLITE_ROW) {
+        version = static_cast<std::int32_t>(sqlite3_column_int(data_version_stmt, 0));
+    }
+    sqlite3_reset(data_version_stmt);
+    sqlite3_clear_bindings(data_version_stmt);
+    if (!version) {
+        return false;
+    }
+    if (path_aliases_ready && *version == path_aliases_data_version) {
+        return true;
+    }
+
+    path_aliases_ready = false;
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return false;
+    }
+    auto fail = [&] {
+        db_log(err, "Failed to refresh cache path lookup: {}", sqlite3_errmsg(db));
+        return false;
+    };
+    if (!exec_sql(db,
+                  "CREATE TEMP TABLE IF NOT EXISTS tsry_path_alias ("
+                  "path TEXT PRIMARY KEY, comparison_key TEXT NOT NULL); "
+                  "CREATE INDEX IF NOT EXISTS temp.idx_tsry_path_alias_key ON tsry_path_alias(comparison_key, path); "
+                  "DELETE FROM temp.tsry_path_alias;",
+                  nullptr)) {
+        return fail();
+    }
+    for (const auto& table : path_tables()) {
+        std::string column_list;
+        std::string trigger_body;
+        for (const char* column : table.columns) {
+            // Each distinct text is keyed once.
+            const std::string fill = std::string("INSERT OR IGNORE INTO temp.tsry_path_alias(path, comparison_key) "
+                                                 "SELECT path, tsry_path_key(path) FROM (SELECT DISTINCT ") +
+                                     column + " AS path FROM main." + table.table + " WHERE " + column +
+                                     " NOT IN (SELECT path FROM temp.tsry_path_alias));";
+            if (!exec_sql(db, fill, nullptr)) {
+                return fail();
+            }
+            if (!column_list.empty()) column_list += ",";
+            column_list += column;
+            trigger_body += std::string("INSERT OR IGNORE INTO tsry_path_alias(path, comparison_key) VALUES (NEW.") +
+                            column + ", tsry_path_key(NEW." + column + ")); ";
+        }
+        const std::string name = std::string("tsry_remember_") + table.table;
+        const std::string triggers = "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_insert AFTER INSERT ON main." +
+                                     table.table + " BEGIN " + trigger_body + "END; " +
+                                     "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_update AFTER UPDATE OF " +
+                                     column_list + " ON main." + table.table + " BEGIN " + trigger_body + "END;";
+        if (!exec_sql(db, triggers, nullptr)) {
+            return fail();
+        }
+    }
+    if (!savepoint.release()) {
+        savepoint.rollback();
+        return false;
+    }
+    path_aliases_ready = true;
+    path_aliases_data_version = *version;
+    return true;
+}
+
+// Start-up steps of the taxonomy. The key and label migrations arrive with
+// the learning store; until then the key migration only takes and commits
+// the write transaction that it will run in, so that start-up already meets
+// another writer the way it will then.
+
+bool DatabaseManager::migrate_taxonomy_normalization()
+{
+    if (db == nullptr) {
+        return false;
+    }
+    std::string error;
+    if (!exec_sql(db, "BEGIN IMMEDIATE;", &error)) {
+        db_log(err, "Failed to migrate taxonomy keys: {}", error);
+        return false;
+    }
+    if (!exec_sql(db, "COMMIT;", &error)) {
+        db_log(err, "Failed to migrate taxonomy keys: {}", error);
+        exec_sql(db, "ROLLBACK;", nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseManager::migrate_legacy_taxonomy_labels()
+{
+    return false;
+}
+
+void DatabaseManager::load_translation_cache()
+{
+    translation_entries.clear();
+    translation_lookup.clear();
+}

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "analysis/CategorizedFile.hpp"
+#include "analysis/FileType.hpp"
+#include "store/CacheLog.hpp"
+#include "store/ContentAnalysisCache.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class IStorageProvider;
+
+// The categorization cache: one SQLite file in the configuration directory
+// holding the model's answer per analysed entry, the folder-tree routing
+// decisions, the category taxonomy with its aliases and translations and the
+// content-analysis evidence. Paths are compared by the comparison key of the
+// storage provider set on it.
+//
+// A manager whose database could not be opened or set up is closed: every
+// operation then gives its empty or failed result. Stores never throw for a
+// database failure.
+class DatabaseManager {
+public:
+    struct ResolvedCategory {
+        int taxonomy_id = -1;
+        std::string category;
+        std::string subcategory;
+        std::string target_folder;
+        std::string folder_tree_routing_explanation;
+        bool folder_tree_mode = false;
+        bool target_folder_suggested_new = false;
+        bool target_folder_exists = false;
+        bool folder_tree_allow_new_folders = false;
+    };
+
+    struct TaxonomyEntry {
+        int id = 0;
+        std::string canonical_category;
+        std::string canonical_subcategory;
+        std::string normalized_category;
+        std::string normalized_subcategory;
+    };
+
+    struct FolderTreeRoutingRecord {
+        std::string destination_root;
+        std::string tree_fingerprint;
+        bool allow_new_folders = false;
+        std::string semantic_category;
+        std::string semantic_subcategory;
+        std::string semantic_target_folder;
+        std::string best_existing_folder;
+        int best_existing_score = 0;
+        std::string target_folder_relative_path;
+        bool target_folder_suggested_new = false;
+        bool target_folder_exists = false;
+    };
+
+    // How long a statement waits for another connection's lock before it
+    // fails: a headless job or a second window may hold the write lock for a
+    // moment.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+    static constexpr const char* kDefaultDatabaseFileName = "categorization_results.db";
+    static constexpr const char* kRoutingFingerprintPrefix = "greedy-folder-llm-v8:";
+
+    explicit DatabaseManager(std::string config_dir,
+                             std::chrono::milliseconds busy_timeout = kDefaultBusyTimeout);
+    ~DatabaseManager();
+    DatabaseManager(const DatabaseManager&) = delete;
+    DatabaseManager& operator=(const DatabaseManager&) = delete;
+
+    bool is_open() const { return db != nullptr; }
+    const std::string& database_path() const { return db_file; }
+
+    ContentAnalysisCache content_analysis_cache() const;
+
+    // Path comparison.
+    // The manager keeps a share of the provider, so an SQL function never
+    // calls a provider that a registry rebuild has freed. A null pointer goes
+    // back to the default key (Unicode NFC).
+    void set_storage_provider(std::shared_ptr<const IStorageProvider> provider);
+    std::string path_comparison_key(const std::string& path) const;
+    // The rule behind "tsry_path_within": equal keys, or (recursive) the
+    // path's key below the directory's key plus a separator.
+    bool path_within(const std::string& path, const std::string& directory, bool recursive) const;
+    bool ensure_path_aliases() const;
+
+    // Cached categorizations.
+    bool insert_or_update_file_with_categorization(const std::string& file_name, const std::string& file_type,
+                                                   const std::string& dir_path, const ResolvedCategory& resolved,
+                                                   bool used_consistency_hints, const std::string& suggested_name,
+                                                   bool rename_only, bool rename_applied);
+    std::string get_categorization_policy(const std::string& dir_path, const std::string& file_name,
+                                          FileType type);
+    bool set_categorization_policy(const std::string& dir_path, const std::string& file_name, FileType type,
+                                   const std::string& policy);
+    bool remove_file_categorization(const std::string& dir_path, const std::string& file_name, FileType type);
+    bool clear_directory_categorizations(const std::string& dir_path, bool recursive);
+    bool clear_all_categorizations(bool include_taxonomy);
+    std::vector<CategorizedFile> remove_empty_categorizations(const std::string& dir_path);
+
+    std::optional<CategorizedFile> get_categorized_file(const std::string& dir_path, const std::string& file_name,
+                                                        FileType type);
+    std::vector<CategorizedFile> get_categorized_files(const std::string& dir_path);
+    std::vector<CategorizedFile> get_categorized_files_recursive(const std::string& dir_path);
+    std::vector<std::string> get_categorization_from_db(const std::string& dir_path, const std::string& file_name,
+                                                        FileType type);
+    bool has_categorization_style_conflict(const std::string& dir_path, bool style, bool recursive) const;
+    std::optional<bool> get_directory_categorization_style(const std::string& dir_path) const;
+    bool is_file_already_categorized(const std::string& file_name);
+    bool file_exists_in_db(const std::string& file_name, const std::string& dir_path);
+    std::vector<std::string> get_dir_contents_from_db(const std::string& dir_path);
+    std::vector<std::pair<std::string, std::string>> get_recent_categories_for_extension(const std::string& extension,
+                                                                                         FileType type,
+                                                                                         std::size_t limit) const;
+    std::optional<std::pair<std::string, std::string>> build_recent_category_candidate(const char* file_name,
+                                                                                       const char* category,
+                                                                                       const char* subcategory,
+                                                                                       const std::string& extension,
+                                                                                       bool require_extension) const;
+    static bool is_duplicate_category(const std::vector<std::pair<std::string, std::string>>& list,
+                                      const std::pair<std::string, std::string>& pair);
+    std::string get_cached_category(const std::string& key);
+    void load_cache();
+
+    // Folder-tree routing cache.
+    bool insert_or_update_folder_tree_routing(const std::string& file_name, const std::string& file_type,
+                                              const std::string& dir_path, const FolderTreeRoutingRecord& record);
+    std::optional<FolderTreeRoutingRecord> get_folder_tree_routing(
+        const std::string& file_name, FileType type, const std::string& dir_path,
+        const std::string& destination_root, const std::string& tree_fingerprint, bool allow_new_folders,
+        const std::string& semantic_category, const std::string& semantic_subcategory);
+
+    // Taxonomy resolution.
+    ResolvedCategory resolve_category(const std::string& category, const std::string& subcategory);
+    ResolvedCategory resolve_literal_category(const std::string& category, const std::string& subcategory);
+    void increment_taxonomy_frequency(int taxonomy_id);
+    void refresh_taxonomy_frequencies();
+    static std::string make_key(const std::string& a, const std::string& b);
+    static double string_similarity(const std::string& a, const std::string& b);
+    std::string normalize_label(const std::string& label) const;
+
+private:
+    bool initialize_path_comparison();
+    void initialize_schema();
+    void initialize_taxonomy_schema();
+    void close_database();
+
+    // Start-up steps of the taxonomy (migrations and cache loads).
+    bool migrate_taxonomy_normalization();
+    void load_taxonomy_cache();
+    bool migrate_legacy_taxonomy_labels();
+    void load_translation_cache();
+
+    int resolve_existing_taxonomy(const std::string& key, const std::string& normalized_category,
+                                  const std::string& normalized_subcategory) const;
+    std::pair<int, double> find_fuzzy_match(const std::string& normalized_category,
+                                            const std::string& normalized_subcategory) const;
+    ResolvedCategory build_resolved_category(int taxonomy_id, const std::string& category,
+                                             const std::string& subcategory, const std::string& normalized_category,
+                                             const std::string& normalized_subcategory);
+    int create_taxonomy_entry(const std::string& canonical_category, const std::string& canonical_subcategory,
+                              const std::string& normalized_category, const std::string& normalized_subcategory);
+    int find_existing_taxonomy_id(const std::string& normalized_category, const std::string& normalized_subcategory);
+    void ensure_alias_mapping(int taxonomy_id, const std::string& normalized_category,
+                              const std::string& normalized_subcategory);
+    const TaxonomyEntry* find_taxonomy_entry(int taxonomy_id) const;
+
+    std::vector<CategorizedFile> read_cached_entries(sqlite3_stmt* statement) const;
+    std::vector<CategorizedFile> read_directory_entries(const char* sql, const std::string& dir_path);
+    std::shared_ptr<const IStorageProvider> current_provider() const;
+
+    template <typename... Args>
+    static void db_log(spdlog::level::level_enum level, const char* format, const Args&... args)
+    {
+        CacheLog::write(level, format, args...);
+    }
+
+    std::map<std::string, std::string> cached_categories;
+    sqlite3* db = nullptr;
+    mutable sqlite3_stmt* data_version_stmt = nullptr;
+    sqlite3_stmt* categorized_file_stmt = nullptr;
+    std::shared_ptr<const IStorageProvider> storage_provider;
+    mutable bool path_aliases_ready = false;
+    mutable std::int32_t path_aliases_data_version = 0;
+    std::string config_dir;
+    std::string db_file;
+    std::vector<TaxonomyEntry> taxonomy_entries;
+    std::unordered_map<std::string, int> canonical_lookup;
+    std::unordered_map<std::string, int> alias_lookup;
+    std::unordered_map<int, std::size_t> taxonomy_index;
+    std::unordered_map<std::string, ResolvedCategory> translation_entries;
+    std::unordered_map<std::string, int> translation_lookup;
+    // Guards the provider pointer only; statements are serialised by the
+    // connection's own mutex.
+    mutable std::mutex provider_mutex;
+};

@@ -1,0 +1,645 @@
+// Cached categorizations: one row of file_categorization per analysed entry,
+// every folder and name compared by its path key.
+#include "store/DatabaseManager.hpp"
+
+#include "config/Utils.hpp"
+#include "store/SqliteConnectionLock.hpp"
+#include "store/SqliteSavepoint.hpp"
+#include "store/SqliteStatement.hpp"
+
+#include <QString>
+
+#include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+using spdlog::level::err;
+using spdlog::level::warn;
+
+// "The stored column is one of the texts whose key equals the key of ?n."
+std::string key_match(int parameter)
+{
+    return " IN (SELECT path FROM temp.tsry_path_alias WHERE comparison_key = tsry_path_key(?" +
+           std::to_string(parameter) + "))";
+}
+
+const std::string kEntryColumns =
+    "dir_path, file_name, file_type, category, subcategory, suggested_name, taxonomy_id, categorization_style, "
+    "rename_only, rename_applied";
+
+// Same folder (?1), same name (?2), same type (?3).
+const std::string kSameEntry = "dir_path" + key_match(1) + " AND file_name" + key_match(2) + " AND file_type = ?3";
+
+const char* type_text(FileType type)
+{
+    return type == FileType::Directory ? "D" : "F";
+}
+
+bool has_label_content(const std::string& label)
+{
+    return !QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())).trimmed().isEmpty();
+}
+
+std::string column_text(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                           : std::string();
+}
+
+// One row of the ten entry columns, or nothing when it holds no usable
+// categorization.
+std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt)
+{
+    const std::string category = Utils::sanitize_path_label(column_text(stmt, 3));
+    const std::string subcategory = Utils::sanitize_path_label(column_text(stmt, 4));
+    const std::string suggested_name = Utils::sanitize_path_label(column_text(stmt, 5));
+    const bool rename_only = sqlite3_column_int64(stmt, 8) != 0;
+    if (!((has_label_content(category) && has_label_content(subcategory)) || rename_only ||
+          has_label_content(suggested_name))) {
+        return std::nullopt;
+    }
+    CategorizedFile entry;
+    entry.filePath = column_text(stmt, 0);
+    entry.fileName = column_text(stmt, 1);
+    entry.type = column_text(stmt, 2) == "F" ? FileType::File : FileType::Directory;
+    entry.category = category;
+    entry.subcategory = subcategory;
+    entry.taxonomyId = static_cast<int>(sqlite3_column_int64(stmt, 6));
+    entry.fromCache = true;
+    entry.usedConsistencyHints = sqlite3_column_int64(stmt, 7) != 0;
+    entry.suggestedName = suggested_name;
+    entry.renameOnly = rename_only;
+    entry.renameApplied = sqlite3_column_int64(stmt, 9) != 0;
+    entry.canonicalCategory = category;
+    entry.canonicalSubcategory = subcategory;
+    return entry;
+}
+
+bool delete_cache_rows(sqlite3* db, const std::string& sql, std::initializer_list<std::string> texts)
+{
+    SqliteStatement stmt(db, sql);
+    if (!stmt.ok()) {
+        CacheLog::write(err, "Failed to prepare cache deletion: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    int index = 1;
+    for (const auto& text : texts) {
+        if (!stmt.bind_text(index++, text)) {
+            return false;
+        }
+    }
+    if (stmt.step() != SQLITE_DONE) {
+        CacheLog::write(err, "Failed to delete cache entries: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DatabaseManager::insert_or_update_file_with_categorization(const std::string& file_name,
+                                                                const std::string& file_type,
+                                                                const std::string& dir_path,
+                                                                const ResolvedCategory& resolved,
+                                                                bool used_consistency_hints,
+                                                                const std::string& suggested_name, bool rename_only,
+                                                                bool rename_applied)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return false;
+    }
+    // rename_applied only grows: a new row starts from the largest flag of
+    // the entry under any text of its path.
+    static const std::string upsert_sql =
+        "INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, suggested_name, "
+        "taxonomy_id, categorization_style, rename_only, rename_applied) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, MAX(?10, COALESCE((SELECT MAX(rename_applied) "
+        "FROM file_categorization WHERE file_type = ?2 AND file_name" + key_match(1) +
+        " AND dir_path" + key_match(3) + "), 0))) "
+        "ON CONFLICT(file_name, file_type, dir_path) DO UPDATE SET "
+        "category = excluded.category, subcategory = excluded.subcategory, "
+        "suggested_name = excluded.suggested_name, taxonomy_id = excluded.taxonomy_id, "
+        "categorization_style = excluded.categorization_style, rename_only = excluded.rename_only, "
+        "categorization_policy = '', "
+        "rename_applied = CASE WHEN excluded.rename_applied = 1 THEN 1 ELSE file_categorization.rename_applied END, "
+        "timestamp = CURRENT_TIMESTAMP;";
+    SqliteStatement upsert(db, upsert_sql);
+    if (!upsert.ok()) {
+        db_log(err, "SQL prepare error: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    const bool bound = upsert.bind_text(1, file_name) && upsert.bind_text(2, file_type) &&
+                       upsert.bind_text(3, dir_path) && upsert.bind_text(4, resolved.category) &&
+                       upsert.bind_text(5, resolved.subcategory) && upsert.bind_text(6, suggested_name) &&
+                       (resolved.taxonomy_id < 1 ? upsert.bind_null(7) : upsert.bind_int(7, resolved.taxonomy_id)) &&
+                       upsert.bind_int(8, used_consistency_hints ? 1 : 0) && upsert.bind_int(9, rename_only ? 1 : 0) &&
+                       upsert.bind_int(10, rename_applied ? 1 : 0);
+    if (!bound || upsert.step() != SQLITE_DONE) {
+        db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
+        return false;
+    }
+
+    // One entry keeps one row, under the texts of its latest write.
+    static const std::string duplicates_sql = "DELETE FROM file_categorization WHERE file_type = ?2 AND file_name" +
+                                              key_match(1) + " AND dir_path" + key_match(3) +
+                                              " AND (file_name <> ?1 OR dir_path <> ?3);";
+    SqliteStatement duplicates(db, duplicates_sql);
+    if (!duplicates.ok() || !duplicates.bind_text(1, file_name) || !duplicates.bind_text(2, file_type) ||
+        !duplicates.bind_text(3, dir_path) || duplicates.step() != SQLITE_DONE) {
+        return false;
+    }
+    if (sqlite3_changes(db) > 0) {
+        refresh_taxonomy_frequencies();
+    }
+    if (resolved.taxonomy_id > 0) {
+        increment_taxonomy_frequency(resolved.taxonomy_id);
+    }
+    return savepoint.release();
+}
+
+std::string DatabaseManager::get_categorization_policy(const std::string& dir_path, const std::string& file_name,
+                                                       FileType type)
+{
+    if (db == nullptr) {
+        return {};
+    }
+    SqliteConnectionLock lock(db);
+    if (!ensure_path_aliases()) {
+        return {};
+    }
+    SqliteStatement select(db, "SELECT categorization_policy FROM file_categorization WHERE " + kSameEntry +
+                                   " ORDER BY timestamp DESC, id DESC LIMIT 1;");
+    if (!select.ok() || !select.bind_text(1, dir_path) || !select.bind_text(2, file_name) ||
+        !select.bind_text(3, type_text(type)) || select.step() != SQLITE_ROW) {
+        return {};
+    }
+    return select.column_text(0);
+}
+
+bool DatabaseManager::set_categorization_policy(const std::string& dir_path, const std::string& file_name,
+                                                FileType type, const std::string& policy)
+{
+    if (db == nullptr) {
+        return false;
+    }
+    SqliteConnectionLock lock(db);
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteStatement update(db, "UPDATE file_categorization SET categorization_policy = ?4 WHERE " + kSameEntry + ";");
+    if (!update.ok() || !update.bind_text(1, dir_path) || !update.bind_text(2, file_name) ||
+        !update.bind_text(3, type_text(type)) || !update.bind_text(4, policy) || update.step() != SQLITE_DONE) {
+        return false;
+    }
+    return sqlite3_changes(db) > 0;
+}
+
+bool DatabaseManager::remove_file_categorization(const std::string& dir_path, const std::string& file_name,
+                                                 FileType type)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return false;
+    }
+    const std::string type_value = type_text(type);
+    if (!delete_cache_rows(db, "DELETE FROM file_categorization WHERE " + kSameEntry + ";",
+                           {dir_path, file_name, type_value}) ||
+        !delete_cache_rows(db, "DELETE FROM folder_tree_routing WHERE " + kSameEntry + ";",
+                           {dir_path, file_name, type_value}) ||
+        !savepoint.release()) {
+        return false;
+    }
+    cached_categories.clear();
+    return true;
+}
+
+bool DatabaseManager::clear_directory_categorizations(const std::string& dir_path, bool recursive)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return false;
+    }
+    const std::string condition = recursive ? std::string(" WHERE tsry_path_within(dir_path, ?1, 1);")
+                                            : " WHERE dir_path" + key_match(1) + ";";
+    if (!delete_cache_rows(db, "DELETE FROM file_categorization" + condition, {dir_path}) ||
+        !delete_cache_rows(db, "DELETE FROM folder_tree_routing" + condition, {dir_path}) ||
+        !content_analysis_cache().clear_directory(dir_path, recursive) || !savepoint.release()) {
+        return false;
+    }
+    cached_categories.clear();
+    return true;
+}
+
+bool DatabaseManager::clear_all_categorizations(bool include_taxonomy)
+{
+    if (db == nullptr) {
+        return false;
+    }
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return false;
+    }
+    auto failure = [this](const char* message, char* error) {
+        db_log(err, message, error != nullptr ? std::string(error) : std::string(sqlite3_errmsg(db)));
+        sqlite3_free(error);
+        return false;
+    };
+    const char* clear_sql = include_taxonomy
+                                ? "DELETE FROM content_analysis_cache; DELETE FROM folder_tree_routing; "
+                                  "DELETE FROM category_translation; DELETE FROM category_alias; "
+                                  "DELETE FROM file_categorization; DELETE FROM category_taxonomy;"
+                                : "DELETE FROM content_analysis_cache; DELETE FROM folder_tree_routing; "
+                                  "DELETE FROM file_categorization;";
+    char* error = nullptr;
+    if (sqlite3_exec(db, clear_sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        return failure(include_taxonomy ? "Failed to clear cached categorizations and taxonomy: {}"
+                                        : "Failed to clear cached categorizations: {}",
+                       error);
+    }
+    const char* sequence_sql =
+        include_taxonomy
+            ? "DELETE FROM sqlite_sequence WHERE name IN ('file_categorization', 'folder_tree_routing', "
+              "'category_taxonomy');"
+            : "DELETE FROM sqlite_sequence WHERE name IN ('file_categorization', 'folder_tree_routing');";
+    if (sqlite3_exec(db, sequence_sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        return failure(include_taxonomy ? "Failed to reset categorization cache/taxonomy sequence: {}"
+                                        : "Failed to reset categorization cache sequence: {}",
+                       error);
+    }
+    if (!savepoint.release()) {
+        return false;
+    }
+    {
+        SqliteConnectionLock lock(db);
+        path_aliases_ready = false;
+    }
+    if (sqlite3_exec(db, "VACUUM;", nullptr, nullptr, &error) != SQLITE_OK) {
+        db_log(warn, "Failed to vacuum categorization cache after clear: {}",
+               error != nullptr ? std::string(error) : std::string(sqlite3_errmsg(db)));
+    }
+    sqlite3_free(error);
+    cached_categories.clear();
+    if (include_taxonomy) {
+        taxonomy_entries.clear();
+        canonical_lookup.clear();
+        alias_lookup.clear();
+        taxonomy_index.clear();
+        translation_entries.clear();
+        translation_lookup.clear();
+    }
+    return true;
+}
+
+std::vector<CategorizedFile> DatabaseManager::remove_empty_categorizations(const std::string& dir_path)
+{
+    if (!ensure_path_aliases()) {
+        return {};
+    }
+    SqliteSavepoint savepoint(db);
+    if (!savepoint.active()) {
+        return {};
+    }
+    SqliteStatement select(db,
+                           "SELECT file_name, file_type, COALESCE(category, ''), COALESCE(subcategory, ''), "
+                           "taxonomy_id, id, dir_path FROM file_categorization WHERE dir_path" +
+                               key_match(1) +
+                               " AND (category IS NULL OR TRIM(category) = '' OR subcategory IS NULL OR "
+                               "TRIM(subcategory) = '') AND (suggested_name IS NULL OR TRIM(suggested_name) = '') "
+                               "AND (rename_only IS NULL OR rename_only = 0);");
+    if (!select.ok()) {
+        db_log(err, "Failed to prepare empty categorization query: {}", sqlite3_errmsg(db));
+        return {};
+    }
+    if (!select.bind_text(1, dir_path)) {
+        db_log(err, "Failed to bind directory path for empty categorization query: {}", sqlite3_errmsg(db));
+        return {};
+    }
+    std::vector<CategorizedFile> removed;
+    std::vector<std::int64_t> ids;
+    while (select.step() == SQLITE_ROW) {
+        CategorizedFile entry;
+        entry.filePath = select.column_is_null(6) ? dir_path : select.column_text(6);
+        entry.fileName = select.column_text(0);
+        entry.type = select.column_text(1) == "D" ? FileType::Directory : FileType::File;
+        entry.category = select.column_text(2);
+        entry.subcategory = select.column_text(3);
+        entry.taxonomyId = static_cast<int>(select.column_int(4));
+        ids.push_back(select.column_int(5));
+        removed.push_back(std::move(entry));
+    }
+    select = SqliteStatement();
+
+    for (const std::int64_t id : ids) {
+        SqliteStatement remove(db, "DELETE FROM file_categorization WHERE id = ?;");
+        if (!remove.ok() || !remove.bind_int(1, id) || remove.step() != SQLITE_DONE) {
+            return {};
+        }
+    }
+    for (const auto& entry : removed) {
+        if (!get_categorized_file(entry.filePath, entry.fileName, entry.type) &&
+            !remove_file_categorization(entry.filePath, entry.fileName, entry.type)) {
+            return {};
+        }
+    }
+    if (!savepoint.release()) {
+        return {};
+    }
+    return removed;
+}
+
+std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::string& dir_path,
+                                                                     const std::string& file_name, FileType type)
+{
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    SqliteConnectionLock lock(db);
+    if (!ensure_path_aliases()) {
+        return std::nullopt;
+    }
+    if (categorized_file_stmt == nullptr) {
+        // CROSS JOIN keeps this order: both keys through the alias index,
+        // then one probe of the table's unique (name, type, folder) index.
+        static const std::string sql =
+            "SELECT fc.dir_path, fc.file_name, fc.file_type, fc.category, fc.subcategory, fc.suggested_name, "
+            "fc.taxonomy_id, fc.categorization_style, fc.rename_only, fc.rename_applied "
+            "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+            "CROSS JOIN main.file_categorization AS fc "
+            "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
+            "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path "
+            "ORDER BY fc.timestamp DESC, fc.id DESC;";
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &categorized_file_stmt, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_finalize(categorized_file_stmt);
+            categorized_file_stmt = nullptr;
+            return std::nullopt;
+        }
+    }
+    struct StatementReset {
+        sqlite3_stmt* stmt;
+        ~StatementReset()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } reset{categorized_file_stmt};
+
+    const std::string dir_key = path_comparison_key(dir_path);
+    const std::string name_key = path_comparison_key(file_name);
+    if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8) != SQLITE_OK ||
+        sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8) != SQLITE_OK ||
+        sqlite3_bind_text(categorized_file_stmt, 3, type_text(type), -1, SQLITE_STATIC) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    std::optional<CategorizedFile> result;
+    while (sqlite3_step(categorized_file_stmt) == SQLITE_ROW) {
+        auto entry = build_categorized_entry(categorized_file_stmt);
+        if (!entry) {
+            continue;
+        }
+        if (!result) {
+            result = std::move(entry);
+        } else if (entry->renameApplied) {
+            result->renameApplied = true;
+        }
+    }
+    return result;
+}
+
+std::vector<CategorizedFile> DatabaseManager::read_directory_entries(const char* condition, const std::string& dir_path)
+{
+    if (!ensure_path_aliases()) {
+        return {};
+    }
+    SqliteStatement select(db, "SELECT " + kEntryColumns + " FROM file_categorization WHERE " + condition +
+                                   " ORDER BY timestamp DESC, id DESC;");
+    if (!select.ok()) {
+        return {};
+    }
+    if (!select.bind_text(1, dir_path)) {
+        db_log(err, "Failed to bind directory_path: {}", sqlite3_errmsg(db));
+        return {};
+    }
+    return read_cached_entries(select.get());
+}
+
+std::vector<CategorizedFile> DatabaseManager::get_categorized_files(const std::string& dir_path)
+{
+    static const std::string condition = "dir_path" + key_match(1);
+    return read_directory_entries(condition.c_str(), dir_path);
+}
+
+std::vector<CategorizedFile> DatabaseManager::get_categorized_files_recursive(const std::string& dir_path)
+{
+    return read_directory_entries("tsry_path_within(dir_path, ?1, 1)", dir_path);
+}
+
+std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* statement) const
+{
+    std::vector<CategorizedFile> entries;
+    std::unordered_map<std::string, std::size_t> positions;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        auto entry = build_categorized_entry(statement);
+        if (!entry) {
+            continue;
+        }
+        std::string key = path_comparison_key(entry->filePath);
+        key += '\0';
+        key += path_comparison_key(entry->fileName);
+        key += '\0';
+        key += std::to_string(static_cast<int>(entry->type));
+        const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
+        if (inserted) {
+            entries.push_back(std::move(*entry));
+        } else if (entry->renameApplied) {
+            entries[it->second].renameApplied = true;
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string> DatabaseManager::get_categorization_from_db(const std::string& dir_path,
+                                                                     const std::string& file_name, FileType type)
+{
+    if (!ensure_path_aliases()) {
+        return {};
+    }
+    SqliteStatement select(db, "SELECT COALESCE(category, ''), COALESCE(subcategory, '') FROM file_categorization "
+                               "WHERE " + kSameEntry + " ORDER BY timestamp DESC, id DESC LIMIT 1;");
+    if (!select.ok() || !select.bind_text(1, dir_path) || !select.bind_text(2, file_name) ||
+        !select.bind_text(3, type_text(type)) || select.step() != SQLITE_ROW) {
+        return {};
+    }
+    return {select.column_text(0), select.column_text(1)};
+}
+
+bool DatabaseManager::has_categorization_style_conflict(const std::string& dir_path, bool style,
+                                                        bool recursive) const
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    const std::string condition = recursive ? std::string("tsry_path_within(dir_path, ?1, 1)") : "dir_path" + key_match(1);
+    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE " + condition +
+                                   " AND COALESCE(categorization_style, 0) <> ?2 LIMIT 1;");
+    if (!select.ok()) {
+        db_log(warn, "Failed to prepare cached style conflict query: {}", sqlite3_errmsg(db));
+        return false;
+    }
+    return select.bind_text(1, dir_path) && select.bind_int(2, style ? 1 : 0) && select.step() == SQLITE_ROW;
+}
+
+std::optional<bool> DatabaseManager::get_directory_categorization_style(const std::string& dir_path) const
+{
+    if (!ensure_path_aliases()) {
+        return std::nullopt;
+    }
+    SqliteStatement select(db, "SELECT categorization_style FROM file_categorization WHERE dir_path" + key_match(1) +
+                                   " LIMIT 1;");
+    if (!select.ok()) {
+        db_log(warn, "Failed to prepare cached style query: {}", sqlite3_errmsg(db));
+        return std::nullopt;
+    }
+    if (!select.bind_text(1, dir_path) || select.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return select.column_int(0) != 0;
+}
+
+bool DatabaseManager::is_file_already_categorized(const std::string& file_name)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " LIMIT 1;");
+    return select.ok() && select.bind_text(1, file_name) && select.step() == SQLITE_ROW;
+}
+
+bool DatabaseManager::file_exists_in_db(const std::string& file_name, const std::string& dir_path)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteStatement select(db, "SELECT 1 FROM file_categorization WHERE file_name" + key_match(1) + " AND dir_path" +
+                                   key_match(2) + " LIMIT 1;");
+    return select.ok() && select.bind_text(1, file_name) && select.bind_text(2, dir_path) &&
+           select.step() == SQLITE_ROW;
+}
+
+std::vector<std::string> DatabaseManager::get_dir_contents_from_db(const std::string& dir_path)
+{
+    if (!ensure_path_aliases()) {
+        return {};
+    }
+    SqliteStatement select(db, "SELECT file_name FROM file_categorization WHERE dir_path" + key_match(1) + ";");
+    if (!select.ok() || !select.bind_text(1, dir_path)) {
+        return {};
+    }
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    int rc = SQLITE_ROW;
+    while ((rc = select.step()) == SQLITE_ROW) {
+        std::string name = select.column_text(0);
+        if (seen.insert(path_comparison_key(name)).second) {
+            names.push_back(std::move(name));
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        return {};
+    }
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> DatabaseManager::get_recent_categories_for_extension(
+    const std::string& extension, FileType type, std::size_t limit) const
+{
+    std::vector<std::pair<std::string, std::string>> result;
+    if (limit == 0 || db == nullptr) {
+        return result;
+    }
+    SqliteStatement select(db, "SELECT file_name, category, subcategory FROM file_categorization "
+                               "WHERE file_type = ?1 ORDER BY timestamp DESC LIMIT ?2;");
+    if (!select.ok()) {
+        db_log(warn, "Failed to prepare recent category lookup: {}", sqlite3_errmsg(db));
+        return result;
+    }
+    if (!select.bind_text(1, type_text(type)) || !select.bind_int(2, static_cast<std::int64_t>(limit) * 5)) {
+        return result;
+    }
+    std::string wanted = extension;
+    for (char& c : wanted) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    while (result.size() < limit && select.step() == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            return reinterpret_cast<const char*>(sqlite3_column_text(select.get(), column));
+        };
+        auto candidate = build_recent_category_candidate(text(0), text(1), text(2), wanted, !wanted.empty());
+        if (candidate && !is_duplicate_category(result, *candidate)) {
+            result.push_back(std::move(*candidate));
+        }
+    }
+    return result;
+}
+
+std::optional<std::pair<std::string, std::string>> DatabaseManager::build_recent_category_candidate(
+    const char* file_name, const char* category, const char* subcategory, const std::string& extension,
+    bool require_extension) const
+{
+    if (file_name == nullptr || *file_name == '\0') {
+        return std::nullopt;
+    }
+    const std::string name(file_name);
+    std::string name_extension;
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot + 1 < name.size()) {
+        name_extension = name.substr(dot);
+        for (char& c : name_extension) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (require_extension ? name_extension != extension : !name_extension.empty()) {
+        return std::nullopt;
+    }
+    if (category == nullptr || *category == '\0') {
+        return std::nullopt;
+    }
+    return std::make_pair(std::string(category), std::string(subcategory != nullptr ? subcategory : ""));
+}
+
+bool DatabaseManager::is_duplicate_category(const std::vector<std::pair<std::string, std::string>>& list,
+                                            const std::pair<std::string, std::string>& pair)
+{
+    for (const auto& item : list) {
+        if (item.first == pair.first && item.second == pair.second) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DatabaseManager::get_cached_category(const std::string& key)
+{
+    const auto it = cached_categories.find(key);
+    return it != cached_categories.end() ? it->second : std::string();
+}
+
+void DatabaseManager::load_cache()
+{
+    cached_categories.clear();
+}

@@ -1,0 +1,295 @@
+#include "IsolatedTest.hpp"
+#include "StoreTestHelpers.hpp"
+
+#include "config/Utils.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include <fstream>
+
+using namespace tessary::test;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+using Rows = std::vector<std::vector<std::string>>;
+
+namespace {
+
+class DatabaseManagerCacheTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()));
+        ASSERT_TRUE(db_->is_open());
+        raw_ = std::make_unique<RawConnection>(db_->database_path());
+    }
+    void TearDown() override
+    {
+        raw_.reset();
+        db_.reset();
+        IsolatedTest::TearDown();
+    }
+    DatabaseManager& db() { return *db_; }
+    RawConnection& raw() { return *raw_; }
+
+    bool store(const std::string& dir, const std::string& name, const std::string& category,
+               const std::string& subcategory, const std::string& type = "F", const std::string& suggested = "",
+               bool rename_only = false, bool rename_applied = false, int taxonomy_id = -1)
+    {
+        DatabaseManager::ResolvedCategory r;
+        r.taxonomy_id = taxonomy_id;
+        r.category = category;
+        r.subcategory = subcategory;
+        return db().insert_or_update_file_with_categorization(name, type, dir, r, false, suggested, rename_only,
+                                                              rename_applied);
+    }
+
+    DatabaseManager::FolderTreeRoutingRecord route(const std::string& root, const std::string& target)
+    {
+        DatabaseManager::FolderTreeRoutingRecord r;
+        r.destination_root = root;
+        r.tree_fingerprint = "tree-1";
+        r.semantic_category = "Work";
+        r.semantic_subcategory = "Invoices";
+        r.semantic_target_folder = "Work/Invoices";
+        r.best_existing_folder = "Finance";
+        r.best_existing_score = 72;
+        r.target_folder_relative_path = target;
+        r.target_folder_exists = true;
+        return r;
+    }
+
+private:
+    std::unique_ptr<DatabaseManager> db_;
+    std::unique_ptr<RawConnection> raw_;
+};
+
+} // namespace
+
+TEST_F(DatabaseManagerCacheTest, StoredEntryReadsBackWithItsFieldsAndRenameAppliedOnlyGrows)
+{
+    const auto taxonomy = db().resolve_category("Work", "Invoices");
+    DatabaseManager::ResolvedCategory r = taxonomy;
+    ASSERT_TRUE(db().insert_or_update_file_with_categorization("a.pdf", "F", "/docs", r, true, "invoice_2024", false, true));
+    ASSERT_TRUE(db().insert_or_update_file_with_categorization("a.pdf", "F", "/docs", r, false, "invoice", false, false));
+
+    const auto entry = db().get_categorized_file("/docs", "a.pdf", FileType::File);
+    ASSERT_TRUE(entry.has_value());
+    CategorizedFile expected;
+    expected.filePath = "/docs";
+    expected.fileName = "a.pdf";
+    expected.type = FileType::File;
+    expected.category = "Work";
+    expected.subcategory = "Invoices";
+    expected.taxonomyId = taxonomy.taxonomy_id;
+    expected.fromCache = true;
+    expected.usedConsistencyHints = false;
+    expected.suggestedName = "invoice";
+    expected.renameApplied = true;
+    expected.canonicalCategory = "Work";
+    expected.canonicalSubcategory = "Invoices";
+    EXPECT_EQ(*entry, expected);
+    EXPECT_EQ(raw().count("SELECT frequency FROM category_taxonomy WHERE id = ?1;", {std::to_string(taxonomy.taxonomy_id)}), 1);
+}
+
+TEST_F(DatabaseManagerCacheTest, UpsertResetsThePolicyAndTaxonomyBelowOneStoresNull)
+{
+    ASSERT_TRUE(store("/d", "a", "A", "B", "F", "", false, false, 0));
+    EXPECT_TRUE(db().set_categorization_policy("/d", "a", FileType::File, "policy-v1"));
+    EXPECT_EQ(db().get_categorization_policy("/d", "a", FileType::File), "policy-v1");
+    EXPECT_FALSE(db().set_categorization_policy("/d", "a", FileType::Directory, "x"));
+    ASSERT_TRUE(store("/d", "a", "A", "B"));
+    EXPECT_EQ(db().get_categorization_policy("/d", "a", FileType::File), "");
+    EXPECT_EQ(raw().rows("SELECT taxonomy_id FROM file_categorization;"), (Rows{{"NULL"}}));
+    EXPECT_EQ(db().get_categorized_file("/d", "a", FileType::File)->taxonomyId, 0);
+}
+
+TEST_F(DatabaseManagerCacheTest, RowsWithoutUsableLabelsAreSkippedAndRemovedAsEmpty)
+{
+    ASSERT_TRUE(store("/d", "named", "", "", "F", "better_name"));
+    ASSERT_TRUE(store("/d", "blank", "  ", "", "F"));
+    ASSERT_TRUE(store("/d", "dir", " ", " ", "D"));
+    ASSERT_TRUE(store("/d", "rename", "", "", "F", "", true));
+    ASSERT_TRUE(store("/d", "ok", "Tax: 2024/Q1", "Misc", "F"));
+    ASSERT_TRUE(store("/d/sub", "blank2", "", "", "F"));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("blank", "F", "/d", route("/dest", "X")));
+
+    const auto named = db().get_categorized_file("/d", "named", FileType::File);
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(named->category, "");
+    EXPECT_EQ(named->suggestedName, "better_name");
+    EXPECT_FALSE(db().get_categorized_file("/d", "blank", FileType::File).has_value());
+    const auto ok = db().get_categorized_file("/d", "ok", FileType::File);
+    EXPECT_EQ(ok->category, "Tax 2024 Q1");
+    EXPECT_EQ(ok->canonicalCategory, "Tax 2024 Q1");
+    EXPECT_EQ(db().get_categorized_files("/d").size(), 3u);
+
+    const auto removed = db().remove_empty_categorizations("/d");
+    ASSERT_EQ(removed.size(), 2u);
+    std::set<std::string> names;
+    for (const auto& e : removed) {
+        names.insert(e.fileName);
+        EXPECT_FALSE(e.fromCache);
+        EXPECT_EQ(e.filePath, "/d");
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"blank", "dir"}));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM file_categorization WHERE dir_path = '/d';"), 3);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM file_categorization WHERE dir_path = '/d/sub';"), 1);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM folder_tree_routing;"), 0);
+}
+
+TEST_F(DatabaseManagerCacheTest, FolderReadsMergeTwoRowsOfOneEntry)
+{
+    ASSERT_TRUE(raw().run("INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, "
+                          "rename_applied, timestamp) VALUES (?1, 'F', '/d', 'Newer', 'X', 0, '2024-01-02 00:00:00'), "
+                          "(?2, 'F', '/d', 'Older', 'X', 1, '2024-01-01 00:00:00');",
+                          {kCafeNfc, kCafeNfd}));
+    const auto files = db().get_categorized_files("/d");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].category, "Newer");
+    EXPECT_TRUE(files[0].renameApplied);
+    const auto single = db().get_categorized_file("/d", kCafeNfd, FileType::File);
+    ASSERT_TRUE(single.has_value());
+    EXPECT_EQ(single->category, "Newer");
+    EXPECT_TRUE(single->renameApplied);
+    EXPECT_EQ(db().get_dir_contents_from_db("/d").size(), 1u);
+}
+
+TEST_F(DatabaseManagerCacheTest, RecentCategoriesForExtension)
+{
+    const struct { const char* name; const char* category; const char* subcategory; const char* time; } rows[] = {
+        {"a.pdf", "Work", "Invoices", "2024-01-06 00:00:00"},
+        {"b.pdf", "Work", "Invoices", "2024-01-05 00:00:00"},
+        {"c.txt", "Notes", "Misc", "2024-01-04 00:00:00"},
+        {"d.pdf", "Home", "Bills", "2024-01-03 00:00:00"},
+        {"README", "Docs", "Readme", "2024-01-02 00:00:00"},
+        {"report.", "Docs", "Reports", "2024-01-01 00:00:00"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(raw().run("INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, "
+                              "timestamp) VALUES (?1, 'F', '/d', ?2, ?3, ?4);",
+                              {row.name, row.category, row.subcategory, row.time}));
+    }
+    EXPECT_EQ(db().get_recent_categories_for_extension(".PDF", FileType::File, 2),
+              (Pairs{{"Work", "Invoices"}, {"Home", "Bills"}}));
+    EXPECT_EQ(db().get_recent_categories_for_extension("", FileType::File, 5),
+              (Pairs{{"Docs", "Readme"}, {"Docs", "Reports"}}));
+    EXPECT_TRUE(db().get_recent_categories_for_extension(".pdf", FileType::Directory, 5).empty());
+    EXPECT_TRUE(db().get_recent_categories_for_extension(".pdf", FileType::File, 0).empty());
+
+    EXPECT_EQ(db().build_recent_category_candidate("archive.tar.gz", "A", nullptr, ".gz", true),
+              std::make_optional(std::make_pair(std::string("A"), std::string())));
+    EXPECT_FALSE(db().build_recent_category_candidate("archive.tar.gz", "A", "B", ".tar.gz", true));
+    EXPECT_FALSE(db().build_recent_category_candidate(".bashrc", "A", "B", "", false));
+    EXPECT_TRUE(db().build_recent_category_candidate(".bashrc", "A", "B", ".bashrc", true));
+    EXPECT_FALSE(db().build_recent_category_candidate(nullptr, "A", "B", "", false));
+    EXPECT_FALSE(db().build_recent_category_candidate("x", "", "B", "", false));
+}
+
+TEST_F(DatabaseManagerCacheTest, ClearAllRestartsIdsKeepsTheTaxonomyAndEmptiesTheEvidence)
+{
+    const auto taxonomy = db().resolve_category("Work", "Invoices");
+    ASSERT_TRUE(store("/d", "a", "Work", "Invoices"));
+    ASSERT_TRUE(store("/d", "b", "Work", "Invoices"));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a", "F", "/d", route("/dest", "X")));
+    ASSERT_TRUE(raw().run("INSERT INTO content_analysis_cache VALUES ('/d/a', '/d', 'image-v2:x', 'h', 'n', 'd', '');"));
+
+    ASSERT_TRUE(db().clear_all_categorizations(false));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM content_analysis_cache;"), 0);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM folder_tree_routing;"), 0);
+    ASSERT_TRUE(store("/d", "c", "Work", "Invoices"));
+    EXPECT_EQ(raw().rows("SELECT id, file_name FROM file_categorization;"), (Rows{{"1", "c"}}));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("c", "F", "/d", route("/dest", "X")));
+    EXPECT_EQ(raw().count("SELECT id FROM folder_tree_routing;"), 1);
+    EXPECT_EQ(db().resolve_category("Work", "Invoices").taxonomy_id, taxonomy.taxonomy_id);
+
+    ASSERT_TRUE(db().clear_all_categorizations(true));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM category_taxonomy;"), 0);
+    const auto fresh = db().resolve_category("Home", "Bills");
+    EXPECT_EQ(fresh.taxonomy_id, 1);
+}
+
+TEST_F(DatabaseManagerCacheTest, ClearDirectoryHonoursRecursionAndTakesRoutingAndEvidence)
+{
+    for (const std::string dir : {"/r", "/r/sub", "/rx"}) {
+        ASSERT_TRUE(store(dir, "f", "A", "B"));
+        ASSERT_TRUE(db().insert_or_update_folder_tree_routing("f", "F", dir, route("/dest", "X")));
+        ASSERT_TRUE(raw().run("INSERT INTO content_analysis_cache VALUES (?1, ?2, 'image-v2:x', 'h', 'n', 'd', '');",
+                              {dir + "/f", dir}));
+    }
+    ASSERT_TRUE(db().clear_directory_categorizations("/r", false));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM file_categorization ORDER BY dir_path;"), (Rows{{"/r/sub"}, {"/rx"}}));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM folder_tree_routing ORDER BY dir_path;"), (Rows{{"/r/sub"}, {"/rx"}}));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM content_analysis_cache ORDER BY dir_path;"), (Rows{{"/r/sub"}, {"/rx"}}));
+
+    ASSERT_TRUE(db().clear_directory_categorizations("/r", true));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM file_categorization;"), (Rows{{"/rx"}}));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM folder_tree_routing;"), (Rows{{"/rx"}}));
+    EXPECT_EQ(raw().rows("SELECT dir_path FROM content_analysis_cache;"), (Rows{{"/rx"}}));
+}
+
+TEST_F(DatabaseManagerCacheTest, RemoveFileTakesItsRoutingRowsForEveryDestination)
+{
+    ASSERT_TRUE(store("/d", "a", "A", "B"));
+    ASSERT_TRUE(store("/d", "keep", "A", "B"));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a", "F", "/d", route("/dest1", "X")));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a", "F", "/d", route("/dest2", "Y")));
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("keep", "F", "/d", route("/dest1", "X")));
+    ASSERT_TRUE(db().remove_file_categorization("/d", "a", FileType::File));
+    EXPECT_EQ(raw().rows("SELECT file_name FROM file_categorization;"), (Rows{{"keep"}}));
+    EXPECT_EQ(raw().rows("SELECT file_name FROM folder_tree_routing;"), (Rows{{"keep"}}));
+}
+
+TEST_F(DatabaseManagerCacheTest, StyleQueries)
+{
+    EXPECT_FALSE(db().get_directory_categorization_style("/d").has_value());
+    ASSERT_TRUE(store("/d", "a", "A", "B"));
+    DatabaseManager::ResolvedCategory r;
+    r.category = "A";
+    r.subcategory = "B";
+    ASSERT_TRUE(db().insert_or_update_file_with_categorization("c", "F", "/d/sub", r, true, "", false, false));
+    EXPECT_EQ(db().get_directory_categorization_style("/d"), std::optional<bool>(false));
+    EXPECT_FALSE(db().has_categorization_style_conflict("/d", false, false));
+    EXPECT_TRUE(db().has_categorization_style_conflict("/d", false, true));
+    EXPECT_TRUE(db().has_categorization_style_conflict("/d", true, false));
+}
+
+TEST_F(DatabaseManagerCacheTest, RoutingDecisionIsOneRowPerQuestion)
+{
+    auto record = route("/dest/" + kCafeNfc, "Finance/2024");
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a.pdf", "F", "/d", record));
+    EXPECT_EQ(raw().rows("SELECT tree_fingerprint FROM folder_tree_routing;"), (Rows{{"greedy-folder-llm-v8:tree-1"}}));
+
+    record.target_folder_relative_path = "Finance/2025";
+    record.best_existing_score = 90;
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a.pdf", "F", "/d", record));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM folder_tree_routing;"), 1);
+
+    const auto found = db().get_folder_tree_routing("a.pdf", FileType::File, "/d", "/dest/" + kCafeNfd, "tree-1", false,
+                                                    "Work", "Invoices");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->destination_root, "/dest/" + kCafeNfc);
+    EXPECT_EQ(found->tree_fingerprint, "tree-1");
+    EXPECT_EQ(found->target_folder_relative_path, "Finance/2025");
+    EXPECT_EQ(found->best_existing_score, 90);
+    EXPECT_EQ(found->best_existing_folder, "Finance");
+    EXPECT_TRUE(found->target_folder_exists);
+    EXPECT_FALSE(found->target_folder_suggested_new);
+
+    EXPECT_FALSE(db().get_folder_tree_routing("a.pdf", FileType::File, "/d", "/dest/" + kCafeNfc, "tree-2", false, "Work", "Invoices"));
+    EXPECT_FALSE(db().get_folder_tree_routing("a.pdf", FileType::File, "/d", "/dest/" + kCafeNfc, "tree-1", true, "Work", "Invoices"));
+    EXPECT_FALSE(db().get_folder_tree_routing("a.pdf", FileType::File, "/d", "/dest/" + kCafeNfc, "tree-1", false, "work", "Invoices"));
+    EXPECT_FALSE(db().get_folder_tree_routing("a.pdf", FileType::Directory, "/d", "/dest/" + kCafeNfc, "tree-1", false, "Work", "Invoices"));
+
+    // The same question under the NFD root replaces the row.
+    record.destination_root = "/dest/" + kCafeNfd;
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("a.pdf", "F", "/d", record));
+    EXPECT_EQ(raw().rows("SELECT destination_root FROM folder_tree_routing;"), (Rows{{"/dest/" + kCafeNfd}}));
+
+    // Rows under another fingerprint prefix are never found.
+    ASSERT_TRUE(raw().run("UPDATE folder_tree_routing SET tree_fingerprint = 'greedy-folder-llm-v7:tree-1';"));
+    EXPECT_FALSE(db().get_folder_tree_routing("a.pdf", FileType::File, "/d", "/dest/" + kCafeNfd, "tree-1", false, "Work", "Invoices"));
+
+    auto empty = route("/dest", "X");
+    empty.tree_fingerprint = "";
+    ASSERT_TRUE(db().insert_or_update_folder_tree_routing("b", "F", "/d", empty));
+    EXPECT_TRUE(db().get_folder_tree_routing("b", FileType::File, "/d", "/dest", "", false, "Work", "Invoices"));
+}

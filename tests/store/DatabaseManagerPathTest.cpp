@@ -1,0 +1,172 @@
+#include "IsolatedTest.hpp"
+#include "StoreTestHelpers.hpp"
+
+#include "config/Utils.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include <QString>
+
+#include <set>
+#include <stdexcept>
+
+using namespace tessary::test;
+
+namespace {
+
+class DatabaseManagerPathTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()));
+        ASSERT_TRUE(db_->is_open());
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        IsolatedTest::TearDown();
+    }
+    DatabaseManager& db() { return *db_; }
+
+    bool store(const std::string& dir, const std::string& name, const std::string& category = "Work",
+               bool rename_applied = false)
+    {
+        DatabaseManager::ResolvedCategory r;
+        r.category = category;
+        r.subcategory = "Misc";
+        return db().insert_or_update_file_with_categorization(name, "F", dir, r, false, "", false, rename_applied);
+    }
+
+private:
+    std::unique_ptr<DatabaseManager> db_;
+};
+
+std::string lower_ascii(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+TEST_F(DatabaseManagerPathTest, PathWithinCases)
+{
+    struct Case { std::string path, dir; bool recursive; bool within; };
+    const Case cases[] = {
+        {"/a/b", "/a/b", false, true},
+        {"/a/b", "/a/b", true, true},
+        {"/a/b/c", "/a/b", false, false},
+        {"/a/b/c", "/a/b", true, true},
+        {"/a/b/c/d", "/a/b", true, true},
+        {"/a/bc", "/a/b", true, false},
+        {"/a/b/c", "/a/b/", true, true},
+        {"/a/b", "/a/b/", true, false},
+        {"X:\\data\\x", "X:\\data", true, true},
+        {"X:\\database", "X:\\data", true, false},
+        {"/anything/at/all", "", true, true},
+        {"/a", "", false, false},
+        {"", "", false, true},
+        {"/" + kCafeNfd + "/x", "/" + kCafeNfc, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db().path_within(c.path, c.dir, c.recursive), c.within)
+            << c.path << " in " << c.dir << " recursive " << c.recursive;
+    }
+}
+
+TEST_F(DatabaseManagerPathTest, RecursiveReadsUseTheContainmentRule)
+{
+    ASSERT_TRUE(store("/a/b", "1.txt"));
+    ASSERT_TRUE(store("/a/b/c", "2.txt"));
+    ASSERT_TRUE(store("/a/bc", "3.txt"));
+    std::set<std::string> names;
+    for (const auto& f : db().get_categorized_files_recursive("/a/b")) names.insert(f.fileName);
+    EXPECT_EQ(names, (std::set<std::string>{"1.txt", "2.txt"}));
+    EXPECT_EQ(db().get_categorized_files("/a/b").size(), 1u);
+    EXPECT_EQ(db().get_categorized_files_recursive("").size(), 3u);
+}
+
+TEST_F(DatabaseManagerPathTest, NfdRowIsFoundUnderTheNfcNameAndTheReverse)
+{
+    const std::string nfd_dir = "/home/" + kCafeNfd;
+    const std::string nfc_dir = "/home/" + kCafeNfc;
+    ASSERT_TRUE(store(nfd_dir, kCafeNfd + ".txt"));
+    ASSERT_TRUE(store(nfc_dir, "menu.txt"));
+
+    const auto hit = db().get_categorized_file(nfc_dir, kCafeNfc + ".txt", FileType::File);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->filePath, nfd_dir); // stored text is never rewritten
+    EXPECT_TRUE(db().get_categorized_file(nfd_dir, "menu.txt", FileType::File).has_value());
+    EXPECT_FALSE(db().get_categorized_file(nfc_dir, "menu.txt", FileType::Directory).has_value());
+    EXPECT_EQ(db().get_categorized_files(nfc_dir).size(), 2u);
+    EXPECT_EQ(db().get_categorization_from_db(nfc_dir, kCafeNfc + ".txt", FileType::File),
+              (std::vector<std::string>{"Work", "Misc"}));
+    EXPECT_TRUE(db().file_exists_in_db(kCafeNfc + ".txt", nfc_dir));
+    EXPECT_TRUE(db().is_file_already_categorized(kCafeNfc + ".txt"));
+}
+
+TEST_F(DatabaseManagerPathTest, UpsertUnderBothSpellingsLeavesOneRowWithTheLatestText)
+{
+    const std::string nfd_dir = "/home/" + kCafeNfd;
+    const std::string nfc_dir = "/home/" + kCafeNfc;
+    ASSERT_TRUE(store(nfd_dir, "a.txt", "Old", true));
+    ASSERT_TRUE(store(nfc_dir, "a.txt", "New", false));
+
+    RawConnection raw(db().database_path());
+    EXPECT_EQ(raw.rows("SELECT dir_path, category, rename_applied FROM file_categorization;"),
+              (std::vector<std::vector<std::string>>{{nfc_dir, "New", "1"}}));
+    EXPECT_EQ(db().get_dir_contents_from_db(nfd_dir), (std::vector<std::string>{"a.txt"}));
+}
+
+TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundUnderEitherSpelling)
+{
+    ASSERT_TRUE(store("/warm", "up.txt")); // the alias table is built now
+    RawConnection other(db().database_path());
+    ASSERT_TRUE(other.run("INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory) "
+                          "VALUES (?1, 'F', ?2, 'Food', 'Menus');",
+                          {kCafeNfd + ".pdf", "/srv/" + kCafeNfd}));
+
+    for (const std::string& spelling : {kCafeNfc, kCafeNfd}) {
+        const auto hit = db().get_categorized_file("/srv/" + spelling, spelling + ".pdf", FileType::File);
+        ASSERT_TRUE(hit.has_value()) << spelling;
+        EXPECT_EQ(hit->category, "Food");
+        EXPECT_EQ(db().get_categorized_files("/srv/" + spelling).size(), 1u);
+    }
+}
+
+TEST_F(DatabaseManagerPathTest, ProviderKeysDefineEqualityAndTheManagerKeepsItsShare)
+{
+    ASSERT_TRUE(store("/Data/Reports", "Q1.PDF"));
+    EXPECT_FALSE(db().get_categorized_file("/data/reports", "q1.pdf", FileType::File).has_value());
+
+    auto provider = std::make_shared<KeyOnlyProvider>(lower_ascii);
+    std::weak_ptr<const IStorageProvider> watch = provider;
+    db().set_storage_provider(provider);
+    provider.reset();
+    ASSERT_FALSE(watch.expired()); // still called from SQL, so still alive
+
+    EXPECT_TRUE(db().get_categorized_file("/data/reports", "q1.pdf", FileType::File).has_value());
+    EXPECT_TRUE(db().path_within("/DATA/reports/x", "/data/REPORTS", true));
+    // A write under another case replaces the row.
+    ASSERT_TRUE(store("/data/reports", "q1.pdf", "Finance"));
+    EXPECT_EQ(db().get_categorized_files("/DATA/REPORTS").size(), 1u);
+
+    db().set_storage_provider(nullptr);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(db().get_categorized_file("/DATA/REPORTS", "Q1.PDF", FileType::File).has_value());
+    EXPECT_TRUE(db().get_categorized_file("/data/reports", "q1.pdf", FileType::File).has_value());
+}
+
+TEST_F(DatabaseManagerPathTest, AFailingProviderKeyFailsTheStatementNotTheProcess)
+{
+    ASSERT_TRUE(store("/x", "a.txt"));
+    db().set_storage_provider(std::make_shared<KeyOnlyProvider>([](const std::string&) -> std::string {
+        throw std::runtime_error("no key");
+    }));
+    CapturedLog log;
+    EXPECT_FALSE(db().ensure_path_aliases());
+    EXPECT_EQ(log.count("Failed to refresh cache path lookup: Storage path comparison failed"), 1u) << log.text();
+    EXPECT_TRUE(db().get_categorized_files("/x").empty());
+    db().set_storage_provider(nullptr);
+    EXPECT_EQ(db().get_categorized_files("/x").size(), 1u);
+}
