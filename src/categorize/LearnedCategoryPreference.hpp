@@ -1,0 +1,37 @@
+#pragma once
+
+#include "analysis/FileType.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include <spdlog/logger.h>
+
+#include <memory>
+#include <string>
+
+class Settings;
+class UserLearningStore;
+
+// When the model's answer says little ("Other", "Misc", a subcategory that
+// repeats the category), a strong learned candidate from the user's confirmed
+// categorizations takes its place. Never under a whitelist; without an open
+// learning store the answer always stands.
+class LearnedCategoryPreference {
+public:
+    static constexpr int kMinimumScore = 12;
+
+    // The learning store and the logger may be null.
+    LearnedCategoryPreference(const Settings& settings, const UserLearningStore* learning_store,
+                              DatabaseManager& database, std::shared_ptr<spdlog::logger> logger = nullptr);
+
+    // The resolved answer itself or its learned replacement, resolved through
+    // the taxonomy. context_text is the path shown to the model.
+    DatabaseManager::ResolvedCategory prefer_learned_candidate_for_generic_result(
+        const DatabaseManager::ResolvedCategory& resolved, const std::string& prompt_name,
+        const std::string& context_text, FileType type) const;
+
+private:
+    const Settings& settings_;
+    const UserLearningStore* learning_store_;
+    DatabaseManager& database_;
+    std::shared_ptr<spdlog::logger> logger_;
+};
