@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -136,7 +137,10 @@ public:
 private:
     bool initialize_schema(std::string* error);
     bool rebuild_taxonomy_embeddings(std::string* error);
-    std::optional<int> existing_example_taxonomy_id(const ApprovedMapping& mapping, std::string* error) const;
+    // False when the look-up failed; previous is empty when no entry holds
+    // the file's example yet.
+    bool existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
+                                      std::string* error) const;
     int resolve_taxonomy_entry(const std::string& category, const std::string& subcategory, const std::string& source,
                                bool keep_existing_source, std::string* error);
     int resolve_taxonomy_entry(const ApprovedMapping& mapping, std::string* error);
@@ -144,6 +148,9 @@ private:
                                  std::optional<int> previous_taxonomy_entry_id, std::string* error);
     bool refresh_example_count(int taxonomy_entry_id, std::string* error);
     bool record_candidate_unlocked(const TaxonomyCandidate& candidate, std::string* error);
+    // A stored vector: dimension little-endian floats; anything else (no
+    // blob, a dimension below 1, a wrong length) reads as an empty vector.
+    static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);
 
     sqlite3* db = nullptr;
     std::filesystem::path db_path;
