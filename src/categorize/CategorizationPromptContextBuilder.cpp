@@ -8,7 +8,6 @@
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
-#include "store/UserLearningStore.hpp"
 
 #include <algorithm>
 #include <array>
@@ -256,15 +255,10 @@ private:
 } // namespace
 
 CategorizationPromptContextBuilder::CategorizationPromptContextBuilder(const Settings& settings,
-                                                                       const UserLearningStore* learning_store,
+                                                                       LearnedCandidateSource learned,
                                                                        std::shared_ptr<spdlog::logger> logger)
-    : settings_(settings), learning_store_(learning_store), logger_(std::move(logger))
+    : settings_(settings), learned_(std::move(learned)), logger_(std::move(logger))
 {
-}
-
-bool CategorizationPromptContextBuilder::learning_store_present() const
-{
-    return learning_store_ != nullptr && learning_store_->is_open();
 }
 
 bool CategorizationPromptContextBuilder::is_large_whitelist() const
@@ -411,8 +405,8 @@ std::string CategorizationPromptContextBuilder::build_large_whitelist_candidate_
     const std::string query = retrieval_query(prompt_name, learning_query);
 
     ExamplePairs examples(shown_categories, global, map);
-    if (learning_store_present()) {
-        for (const auto& candidate : learning_store_->retrieve_taxonomy_candidates(query, kLargeFormRetrievalLimit)) {
+    if (learned_.present()) {
+        for (const auto& candidate : learned_.retrieve(query, kLargeFormRetrievalLimit)) {
             if (examples.full()) {
                 break;
             }
@@ -483,14 +477,12 @@ std::string CategorizationPromptContextBuilder::build_learned_candidate_context(
                                                                                 const std::string& learning_query,
                                                                                 FileType type) const
 {
-    if (!learning_store_present()) {
+    if (!learned_.present()) {
         return {};
     }
     const bool use_hints = settings_.get_use_consistency_hints();
     const bool whitelist = settings_.get_effective_use_whitelist();
-    const auto candidates =
-        learning_store_->retrieve_taxonomy_candidates(retrieval_query(prompt_name, learning_query),
-                                                      kLearnedRetrievalLimit);
+    const auto candidates = learned_.retrieve(retrieval_query(prompt_name, learning_query), kLearnedRetrievalLimit);
     std::vector<std::string> family;
     if (use_hints && !whitelist) {
         family = FileCategoryPolicy::determine_main_category_selection(prompt_name, type).main_categories;

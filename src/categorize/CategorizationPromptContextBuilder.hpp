@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/FileType.hpp"
+#include "categorize/LearnedCandidateSource.hpp"
 
 #include <spdlog/logger.h>
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 class Settings;
-class UserLearningStore;
 
 // The per-item context text handed to the model with every categorization
 // request: label language, sorting style, picture and document guidance, the
@@ -29,9 +29,9 @@ public:
     static constexpr std::size_t kLargeWhitelistThreshold = 30;
     static constexpr int kMinimumLearnedScore = 12;
 
-    // The learning store and the logger may be null.
-    explicit CategorizationPromptContextBuilder(const Settings& settings,
-                                                const UserLearningStore* learning_store = nullptr,
+    // The learned examples may be absent (a null learning store) and the
+    // logger null.
+    explicit CategorizationPromptContextBuilder(const Settings& settings, LearnedCandidateSource learned = {},
                                                 std::shared_ptr<spdlog::logger> logger = nullptr);
 
     std::string build_combined_context(const std::string& hint_block, const std::string& prompt_name,
@@ -58,10 +58,9 @@ public:
                                                                   const std::string& query, std::size_t limit);
 
 private:
-    bool learning_store_present() const;
     bool is_large_whitelist() const;
 
     const Settings& settings_;
-    const UserLearningStore* learning_store_;
+    LearnedCandidateSource learned_;
     std::shared_ptr<spdlog::logger> logger_;
 };

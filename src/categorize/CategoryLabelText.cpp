@@ -15,6 +15,36 @@ bool is_wrapping_char(char c)
     }
 }
 
+char opening_bracket_for(char c)
+{
+    switch (c) {
+    case ')': return '(';
+    case ']': return '[';
+    case '}': return '{';
+    case '>': return '<';
+    default: return '\0';
+    }
+}
+
+// A closing bracket that closes a bracket opened inside the text belongs to
+// the label ("Trip (2019)"), not to its wrapping.
+bool closes_inner_bracket(std::string_view text, char closing)
+{
+    const char opening = opening_bracket_for(closing);
+    if (opening == '\0') {
+        return false;
+    }
+    int depth = 0;
+    for (const char c : text) {
+        if (c == opening) {
+            ++depth;
+        } else if (c == closing && depth > 0) {
+            --depth;
+        }
+    }
+    return depth > 0;
+}
+
 bool is_closing_punctuation(char c)
 {
     return c == ',' || c == '.' || c == ':' || c == ';';
@@ -80,6 +110,9 @@ std::string CategoryLabelText::strip_wrapping_punctuation(std::string_view text)
     while (end > begin) {
         const char c = text[end - 1];
         if (!is_space(c) && !is_wrapping_char(c) && !is_closing_punctuation(c)) {
+            break;
+        }
+        if (closes_inner_bracket(text.substr(begin, end - 1 - begin), c)) {
             break;
         }
         --end;

@@ -17,7 +17,8 @@ public:
     static std::string to_lower_copy(std::string_view text);
     // Wrapping characters (quotes, brackets, back-quotes) and white space from
     // both ends, and closing punctuation (, . : ;) from the end: "(Documents)."
-    // gives "Documents".
+    // gives "Documents". A closing bracket that closes one opened inside the
+    // label stays: "Trip (2019)" keeps its brackets.
     static std::string strip_wrapping_punctuation(std::string_view text);
     // Every run of white space becomes one space; then trimmed.
     static std::string collapse_spaces_copy(std::string_view text);

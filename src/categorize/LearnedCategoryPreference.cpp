@@ -5,7 +5,6 @@
 #include "categorize/FileCategoryPolicy.hpp"
 #include "categorize/WhitelistLabelRules.hpp"
 #include "config/Settings.hpp"
-#include "store/UserLearningStore.hpp"
 
 #include <string_view>
 
@@ -15,11 +14,10 @@ constexpr std::string_view kWhitelistSourcePrefix = "whitelist:";
 
 } // namespace
 
-LearnedCategoryPreference::LearnedCategoryPreference(const Settings& settings,
-                                                     const UserLearningStore* learning_store,
+LearnedCategoryPreference::LearnedCategoryPreference(const Settings& settings, LearnedCandidateSource learned,
                                                      DatabaseManager& database,
                                                      std::shared_ptr<spdlog::logger> logger)
-    : settings_(settings), learning_store_(learning_store), database_(database), logger_(std::move(logger))
+    : settings_(settings), learned_(std::move(learned)), database_(database), logger_(std::move(logger))
 {
 }
 
@@ -28,11 +26,11 @@ DatabaseManager::ResolvedCategory LearnedCategoryPreference::prefer_learned_cand
     const std::string& context_text, FileType type) const
 {
     const bool whitelist = settings_.get_effective_use_whitelist();
-    if (whitelist || learning_store_ == nullptr || !learning_store_->is_open()) {
+    if (whitelist || !learned_.present()) {
         return resolved;
     }
     const std::string query = context_text.empty() ? prompt_name : prompt_name + "\n" + context_text;
-    const auto candidates = learning_store_->retrieve_taxonomy_candidates(query, 1);
+    const auto candidates = learned_.retrieve(query, 1);
     if (candidates.empty()) {
         return resolved;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/FileType.hpp"
+#include "categorize/LearnedCandidateSource.hpp"
 #include "store/DatabaseManager.hpp"
 
 #include <spdlog/logger.h>
@@ -9,7 +10,6 @@
 #include <string>
 
 class Settings;
-class UserLearningStore;
 
 // When the model's answer says little ("Other", "Misc", a subcategory that
 // repeats the category), a strong learned candidate from the user's confirmed
@@ -19,9 +19,10 @@ class LearnedCategoryPreference {
 public:
     static constexpr int kMinimumScore = 12;
 
-    // The learning store and the logger may be null.
-    LearnedCategoryPreference(const Settings& settings, const UserLearningStore* learning_store,
-                              DatabaseManager& database, std::shared_ptr<spdlog::logger> logger = nullptr);
+    // The learned examples may be absent (a null learning store) and the
+    // logger null.
+    LearnedCategoryPreference(const Settings& settings, LearnedCandidateSource learned, DatabaseManager& database,
+                              std::shared_ptr<spdlog::logger> logger = nullptr);
 
     // The resolved answer itself or its learned replacement, resolved through
     // the taxonomy. context_text is the path shown to the model.
@@ -31,7 +32,7 @@ public:
 
 private:
     const Settings& settings_;
-    const UserLearningStore* learning_store_;
+    LearnedCandidateSource learned_;
     DatabaseManager& database_;
     std::shared_ptr<spdlog::logger> logger_;
 };
