@@ -316,6 +316,19 @@ TEST_F(PromptContextTest, LargeWhitelistWithNothingRetrievedAsksForNoMatch)
                   "\n\n" + whitelist);
 }
 
+TEST_F(PromptContextTest, LargeWhitelistWithoutUsableCategoriesStaysSmall)
+{
+    use_whitelist({}, numbered_labels("Topic ", 31), {{"", {"Loose"}}});
+    std::string expected = kRules + "Allowed subcategories by main category (use only labels listed for the chosen "
+                                    "main category):\n"
+                                    "For categories not listed above, allowed subcategories are: ";
+    for (int i = 1; i <= 31; ++i) {
+        expected += (i > 1 ? ", Topic " : "Topic ") + std::to_string(i);
+    }
+    expected += "\n";
+    EXPECT_EQ(Builder(*settings).build_whitelist_context_for_prompt("Topic 3.pdf", ""), expected);
+}
+
 TEST_F(PromptContextTest, LargeWhitelistShowsTheRetrievedSubset)
 {
     auto categories = numbered_labels("Area ", 28);
