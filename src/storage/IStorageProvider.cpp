@@ -1,0 +1,16 @@
+#include "storage/IStorageProvider.hpp"
+
+IStorageProvider::~IStorageProvider() = default;
+
+std::string IStorageProvider::comparison_key(const std::string& path) const
+{
+    return path;
+}
+
+StorageUndoCheck IStorageProvider::inspect_for_undo(const std::string& path,
+                                                    const std::string& /*expected_revision_token*/) const
+{
+    StorageUndoCheck check;
+    check.status = inspect_path(path);
+    return check;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "analysis/FileEntry.hpp"
+#include "analysis/FileScanOptions.hpp"
+#include "storage/StorageMovePreflight.hpp"
+#include "storage/StorageMutationResult.hpp"
+#include "storage/StoragePathStatus.hpp"
+#include "storage/StorageProviderCapabilities.hpp"
+#include "storage/StorageProviderDetection.hpp"
+#include "storage/StorageUndoCheck.hpp"
+
+#include <string>
+#include <vector>
+
+// Every listing, inspection, folder creation, move and undo of a user's file
+// goes through this interface. Paths are UTF-8 texts (Utils::path_to_utf8).
+// Only list_directory throws; every other failure comes back in the records.
+class IStorageProvider {
+public:
+    virtual ~IStorageProvider();
+
+    virtual std::string id() const = 0;
+    // Paths with equal keys are the same path for this provider. The base
+    // returns the path unchanged.
+    virtual std::string comparison_key(const std::string& path) const;
+    virtual StorageProviderDetection detect(const std::string& path) const = 0;
+    virtual StorageProviderCapabilities capabilities() const = 0;
+    // Throws an exception derived from std::runtime_error when the folder
+    // cannot be listed.
+    virtual std::vector<FileEntry> list_directory(const std::string& directory,
+                                                  FileScanOptions options) const = 0;
+    virtual StoragePathStatus inspect_path(const std::string& path) const = 0;
+    virtual StorageMovePreflight preflight_move(const std::string& source,
+                                                const std::string& destination) const = 0;
+    virtual bool path_exists(const std::string& path) const = 0;
+    // Creates the directory and its missing ancestors; error may be null.
+    virtual bool ensure_directory(const std::string& directory, std::string* error) const = 0;
+    // Moves to a destination that must not exist; never overwrites.
+    virtual StorageMutationResult move_entry(const std::string& source,
+                                             const std::string& destination) const = 0;
+    // Moves the entry from destination back to source (where it was before
+    // the move); what folders it then removes is the provider's rule.
+    virtual StorageMutationResult undo_move(const std::string& source,
+                                            const std::string& destination) const = 0;
+    // As above; on success removes those of the listed (recorded as created)
+    // directories that are empty, deepest first, and no other.
+    virtual StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                            const std::vector<std::string>& created_directories) const = 0;
+    // The base inspects the path and compares no content.
+    virtual StorageUndoCheck inspect_for_undo(const std::string& path,
+                                              const std::string& expected_revision_token) const;
+};

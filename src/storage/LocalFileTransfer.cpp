@@ -1,0 +1,425 @@
+#include "storage/LocalFileTransfer.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Utils.hpp"
+#include "storage/StorageTestHooks.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kStagingTemplate = ".tsry-move-XXXXXX";
+
+std::error_code errno_code(int value)
+{
+    return std::error_code(value, std::generic_category());
+}
+
+// Removes a file, a link, or a folder with everything in it. Folders without
+// owner write permission (a read-only folder of a moved tree) get it first,
+// since their entries could not be removed otherwise. Stops at the first error.
+void remove_tree(const fs::path& path, std::error_code& error)
+{
+    error.clear();
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        error = errno_code(errno);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlink(path.c_str()) != 0) error = errno_code(errno);
+        return;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IXUSR | S_IRUSR)) != (S_IWUSR | S_IXUSR | S_IRUSR)) {
+        ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    }
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) {
+        error = errno_code(errno);
+        return;
+    }
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0) error = errno_code(errno);
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    if (error) return;
+    for (const auto& name : names) {
+        remove_tree(path / name, error);
+        if (error) return;
+    }
+    if (::rmdir(path.c_str()) != 0) error = errno_code(errno);
+}
+
+void set_times_and_permissions(const fs::path& to, const struct stat& source, std::error_code& error)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    if (::utimensat(AT_FDCWD, to.c_str(), times, 0) != 0) {
+        error = errno_code(errno);
+        return;
+    }
+    if (::chmod(to.c_str(), source.st_mode & 07777) != 0) {
+        error = errno_code(errno);
+    }
+}
+
+void copy_entry(const fs::path& from, const fs::path& to, std::error_code& error,
+                const LocalFileTransfer::PathOperation& before_copy,
+                const LocalFileTransfer::PathPairOperation& copy_file)
+{
+    error.clear();
+    if (before_copy) {
+        before_copy(from, error);
+        if (error) return;
+    }
+    struct stat st{};
+    if (::lstat(from.c_str(), &st) != 0) {
+        error = errno_code(errno);
+        return;
+    }
+    if (S_ISREG(st.st_mode)) {
+        copy_file(from, to, error);
+        if (error) return;
+    } else if (S_ISDIR(st.st_mode)) {
+        // Created writable for us; the source's permissions follow once the
+        // content is in, so a read-only folder can still be filled.
+        if (::mkdir(to.c_str(), S_IRWXU) != 0) {
+            error = errno_code(errno);
+            return;
+        }
+        std::error_code iteration_error;
+        fs::directory_iterator it(from, iteration_error);
+        if (iteration_error) {
+            error = iteration_error;
+            return;
+        }
+        for (const fs::directory_iterator end; it != end; it.increment(iteration_error)) {
+            copy_entry(it->path(), to / it->path().filename(), error, before_copy, copy_file);
+            if (error) return;
+        }
+        if (iteration_error) {
+            error = iteration_error;
+            return;
+        }
+    } else if (S_ISLNK(st.st_mode)) {
+        fs::copy_symlink(from, to, error);
+        return;
+    } else {
+        error = std::make_error_code(std::errc::operation_not_supported);
+        return;
+    }
+    set_times_and_permissions(to, st, error);
+}
+
+// What a tree looked like, entry by entry, so that a change made to the
+// claimed source while it was copied can be noticed before it is removed.
+struct EntryStamp {
+    mode_t mode = 0;
+    off_t size = 0;
+    ino_t inode = 0;
+    struct timespec mtime{};
+    struct timespec ctime{};
+
+    bool operator==(const EntryStamp& other) const
+    {
+        return mode == other.mode && size == other.size && inode == other.inode
+               && mtime.tv_sec == other.mtime.tv_sec && mtime.tv_nsec == other.mtime.tv_nsec
+               && ctime.tv_sec == other.ctime.tv_sec && ctime.tv_nsec == other.ctime.tv_nsec;
+    }
+};
+
+using TreeSnapshot = std::map<std::string, EntryStamp>;
+
+bool add_to_snapshot(const fs::path& path, const std::string& relative, TreeSnapshot& snapshot)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    snapshot.emplace(relative, EntryStamp{st.st_mode, st.st_size, st.st_ino, st.st_mtim, st.st_ctim});
+    if (!S_ISDIR(st.st_mode)) return true;
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return false;
+    std::vector<std::string> names;
+    bool ok = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            ok = errno == 0;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    for (const auto& name : names) {
+        if (!ok) break;
+        ok = add_to_snapshot(path / name, relative + "/" + name, snapshot);
+    }
+    return ok;
+}
+
+std::optional<TreeSnapshot> snapshot_tree(const fs::path& root)
+{
+    TreeSnapshot snapshot;
+    if (!add_to_snapshot(root, ".", snapshot)) return std::nullopt;
+    return snapshot;
+}
+
+bool unchanged_since(const std::optional<TreeSnapshot>& before, const fs::path& root)
+{
+    if (!before) return false;
+    const auto now = snapshot_tree(root);
+    return now && *now == *before;
+}
+
+// A hidden folder made with mkdtemp beside a path, removed when the holder
+// goes away unless it was released. A staging folder is removed with what is
+// left in it (a partial copy); a claim folder only when it is empty, so that
+// no path out of a move can delete the claimed source.
+class StagingFolder {
+public:
+    enum class Cleanup { RemoveContents, OnlyWhenEmpty };
+
+    static std::optional<StagingFolder> create(const fs::path& parent, Cleanup cleanup, std::error_code& error)
+    {
+        std::string pattern = (parent.empty() ? fs::path(".") : parent) / kStagingTemplate;
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            error = errno_code(errno);
+            return std::nullopt;
+        }
+        error.clear();
+        return StagingFolder(fs::path(std::move(pattern)), cleanup);
+    }
+
+    StagingFolder(StagingFolder&& other) noexcept
+        : path_(std::move(other.path_)), cleanup_(other.cleanup_), owned_(other.owned_)
+    {
+        other.owned_ = false;
+    }
+    StagingFolder& operator=(StagingFolder&&) = delete;
+    ~StagingFolder()
+    {
+        if (!owned_) return;
+        if (cleanup_ == Cleanup::OnlyWhenEmpty) {
+            ::rmdir(path_.c_str());
+            return;
+        }
+        std::error_code ignored;
+        remove_tree(path_, ignored);
+    }
+
+    const fs::path& path() const { return path_; }
+    // Keeps the folder (it still holds something that must not be lost).
+    void release() { owned_ = false; }
+
+private:
+    StagingFolder(fs::path path, Cleanup cleanup) : path_(std::move(path)), cleanup_(cleanup) {}
+
+    fs::path path_;
+    Cleanup cleanup_;
+    bool owned_ = true;
+};
+
+} // namespace
+
+void LocalFileTransfer::rename_exclusively(const fs::path& from, const fs::path& to, std::error_code& error)
+{
+    error.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    const int rename_error = errno;
+    if (rename_error != EINVAL && rename_error != ENOSYS && rename_error != ENOTSUP) {
+        error = errno_code(rename_error);
+        return;
+    }
+    // The file system may refuse the flag. A hard link cannot replace an
+    // existing name either, so a non-directory can still move safely.
+    struct stat st{};
+    if (::lstat(from.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = errno_code(rename_error);
+        return;
+    }
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+        const int link_error = errno;
+        error = errno_code(link_error == EPERM || link_error == ENOTSUP ? rename_error : link_error);
+        return;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        error = errno_code(errno);
+        ::unlink(to.c_str());
+    }
+}
+
+LocalFileTransfer::LocalFileTransfer() : LocalFileTransfer(Operations{}) {}
+
+LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::move(operations))
+{
+    if (!operations_.rename) {
+        operations_.rename = [](const fs::path& from, const fs::path& to, std::error_code& error) {
+            if (auto hook = StorageTestHooks::rename()) {
+                error.clear();
+                hook(from, to, error);
+                return;
+            }
+            rename_exclusively(from, to, error);
+        };
+    }
+    if (!operations_.remove) {
+        operations_.remove = [](const fs::path& path, std::error_code& error) {
+            if (auto hook = StorageTestHooks::remove_source()) {
+                error.clear();
+                hook(path, error);
+                return;
+            }
+            remove_tree(path, error);
+        };
+    }
+    if (!operations_.copy_file) {
+        operations_.copy_file = [](const fs::path& from, const fs::path& to, std::error_code& error) {
+            fs::copy_file(from, to, fs::copy_options::none, error);
+        };
+    }
+    if (!operations_.publish) {
+        operations_.publish = [](const fs::path& from, const fs::path& to, std::error_code& error) {
+            if (auto hook = StorageTestHooks::publish()) {
+                error.clear();
+                hook(from, to, error);
+                return;
+            }
+            rename_exclusively(from, to, error);
+        };
+    }
+    if (!operations_.copy) {
+        operations_.copy = [before_copy = operations_.before_copy, copy_file = operations_.copy_file](
+                               const fs::path& from, const fs::path& to, std::error_code& error) {
+            copy_entry(from, to, error, before_copy, copy_file);
+        };
+    }
+}
+
+StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::path& to) const
+{
+    StorageMutationResult result;
+    if (auto hook = StorageTestHooks::before_rename()) hook(from, to);
+
+    std::error_code error;
+    operations_.rename(from, to, error);
+    if (!error) {
+        result.success = true;
+        return result;
+    }
+    if (error != std::errc::cross_device_link) {
+        result.message = error.message();
+        return result;
+    }
+    if (auto logger = Logger::get_logger("core_logger")) {
+        logger->info("Moving between filesystems using copy and remove: '{}' -> '{}'", Utils::path_to_utf8(from),
+                     Utils::path_to_utf8(to));
+    }
+    return copy_and_remove(from, to);
+}
+
+StorageMutationResult LocalFileTransfer::copy_and_remove(const fs::path& from, const fs::path& to) const
+{
+    StorageMutationResult result;
+    std::error_code error;
+    const std::string from_text = Utils::path_to_utf8(from);
+    const std::string to_text = Utils::path_to_utf8(to);
+
+    // Claim the source: one rename on its own file system takes it out of
+    // everyone's way, so what is copied is what is later removed. Writers
+    // that hold it open keep writing into the claimed entry, which is
+    // checked for changes before anything is removed.
+    auto claim = StagingFolder::create(from.parent_path(), StagingFolder::Cleanup::OnlyWhenEmpty, error);
+    if (!claim) {
+        result.message = "Failed to create move staging directory: " + error.message();
+        return result;
+    }
+    const fs::path claimed = claim->path() / "entry";
+    rename_exclusively(from, claimed, error);
+    if (error) {
+        result.message = "Failed to claim source for the move: " + error.message();
+        return result;
+    }
+
+    // Puts the claimed source back at its name; when something took that
+    // name meanwhile, the claim folder is kept and the message says where.
+    auto restore_source = [&](std::string message) {
+        std::error_code restore_error;
+        rename_exclusively(claimed, from, restore_error);
+        if (restore_error) {
+            claim->release();
+            message += " The source is kept at '" + Utils::path_to_utf8(claimed) + "'.";
+        }
+        return message;
+    };
+
+    const auto before = snapshot_tree(claimed);
+
+    auto staging = StagingFolder::create(to.parent_path(), StagingFolder::Cleanup::RemoveContents, error);
+    if (!staging) {
+        result.message = restore_source("Failed to create move staging directory: " + error.message());
+        return result;
+    }
+    const fs::path staged = staging->path() / "entry";
+
+    operations_.copy(claimed, staged, error);
+    if (error) {
+        result.message = restore_source("Failed to copy source: " + error.message());
+        return result;
+    }
+    if (!unchanged_since(before, claimed)) {
+        result.message = restore_source("Failed to copy source: the source changed while it was being copied.");
+        return result;
+    }
+
+    operations_.publish(staged, to, error);
+    if (error) {
+        result.message = restore_source("Failed to publish copied entry: " + error.message());
+        return result;
+    }
+
+    // The destination now holds the complete copy; from here on the move
+    // counts as done, and a source that cannot be cleared is a warning.
+    result.success = true;
+    if (!unchanged_since(before, claimed)) {
+        result.moved_with_warning = true;
+        result.message = restore_source("Copy completed, but the source changed while it was being copied, so it was kept at '"
+                                        + from_text + "'. The copy at '" + to_text
+                                        + "' may lack the latest changes.");
+        return result;
+    }
+
+    operations_.remove(claimed, error);
+    if (error) {
+        result.moved_with_warning = true;
+        std::string message = "Copy completed, but failed to remove source '" + from_text + "': " + error.message()
+                              + ". Complete copy retained at '" + to_text + "'.";
+        std::error_code exists_error;
+        if (fs::symlink_status(claimed, exists_error).type() != fs::file_type::not_found) {
+            message = restore_source(std::move(message));
+        }
+        result.message = std::move(message);
+        return result;
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "analysis/FileScanner.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "storage/LocalFileTransfer.hpp"
+
+#include <string>
+#include <vector>
+
+// The provider of the plain local file system and the fallback for every
+// folder: it recognises any path with the lowest confidence. Lists through
+// the file scanner, moves through LocalFileTransfer. Holds no state beyond
+// those two; all operations are const.
+class LocalFsProvider : public IStorageProvider {
+public:
+    LocalFsProvider() = default;
+    // The transfer's operations then serve every move of this provider.
+    explicit LocalFsProvider(LocalFileTransfer transfer);
+
+    std::string id() const override;
+    // NFC normalisation, case kept.
+    std::string comparison_key(const std::string& path) const override;
+    StorageProviderDetection detect(const std::string& path) const override;
+    StorageProviderCapabilities capabilities() const override;
+    std::vector<FileEntry> list_directory(const std::string& directory, FileScanOptions options) const override;
+    StoragePathStatus inspect_path(const std::string& path) const override;
+    StorageMovePreflight preflight_move(const std::string& source, const std::string& destination) const override;
+    // Does not follow a final link: a dangling link exists.
+    bool path_exists(const std::string& path) const override;
+    bool ensure_directory(const std::string& directory, std::string* error) const override;
+    StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override;
+    // Without a record of the folders the move created, none is removed:
+    // which of the emptied folders this application made cannot be told.
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination) const override;
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created_directories) const override;
+
+private:
+    StorageMutationResult restore_moved_entry(const std::string& source, const std::string& destination) const;
+
+    FileScanner scanner_;
+    LocalFileTransfer transfer_;
+};
