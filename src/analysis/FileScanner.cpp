@@ -124,7 +124,7 @@ std::vector<FileEntry> FileScanner::get_directory_entries(const std::string& dir
 std::vector<FileEntry> FileScanner::scan_non_recursive(const ScanContext& context, const std::string& root) const
 {
     std::vector<FileEntry> out;
-    read_folder(context, root, true, nullptr, out, nullptr);
+    walk_folder(context, root, read_listing(root), true, nullptr, out, nullptr);
     return out;
 }
 
@@ -132,80 +132,99 @@ std::vector<FileEntry> FileScanner::scan_recursive(const ScanContext& context, c
 {
     std::vector<FileEntry> out;
     VisitedSet visited;
-    std::vector<std::string> stack{root};
+    std::vector<PendingFolder> stack;
+    stack.push_back(PendingFolder{root, std::nullopt});
     bool is_root = true;
     while (!stack.empty()) {
-        std::string folder = std::move(stack.back());
+        PendingFolder folder = std::move(stack.back());
         stack.pop_back();
-        read_folder(context, folder, is_root, &visited, out, &stack);
+        Listing listing = folder.listing ? std::move(*folder.listing) : read_listing(folder.path);
+        walk_folder(context, folder.path, std::move(listing), is_root, &visited, out, &stack);
         is_root = false;
     }
     return out;
 }
 
-FileScanner::FolderOutcome FileScanner::read_folder(const ScanContext& context, const std::string& folder,
-                                                    bool is_root, VisitedSet* visited,
-                                                    std::vector<FileEntry>& out,
-                                                    std::vector<std::string>* subfolders) const
+FileScanner::Listing FileScanner::read_listing(const std::string& folder)
 {
+    Listing listing;
     DIR* handle = ::opendir(folder.c_str());
     if (!handle) {
-        const int error = errno;
+        listing.open_error = errno;
+        return listing;
+    }
+    struct stat st{};
+    if (::fstat(::dirfd(handle), &st) == 0) {
+        listing.device = st.st_dev;
+        listing.inode = st.st_ino;
+        listing.identified = true;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* raw = ::readdir(handle);
+        if (!raw) {
+            listing.read_error = errno;
+            break;
+        }
+        const char* name = raw->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        listing.names.emplace_back(name);
+        listing.types.push_back(raw->d_type);
+    }
+    ::closedir(handle);
+    return listing;
+}
+
+void FileScanner::walk_folder(const ScanContext& context, const std::string& folder, Listing listing,
+                              bool is_root, VisitedSet* visited, std::vector<FileEntry>& out,
+                              std::vector<PendingFolder>* subfolders) const
+{
+    if (listing.open_error != 0) {
+        const int error = listing.open_error;
         if (error == EACCES || error == EPERM) {
             // An unreadable folder is simply empty.
-            return FolderOutcome::NotOpened;
+            return;
         }
         if (error == EDEADLK) {
             log_scan_warning(context, folder, errno_code(error), "Skipping online-only directory");
-            return FolderOutcome::NotOpened;
+            return;
         }
         if (is_root) {
             throw std::filesystem::filesystem_error("directory_iterator", Utils::utf8_to_path(folder),
                                                     errno_code(error));
         }
         log_scan_warning(context, folder, errno_code(error), "Skipping directory after filesystem error");
-        return FolderOutcome::NotOpened;
+        return;
+    }
+    if (visited && listing.identified && !visited->emplace(listing.device, listing.inode).second) {
+        return;
     }
 
-    if (visited) {
-        struct stat st{};
-        if (::fstat(::dirfd(handle), &st) == 0 && !visited->emplace(st.st_dev, st.st_ino).second) {
-            ::closedir(handle);
-            return FolderOutcome::Read;
-        }
-    }
-
-    std::vector<std::string> found_subfolders;
-    for (;;) {
-        errno = 0;
-        const dirent* raw = ::readdir(handle);
-        if (!raw) {
-            if (errno != 0) {
-                log_scan_warning(context, folder, errno_code(errno),
-                                 "Stopping scan of directory after filesystem error");
-            }
-            break;
-        }
-        const std::string_view name(raw->d_name);
-        if (name == "." || name == "..") continue;
-
+    std::vector<PendingFolder> found_subfolders;
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        const std::string& name = listing.names[i];
         Candidate candidate;
         candidate.path = join_native(folder, name);
         candidate.name = std::string_view(candidate.path).substr(candidate.path.size() - name.size());
-        candidate.d_type = raw->d_type;
+        candidate.d_type = listing.types[i];
+        candidate.read_ahead = subfolders != nullptr;
 
         bool descend = false;
         if (auto entry = build_entry(context, candidate, subfolders ? &descend : nullptr)) {
             out.push_back(std::move(*entry));
         }
-        if (descend) found_subfolders.push_back(std::move(candidate.path));
+        if (descend) {
+            found_subfolders.push_back(PendingFolder{std::move(candidate.path), std::move(candidate.listing)});
+        }
     }
-    ::closedir(handle);
+    if (listing.read_error != 0) {
+        log_scan_warning(context, folder, errno_code(listing.read_error),
+                         "Stopping scan of directory after filesystem error");
+    }
 
     if (subfolders) {
         for (auto& sub : found_subfolders) subfolders->push_back(std::move(sub));
     }
-    return FolderOutcome::Read;
 }
 
 std::optional<FileEntry> FileScanner::build_entry(const ScanContext& context, Candidate& candidate,
@@ -240,8 +259,23 @@ bool FileScanner::should_skip_entry(const ScanContext& context, Candidate& candi
     if (context.behavior.detect_protected_projects) {
         read_followed_type(candidate);
         if (candidate.followed_type && *candidate.followed_type == S_IFDIR) {
-            if (auto match = strong_protected_project_match(candidate.path, context)) {
+            std::optional<ProtectedProjectMatch> match;
+            if (candidate.read_ahead && !is_reparse_point_or_symlink(candidate) && candidate.own_error == 0
+                && !is_file_bundle(candidate.name, true)) {
+                candidate.listing = read_listing(candidate.path);
+                const Listing& listing = *candidate.listing;
+                if (listing.open_error == 0 && listing.read_error == 0) {
+                    auto found = context.detector.detect(Utils::utf8_to_path(candidate.path), listing.names);
+                    if (found && ProtectedProjectDetector::should_skip(*found)) match = std::move(found);
+                } else {
+                    match = strong_protected_project_match(candidate.path, context);
+                }
+            } else {
+                match = strong_protected_project_match(candidate.path, context);
+            }
+            if (match) {
                 log_protected_project_skip(context, *match);
+                candidate.listing.reset();
                 return true;
             }
         }

@@ -40,6 +40,18 @@ private:
         std::shared_ptr<spdlog::logger> logger;
     };
 
+    // The entries of one folder as read from the system, with what went
+    // wrong while reading it (reported when the folder is walked).
+    struct Listing {
+        std::vector<std::string> names;
+        std::vector<unsigned char> types; // d_type of each name
+        int open_error = 0;
+        int read_error = 0;
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool identified = false;
+    };
+
     // One entry as read from its folder. The types are read lazily, at most
     // once each, and only when a rule needs them.
     struct Candidate {
@@ -50,19 +62,28 @@ private:
         int own_error = 0;
         std::optional<mode_t> followed_type;
         int followed_error = 0;
+        // In a recursive walk a real subfolder is read once, when it is met:
+        // the protected-project check uses that listing and the walk later
+        // takes its entries from it.
+        bool read_ahead = false;
+        std::optional<Listing> listing;
+    };
+
+    struct PendingFolder {
+        std::string path;
+        std::optional<Listing> listing;
     };
 
     // The folders a walk has opened, by device and inode, so that a folder
     // reachable twice (a bind mount of an ancestor) is read once.
     using VisitedSet = std::set<std::pair<dev_t, ino_t>>;
 
-    enum class FolderOutcome { Read, NotOpened };
-
     std::vector<FileEntry> scan_non_recursive(const ScanContext& context, const std::string& root) const;
     std::vector<FileEntry> scan_recursive(const ScanContext& context, const std::string& root) const;
-    FolderOutcome read_folder(const ScanContext& context, const std::string& folder, bool is_root,
-                              VisitedSet* visited, std::vector<FileEntry>& out,
-                              std::vector<std::string>* subfolders) const;
+    static Listing read_listing(const std::string& folder);
+    void walk_folder(const ScanContext& context, const std::string& folder, Listing listing, bool is_root,
+                     VisitedSet* visited, std::vector<FileEntry>& out,
+                     std::vector<PendingFolder>* subfolders) const;
     std::optional<FileEntry> build_entry(const ScanContext& context, Candidate& candidate,
                                          bool* descend) const;
     bool should_skip_entry(const ScanContext& context, Candidate& candidate) const;

@@ -56,15 +56,6 @@ std::vector<ProtectedProjectRule> make_built_in_rules()
     return rules;
 }
 
-std::string ascii_lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 std::string join_native(const std::string& folder, std::string_view name)
 {
     std::string joined = folder;
@@ -73,54 +64,93 @@ std::string join_native(const std::string& folder, std::string_view name)
     return joined;
 }
 
-bool marker_exists(const std::string& folder, const std::string& marker)
+
+bool ascii_iequal_char(char a, char b)
 {
-    struct stat st{};
-    return ::stat(join_native(folder, marker).c_str(), &st) == 0;
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+    return a == b;
 }
 
-// The direct entry names of one folder, lower-cased in ASCII, read at most
-// once per detect() however many suffix rules ask. A listing that cannot be
+bool ends_with_ascii_ci(std::string_view name, std::string_view suffix)
+{
+    if (suffix.size() > name.size()) return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (!ascii_iequal_char(tail[i], suffix[i])) return false;
+    }
+    return true;
+}
+
+bool equals_ascii_ci(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && ends_with_ascii_ci(a, b);
+}
+
+// The direct entry names of one folder: given by the caller, or read at most
+// once per detect() however many name rules ask. A listing that cannot be
 // opened or breaks off keeps the names read so far.
 class FolderNames {
 public:
-    explicit FolderNames(const std::string& folder) : folder_(folder) {}
+    FolderNames(const std::string& folder, const std::vector<std::string>* given)
+        : folder_(folder), given_(given)
+    {
+    }
 
     bool any_ends_with(const std::vector<std::string>& suffixes)
     {
-        load();
+        const auto& names = load();
         for (const auto& suffix : suffixes) {
             if (suffix.empty()) continue;
-            const std::string wanted = ascii_lower(suffix);
-            for (const auto& name : names_) {
-                if (name.size() >= wanted.size()
-                    && name.compare(name.size() - wanted.size(), wanted.size(), wanted) == 0) {
-                    return true;
-                }
+            for (const auto& name : names) {
+                if (ends_with_ascii_ci(name, suffix)) return true;
             }
         }
         return false;
     }
 
-private:
-    void load()
+    // False only when a complete listing shows that nothing by the marker's
+    // first name exists, so the lookup can be spared. Letter case is ignored
+    // in case the folder itself compares names without it.
+    bool may_exist(std::string_view marker) const
     {
-        if (loaded_) return;
+        if (!given_) return true;
+        const std::string_view first = marker.substr(0, marker.find('/'));
+        for (const auto& name : *given_) {
+            if (equals_ascii_ci(name, first)) return true;
+        }
+        return false;
+    }
+
+private:
+    const std::vector<std::string>& load()
+    {
+        if (given_) return *given_;
+        if (loaded_) return names_;
         loaded_ = true;
         DIR* dir = ::opendir(folder_.c_str());
-        if (!dir) return;
+        if (!dir) return names_;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name(entry->d_name);
             if (name == "." || name == "..") continue;
-            names_.push_back(ascii_lower(name));
+            names_.emplace_back(name);
         }
         ::closedir(dir);
+        return names_;
     }
 
     const std::string& folder_;
+    const std::vector<std::string>* given_;
     bool loaded_ = false;
     std::vector<std::string> names_;
 };
+
+bool marker_exists(const std::string& folder, const std::string& marker, const FolderNames& names)
+{
+    if (!names.may_exist(marker)) return false;
+    struct stat st{};
+    return ::stat(join_native(folder, marker).c_str(), &st) == 0;
+}
 
 bool has_criteria(const ProtectedProjectRule& rule)
 {
@@ -147,19 +177,31 @@ const std::vector<ProtectedProjectRule>& ProtectedProjectDetector::rules() const
 
 std::optional<ProtectedProjectMatch> ProtectedProjectDetector::detect(const std::filesystem::path& folder) const
 {
+    return detect_in(folder, nullptr);
+}
+
+std::optional<ProtectedProjectMatch> ProtectedProjectDetector::detect(
+    const std::filesystem::path& folder, const std::vector<std::string>& complete_listing) const
+{
+    return detect_in(folder, &complete_listing);
+}
+
+std::optional<ProtectedProjectMatch> ProtectedProjectDetector::detect_in(
+    const std::filesystem::path& folder, const std::vector<std::string>* complete_listing) const
+{
     const std::string& native = folder.native();
     struct stat st{};
     if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return std::nullopt;
     }
 
-    FolderNames names(native);
+    FolderNames names(native, complete_listing);
     for (const auto& rule : rules()) {
         if (!has_criteria(rule)) continue;
 
         bool matches = true;
         for (const auto& marker : rule.required_markers) {
-            if (!marker_exists(native, marker)) {
+            if (!marker_exists(native, marker, names)) {
                 matches = false;
                 break;
             }
@@ -167,7 +209,7 @@ std::optional<ProtectedProjectMatch> ProtectedProjectDetector::detect(const std:
         for (std::size_t g = 0; matches && g < rule.marker_groups.size(); ++g) {
             bool satisfied = false;
             for (const auto& member : rule.marker_groups[g]) {
-                if (marker_exists(native, member)) {
+                if (marker_exists(native, member, names)) {
                     satisfied = true;
                     break;
                 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The shared built-in rule table, built on first use and kept for the life
@@ -27,11 +28,20 @@ public:
     // file-system reasons.
     std::optional<ProtectedProjectMatch> detect(const std::filesystem::path& folder) const;
 
+    // The same answer for a caller that has just read the folder's complete
+    // listing (every direct entry name): the name rules use it instead of
+    // listing the folder again, and markers whose first component is not
+    // listed are not looked up.
+    std::optional<ProtectedProjectMatch> detect(const std::filesystem::path& folder,
+                                                const std::vector<std::string>& complete_listing) const;
+
     // True when the match makes scans skip the folder (every strong rule).
     static bool should_skip(const ProtectedProjectMatch& match);
 
 private:
     const std::vector<ProtectedProjectRule>& rules() const;
+    std::optional<ProtectedProjectMatch> detect_in(const std::filesystem::path& folder,
+                                                   const std::vector<std::string>* complete_listing) const;
 
     // Engaged for a detector with its own list; the built-in table otherwise.
     // Resolving the list on every call keeps copies and moves safe.

@@ -45,6 +45,15 @@ TEST_P(ProtectedProjectRuleTest, FirstMatchingRuleNamesTheFolder)
     make_markers(folder, c.markers);
 
     const auto match = ProtectedProjectDetector().detect(folder);
+    // A caller that already read the folder gets the same answer.
+    std::vector<std::string> listing;
+    for (const auto& entry : fs::directory_iterator(folder)) listing.push_back(entry.path().filename().native());
+    const auto from_listing = ProtectedProjectDetector().detect(folder, listing);
+    EXPECT_EQ(from_listing.has_value(), match.has_value());
+    if (match && from_listing) {
+        EXPECT_EQ(from_listing->rule_id, match->rule_id);
+    }
+
     if (!c.expected_rule) {
         EXPECT_FALSE(match.has_value()) << "matched " << match->rule_id;
         return;
