@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -95,15 +96,33 @@ TEST_F(ProtocolTest, RequestCarriesTheEnvelopeInCompactForm)
     EXPECT_EQ(raw.find("\n"), raw.size() - 1) << "one line per request, no newline of our own inside";
 }
 
+// Gone, or only a zombie waiting for whoever adopted it.
+bool process_ended(const std::string& pid_text)
+{
+    if (pid_text.empty()) return false;
+    const pid_t pid = static_cast<pid_t>(std::stol(pid_text));
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (::kill(pid, 0) == -1 && errno == ESRCH) return true;
+        const std::string stat = read_file("/proc/" + pid_text + "/stat");
+        const auto paren = stat.rfind(')');
+        if (paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] == 'Z') return true;
+        ::usleep(10'000); // a kill is delivered asynchronously
+    }
+    return false;
+}
+
 TEST_F(ProtocolTest, ProgramThatNeverExitsIsKilledAfterTheLimit)
 {
     scenario(R"({"preflight_move":{"hang":true}})");
     EXPECT_EQ(failure_text(), "Storage plugin process timed out.");
-    const std::string pid_text = read_file(plugin_dir() / "hang.pid");
-    ASSERT_FALSE(pid_text.empty());
-    const pid_t pid = static_cast<pid_t>(std::stol(pid_text));
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH) << "the plugin process is still there";
+    EXPECT_TRUE(process_ended(read_file(plugin_dir() / "hang.pid"))) << "the plugin process is still there";
+}
+
+TEST_F(ProtocolTest, NothingTheProgramStartedOutlivesTheRequest)
+{
+    scenario(R"({"preflight_move":{"spawn_child":true,"reply":{"preflight":{"message":"done"}}}})");
+    EXPECT_EQ(failure_text(), "done");
+    EXPECT_TRUE(process_ended(read_file(plugin_dir() / "child.pid")));
 }
 
 TEST_F(ProtocolTest, RequestThatCannotBeDeliveredFails)

@@ -10,7 +10,8 @@
 // "reply" (any JSON value, written compact), "raw_stdout" (text written as
 // is), "stderr" (text), "stdout_bytes" / "stderr_bytes" (that many "x"),
 // "close_stdin" (close standard input unread), "sleep_ms", "hang" (write
-// "hang.pid" and never exit), "dump_environment" (write "environment.json"),
+// "hang.pid" and never exit), "spawn_child" (leave a process behind, its id
+// in "child.pid"), "dump_environment" (write "environment.json"),
 // "exit_code".
 //
 // Every request read is appended as one line to "requests.jsonl".
@@ -103,6 +104,14 @@ int run(const QJsonObject& behaviour)
         }
         QFile file(QStringLiteral("environment.json"));
         if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(variables).toJson());
+    }
+    if (behaviour.value(QStringLiteral("spawn_child")).toBool()) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        QFile file(QStringLiteral("child.pid"));
+        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::number(static_cast<qint64>(child)));
     }
     if (behaviour.value(QStringLiteral("hang")).toBool()) {
         QFile file(QStringLiteral("hang.pid"));
