@@ -244,8 +244,14 @@ private:
 
 void LocalFileTransfer::rename_exclusively(const fs::path& from, const fs::path& to, std::error_code& error)
 {
+    rename_exclusively_at(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), error);
+}
+
+void LocalFileTransfer::rename_exclusively_at(int from_directory, const char* from, int to_directory, const char* to,
+                                              std::error_code& error)
+{
     error.clear();
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (::renameat2(from_directory, from, to_directory, to, RENAME_NOREPLACE) == 0) return;
     const int rename_error = errno;
     if (rename_error != EINVAL && rename_error != ENOSYS && rename_error != ENOTSUP) {
         error = errno_code(rename_error);
@@ -254,18 +260,18 @@ void LocalFileTransfer::rename_exclusively(const fs::path& from, const fs::path&
     // The file system may refuse the flag. A hard link cannot replace an
     // existing name either, so a non-directory can still move safely.
     struct stat st{};
-    if (::lstat(from.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstatat(from_directory, from, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
         error = errno_code(rename_error);
         return;
     }
-    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+    if (::linkat(from_directory, from, to_directory, to, 0) != 0) {
         const int link_error = errno;
         error = errno_code(link_error == EPERM || link_error == ENOTSUP ? rename_error : link_error);
         return;
     }
-    if (::unlink(from.c_str()) != 0) {
+    if (::unlinkat(from_directory, from, 0) != 0) {
         error = errno_code(errno);
-        ::unlink(to.c_str());
+        ::unlinkat(to_directory, to, 0);
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // link and unlink, which cannot replace either.
     static void rename_exclusively(const std::filesystem::path& from, const std::filesystem::path& to,
                                    std::error_code& error);
+    // The same, with each name relative to an open directory (or AT_FDCWD).
+    static void rename_exclusively_at(int from_directory, const char* from, int to_directory, const char* to,
+                                      std::error_code& error);
 
 private:
     Operations operations_;

@@ -1,0 +1,290 @@
+#include "storage/StoragePluginManifest.hpp"
+
+#include "config/Utils.hpp"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+void set_error(std::string* error, const std::string& text)
+{
+    if (error) *error = text;
+}
+
+std::string text_field(const QJsonObject& object, const char* key)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isString() ? value.toString().toStdString() : std::string();
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto is_space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && is_space(static_cast<unsigned char>(text[begin]))) ++begin;
+    while (end > begin && is_space(static_cast<unsigned char>(text[end - 1]))) --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string lower_ascii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string normalize_platform_name(const std::string& value)
+{
+    const std::string lowered = lower_ascii(value);
+    if (lowered == "win" || lowered == "win32") return "windows";
+    if (lowered == "mac" || lowered == "osx" || lowered == "darwin") return "macos";
+    if (lowered == "all" || lowered == "*") return "any";
+    return lowered;
+}
+
+std::string normalize_architecture_name(const std::string& value)
+{
+    const std::string lowered = lower_ascii(value);
+    if (lowered == "x64" || lowered == "amd64") return "x86_64";
+    if (lowered == "aarch64") return "arm64";
+    if (lowered == "i386" || lowered == "i686") return "x86";
+    if (lowered == "all" || lowered == "*") return "any";
+    return lowered;
+}
+
+using Normalizer = std::string (*)(const std::string&);
+
+// The plural key's array or string wins; only when it is neither are the
+// aliases tried, and they give strings only.
+std::vector<std::string> parse_string_list_field(const QJsonObject& object, const char* key,
+                                                 std::initializer_list<const char*> aliases, Normalizer normalizer)
+{
+    std::vector<std::string> taken;
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray()) {
+            if (element.isString()) taken.push_back(element.toString().toStdString());
+        }
+    } else if (value.isString()) {
+        taken.push_back(value.toString().toStdString());
+    } else {
+        for (const char* alias : aliases) {
+            const QJsonValue alias_value = object.value(QLatin1String(alias));
+            if (alias_value.isString()) {
+                taken.push_back(alias_value.toString().toStdString());
+                break;
+            }
+        }
+    }
+    std::vector<std::string> result;
+    for (const auto& raw : taken) {
+        std::string item = trimmed(raw);
+        if (normalizer) item = normalizer(item);
+        if (item.empty() || std::find(result.begin(), result.end(), item) != result.end()) continue;
+        result.push_back(std::move(item));
+    }
+    return result;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+bool list_applies(const std::vector<std::string>& list, const std::string& current)
+{
+    return list.empty() || contains(list, "any") || contains(list, current);
+}
+
+int specificity(const std::vector<std::string>& platforms, const std::vector<std::string>& architectures)
+{
+    int value = 0;
+    if (!platforms.empty() && !contains(platforms, "any")) value += 2;
+    if (!architectures.empty() && !contains(architectures, "any")) value += 1;
+    return value;
+}
+
+struct RuntimeEntry {
+    std::vector<std::string> platforms;
+    std::vector<std::string> architectures;
+    std::string entry_point;
+    std::vector<std::string> package_paths;
+};
+
+std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object, std::string* error)
+{
+    StoragePluginManifest manifest;
+    manifest.id = text_field(object, "id");
+    manifest.name = text_field(object, "name");
+    manifest.description = text_field(object, "description");
+    manifest.version = text_field(object, "version");
+    manifest.remote_manifest_url = text_field(object, "remote_manifest_url");
+    manifest.package_download_url = text_field(object, "package_download_url");
+    manifest.package_sha256 = text_field(object, "package_sha256");
+    manifest.entry_point_kind = text_field(object, "entry_point_kind");
+    manifest.entry_point = text_field(object, "entry_point");
+    manifest.verified_signer_key_id = trimmed(text_field(object, "verified_signer_key_id"));
+
+    manifest.platforms = parse_string_list_field(object, "platforms", {"platform"}, normalize_platform_name);
+    manifest.architectures =
+        parse_string_list_field(object, "architectures", {"architecture", "arch"}, normalize_architecture_name);
+    const QJsonValue provider_ids = object.value(QLatin1String("provider_ids"));
+    if (provider_ids.isArray()) {
+        for (const QJsonValue& element : provider_ids.toArray()) {
+            if (element.isString() && !element.toString().isEmpty()) {
+                manifest.provider_ids.push_back(element.toString().toStdString());
+            }
+        }
+    }
+    manifest.package_paths = parse_string_list_field(object, "package_paths", {"package_path"}, nullptr);
+
+    bool usable_runtime_found = false;
+    if (manifest.entry_point_kind == "builtin_bundle") {
+        if (manifest.entry_point.empty() || !manifest.package_paths.empty()
+            || object.contains(QLatin1String("runtimes"))) {
+            set_error(error, "Built-in storage bundles must name an app provider without runtime files.");
+            return std::nullopt;
+        }
+    } else if (manifest.entry_point_kind == "external_process") {
+        const QJsonArray runtimes = object.value(QLatin1String("runtimes")).toArray();
+        std::optional<RuntimeEntry> kept;
+        int kept_specificity = -1;
+        const std::string platform = storage_plugin_current_platform();
+        const std::string architecture = storage_plugin_current_architecture();
+        for (const QJsonValue& element : runtimes) {
+            if (!element.isObject()) continue;
+            const QJsonObject runtime = element.toObject();
+            RuntimeEntry entry;
+            entry.platforms = parse_string_list_field(runtime, "platforms", {"platform"}, normalize_platform_name);
+            entry.architectures = parse_string_list_field(runtime, "architectures", {"architecture", "arch"},
+                                                          normalize_architecture_name);
+            entry.entry_point = trimmed(text_field(runtime, "entry_point"));
+            entry.package_paths = parse_string_list_field(runtime, "package_paths", {"package_path"}, nullptr);
+            if (entry.entry_point.empty()) continue;
+            usable_runtime_found = true;
+            if (!list_applies(entry.platforms, platform) || !list_applies(entry.architectures, architecture)) {
+                continue;
+            }
+            const int value = specificity(entry.platforms, entry.architectures);
+            if (value >= kept_specificity) {
+                kept_specificity = value;
+                kept = std::move(entry);
+            }
+        }
+        if (kept) {
+            manifest.entry_point = kept->entry_point;
+            manifest.package_paths = kept->package_paths;
+        }
+    }
+
+    if ((manifest.entry_point_kind.empty() || manifest.entry_point.empty()) && !manifest.id.empty()) {
+        if (const auto builtin = find_storage_plugin_manifest(manifest.id)) {
+            manifest.entry_point_kind = builtin->entry_point_kind;
+            manifest.entry_point = builtin->entry_point;
+        }
+    }
+    if (usable_runtime_found && manifest.entry_point.empty()) {
+        set_error(error, "Plugin package does not contain an entry point for this runtime.");
+        return std::nullopt;
+    }
+    if (manifest.id.empty() || manifest.name.empty() || manifest.version.empty() || manifest.entry_point_kind.empty()
+        || manifest.entry_point.empty()) {
+        set_error(error, "Manifest is missing required fields.");
+        return std::nullopt;
+    }
+    return manifest;
+}
+
+std::optional<StoragePluginManifest> parse_manifest_text(const QByteArray& bytes, std::string* error)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject()) {
+        set_error(error, "Invalid plugin manifest JSON.");
+        return std::nullopt;
+    }
+    return from_json_object(document.object(), error);
+}
+
+std::vector<StoragePluginManifest> build_builtin_catalog()
+{
+    StoragePluginManifest sync;
+    sync.id = "onedrive_storage_support";
+    sync.name = "Skelmar";
+    sync.description = "Enables the built-in OneDrive provider with sync-state detection, move preflight checks, and "
+                       "richer undo metadata for synced folders.";
+    sync.version = "1.0.0";
+    sync.provider_ids = {"onedrive", "dropbox_native"};
+    sync.platforms = {"windows", "macos", "linux"};
+    if (const auto url = Utils::getenv_utf8("TESSARY_ONEDRIVE_PLUGIN_MANIFEST_URL"); url && !url->empty()) {
+        sync.remote_manifest_url = *url;
+    }
+    sync.entry_point_kind = "builtin_bundle";
+    sync.entry_point = "onedrive_storage_bundle";
+
+    StoragePluginManifest compat;
+    compat.id = "cloud_storage_compat";
+    compat.name = "Brevant";
+    compat.description = "Adds compatibility providers for Dropbox and pCloud. Installed providers use safer "
+                         "recursive scans and relaxed undo timestamp validation for synced folders.";
+    compat.version = "1.0.0";
+    compat.provider_ids = {"dropbox", "pcloud"};
+    compat.entry_point_kind = "builtin_bundle";
+    compat.entry_point = "cloud_storage_compat_bundle";
+    return {sync, compat};
+}
+
+} // namespace
+
+std::string storage_plugin_current_platform()
+{
+    return "linux";
+}
+
+std::string storage_plugin_current_architecture()
+{
+    return "x86_64";
+}
+
+const std::vector<StoragePluginManifest>& builtin_storage_plugin_manifests()
+{
+    static const std::vector<StoragePluginManifest> catalog = build_builtin_catalog();
+    return catalog;
+}
+
+std::optional<StoragePluginManifest> find_storage_plugin_manifest(const std::string& id)
+{
+    for (const auto& manifest : builtin_storage_plugin_manifests()) {
+        if (manifest.id == id) return manifest;
+    }
+    return std::nullopt;
+}
+
+std::optional<StoragePluginManifest> load_storage_plugin_manifest_from_file(const std::filesystem::path& path,
+                                                                            std::string* error)
+{
+    QFile file(QString::fromStdString(Utils::path_to_utf8(path)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        set_error(error, file.errorString().toStdString());
+        return std::nullopt;
+    }
+    auto manifest = parse_manifest_text(file.readAll(), error);
+    if (manifest) manifest->source_path = path;
+    return manifest;
+}
+
+std::optional<StoragePluginManifest> load_storage_plugin_manifest_from_json(const std::string& text,
+                                                                            std::string* error)
+{
+    return parse_manifest_text(QByteArray::fromStdString(text), error);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One storage plugin's description, as read from a manifest file, a plugin
+// package, the remote catalog or the built-in catalog. A plain value.
+struct StoragePluginManifest {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string version;
+    // Every non-empty string of the "provider_ids" array, in order.
+    std::vector<std::string> provider_ids;
+    // Normalised platform and architecture names; empty means every one.
+    std::vector<std::string> platforms;
+    std::vector<std::string> architectures;
+    std::string remote_manifest_url;
+    std::string package_download_url;
+    std::string package_sha256;
+    // "builtin_bundle" or "external_process" (other kinds are kept as read).
+    std::string entry_point_kind;
+    // The compiled-in bundle's name, or the program an external plugin runs.
+    std::string entry_point;
+    std::vector<std::string> package_paths;
+    // The manifest file this manifest was read from; empty for built-in and
+    // catalog manifests. Never part of the JSON form.
+    std::filesystem::path source_path;
+    std::string verified_signer_key_id;
+};
+
+// The platform and processor architecture manifests are matched against.
+std::string storage_plugin_current_platform();
+std::string storage_plugin_current_architecture();
+
+// The two built-in rows, built on first use and kept for the process.
+const std::vector<StoragePluginManifest>& builtin_storage_plugin_manifests();
+std::optional<StoragePluginManifest> find_storage_plugin_manifest(const std::string& id);
+
+// Reads one manifest from a JSON file; source_path is set to the file. On
+// failure returns nothing and writes the reason to error (which may be null).
+std::optional<StoragePluginManifest> load_storage_plugin_manifest_from_file(const std::filesystem::path& path,
+                                                                            std::string* error);
+// The same from JSON text; source_path stays empty.
+std::optional<StoragePluginManifest> load_storage_plugin_manifest_from_json(const std::string& text,
+                                                                            std::string* error);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "storage/IStorageProvider.hpp"
+#include "storage/StoragePluginManifest.hpp"
+
+#include <memory>
+#include <vector>
+
+// The providers a storage plugin turns into: the detection-only ones that
+// every available plugin contributes, and the operating ones of an
+// installed plugin.
+using StorageProviderList = std::vector<std::shared_ptr<IStorageProvider>>;
+
+// The built-in compatibility bundle: Dropbox and pCloud folders by path.
+StorageProviderList make_cloud_detection_bundle();
+StorageProviderList make_cloud_runtime_bundle();
+
+// An external-process plugin: one provider per provider id of the manifest
+// (the detection-only ones with "_detector" appended); none without an
+// entry point.
+StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest);
+StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest);
