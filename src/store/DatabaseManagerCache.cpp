@@ -397,8 +397,14 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
         }
     } reset{categorized_file_stmt};
 
-    const std::string dir_key = path_comparison_key(dir_path);
-    const std::string name_key = path_comparison_key(file_name);
+    std::string dir_key;
+    std::string name_key;
+    try {
+        dir_key = path_comparison_key(dir_path);
+        name_key = path_comparison_key(file_name);
+    } catch (const std::exception&) {
+        return std::nullopt; // a provider that cannot key a path finds nothing
+    }
     if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_TRANSIENT,
                             SQLITE_UTF8) != SQLITE_OK ||
         sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_TRANSIENT,
@@ -453,22 +459,26 @@ std::vector<CategorizedFile> DatabaseManager::read_cached_entries(sqlite3_stmt* 
 {
     std::vector<CategorizedFile> entries;
     std::unordered_map<std::string, std::size_t> positions;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        auto entry = build_categorized_entry(statement);
-        if (!entry) {
-            continue;
+    try {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto entry = build_categorized_entry(statement);
+            if (!entry) {
+                continue;
+            }
+            std::string key = path_comparison_key(entry->filePath);
+            key += '\0';
+            key += path_comparison_key(entry->fileName);
+            key += '\0';
+            key += std::to_string(static_cast<int>(entry->type));
+            const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
+            if (inserted) {
+                entries.push_back(std::move(*entry));
+            } else if (entry->renameApplied) {
+                entries[it->second].renameApplied = true;
+            }
         }
-        std::string key = path_comparison_key(entry->filePath);
-        key += '\0';
-        key += path_comparison_key(entry->fileName);
-        key += '\0';
-        key += std::to_string(static_cast<int>(entry->type));
-        const auto [it, inserted] = positions.emplace(std::move(key), entries.size());
-        if (inserted) {
-            entries.push_back(std::move(*entry));
-        } else if (entry->renameApplied) {
-            entries[it->second].renameApplied = true;
-        }
+    } catch (const std::exception&) {
+        return {};
     }
     return entries;
 }
@@ -553,11 +563,15 @@ std::vector<std::string> DatabaseManager::get_dir_contents_from_db(const std::st
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
     int rc = SQLITE_ROW;
-    while ((rc = select.step()) == SQLITE_ROW) {
-        std::string name = select.column_text(0);
-        if (seen.insert(path_comparison_key(name)).second) {
-            names.push_back(std::move(name));
+    try {
+        while ((rc = select.step()) == SQLITE_ROW) {
+            std::string name = select.column_text(0);
+            if (seen.insert(path_comparison_key(name)).second) {
+                names.push_back(std::move(name));
+            }
         }
+    } catch (const std::exception&) {
+        return {};
     }
     if (rc != SQLITE_DONE) {
         return {};

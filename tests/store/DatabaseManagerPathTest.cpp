@@ -170,3 +170,16 @@ TEST_F(DatabaseManagerPathTest, AFailingProviderKeyFailsTheStatementNotTheProces
     db().set_storage_provider(nullptr);
     EXPECT_EQ(db().get_categorized_files("/x").size(), 1u);
 }
+
+TEST_F(DatabaseManagerPathTest, NamesThatAreNotUtf8KeepDistinctKeys)
+{
+    // Both would decode to "a\uFFFD.txt"; they are two different files.
+    const std::string first = "a\xFF.txt";
+    const std::string second = "a\xFE.txt";
+    EXPECT_NE(db().path_comparison_key(first), db().path_comparison_key(second));
+    ASSERT_TRUE(store("/d", first, "First"));
+    ASSERT_TRUE(store("/d", second, "Second"));
+    EXPECT_EQ(db().get_categorized_files("/d").size(), 2u);
+    EXPECT_EQ(db().get_categorized_file("/d", first, FileType::File)->category, "First");
+    EXPECT_EQ(db().get_categorized_file("/d", second, FileType::File)->category, "Second");
+}

@@ -225,6 +225,10 @@ TEST_F(DatabaseManagerSchemaTest, StartUpUnderAnotherWritersLockFailsCleanlyAfte
     DatabaseManager db(config_dir(), 200ms);
     EXPECT_FALSE(db.is_open());
     EXPECT_EQ(log.count("error|Taxonomy key migration failed; leaving the existing cache unchanged"), 1u) << log.text();
+    // Only the step that needs the write lock complains; the schema steps of
+    // an existing file only read.
+    EXPECT_EQ(log.count("error|"), 2u) << log.text();
+    EXPECT_EQ(log.count("error|Failed to migrate taxonomy keys: database is locked"), 1u) << log.text();
     ASSERT_TRUE(other.exec("ROLLBACK;"));
 }
 
