@@ -4,6 +4,7 @@
 #include "analysis/FileType.hpp"
 #include "store/CacheLog.hpp"
 #include "store/ContentAnalysisCache.hpp"
+#include "store/SqliteOpenFiles.hpp"
 
 #include <sqlite3.h>
 
@@ -203,4 +204,6 @@ private:
     // Guards the provider pointer only; statements are serialised by the
     // connection's own mutex.
     mutable std::mutex provider_mutex;
+    // Tells cache clearing that this process holds the file open.
+    SqliteOpenFiles::Registration open_registration;
 };
