@@ -46,7 +46,8 @@ std::string to_std(const QString& text)
 QJsonObject entry_to_json(const UndoManager::Entry& entry)
 {
     QJsonArray directories;
-    for (const auto& directory : entry.created_directories) directories.append(to_qstring(directory));
+    for (const auto& directory : entry.created_directories)
+        directories.append(to_qstring(directory));
     QJsonObject object;
     object.insert("source", to_qstring(entry.source));
     object.insert("destination", to_qstring(entry.destination));
@@ -148,7 +149,8 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
     fs::create_directories(folder, code);
 
     QJsonArray entry_array;
-    for (const auto& entry : entries) entry_array.append(entry_to_json(entry));
+    for (const auto& entry : entries)
+        entry_array.append(entry_to_json(entry));
     QJsonObject plan;
     plan.insert("version", 1);
     plan.insert("base_dir", to_qstring(base_dir));
@@ -168,8 +170,7 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
     const QString folder_text = to_qstring(undo_directory_);
     const std::optional<QString> temporary = write_temporary(folder_text, bytes, error);
     if (!temporary) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"),
-               to_std(error));
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"), to_std(error));
         return false;
     }
 
@@ -289,10 +290,11 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
             skip(QString("Source already exists, skipping: %1").arg(source));
             continue;
         }
-        struct stat st{};
+        struct stat st {};
         const fs::path destination_path = Utils::utf8_to_path(entry.destination);
         const bool have_stat = ::stat(destination_path.c_str(), &st) == 0;
-        if (entry.size >= 1 && have_stat && S_ISREG(st.st_mode) && static_cast<std::int64_t>(st.st_size) != entry.size) {
+        if (entry.size >= 1 && have_stat && S_ISREG(st.st_mode) &&
+            static_cast<std::int64_t>(st.st_size) != entry.size) {
             skip(QString("Size mismatch for %1").arg(destination));
             continue;
         }
@@ -312,9 +314,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
                    entry.stable_identity != check.status.stable_identity) {
             problem = QString("Identity mismatch for %1").arg(destination);
         } else if (!entry.revision_token.empty() && entry.revision_token != check.status.revision_token) {
-            problem = check.status.revision_token.empty()
-                          ? QString("Could not verify revision for %1").arg(destination)
-                          : QString("Revision mismatch for %1").arg(destination);
+            problem = check.status.revision_token.empty() ? QString("Could not verify revision for %1").arg(destination)
+                                                          : QString("Revision mismatch for %1").arg(destination);
         }
         if (!problem.isEmpty()) {
             skip(problem);

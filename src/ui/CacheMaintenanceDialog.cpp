@@ -19,11 +19,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CacheMaintenanceDialog", text);
-}
-
 struct ObjectNames {
     const char* panel;
     const char* title;
@@ -49,13 +44,13 @@ ObjectNames object_names(CacheMaintenanceTarget target)
 
 QString path_display_text(const CacheMaintenanceTargetInfo& info)
 {
-    if (info.path.empty()) return tr("None");
+    if (info.path.empty()) return QCoreApplication::translate("CacheMaintenanceDialog", "None");
     return QString::fromStdString(Utils::path_to_utf8(info.path));
 }
 
 QString size_display_text(const CacheMaintenanceTargetInfo& info)
 {
-    if (!info.exists) return tr("None");
+    if (!info.exists) return QCoreApplication::translate("CacheMaintenanceDialog", "None");
     return QString::fromStdString(CacheMaintenanceService::format_size(info.size_bytes));
 }
 
@@ -75,11 +70,10 @@ void show_result(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 
 } // namespace
 
-CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service, bool analysis_running,
-                                               QWidget* parent)
+CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service, bool analysis_running, QWidget* parent)
     : QDialog(parent), service_(service), analysis_running_(analysis_running)
 {
-    setWindowTitle(tr("Clear cache"));
+    setWindowTitle(QCoreApplication::translate("CacheMaintenanceDialog", "Clear cache"));
     setMinimumWidth(680);
     resize(760, 520);
 
@@ -87,12 +81,16 @@ CacheMaintenanceDialog::CacheMaintenanceDialog(CacheMaintenanceService& service,
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
 
-    layout->addWidget(make_label(tr("Remove cached categorization results, image place lookups, or log files. "
+    layout->addWidget(make_label(
+        QCoreApplication::translate("CacheMaintenanceDialog",
+                                    "Remove cached categorization results, image place lookups, or log files. "
                                     "Downloaded models are managed separately in the LLM dialog."),
-                                 this));
+        this));
 
     if (analysis_running_) {
-        busy_label_ = make_label(tr("Cache cleanup is unavailable while analysis is running."), this);
+        busy_label_ = make_label(QCoreApplication::translate("CacheMaintenanceDialog",
+                                                             "Cache cleanup is unavailable while analysis is running."),
+                                 this);
         busy_label_->setObjectName("cacheBusyLabel");
         layout->addWidget(busy_label_);
     }
@@ -122,11 +120,11 @@ QString CacheMaintenanceDialog::target_title(CacheMaintenanceTarget target) cons
 {
     switch (target) {
     case CacheMaintenanceTarget::CategorizationCache:
-        return tr("Categorization cache");
+        return QCoreApplication::translate("CacheMaintenanceDialog", "Categorization cache");
     case CacheMaintenanceTarget::ImageLocationCache:
-        return tr("Image location cache");
+        return QCoreApplication::translate("CacheMaintenanceDialog", "Image location cache");
     case CacheMaintenanceTarget::LogFiles:
-        return tr("Logs");
+        return QCoreApplication::translate("CacheMaintenanceDialog", "Logs");
     }
     return {};
 }
@@ -135,12 +133,17 @@ QString CacheMaintenanceDialog::target_description(CacheMaintenanceTarget target
 {
     switch (target) {
     case CacheMaintenanceTarget::CategorizationCache:
-        return tr("Saves earlier sorting suggestions so files and folders can be analyzed faster next time.");
+        return QCoreApplication::translate(
+            "CacheMaintenanceDialog",
+            "Saves earlier sorting suggestions so files and folders can be analyzed faster next time.");
     case CacheMaintenanceTarget::ImageLocationCache:
-        return tr("Saves place names found for photo locations so the app can reuse them without another online "
-                  "lookup.");
+        return QCoreApplication::translate(
+            "CacheMaintenanceDialog",
+            "Saves place names found for photo locations so the app can reuse them without another online "
+            "lookup.");
     case CacheMaintenanceTarget::LogFiles:
-        return tr("Stores application log files used for troubleshooting and error reporting.");
+        return QCoreApplication::translate(
+            "CacheMaintenanceDialog", "Stores application log files used for troubleshooting and error reporting.");
     }
     return {};
 }
@@ -173,21 +176,21 @@ void CacheMaintenanceDialog::add_target_section(CacheMaintenanceTarget target)
     widgets.description_label->setToolTip(description);
     layout->addWidget(widgets.description_label);
 
-    layout->addWidget(make_label(tr("Path:"), panel));
+    layout->addWidget(make_label(QCoreApplication::translate("CacheMaintenanceDialog", "Path:"), panel));
     widgets.path_value_label = make_label(QString(), panel);
     widgets.path_value_label->setObjectName(names.path_value);
     widgets.path_value_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     widgets.path_value_label->setToolTip(description);
     layout->addWidget(widgets.path_value_label);
 
-    layout->addWidget(make_label(tr("Estimated size:"), panel));
+    layout->addWidget(make_label(QCoreApplication::translate("CacheMaintenanceDialog", "Estimated size:"), panel));
     widgets.size_value_label = make_label(QString(), panel);
     widgets.size_value_label->setToolTip(description);
     layout->addWidget(widgets.size_value_label);
 
     auto* row = new QHBoxLayout();
     row->addStretch();
-    widgets.clear_button = new QPushButton(tr("Clear"), panel);
+    widgets.clear_button = new QPushButton(QCoreApplication::translate("CacheMaintenanceDialog", "Clear"), panel);
     widgets.clear_button->setObjectName(names.clear_button);
     widgets.clear_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     widgets.clear_button->setToolTip(description);
@@ -219,18 +222,22 @@ void CacheMaintenanceDialog::clear_target(CacheMaintenanceTarget target)
 
     const CacheMaintenanceTargetInfo info = service_.target_info(target);
     if (!info.exists) {
-        show_result(this, QMessageBox::Information, tr("This cache is already empty."));
+        show_result(this, QMessageBox::Information,
+                    QCoreApplication::translate("CacheMaintenanceDialog", "This cache is already empty."));
         refresh_target(target);
         return;
     }
 
     QMessageBox confirm(this);
     confirm.setIcon(QMessageBox::Question);
-    confirm.setWindowTitle(tr("Confirm cache clear"));
-    confirm.setText(tr("Clear %1?").arg(target_title(target)));
-    confirm.setInformativeText(tr("Path: %1\nEstimated reclaimed space: %2\n\nThis cannot be undone.")
-                                   .arg(path_display_text(info), size_display_text(info)));
-    QPushButton* clear_button = confirm.addButton(tr("Clear"), QMessageBox::AcceptRole);
+    confirm.setWindowTitle(QCoreApplication::translate("CacheMaintenanceDialog", "Confirm cache clear"));
+    confirm.setText(QCoreApplication::translate("CacheMaintenanceDialog", "Clear %1?").arg(target_title(target)));
+    confirm.setInformativeText(
+        QCoreApplication::translate("CacheMaintenanceDialog",
+                                    "Path: %1\nEstimated reclaimed space: %2\n\nThis cannot be undone.")
+            .arg(path_display_text(info), size_display_text(info)));
+    QPushButton* clear_button =
+        confirm.addButton(QCoreApplication::translate("CacheMaintenanceDialog", "Clear"), QMessageBox::AcceptRole);
     confirm.addButton(QMessageBox::Cancel);
     confirm.exec();
     if (confirm.clickedButton() != clear_button) return;
@@ -238,10 +245,13 @@ void CacheMaintenanceDialog::clear_target(CacheMaintenanceTarget target)
     std::string error;
     if (service_.clear(target, &error)) {
         refresh_target(target);
-        show_result(this, QMessageBox::Information, tr("Cleared %1.").arg(target_title(target)));
+        show_result(this, QMessageBox::Information,
+                    QCoreApplication::translate("CacheMaintenanceDialog", "Cleared %1.").arg(target_title(target)));
         return;
     }
     show_result(this, QMessageBox::Warning,
-                error.empty() ? tr("The selected cache could not be removed.") : QString::fromStdString(error));
+                error.empty()
+                    ? QCoreApplication::translate("CacheMaintenanceDialog", "The selected cache could not be removed.")
+                    : QString::fromStdString(error));
     refresh_target(target);
 }

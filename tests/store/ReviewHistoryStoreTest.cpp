@@ -1,7 +1,7 @@
+#include "store/ReviewHistoryStore.hpp"
 #include "IsolatedTest.hpp"
 #include "StoreTestHelpers.hpp"
 #include "config/Utils.hpp"
-#include "store/ReviewHistoryStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ protected:
     static std::vector<std::string> names(const std::vector<Entry>& entries)
     {
         std::vector<std::string> out;
-        for (const auto& entry : entries) out.push_back(entry.final_file_name);
+        for (const auto& entry : entries)
+            out.push_back(entry.final_file_name);
         return out;
     }
 };
@@ -75,8 +76,8 @@ TEST_F(ReviewHistoryStoreTest, CreatesItsFolderAndRunsInWalMode)
     EXPECT_EQ(store.database_path(), nested + "/review_history.sqlite");
     RawConnection raw(store.database_path());
     EXPECT_EQ(raw.rows("PRAGMA journal_mode;").at(0).at(0), "wal");
-    EXPECT_EQ(raw.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_review_history_%';"),
-              3);
+    EXPECT_EQ(
+        raw.count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_review_history_%';"), 3);
 }
 
 TEST_F(ReviewHistoryStoreTest, RecordsAndReadsBackEveryField)
@@ -118,9 +119,8 @@ TEST_F(ReviewHistoryStoreTest, RecordsAndReadsBackEveryField)
 
     RawConnection raw(store.database_path());
     EXPECT_EQ(raw.rows("SELECT created_directories, operation FROM review_history;").at(0),
-              (std::vector<std::string>{
-                  R"(["/home/u/Downloads/Documents","/home/u/Downloads/Documents/Invoices"])",
-                  "rename_and_categorize"}));
+              (std::vector<std::string>{R"(["/home/u/Downloads/Documents","/home/u/Downloads/Documents/Invoices"])",
+                                        "rename_and_categorize"}));
     EXPECT_FALSE(store.entry_by_id(*id + 1).has_value());
 }
 
@@ -161,8 +161,8 @@ TEST_F(ReviewHistoryStoreTest, StoredDirectoryListsThatAreNotStringArraysReadAsW
         const auto id = store.record_entry(make_entry("x.txt"));
         ASSERT_TRUE(id);
         RawConnection raw(store.database_path());
-        ASSERT_TRUE(raw.run("UPDATE review_history SET created_directories = ?1 WHERE id = " + std::to_string(*id) + ";",
-                            {c.stored}));
+        ASSERT_TRUE(raw.run(
+            "UPDATE review_history SET created_directories = ?1 WHERE id = " + std::to_string(*id) + ";", {c.stored}));
         const auto read = store.entry_by_id(*id);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->created_directories, c.expected) << c.stored;
@@ -201,7 +201,8 @@ TEST_F(ReviewHistoryStoreTest, AddsTheCreatedDirectoriesColumnToAnOlderDatabase)
 TEST_F(ReviewHistoryStoreTest, ListsNewestFirstWithALimit)
 {
     ReviewHistoryStore store(dir());
-    for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"}) ASSERT_TRUE(store.record_entry(make_entry(name)));
+    for (const char* name : {"1.txt", "2.txt", "3.txt", "4.txt", "5.txt"})
+        ASSERT_TRUE(store.record_entry(make_entry(name)));
     EXPECT_EQ(names(store.entries(0)), (std::vector<std::string>{"5.txt", "4.txt", "3.txt", "2.txt", "1.txt"}));
     EXPECT_EQ(names(store.entries(3)), (std::vector<std::string>{"5.txt", "4.txt", "3.txt"}));
 }
@@ -221,16 +222,16 @@ TEST_F(ReviewHistoryStoreTest, SearchMatchesNamesLabelsDescriptionAndPaths)
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {"  holiday\t", {"Holiday.JPG"}},                  // file name, ASCII case folded
-        {"PHOTOS", {"Holiday.JPG"}},                       // category
-        {"invoices", {"invoice_2023.pdf"}},                // subcategory
-        {"a file called notes", {"notes.txt"}},            // description
-        {"projekt", {"notes.txt"}},                        // source path
-        {"2024", {}},                                      // no such text
-        {"invoice%pdf", {"invoice_2023.pdf"}},             // % matches any run
+        {"  holiday\t", {"Holiday.JPG"}},       // file name, ASCII case folded
+        {"PHOTOS", {"Holiday.JPG"}},            // category
+        {"invoices", {"invoice_2023.pdf"}},     // subcategory
+        {"a file called notes", {"notes.txt"}}, // description
+        {"projekt", {"notes.txt"}},             // source path
+        {"2024", {}},                           // no such text
+        {"invoice%pdf", {"invoice_2023.pdf"}},  // % matches any run
         {"invoice_2023", {"invoice_2023.pdf"}},
-        {"h_liday", {"Holiday.JPG"}},                      // _ matches one character
-        {"\xC3\xA4rger", {}},                              // non-ASCII letters match exactly
+        {"h_liday", {"Holiday.JPG"}}, // _ matches one character
+        {"\xC3\xA4rger", {}},         // non-ASCII letters match exactly
         {"\xC3\x84rger", {"\xC3\x84rger.txt"}},
     };
     for (const auto& c : cases) {
@@ -279,7 +280,6 @@ TEST_F(ReviewHistoryStoreTest, OperationTexts)
     for (const auto& [text, operation] : reads) {
         EXPECT_EQ(ReviewHistoryStore::operation_from_string(text), operation) << text;
     }
-
 }
 
 TEST_F(ReviewHistoryStoreTest, AFileThatIsNotADatabaseLeavesTheStoreClosed)

@@ -1,9 +1,9 @@
+#include "store/UndoManager.hpp"
 #include "IsolatedTest.hpp"
 #include "config/Utils.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "storage/StorageUndoCleanup.hpp"
-#include "store/UndoManager.hpp"
 
 #include <QDateTime>
 #include <QDir>
@@ -76,7 +76,8 @@ std::vector<fs::path> plans_in(const fs::path& folder)
 {
     std::vector<fs::path> plans;
     if (!fs::exists(folder)) return plans;
-    for (const auto& entry : fs::directory_iterator(folder)) plans.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        plans.push_back(entry.path());
     std::sort(plans.begin(), plans.end());
     return plans;
 }
@@ -151,7 +152,8 @@ protected:
         return entries;
     }
 
-    fs::path save(const UndoManager& manager, const std::vector<Entry>& entries, const std::string& provider = "local_fs")
+    fs::path save(const UndoManager& manager, const std::vector<Entry>& entries,
+                  const std::string& provider = "local_fs")
     {
         const auto before = plans_in(undo);
         EXPECT_TRUE(manager.save_plan(u8(base), provider, entries, nullptr));
@@ -182,9 +184,10 @@ TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
     const std::string text = read_file(plan);
     EXPECT_NE(text.find("\n    \"base_dir\": "), std::string::npos) << text;
     EXPECT_NE(text.find("\n            \"created_directories\": ["), std::string::npos) << text;
-    const std::vector<std::string> keys{"\"base_dir\"", "\"created_at_utc\"", "\"entries\"", "\"created_directories\"",
-                                        "\"destination\"", "\"mtime\"", "\"revision_token\"", "\"size\"",
-                                        "\"source\"", "\"stable_identity\"", "\"provider_id\"", "\"version\""};
+    const std::vector<std::string> keys{
+        "\"base_dir\"",    "\"created_at_utc\"",  "\"entries\"",        "\"created_directories\"",
+        "\"destination\"", "\"mtime\"",           "\"revision_token\"", "\"size\"",
+        "\"source\"",      "\"stable_identity\"", "\"provider_id\"",    "\"version\""};
     std::size_t last = 0;
     for (const auto& key : keys) {
         const std::size_t at = text.find(key);
@@ -206,8 +209,7 @@ TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
     EXPECT_EQ(entry.value("mtime").toInteger(), entries[0].mtime);
     EXPECT_EQ(entry.value("stable_identity").toString().toStdString(), entries[0].stable_identity);
     EXPECT_EQ(entry.value("revision_token").toString().toStdString(), entries[0].revision_token);
-    EXPECT_EQ(entry.value("created_directories").toArray(),
-              (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
+    EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
 }
 
 TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
@@ -221,11 +223,12 @@ TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
 
     // A regular file where the undo folder's parent should be.
     write_file(env().root() / "blocker", "x");
-    EXPECT_FALSE(UndoManager(u8(env().root() / "blocker" / "undo"), nullptr).save_plan(u8(base), "local_fs", {entry},
-                                                                                      nullptr));
+    EXPECT_FALSE(
+        UndoManager(u8(env().root() / "blocker" / "undo"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
     // An undo "folder" that is a file.
     write_file(env().root() / "undo_file", "x");
-    EXPECT_FALSE(UndoManager(u8(env().root() / "undo_file"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
+    EXPECT_FALSE(
+        UndoManager(u8(env().root() / "undo_file"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
     EXPECT_EQ(read_file(env().root() / "undo_file"), "x");
 }
 
@@ -294,7 +297,8 @@ TEST_F(UndoManagerTest, RestoresMovedFilesAndRemovesOnlyTheRecordedFolders)
     EXPECT_EQ(read_file(base / "photo.jpg"), "jpeg bytes!");
     EXPECT_EQ(read_file(base / "song.mp3"), "mp3");
     std::set<std::string> left;
-    for (const auto& entry : fs::directory_iterator(base)) left.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(base))
+        left.insert(entry.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"invoice.pdf", "photo.jpg", "song.mp3", "Existing"}));
     EXPECT_TRUE(fs::is_empty(base / "Existing"));
     EXPECT_FALSE(fs::exists(plan)) << "a fully undone plan is removed";
@@ -307,8 +311,7 @@ TEST_F(UndoManagerTest, UndoRunsNewestMoveFirst)
     write_file(base / "C", "was C");
     write_file(base / "F/inner.txt", "inner");
     write_file(base / "F/keep.txt", "keep");
-    const auto entries =
-        apply({{"A", "B"}, {"C", "A"}, {"F/inner.txt", "Texts/inner.txt"}, {"F", "Folders/F"}});
+    const auto entries = apply({{"A", "B"}, {"C", "A"}, {"F/inner.txt", "Texts/inner.txt"}, {"F", "Folders/F"}});
     UndoManager manager(u8(undo), nullptr);
     const fs::path plan = save(manager, entries);
 
@@ -414,7 +417,10 @@ TEST_F(UndoManagerTest, PlansAndEntriesThatMustNotBeUndone)
          [](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
              json.insert("provider_id", "cloudbox");
          },
-         0, 1, [](const fs::path&, const fs::path&, const fs::path&) { return QStringList{"Missing storage provider: cloudbox"}; },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path&) {
+             return QStringList{"Missing storage provider: cloudbox"};
+         },
          false},
         {"missing provider id means local",
          [](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) { json.remove("provider_id"); }, 1, 0,
@@ -480,9 +486,7 @@ TEST_F(UndoManagerTest, PlansAndEntriesThatMustNotBeUndone)
          false},
         {"source climbing out of the base folder",
          [&](const fs::path&, QJsonObject& json, const fs::path& source, const fs::path&) {
-             entry0(json, [&](QJsonObject& e) {
-                 e.insert("source", q(source.parent_path() / ".." / "escaped.txt"));
-             });
+             entry0(json, [&](QJsonObject& e) { e.insert("source", q(source.parent_path() / ".." / "escaped.txt")); });
          },
          0, 1,
          [](const fs::path&, const fs::path& source, const fs::path&) {
@@ -580,7 +584,8 @@ TEST_F(UndoManagerTest, ProviderAnswersDecideTheChecks)
                  c.status.message.clear();
              };
          },
-         nullptr, 0, [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
+         nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
         {"relaxed mtime validation",
          [](ScriptedProvider& p, const fs::path&) {
              p.relax_mtime = true;
@@ -597,13 +602,16 @@ TEST_F(UndoManagerTest, ProviderAnswersDecideTheChecks)
          [](ScriptedProvider& p, const fs::path&) {
              p.adjust = [](StorageUndoCheck& c) { c.status.revision_token.clear(); };
          },
-         nullptr, 0, [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
+         nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
         {"existence asked of the provider",
          [](ScriptedProvider& p, const fs::path& destination) { p.hidden.insert(u8(destination)); }, nullptr, 0,
          [](const fs::path&, const fs::path& d) { return QStringList{"Missing destination: " + q(d)}; }},
-        {"failed move back without a message",
-         [](ScriptedProvider& p, const fs::path&) { p.fail_undo = true; }, nullptr, 0,
-         [](const fs::path& s, const fs::path& d) { return QStringList{"Failed to move " + q(d) + " back to " + q(s)}; }},
+        {"failed move back without a message", [](ScriptedProvider& p, const fs::path&) { p.fail_undo = true; },
+         nullptr, 0,
+         [](const fs::path& s, const fs::path& d) {
+             return QStringList{"Failed to move " + q(d) + " back to " + q(s)};
+         }},
     };
 
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
+#include "ui/CacheMaintenanceDialog.hpp"
 #include "IsolatedTest.hpp"
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
-#include "ui/CacheMaintenanceDialog.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -215,7 +215,8 @@ TEST_F(CacheMaintenanceDialogTest, ClearingAPopulatedCacheConfirmsAndReportsWhat
     make_database(categorization_db(), "CREATE TABLE file_categorization (f TEXT); INSERT INTO file_categorization "
                                        "VALUES ('a');");
     const QString path = QString::fromStdString(Utils::path_to_utf8(categorization_db()));
-    const QString size = QString::fromStdString(CacheMaintenanceService::format_size(fs::file_size(categorization_db())));
+    const QString size =
+        QString::fromStdString(CacheMaintenanceService::format_size(fs::file_size(categorization_db())));
     auto service = make_service();
     CacheMaintenanceDialog dialog(*service, false);
     ASSERT_EQ(size_label(dialog, "categorizationCachePanel")->text(), size);
