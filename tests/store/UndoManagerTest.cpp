@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -27,6 +30,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,9 +231,21 @@ TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
         UndoManager(u8(env().root() / "blocker" / "undo"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
     // An undo "folder" that is a file.
     write_file(env().root() / "undo_file", "x");
-    EXPECT_FALSE(
-        UndoManager(u8(env().root() / "undo_file"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
+    std::ostringstream log;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
+    sink->set_pattern("%l|%v");
+    auto logger = std::make_shared<spdlog::logger>("undo_test", sink);
+    EXPECT_FALSE(UndoManager(u8(env().root() / "undo_file"), nullptr).save_plan(u8(base), "local_fs", {entry}, logger));
     EXPECT_EQ(read_file(env().root() / "undo_file"), "x");
+    logger->flush();
+    EXPECT_TRUE(std::regex_search(
+        log.str(), std::regex(R"(^error\|Failed to write undo plan 'undo_plan_[0-9]{8}_[0-9]{9}\.json': .+)")))
+        << log.str();
+
+    log.str({});
+    EXPECT_TRUE(UndoManager(u8(undo), nullptr).save_plan(u8(base), "local_fs", {entry}, logger));
+    logger->flush();
+    EXPECT_EQ(log.str(), "info|Saved undo plan to '" + u8(plans_in(undo).at(0)) + "'\n");
 }
 
 TEST_F(UndoManagerTest, PlansSavedInTheSameMillisecondGetTheirOwnNames)
