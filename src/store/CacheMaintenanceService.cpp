@@ -11,8 +11,10 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -89,10 +91,8 @@ CacheMaintenanceTargetInfo CacheMaintenanceService::target_info(CacheMaintenance
 
     std::error_code error;
     const fs::file_status status = fs::status(info.path, error);
-    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none ||
-        (error && status.type() == fs::file_type::unknown)) {
-        return info;
-    }
+    // "none" is a status that could not be read.
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none) return info;
     info.exists = true;
     if (target == CacheMaintenanceTarget::CategorizationCache || target == CacheMaintenanceTarget::ImageLocationCache) {
         info.size_bytes = compute_sqlite_cache_size(target, info.path);
