@@ -133,6 +133,7 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
         return;
     }
     db = handle;
+    open_registration = SqliteOpenFiles::Registration(db_file);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, static_cast<int>(busy_timeout.count()));
 
@@ -185,6 +186,7 @@ void DatabaseManager::close_database()
         sqlite3_close(db);
         db = nullptr;
     }
+    open_registration.reset();
     path_aliases_ready = false;
 }
 

@@ -5,6 +5,7 @@
 #include "store/CacheLog.hpp"
 #include "store/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
+#include "store/SqliteOpenFiles.hpp"
 
 #include <sqlite3.h>
 
@@ -225,4 +226,6 @@ private:
     // Guards the provider pointer only; statements are serialised by the
     // connection's own mutex.
     mutable std::mutex provider_mutex;
+    // Tells cache clearing that this process holds the file open.
+    SqliteOpenFiles::Registration open_registration;
 };

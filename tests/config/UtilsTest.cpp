@@ -108,11 +108,12 @@ TEST_F(UtilsEnvironmentTest, ConcurrentReadsAndWritesOfTheEnvironmentAreSafe)
         stop = true;
     });
     int reads = 0;
-    while (!stop) {
+    // At least one read, even when the writer is done before this loop starts.
+    do {
         auto value = Utils::getenv_utf8("HOME");
         ASSERT_TRUE(value.has_value());
         ++reads;
-    }
+    } while (!stop);
     writer.join();
     for (int i = 0; i < 50; ++i) {
         Utils::unsetenv_utf8(("TESSARY_CHURN_" + std::to_string(i)).c_str());

@@ -1,0 +1,343 @@
+#include "store/ReviewHistoryStore.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Utils.hpp"
+#include "store/SqliteStatement.hpp"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QString>
+
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotOpen = "Review history database is not open.";
+
+constexpr const char* kSelectColumns =
+    "SELECT id, created_at_utc, provider_id, operation, source_path, destination_path, original_file_name, "
+    "final_file_name, category, subcategory, file_description, size_bytes, mtime, stable_identity, "
+    "revision_token, created_directories, undone, undone_at_utc FROM review_history";
+
+template <typename... Args>
+void log_error(const char* format, const Args&... args)
+{
+    if (auto logger = Logger::get_logger("db_logger")) {
+        logger->error(fmt::runtime(format), args...);
+    }
+}
+
+std::string utc_now_iso()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return std::string(buffer, length);
+}
+
+std::string connection_error(sqlite3* db)
+{
+    const char* message = db != nullptr ? sqlite3_errmsg(db) : nullptr;
+    return message != nullptr ? message : "unknown error";
+}
+
+SqliteStatement prepare_statement(sqlite3* db, const std::string& sql, std::string* error)
+{
+    SqliteStatement statement(db, sql);
+    if (!statement.ok()) {
+        const std::string message = connection_error(db);
+        if (error) *error = message;
+        log_error("Failed to prepare review history statement: {}", message);
+    }
+    return statement;
+}
+
+bool exec_sql(sqlite3* db, const char* sql, std::string* error = nullptr)
+{
+    char* raw_message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &raw_message) == SQLITE_OK) {
+        sqlite3_free(raw_message);
+        return true;
+    }
+    const std::string message = raw_message != nullptr ? raw_message : connection_error(db);
+    sqlite3_free(raw_message);
+    if (error) *error = message;
+    log_error("Review history database error: {}", message);
+    return false;
+}
+
+std::string serialise_directories(const std::vector<std::string>& directories)
+{
+    QJsonArray array;
+    for (const auto& directory : directories) {
+        array.append(QString::fromStdString(directory));
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::vector<std::string> parse_directories(const std::string& text)
+{
+    std::vector<std::string> directories;
+    if (text.empty()) return directories;
+    QJsonParseError parse_error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &parse_error);
+    if (parse_error.error != QJsonParseError::NoError || !document.isArray()) return directories;
+    for (const QJsonValue& value : document.array()) {
+        if (value.isString()) directories.push_back(value.toString().toStdString());
+    }
+    return directories;
+}
+
+ReviewHistoryStore::Entry read_entry(const SqliteStatement& statement)
+{
+    ReviewHistoryStore::Entry entry;
+    entry.id = statement.column_int(0);
+    entry.created_at_utc = statement.column_text(1);
+    entry.provider_id = statement.column_text(2);
+    entry.operation = ReviewHistoryStore::operation_from_string(statement.column_text(3));
+    entry.source_path = statement.column_text(4);
+    entry.destination_path = statement.column_text(5);
+    entry.original_file_name = statement.column_text(6);
+    entry.final_file_name = statement.column_text(7);
+    entry.category = statement.column_text(8);
+    entry.subcategory = statement.column_text(9);
+    entry.file_description = statement.column_text(10);
+    entry.size_bytes = static_cast<std::uint64_t>(statement.column_int(11));
+    entry.mtime = statement.column_int(12);
+    entry.stable_identity = statement.column_text(13);
+    entry.revision_token = statement.column_text(14);
+    entry.created_directories = parse_directories(statement.column_text(15));
+    entry.undone = statement.column_int(16) != 0;
+    entry.undone_at_utc = statement.column_text(17);
+    return entry;
+}
+
+// Reads rows until the first result that is not a row.
+std::vector<ReviewHistoryStore::Entry> collect_entries(SqliteStatement& statement)
+{
+    std::vector<ReviewHistoryStore::Entry> rows;
+    if (!statement.ok()) return rows;
+    while (statement.step() == SQLITE_ROW) {
+        rows.push_back(read_entry(statement));
+    }
+    return rows;
+}
+
+std::string trim_ascii_space(const std::string& text)
+{
+    constexpr const char* kSpace = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(kSpace);
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+ReviewHistoryStore::ReviewHistoryStore(std::string directory) : directory_(std::move(directory))
+{
+    if (directory_.empty()) return;
+
+    std::error_code code;
+    const fs::path folder = Utils::utf8_to_path(directory_);
+    fs::create_directories(folder, code);
+    if (code) {
+        log_error("Failed to create review history directory '{}': {}", directory_, code.message());
+        return;
+    }
+
+    db_path_ = Utils::path_to_utf8(folder / kDatabaseFileName);
+    sqlite3* handle = nullptr;
+    if (sqlite3_open(db_path_.c_str(), &handle) != SQLITE_OK) {
+        log_error("Failed to open review history database '{}': {}", db_path_, connection_error(handle));
+        sqlite3_close(handle);
+        return;
+    }
+    db_ = handle;
+    registration_ = SqliteOpenFiles::Registration(db_path_);
+    if (!initialize_schema()) {
+        close();
+    }
+}
+
+ReviewHistoryStore::~ReviewHistoryStore()
+{
+    close();
+}
+
+void ReviewHistoryStore::close()
+{
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    registration_.reset();
+}
+
+bool ReviewHistoryStore::initialize_schema()
+{
+    static constexpr const char* kSchema = R"SQL(
+PRAGMA journal_mode = WAL;
+CREATE TABLE IF NOT EXISTS review_history (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    created_at_utc TEXT NOT NULL,
+    provider_id TEXT NOT NULL DEFAULT 'local_fs',
+    operation TEXT NOT NULL,
+    source_path TEXT NOT NULL,
+    destination_path TEXT NOT NULL,
+    original_file_name TEXT NOT NULL,
+    final_file_name TEXT NOT NULL,
+    category TEXT NOT NULL DEFAULT '',
+    subcategory TEXT NOT NULL DEFAULT '',
+    file_description TEXT NOT NULL DEFAULT '',
+    size_bytes INTEGER NOT NULL DEFAULT 0,
+    mtime INTEGER NOT NULL DEFAULT 0,
+    stable_identity TEXT NOT NULL DEFAULT '',
+    revision_token TEXT NOT NULL DEFAULT '',
+    created_directories TEXT NOT NULL DEFAULT '[]',
+    undone INTEGER NOT NULL DEFAULT 0,
+    undone_at_utc TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS idx_review_history_created ON review_history(created_at_utc);
+CREATE INDEX IF NOT EXISTS idx_review_history_final_file ON review_history(final_file_name);
+CREATE INDEX IF NOT EXISTS idx_review_history_category ON review_history(category, subcategory);
+)SQL";
+    if (!exec_sql(db_, kSchema)) return false;
+
+    // Databases written before the created-directories column existed.
+    SqliteStatement columns = prepare_statement(db_, "PRAGMA table_info(review_history);", nullptr);
+    if (columns.ok()) {
+        while (columns.step() == SQLITE_ROW) {
+            if (columns.column_text(1) == "created_directories") return true;
+        }
+    }
+    return exec_sql(db_, "ALTER TABLE review_history ADD COLUMN created_directories TEXT NOT NULL DEFAULT '[]';");
+}
+
+std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry, std::string* error)
+{
+    if (!is_open()) {
+        if (error) *error = kNotOpen;
+        return std::nullopt;
+    }
+    SqliteStatement statement = prepare_statement(
+        db_,
+        "INSERT INTO review_history (created_at_utc, provider_id, operation, source_path, destination_path, "
+        "original_file_name, final_file_name, category, subcategory, file_description, size_bytes, mtime, "
+        "stable_identity, revision_token, created_directories, undone, undone_at_utc) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0, '');",
+        error);
+    if (!statement.ok()) return std::nullopt;
+
+    constexpr auto kMaxSize = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    statement.bind_text(1, utc_now_iso());
+    statement.bind_text(2, entry.provider_id.empty() ? std::string("local_fs") : entry.provider_id);
+    statement.bind_text(3, operation_to_string(entry.operation));
+    statement.bind_text(4, entry.source_path);
+    statement.bind_text(5, entry.destination_path);
+    statement.bind_text(6, entry.original_file_name);
+    statement.bind_text(7, entry.final_file_name);
+    statement.bind_text(8, entry.category);
+    statement.bind_text(9, entry.subcategory);
+    statement.bind_text(10, entry.file_description);
+    statement.bind_int(11, static_cast<std::int64_t>(std::min(entry.size_bytes, kMaxSize)));
+    statement.bind_int(12, entry.mtime);
+    statement.bind_text(13, entry.stable_identity);
+    statement.bind_text(14, entry.revision_token);
+    statement.bind_text(15, serialise_directories(entry.created_directories));
+
+    if (statement.step() == SQLITE_DONE) {
+        return sqlite3_last_insert_rowid(db_);
+    }
+    const std::string message = connection_error(db_);
+    if (error) *error = message;
+    log_error("Failed to insert review history entry: {}", message);
+    return std::nullopt;
+}
+
+std::vector<ReviewHistoryStore::Entry> ReviewHistoryStore::entries(std::size_t limit) const
+{
+    if (!is_open()) return {};
+    std::string sql = std::string(kSelectColumns) + " ORDER BY id DESC";
+    if (limit != 0) sql += " LIMIT ?1";
+    SqliteStatement statement = prepare_statement(db_, sql + ";", nullptr);
+    if (limit != 0) statement.bind_int(1, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX)));
+    return collect_entries(statement);
+}
+
+std::vector<ReviewHistoryStore::Entry> ReviewHistoryStore::search_entries(const std::string& query,
+                                                                          std::size_t limit) const
+{
+    const std::string trimmed = trim_ascii_space(query);
+    if (trimmed.empty()) return entries(limit);
+    if (!is_open()) return {};
+
+    std::string sql = std::string(kSelectColumns) +
+                      " WHERE lower(original_file_name) LIKE lower(?1) OR lower(final_file_name) LIKE lower(?2)"
+                      " OR lower(category) LIKE lower(?3) OR lower(subcategory) LIKE lower(?4)"
+                      " OR lower(file_description) LIKE lower(?5) OR lower(source_path) LIKE lower(?6)"
+                      " OR lower(destination_path) LIKE lower(?7) ORDER BY id DESC";
+    if (limit != 0) sql += " LIMIT ?8";
+    SqliteStatement statement = prepare_statement(db_, sql + ";", nullptr);
+    const std::string pattern = "%" + trimmed + "%";
+    for (int index = 1; index <= 7; ++index) statement.bind_text(index, pattern);
+    if (limit != 0) statement.bind_int(8, static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX)));
+    return collect_entries(statement);
+}
+
+std::optional<ReviewHistoryStore::Entry> ReviewHistoryStore::entry_by_id(std::int64_t id) const
+{
+    if (!is_open()) return std::nullopt;
+    SqliteStatement statement = prepare_statement(db_, std::string(kSelectColumns) + " WHERE id = ?1;", nullptr);
+    if (!statement.ok()) return std::nullopt;
+    statement.bind_int(1, id);
+    if (statement.step() != SQLITE_ROW) return std::nullopt;
+    return read_entry(statement);
+}
+
+bool ReviewHistoryStore::mark_undone(std::int64_t id, std::string* error)
+{
+    if (!is_open()) {
+        if (error) *error = kNotOpen;
+        return false;
+    }
+    SqliteStatement statement =
+        prepare_statement(db_, "UPDATE review_history SET undone = 1, undone_at_utc = ?1 WHERE id = ?2;", error);
+    if (!statement.ok()) return false;
+    statement.bind_text(1, utc_now_iso());
+    statement.bind_int(2, id);
+    if (statement.step() != SQLITE_DONE) {
+        if (error) *error = connection_error(db_);
+        return false;
+    }
+    return sqlite3_changes(db_) > 0;
+}
+
+std::string ReviewHistoryStore::operation_to_string(Operation operation)
+{
+    switch (operation) {
+    case Operation::Rename:
+        return "rename";
+    case Operation::RenameAndCategorize:
+        return "rename_and_categorize";
+    default:
+        return "categorize";
+    }
+}
+
+ReviewHistoryStore::Operation ReviewHistoryStore::operation_from_string(const std::string& text)
+{
+    if (text == "rename") return Operation::Rename;
+    if (text == "rename_and_categorize" || text == "categorize_and_rename") return Operation::RenameAndCategorize;
+    return Operation::Categorize;
+}

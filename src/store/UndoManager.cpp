@@ -1,0 +1,387 @@
+#include "store/UndoManager.hpp"
+
+#include "config/Utils.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "storage/LocalFileTransfer.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLocalProviderId = "local_fs";
+// Names tried when plans are saved within the same millisecond.
+constexpr int kMaxNameSuffix = 1000;
+
+QString to_qstring(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string to_std(const QString& text)
+{
+    return text.toStdString();
+}
+
+QJsonObject entry_to_json(const UndoManager::Entry& entry)
+{
+    QJsonArray directories;
+    for (const auto& directory : entry.created_directories)
+        directories.append(to_qstring(directory));
+    QJsonObject object;
+    object.insert("source", to_qstring(entry.source));
+    object.insert("destination", to_qstring(entry.destination));
+    object.insert("size", static_cast<qint64>(entry.size));
+    object.insert("mtime", static_cast<qint64>(entry.mtime));
+    object.insert("stable_identity", to_qstring(entry.stable_identity));
+    object.insert("revision_token", to_qstring(entry.revision_token));
+    object.insert("created_directories", directories);
+    return object;
+}
+
+UndoManager::Entry entry_from_json(const QJsonObject& object)
+{
+    UndoManager::Entry entry;
+    entry.source = to_std(object.value("source").toString());
+    entry.destination = to_std(object.value("destination").toString());
+    entry.size = object.value("size").toInteger(0);
+    entry.mtime = object.value("mtime").toInteger(0);
+    entry.stable_identity = to_std(object.value("stable_identity").toString());
+    entry.revision_token = to_std(object.value("revision_token").toString());
+    for (const QJsonValue& value : object.value("created_directories").toArray()) {
+        if (value.isString()) entry.created_directories.push_back(to_std(value.toString()));
+    }
+    return entry;
+}
+
+template <typename... Args>
+void log_to(const std::shared_ptr<spdlog::logger>& logger, spdlog::level::level_enum level, const char* format,
+            const Args&... args)
+{
+    if (logger) logger->log(level, fmt::runtime(format), args...);
+}
+
+// The same folder, spelled either way (links and ".." resolved where they exist).
+fs::path resolved(const fs::path& path)
+{
+    std::error_code error;
+    fs::path result = fs::weakly_canonical(path, error);
+    if (error) {
+        result = fs::absolute(path, error);
+        if (error) result = path;
+    }
+    return result.lexically_normal();
+}
+
+// True when path lies strictly below folder, compared by the provider's keys.
+bool lies_under(const IStorageProvider& provider, const std::string& path, const std::string& folder)
+{
+    if (path.empty() || folder.empty()) return false;
+    const std::string path_key =
+        provider.comparison_key(Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal()));
+    fs::path folder_path = Utils::utf8_to_path(folder).lexically_normal();
+    if (folder_path.filename().empty() && folder_path.has_relative_path()) folder_path = folder_path.parent_path();
+    std::string prefix = provider.comparison_key(Utils::path_to_utf8(folder_path));
+    if (prefix.empty()) return false;
+    if (prefix.back() != '/') prefix.push_back('/');
+    return path_key.size() > prefix.size() && path_key.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Writes the document to a new hidden file in the folder, synced to disk.
+// Returns the file's path, or an error text.
+std::optional<QString> write_temporary(const QString& folder, const QByteArray& bytes, QString& error)
+{
+    QTemporaryFile file(folder + "/.undo_plan_XXXXXX.tmp");
+    if (!file.open()) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    if (!written) {
+        error = file.error() != QFileDevice::NoError ? file.errorString() : QString::fromLocal8Bit(strerror(errno));
+        return std::nullopt; // the temporary file removes itself
+    }
+    file.setAutoRemove(false);
+    const QString path = file.fileName();
+    file.close();
+    return path;
+}
+
+} // namespace
+
+UndoManager::UndoManager(std::string undo_directory, const StorageProviderRegistry* registry, Clock clock)
+    : undo_directory_(std::move(undo_directory)), registry_(registry), clock_(std::move(clock))
+{
+}
+
+QDateTime UndoManager::now_utc() const
+{
+    return (clock_ ? clock_() : QDateTime::currentDateTimeUtc()).toUTC();
+}
+
+bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
+                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const
+{
+    if (undo_directory_.empty() || entries.empty()) return false;
+
+    const fs::path folder = Utils::utf8_to_path(undo_directory_);
+    std::error_code code;
+    fs::create_directories(folder, code);
+
+    QJsonArray entry_array;
+    for (const auto& entry : entries)
+        entry_array.append(entry_to_json(entry));
+    QJsonObject plan;
+    plan.insert("version", 1);
+    plan.insert("base_dir", to_qstring(base_dir));
+    plan.insert("provider_id", to_qstring(provider_id));
+    plan.insert("created_at_utc", now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    plan.insert("entries", entry_array);
+    const QByteArray bytes = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+
+    const QString stem = "undo_plan_" + now_utc().toString("yyyyMMdd_HHmmsszzz");
+    if (code) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"),
+               code.message());
+        return false;
+    }
+
+    QString error;
+    const QString folder_text = to_qstring(undo_directory_);
+    const std::optional<QString> temporary = write_temporary(folder_text, bytes, error);
+    if (!temporary) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"), to_std(error));
+        return false;
+    }
+
+    // Publish under the first free name: a plan saved in the same
+    // millisecond as another takes a numbered name instead of replacing it.
+    const fs::path temporary_path = Utils::utf8_to_path(to_std(*temporary));
+    for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
+        const QString name = stem + (suffix == 0 ? QString() : "_" + QString::number(suffix)) + ".json";
+        const fs::path target = folder / Utils::utf8_to_path(to_std(name));
+        std::error_code rename_error;
+        LocalFileTransfer::rename_exclusively(temporary_path, target, rename_error);
+        if (!rename_error) {
+            log_to(logger, spdlog::level::info, "Saved undo plan to '{}'", Utils::path_to_utf8(target));
+            return true;
+        }
+        if (rename_error != std::errc::file_exists) {
+            log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(name),
+                   rename_error.message());
+            break;
+        }
+    }
+    std::error_code ignored;
+    fs::remove(temporary_path, ignored);
+    return false;
+}
+
+std::optional<QString> UndoManager::latest_plan_path() const
+{
+    if (undo_directory_.empty()) return std::nullopt;
+    const QDir folder(to_qstring(undo_directory_));
+    if (!folder.exists()) return std::nullopt;
+
+    QFileInfoList plans = folder.entryInfoList({"undo_plan_*.json"}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    if (plans.isEmpty()) return std::nullopt;
+    // Oldest first; the name breaks a tie so the answer does not depend on
+    // the order of the listing.
+    std::stable_sort(plans.begin(), plans.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime left = a.lastModified();
+        const QDateTime right = b.lastModified();
+        if (left != right) return left < right;
+        return a.fileName() < b.fileName();
+    });
+    return plans.last().absoluteFilePath();
+}
+
+UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
+{
+    UndoResult result;
+    auto skip = [&result](const QString& message) {
+        result.messages.push_back(message);
+        ++result.skipped_count;
+    };
+
+    // Only plans this manager keeps are carried out: a file from elsewhere
+    // could name any move at all.
+    const fs::path plan_file = Utils::utf8_to_path(to_std(plan_path));
+    if (undo_directory_.empty() ||
+        resolved(plan_file).parent_path() != resolved(Utils::utf8_to_path(undo_directory_))) {
+        skip(QString("Plan is outside the undo folder: %1").arg(plan_path));
+        return result;
+    }
+
+    QFile file(plan_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        skip(QString("Failed to open plan: %1").arg(plan_path));
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError parse_error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse_error);
+    if (parse_error.error != QJsonParseError::NoError || !document.isObject()) {
+        skip(QString("Invalid plan: %1").arg(plan_path));
+        return result;
+    }
+    QJsonObject plan = document.object();
+    const QJsonArray entries = plan.value("entries").toArray();
+    const QJsonValue provider_value = plan.value("provider_id");
+    const std::string provider_id = provider_value.isString() ? to_std(provider_value.toString()) : kLocalProviderId;
+    const std::string base_dir = to_std(plan.value("base_dir").toString());
+
+    std::shared_ptr<const IStorageProvider> provider;
+    if (registry_ != nullptr) provider = registry_->find_by_id(provider_id);
+    if (!provider) {
+        if (!provider_id.empty() && provider_id != kLocalProviderId) {
+            result.messages.push_back(QString("Missing storage provider: %1").arg(to_qstring(provider_id)));
+            result.skipped_count += static_cast<int>(entries.size());
+            return result;
+        }
+        provider = std::make_shared<LocalFsProvider>();
+    }
+    const bool relax_mtime = provider->capabilities().should_relax_undo_mtime_validation;
+
+    // Newest move first: a later move may have taken a name that an earlier
+    // one left (A to B, then C to A) or moved a folder an earlier move took
+    // a file out of.
+    std::vector<bool> restored(static_cast<std::size_t>(entries.size()), false);
+    for (qsizetype index = entries.size() - 1; index >= 0; --index) {
+        const QJsonValue element = entries.at(index);
+        if (!element.isObject()) {
+            ++result.skipped_count;
+            continue;
+        }
+        const Entry entry = entry_from_json(element.toObject());
+        const QString source = to_qstring(entry.source);
+        const QString destination = to_qstring(entry.destination);
+
+        if (!lies_under(*provider, entry.source, base_dir)) {
+            skip(QString("Source outside the plan's base folder, skipping: %1").arg(source));
+            continue;
+        }
+        if (!provider->path_exists(entry.destination)) {
+            skip(QString("Missing destination: %1").arg(destination));
+            continue;
+        }
+        if (provider->path_exists(entry.source)) {
+            skip(QString("Source already exists, skipping: %1").arg(source));
+            continue;
+        }
+        struct stat st {};
+        const fs::path destination_path = Utils::utf8_to_path(entry.destination);
+        const bool have_stat = ::stat(destination_path.c_str(), &st) == 0;
+        if (entry.size >= 1 && have_stat && S_ISREG(st.st_mode) &&
+            static_cast<std::int64_t>(st.st_size) != entry.size) {
+            skip(QString("Size mismatch for %1").arg(destination));
+            continue;
+        }
+
+        QString problem;
+        const StorageUndoCheck check = provider->inspect_for_undo(entry.destination, entry.revision_token);
+        if (check.content_revision_matches.has_value()) {
+            if (!(*check.content_revision_matches && check.status.exists)) {
+                problem = check.status.message.empty()
+                              ? QString("Could not verify revision for %1").arg(destination)
+                              : QString("%1 (%2)").arg(to_qstring(check.status.message), destination);
+            }
+        } else if (entry.mtime > 0 && !relax_mtime &&
+                   (!have_stat || static_cast<std::int64_t>(st.st_mtim.tv_sec) != entry.mtime)) {
+            problem = QString("Timestamp mismatch for %1").arg(destination);
+        } else if (!entry.stable_identity.empty() && !check.status.stable_identity.empty() &&
+                   entry.stable_identity != check.status.stable_identity) {
+            problem = QString("Identity mismatch for %1").arg(destination);
+        } else if (!entry.revision_token.empty() && entry.revision_token != check.status.revision_token) {
+            problem = check.status.revision_token.empty() ? QString("Could not verify revision for %1").arg(destination)
+                                                          : QString("Revision mismatch for %1").arg(destination);
+        }
+        if (!problem.isEmpty()) {
+            skip(problem);
+            continue;
+        }
+
+        const StorageMutationResult moved =
+            provider->undo_move(entry.source, entry.destination, entry.created_directories);
+        if (moved.success) {
+            ++result.restored_count;
+            restored[static_cast<std::size_t>(index)] = true;
+        } else {
+            skip(moved.message.empty() ? QString("Failed to move %1 back to %2").arg(destination, source)
+                                       : to_qstring(moved.message));
+        }
+    }
+
+    if (result.restored_count == 0) return result;
+
+    // Keep what could not be restored, so a later undo can try again; a plan
+    // with nothing left goes.
+    // A folder that a restored move had created may still hold entries that
+    // were not restored; the remaining entries take it over, so it goes once
+    // the last of them is undone and it is empty.
+    QJsonArray leftover_folders;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (!restored[static_cast<std::size_t>(index)]) continue;
+        for (const QJsonValue& folder : entries.at(index).toObject().value("created_directories").toArray()) {
+            if (folder.isString() && provider->path_exists(to_std(folder.toString())) &&
+                !leftover_folders.contains(folder)) {
+                leftover_folders.append(folder);
+            }
+        }
+    }
+    QJsonArray remaining;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (!entries.at(index).isObject() || restored[static_cast<std::size_t>(index)]) continue;
+        QJsonObject entry = entries.at(index).toObject();
+        QJsonArray folders = entry.value("created_directories").toArray();
+        for (const QJsonValue& folder : leftover_folders) {
+            if (!folders.contains(folder)) folders.append(folder);
+        }
+        entry.insert("created_directories", folders);
+        remaining.append(entry);
+    }
+    if (remaining.isEmpty()) {
+        if (!QFile::remove(plan_path) && QFile::exists(plan_path)) {
+            result.messages.push_back(QString("Failed to remove plan: %1").arg(plan_path));
+        }
+        return result;
+    }
+
+    const QDateTime modified = QFileInfo(plan_path).lastModified();
+    plan.insert("entries", remaining);
+    QSaveFile rewrite(plan_path);
+    const QByteArray updated = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    bool saved = rewrite.open(QIODevice::WriteOnly) && rewrite.write(updated) == updated.size() && rewrite.commit();
+    if (!saved) {
+        rewrite.cancelWriting();
+        result.messages.push_back(QString("Failed to update plan: %1").arg(plan_path));
+        return result;
+    }
+    // The plan keeps its place among the plans (found by modification time).
+    QFile updated_file(plan_path);
+    if (modified.isValid() && updated_file.open(QIODevice::ReadWrite)) {
+        updated_file.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+    return result;
+}

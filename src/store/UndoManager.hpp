@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <spdlog/logger.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class StorageProviderRegistry;
+
+// Undo plans: one JSON file per applied batch ("undo_plan_<UTC time>.json"
+// in the undo directory) listing the moves that were performed, and the
+// undo of such a plan through the provider that made the moves, after
+// checking that each entry is still the one that was moved.
+class UndoManager {
+public:
+    struct Entry {
+        std::string source;      // where the entry was; undo puts it back here
+        std::string destination; // where it went; undo takes it from here
+        std::int64_t size = 0;   // 0 or less: unknown
+        std::int64_t mtime = 0;  // seconds since the epoch; 0 or less: unknown
+        std::string stable_identity;
+        std::string revision_token;
+        std::vector<std::string> created_directories;
+    };
+
+    struct UndoResult {
+        int restored_count = 0;
+        int skipped_count = 0;
+        QStringList messages; // plain English, one per skipped entry or unusable plan
+    };
+
+    // Gives the current time; the default reads the system clock.
+    using Clock = std::function<QDateTime()>;
+
+    UndoManager(std::string undo_directory, const StorageProviderRegistry* registry, Clock clock = {});
+
+    // Writes a new plan; never replaces an existing one. False when nothing
+    // was written completely (the half-written file is removed).
+    bool save_plan(const std::string& base_dir, const std::string& provider_id, const std::vector<Entry>& entries,
+                   const std::shared_ptr<spdlog::logger>& logger) const;
+    // The most recently modified plan of the undo directory.
+    std::optional<QString> latest_plan_path() const;
+    // Moves the plan's entries back, newest move first. The plan is then
+    // rewritten with the entries that were not restored, or removed when
+    // none remain; a plan of which nothing was restored is left as it is.
+    UndoResult undo_plan(const QString& plan_path) const;
+
+    const std::string& undo_directory() const { return undo_directory_; }
+
+private:
+    QDateTime now_utc() const;
+
+    std::string undo_directory_;
+    const StorageProviderRegistry* registry_ = nullptr;
+    Clock clock_;
+};

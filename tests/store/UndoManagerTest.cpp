@@ -1,0 +1,681 @@
+#include "store/UndoManager.hpp"
+#include "IsolatedTest.hpp"
+#include "config/Utils.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "storage/StorageUndoCleanup.hpp"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entry = UndoManager::Entry;
+
+void write_file(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void set_mtime(const fs::path& path, time_t seconds)
+{
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::string u8(const fs::path& path)
+{
+    return Utils::path_to_utf8(path);
+}
+
+QJsonObject read_json(const fs::path& path)
+{
+    QFile file(QString::fromStdString(u8(path)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void write_json(const fs::path& path, const QJsonObject& object)
+{
+    const QByteArray bytes = QJsonDocument(object).toJson();
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.constData(), bytes.size());
+}
+
+std::vector<fs::path> plans_in(const fs::path& folder)
+{
+    std::vector<fs::path> plans;
+    if (!fs::exists(folder)) return plans;
+    for (const auto& entry : fs::directory_iterator(folder))
+        plans.push_back(entry.path());
+    std::sort(plans.begin(), plans.end());
+    return plans;
+}
+
+// A local provider whose undo answers a test can script.
+class ScriptedProvider : public LocalFsProvider {
+public:
+    std::string id() const override { return "scripted"; }
+    StorageProviderCapabilities capabilities() const override
+    {
+        StorageProviderCapabilities capabilities = LocalFsProvider::capabilities();
+        capabilities.should_relax_undo_mtime_validation = relax_mtime;
+        return capabilities;
+    }
+    bool path_exists(const std::string& path) const override
+    {
+        return hidden.count(path) == 0 && LocalFsProvider::path_exists(path);
+    }
+    StorageUndoCheck inspect_for_undo(const std::string& path, const std::string& expected) const override
+    {
+        StorageUndoCheck check = LocalFsProvider::inspect_for_undo(path, expected);
+        if (echo_revision) check.status.revision_token = expected;
+        if (adjust) adjust(check);
+        return check;
+    }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created) const override
+    {
+        if (fail_undo) return {};
+        return LocalFsProvider::undo_move(source, destination, created);
+    }
+
+    bool relax_mtime = false;
+    bool fail_undo = false;
+    bool echo_revision = false;
+    std::set<std::string> hidden;
+    std::function<void(StorageUndoCheck&)> adjust;
+};
+
+class UndoManagerTest : public tessary::test::IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        base = fs::path(u8(env().make_dir("tree"))) / "inbox";
+        fs::create_directories(base);
+        undo = env().config_dir() / "undo";
+    }
+
+    // Moves each (source, destination) below base as the apply does, and
+    // returns the plan entries of the moves.
+    std::vector<Entry> apply(const std::vector<std::pair<std::string, std::string>>& moves)
+    {
+        LocalFsProvider provider;
+        std::vector<Entry> entries;
+        for (const auto& [from, to] : moves) {
+            const fs::path source = base / from;
+            const fs::path destination = base / to;
+            Entry entry;
+            entry.source = u8(source);
+            entry.destination = u8(destination);
+            entry.created_directories =
+                StorageUndoCleanup::missing_directories_for_target(provider, u8(destination.parent_path()));
+            const StorageMutationResult moved = provider.move_entry(entry.source, entry.destination);
+            EXPECT_TRUE(moved.success) << moved.message;
+            entry.size = static_cast<std::int64_t>(moved.metadata.size_bytes);
+            entry.mtime = moved.metadata.mtime;
+            entry.stable_identity = moved.metadata.stable_identity;
+            entry.revision_token = moved.metadata.revision_token;
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+
+    fs::path save(const UndoManager& manager, const std::vector<Entry>& entries,
+                  const std::string& provider = "local_fs")
+    {
+        const auto before = plans_in(undo);
+        EXPECT_TRUE(manager.save_plan(u8(base), provider, entries, nullptr));
+        const auto after = plans_in(undo);
+        EXPECT_EQ(after.size(), before.size() + 1);
+        for (const auto& plan : after) {
+            if (std::find(before.begin(), before.end(), plan) == before.end()) return plan;
+        }
+        return {};
+    }
+
+    static QString q(const fs::path& path) { return QString::fromStdString(u8(path)); }
+
+    fs::path base;
+    fs::path undo;
+};
+
+TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
+{
+    write_file(base / "a.txt", "alpha");
+    const auto entries = apply({{"a.txt", "Docs/Notes/a.txt"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    EXPECT_TRUE(std::regex_match(plan.filename().string(), std::regex(R"(undo_plan_[0-9]{8}_[0-9]{9}\.json)")))
+        << plan.filename();
+    ASSERT_EQ(plans_in(undo).size(), 1u);
+
+    const std::string text = read_file(plan);
+    EXPECT_NE(text.find("\n    \"base_dir\": "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n            \"created_directories\": ["), std::string::npos) << text;
+    const std::vector<std::string> keys{
+        "\"base_dir\"",    "\"created_at_utc\"",  "\"entries\"",        "\"created_directories\"",
+        "\"destination\"", "\"mtime\"",           "\"revision_token\"", "\"size\"",
+        "\"source\"",      "\"stable_identity\"", "\"provider_id\"",    "\"version\""};
+    std::size_t last = 0;
+    for (const auto& key : keys) {
+        const std::size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_GT(at, last) << key << " out of order";
+        last = at;
+    }
+
+    const QJsonObject json = read_json(plan);
+    EXPECT_EQ(json.value("version").toInteger(), 1);
+    EXPECT_EQ(json.value("base_dir").toString(), q(base));
+    EXPECT_EQ(json.value("provider_id").toString(), "local_fs");
+    EXPECT_TRUE(std::regex_match(json.value("created_at_utc").toString().toStdString(),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
+    const QJsonObject entry = json.value("entries").toArray().at(0).toObject();
+    EXPECT_EQ(entry.value("source").toString(), q(base / "a.txt"));
+    EXPECT_EQ(entry.value("destination").toString(), q(base / "Docs/Notes/a.txt"));
+    EXPECT_EQ(entry.value("size").toInteger(), 5);
+    EXPECT_EQ(entry.value("mtime").toInteger(), entries[0].mtime);
+    EXPECT_EQ(entry.value("stable_identity").toString().toStdString(), entries[0].stable_identity);
+    EXPECT_EQ(entry.value("revision_token").toString().toStdString(), entries[0].revision_token);
+    EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
+}
+
+TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
+{
+    Entry entry;
+    entry.source = u8(base / "a");
+    entry.destination = u8(base / "b");
+    EXPECT_FALSE(UndoManager(u8(undo), nullptr).save_plan(u8(base), "local_fs", {}, nullptr));
+    EXPECT_FALSE(UndoManager("", nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
+    EXPECT_FALSE(fs::exists(undo));
+
+    // A regular file where the undo folder's parent should be.
+    write_file(env().root() / "blocker", "x");
+    EXPECT_FALSE(
+        UndoManager(u8(env().root() / "blocker" / "undo"), nullptr).save_plan(u8(base), "local_fs", {entry}, nullptr));
+    // An undo "folder" that is a file.
+    write_file(env().root() / "undo_file", "x");
+    std::ostringstream log;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
+    sink->set_pattern("%l|%v");
+    auto logger = std::make_shared<spdlog::logger>("undo_test", sink);
+    EXPECT_FALSE(UndoManager(u8(env().root() / "undo_file"), nullptr).save_plan(u8(base), "local_fs", {entry}, logger));
+    EXPECT_EQ(read_file(env().root() / "undo_file"), "x");
+    logger->flush();
+    EXPECT_TRUE(std::regex_search(
+        log.str(), std::regex(R"(^error\|Failed to write undo plan 'undo_plan_[0-9]{8}_[0-9]{9}\.json': .+)")))
+        << log.str();
+
+    log.str({});
+    EXPECT_TRUE(UndoManager(u8(undo), nullptr).save_plan(u8(base), "local_fs", {entry}, logger));
+    logger->flush();
+    EXPECT_EQ(log.str(), "info|Saved undo plan to '" + u8(plans_in(undo).at(0)) + "'\n");
+}
+
+TEST_F(UndoManagerTest, PlansSavedInTheSameMillisecondGetTheirOwnNames)
+{
+    const QDateTime fixed(QDate(2024, 3, 5), QTime(7, 8, 9, 12), Qt::UTC);
+    UndoManager manager(u8(undo), nullptr, [fixed] { return fixed; });
+    Entry first;
+    first.source = u8(base / "first");
+    first.destination = u8(base / "x/first");
+    Entry second = first;
+    second.source = u8(base / "second");
+    ASSERT_TRUE(manager.save_plan(u8(base), "local_fs", {first}, nullptr));
+    ASSERT_TRUE(manager.save_plan(u8(base), "local_fs", {second}, nullptr));
+    ASSERT_TRUE(manager.save_plan(u8(base), "local_fs", {second}, nullptr));
+
+    const auto plans = plans_in(undo);
+    ASSERT_EQ(plans.size(), 3u); // and no temporary file left behind
+    EXPECT_EQ(plans[0].filename(), "undo_plan_20240305_070809012.json");
+    EXPECT_EQ(plans[1].filename(), "undo_plan_20240305_070809012_1.json");
+    EXPECT_EQ(plans[2].filename(), "undo_plan_20240305_070809012_2.json");
+    EXPECT_EQ(read_json(plans[0]).value("entries").toArray().at(0).toObject().value("source").toString(),
+              QString::fromStdString(first.source));
+    EXPECT_EQ(read_json(plans[0]).value("created_at_utc").toString(), "2024-03-05T07:08:09.012Z");
+}
+
+TEST_F(UndoManagerTest, LatestPlanIsTheMostRecentlyModified)
+{
+    UndoManager manager(u8(undo), nullptr);
+    EXPECT_FALSE(manager.latest_plan_path());
+    fs::create_directories(undo);
+    write_file(undo / "undo_plan_20200101_000000000.json", "{}");
+    write_file(undo / "undo_plan_20990101_000000000.json", "{}");
+    write_file(undo / "UNDO_PLAN_20500101_000000000.JSON", "{}");
+    write_file(undo / "other.json", "{}");
+    set_mtime(undo / "undo_plan_20200101_000000000.json", 2000000000);
+    set_mtime(undo / "undo_plan_20990101_000000000.json", 1000000000);
+    set_mtime(undo / "UNDO_PLAN_20500101_000000000.JSON", 1500000000);
+    set_mtime(undo / "other.json", 2100000000);
+    const auto latest = manager.latest_plan_path();
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(*latest, q(undo / "undo_plan_20200101_000000000.json"));
+
+    set_mtime(undo / "UNDO_PLAN_20500101_000000000.JSON", 2050000000);
+    EXPECT_EQ(manager.latest_plan_path().value_or(""), q(undo / "UNDO_PLAN_20500101_000000000.JSON"));
+}
+
+TEST_F(UndoManagerTest, RestoresMovedFilesAndRemovesOnlyTheRecordedFolders)
+{
+    write_file(base / "invoice.pdf", "pdf bytes");
+    write_file(base / "photo.jpg", "jpeg bytes!");
+    write_file(base / "song.mp3", "mp3");
+    fs::create_directories(base / "Existing"); // there before the batch, empty afterwards
+    const auto entries = apply({{"invoice.pdf", "Documents/Invoices/invoice.pdf"},
+                                {"photo.jpg", "Photos/photo.jpg"},
+                                {"song.mp3", "Existing/Music/song.mp3"}});
+    ASSERT_EQ(entries[2].created_directories, std::vector<std::string>{u8(base / "Existing/Music")});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+
+    const UndoManager::UndoResult result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 3);
+    EXPECT_EQ(result.skipped_count, 0);
+    EXPECT_TRUE(result.messages.isEmpty()) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(read_file(base / "invoice.pdf"), "pdf bytes");
+    EXPECT_EQ(read_file(base / "photo.jpg"), "jpeg bytes!");
+    EXPECT_EQ(read_file(base / "song.mp3"), "mp3");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(base))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"invoice.pdf", "photo.jpg", "song.mp3", "Existing"}));
+    EXPECT_TRUE(fs::is_empty(base / "Existing"));
+    EXPECT_FALSE(fs::exists(plan)) << "a fully undone plan is removed";
+}
+
+TEST_F(UndoManagerTest, UndoRunsNewestMoveFirst)
+{
+    // A renamed to B, then C renamed to A; a file taken out of a folder, then the folder moved.
+    write_file(base / "A", "first A");
+    write_file(base / "C", "was C");
+    write_file(base / "F/inner.txt", "inner");
+    write_file(base / "F/keep.txt", "keep");
+    const auto entries = apply({{"A", "B"}, {"C", "A"}, {"F/inner.txt", "Texts/inner.txt"}, {"F", "Folders/F"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+
+    const auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 4) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(result.skipped_count, 0);
+    EXPECT_EQ(read_file(base / "A"), "first A");
+    EXPECT_EQ(read_file(base / "C"), "was C");
+    EXPECT_FALSE(fs::exists(base / "B"));
+    EXPECT_EQ(read_file(base / "F/inner.txt"), "inner");
+    EXPECT_EQ(read_file(base / "F/keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(base / "Texts"));
+    EXPECT_FALSE(fs::exists(base / "Folders"));
+}
+
+TEST_F(UndoManagerTest, PartialUndoKeepsWhatWasNotRestored)
+{
+    write_file(base / "one.txt", "1");
+    write_file(base / "two.txt", "22");
+    const auto entries = apply({{"one.txt", "Cat/one.txt"}, {"two.txt", "Cat/two.txt"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    set_mtime(plan, 1600000000);
+    write_file(base / "two.txt", "someone else's"); // occupies the second source
+
+    auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 1);
+    EXPECT_EQ(result.skipped_count, 1);
+    EXPECT_EQ(result.messages, QStringList{"Source already exists, skipping: " + q(base / "two.txt")});
+    ASSERT_TRUE(fs::exists(plan));
+    const QJsonObject left = read_json(plan);
+    ASSERT_EQ(left.value("entries").toArray().size(), 1);
+    EXPECT_EQ(left.value("entries").toArray().at(0).toObject().value("source").toString(), q(base / "two.txt"));
+    EXPECT_EQ(left.value("base_dir").toString(), q(base));
+    EXPECT_EQ(QFileInfo(q(plan)).lastModified().toSecsSinceEpoch(), 1600000000) << "keeps its place among plans";
+    EXPECT_EQ(plans_in(undo).size(), 1u);
+    EXPECT_TRUE(fs::exists(base / "Cat")); // still holds two.txt
+
+    fs::remove(base / "two.txt");
+    result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 1);
+    EXPECT_EQ(result.skipped_count, 0);
+    EXPECT_EQ(read_file(base / "two.txt"), "22");
+    EXPECT_FALSE(fs::exists(base / "Cat"));
+    EXPECT_FALSE(fs::exists(plan));
+}
+
+TEST_F(UndoManagerTest, PlansAndEntriesThatMustNotBeUndone)
+{
+    struct Case {
+        std::string name;
+        // Changes the tree and/or the plan after one real move of a.txt to Docs/a.txt.
+        std::function<void(const fs::path& plan, QJsonObject& json, const fs::path& source,
+                           const fs::path& destination)>
+            change;
+        int restored;
+        int skipped;
+        std::function<QStringList(const fs::path& plan, const fs::path& source, const fs::path& destination)> messages;
+        bool back_at_source; // the file ends at its source (else it stays at the destination)
+    };
+    auto entry0 = [](QJsonObject& json, const std::function<void(QJsonObject&)>& edit) {
+        QJsonArray entries = json.value("entries").toArray();
+        QJsonObject entry = entries.at(0).toObject();
+        edit(entry);
+        entries[0] = entry;
+        json.insert("entries", entries);
+    };
+    auto none = [](const fs::path&, const fs::path&, const fs::path&) { return QStringList{}; };
+    const std::vector<Case> cases{
+        {"array at the top",
+         [](const fs::path& plan, QJsonObject&, const fs::path&, const fs::path&) { write_file(plan, "[{}]"); }, 0, 1,
+         [](const fs::path& plan, const fs::path&, const fs::path&) { return QStringList{"Invalid plan: " + q(plan)}; },
+         false},
+        {"truncated file",
+         [](const fs::path& plan, QJsonObject&, const fs::path&, const fs::path&) {
+             const std::string text = read_file(plan);
+             write_file(plan, text.substr(0, text.size() / 2));
+         },
+         0, 1,
+         [](const fs::path& plan, const fs::path&, const fs::path&) { return QStringList{"Invalid plan: " + q(plan)}; },
+         false},
+        {"non-object element",
+         [](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
+             QJsonArray entries = json.value("entries").toArray();
+             entries.prepend(42);
+             entries.append("text");
+             json.insert("entries", entries);
+         },
+         1, 2, none, true},
+        {"size as a string",
+         [&](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
+             entry0(json, [](QJsonObject& e) { e.insert("size", "999"); });
+         },
+         1, 0, none, true},
+        {"numbers in created_directories",
+         [&](const fs::path&, QJsonObject& json, const fs::path&, const fs::path& destination) {
+             entry0(json, [&](QJsonObject& e) {
+                 e.insert("created_directories", QJsonArray{7, q(destination.parent_path()), 3.5});
+             });
+         },
+         1, 0, none, true},
+        {"unknown provider",
+         [](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
+             json.insert("provider_id", "cloudbox");
+         },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path&) {
+             return QStringList{"Missing storage provider: cloudbox"};
+         },
+         false},
+        {"missing provider id means local",
+         [](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) { json.remove("provider_id"); }, 1, 0,
+         none, true},
+        {"missing destination",
+         [](const fs::path&, QJsonObject&, const fs::path&, const fs::path& destination) { fs::remove(destination); },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path& destination) {
+             return QStringList{"Missing destination: " + q(destination)};
+         },
+         false},
+        {"occupied source",
+         [](const fs::path&, QJsonObject&, const fs::path& source, const fs::path&) { write_file(source, "new"); }, 0,
+         1,
+         [](const fs::path&, const fs::path& source, const fs::path&) {
+             return QStringList{"Source already exists, skipping: " + q(source)};
+         },
+         false},
+        {"changed size",
+         [](const fs::path&, QJsonObject&, const fs::path&, const fs::path& destination) {
+             write_file(destination, "longer content");
+         },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path& destination) {
+             return QStringList{"Size mismatch for " + q(destination)};
+         },
+         false},
+        {"changed mtime",
+         [](const fs::path&, QJsonObject&, const fs::path&, const fs::path& destination) {
+             set_mtime(destination, 1000000000);
+         },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path& destination) {
+             return QStringList{"Timestamp mismatch for " + q(destination)};
+         },
+         false},
+        {"changed identity",
+         [&](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
+             entry0(json, [](QJsonObject& e) { e.insert("stable_identity", "/elsewhere"); });
+         },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path& destination) {
+             return QStringList{"Identity mismatch for " + q(destination)};
+         },
+         false},
+        {"changed revision",
+         [&](const fs::path&, QJsonObject& json, const fs::path&, const fs::path&) {
+             entry0(json, [](QJsonObject& e) { e.insert("revision_token", "9:9"); });
+         },
+         0, 1,
+         [](const fs::path&, const fs::path&, const fs::path& destination) {
+             return QStringList{"Revision mismatch for " + q(destination)};
+         },
+         false},
+        {"source outside the base folder",
+         [&](const fs::path&, QJsonObject& json, const fs::path& source, const fs::path&) {
+             json.insert("base_dir", q(source.parent_path() / "Docs"));
+         },
+         0, 1,
+         [](const fs::path&, const fs::path& source, const fs::path&) {
+             return QStringList{"Source outside the plan's base folder, skipping: " + q(source)};
+         },
+         false},
+        {"source climbing out of the base folder",
+         [&](const fs::path&, QJsonObject& json, const fs::path& source, const fs::path&) {
+             entry0(json, [&](QJsonObject& e) { e.insert("source", q(source.parent_path() / ".." / "escaped.txt")); });
+         },
+         0, 1,
+         [](const fs::path&, const fs::path& source, const fs::path&) {
+             return QStringList{"Source outside the plan's base folder, skipping: " +
+                                q(source.parent_path() / ".." / "escaped.txt")};
+         },
+         false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base);
+        fs::remove_all(undo);
+        write_file(base / "a.txt", "alpha");
+        const auto entries = apply({{"a.txt", "Docs/a.txt"}});
+        UndoManager manager(u8(undo), nullptr);
+        const fs::path plan = save(manager, entries);
+        const fs::path source = base / "a.txt";
+        const fs::path destination = base / "Docs/a.txt";
+        QJsonObject json = read_json(plan);
+        const QJsonObject original = json;
+        c.change(plan, json, source, destination);
+        if (json != original) write_json(plan, json);
+
+        const auto result = manager.undo_plan(q(plan));
+        EXPECT_EQ(result.restored_count, c.restored);
+        EXPECT_EQ(result.skipped_count, c.skipped);
+        EXPECT_EQ(result.messages, c.messages(plan, source, destination));
+        if (c.back_at_source) {
+            EXPECT_EQ(read_file(source), "alpha");
+            EXPECT_FALSE(fs::exists(base / "Docs"));
+        } else {
+            EXPECT_FALSE(fs::exists(source) && read_file(source) == "alpha");
+            EXPECT_FALSE(fs::exists(base / ".." / "escaped.txt"));
+        }
+    }
+}
+
+TEST_F(UndoManagerTest, PlansFromOutsideTheUndoFolderOrUnreadableAreRefused)
+{
+    write_file(base / "a.txt", "alpha");
+    const auto entries = apply({{"a.txt", "Docs/a.txt"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    const fs::path foreign = env().root() / "undo_plan_20240101_000000000.json";
+    fs::copy_file(plan, foreign);
+
+    auto result = manager.undo_plan(q(foreign));
+    EXPECT_EQ(result.restored_count, 0);
+    EXPECT_EQ(result.skipped_count, 1);
+    EXPECT_EQ(result.messages, QStringList{"Plan is outside the undo folder: " + q(foreign)});
+    EXPECT_TRUE(fs::exists(base / "Docs/a.txt"));
+
+    const fs::path missing = undo / "undo_plan_20240101_000000001.json";
+    result = manager.undo_plan(q(missing));
+    EXPECT_EQ(result.skipped_count, 1);
+    EXPECT_EQ(result.messages, QStringList{"Failed to open plan: " + q(missing)});
+
+    // The same folder spelled through "..": still the undo folder.
+    result = manager.undo_plan(q(undo / ".." / "undo" / plan.filename()));
+    EXPECT_EQ(result.restored_count, 1);
+}
+
+TEST_F(UndoManagerTest, ProviderAnswersDecideTheChecks)
+{
+    struct Case {
+        std::string name;
+        std::function<void(ScriptedProvider&, const fs::path& destination)> script;
+        std::function<void(const fs::path& destination)> change;
+        int restored;
+        std::function<QStringList(const fs::path& source, const fs::path& destination)> messages;
+    };
+    auto none = [](const fs::path&, const fs::path&) { return QStringList{}; };
+    auto touch = [](const fs::path& destination) { set_mtime(destination, 1000000000); };
+    const std::vector<Case> cases{
+        {"content comparison true passes a changed mtime",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.adjust = [](StorageUndoCheck& c) { c.content_revision_matches = true; };
+         },
+         touch, 1, none},
+        {"content comparison false with a message",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.adjust = [](StorageUndoCheck& c) {
+                 c.content_revision_matches = false;
+                 c.status.message = "Changed in the cloud";
+             };
+         },
+         nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Changed in the cloud (" + q(d) + ")"}; }},
+        {"content comparison true for a path it says is gone",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.adjust = [](StorageUndoCheck& c) {
+                 c.content_revision_matches = true;
+                 c.status.exists = false;
+                 c.status.message.clear();
+             };
+         },
+         nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
+        {"relaxed mtime validation",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.relax_mtime = true;
+             p.adjust = [](StorageUndoCheck& c) { c.status.revision_token = "1:0"; };
+         },
+         touch, 0, [](const fs::path&, const fs::path& d) { return QStringList{"Revision mismatch for " + q(d)}; }},
+        {"relaxed mtime validation with a steady revision",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.relax_mtime = true;
+             p.echo_revision = true;
+         },
+         touch, 1, none},
+        {"empty revision from the provider",
+         [](ScriptedProvider& p, const fs::path&) {
+             p.adjust = [](StorageUndoCheck& c) { c.status.revision_token.clear(); };
+         },
+         nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Could not verify revision for " + q(d)}; }},
+        {"existence asked of the provider",
+         [](ScriptedProvider& p, const fs::path& destination) { p.hidden.insert(u8(destination)); }, nullptr, 0,
+         [](const fs::path&, const fs::path& d) { return QStringList{"Missing destination: " + q(d)}; }},
+        {"failed move back without a message", [](ScriptedProvider& p, const fs::path&) { p.fail_undo = true; },
+         nullptr, 0,
+         [](const fs::path& s, const fs::path& d) {
+             return QStringList{"Failed to move " + q(d) + " back to " + q(s)};
+         }},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base);
+        fs::remove_all(undo);
+        write_file(base / "a.txt", "alpha");
+        const auto entries = apply({{"a.txt", "Docs/a.txt"}});
+        const fs::path source = base / "a.txt";
+        const fs::path destination = base / "Docs/a.txt";
+        auto provider = std::make_shared<ScriptedProvider>();
+        c.script(*provider, destination);
+        StorageProviderRegistry registry;
+        registry.register_builtin(std::make_shared<LocalFsProvider>());
+        registry.register_builtin(provider);
+        UndoManager manager(u8(undo), &registry);
+        const fs::path plan = save(manager, entries, "scripted");
+        if (c.change) c.change(destination);
+
+        const auto result = manager.undo_plan(q(plan));
+        EXPECT_EQ(result.restored_count, c.restored);
+        EXPECT_EQ(result.skipped_count, 1 - c.restored);
+        EXPECT_EQ(result.messages, c.messages(source, destination));
+        EXPECT_EQ(fs::exists(source), c.restored == 1);
+        EXPECT_EQ(fs::exists(destination), c.restored == 0);
+    }
+}
+
+TEST_F(UndoManagerTest, SizeIsComparedForRegularFilesOnly)
+{
+    fs::create_directories(base / "Project/src");
+    write_file(base / "Project/src/main.c", "int main;");
+    const auto entries = apply({{"Project", "Folders/Project"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    QJsonObject json = read_json(plan);
+    QJsonArray array = json.value("entries").toArray();
+    QJsonObject entry = array.at(0).toObject();
+    entry.insert("size", 123456); // a provider that sized the whole folder
+    entry.insert("revision_token", "");
+    entry.insert("mtime", 0);
+    array[0] = entry;
+    json.insert("entries", array);
+    write_json(plan, json);
+
+    const auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 1) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(read_file(base / "Project/src/main.c"), "int main;");
+}
+
+} // namespace
