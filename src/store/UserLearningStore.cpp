@@ -188,6 +188,7 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
         return;
     }
     db = handle;
+    open_registration = SqliteOpenFiles::Registration(path_text);
     sqlite3_extended_result_codes(db, 1);
 
     std::string error;
@@ -206,6 +207,7 @@ UserLearningStore::~UserLearningStore()
         sqlite3_close(db);
         db = nullptr;
     }
+    open_registration.reset();
 }
 
 std::filesystem::path UserLearningStore::database_path_for_config_dir(const std::string& config_dir)

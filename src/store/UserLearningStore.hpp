@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SqliteOpenFiles.hpp"
+
 #include "analysis/FileType.hpp"
 
 #include <sqlite3.h>
@@ -153,5 +155,6 @@ private:
     static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);
 
     sqlite3* db = nullptr;
+    SqliteOpenFiles::Registration open_registration;
     std::filesystem::path db_path;
 };
