@@ -480,37 +480,3 @@ bool DatabaseManager::ensure_path_aliases() const
     path_aliases_data_version = *version;
     return true;
 }
-
-// Start-up steps of the taxonomy. The key and label migrations arrive with
-// the learning store; until then the key migration only takes and commits
-// the write transaction that it will run in, so that start-up already meets
-// another writer the way it will then.
-
-bool DatabaseManager::migrate_taxonomy_normalization()
-{
-    if (db == nullptr) {
-        return false;
-    }
-    std::string error;
-    if (!exec_sql(db, "BEGIN IMMEDIATE;", &error)) {
-        db_log(err, "Failed to migrate taxonomy keys: {}", error);
-        return false;
-    }
-    if (!exec_sql(db, "COMMIT;", &error)) {
-        db_log(err, "Failed to migrate taxonomy keys: {}", error);
-        exec_sql(db, "ROLLBACK;", nullptr);
-        return false;
-    }
-    return true;
-}
-
-bool DatabaseManager::migrate_legacy_taxonomy_labels()
-{
-    return false;
-}
-
-void DatabaseManager::load_translation_cache()
-{
-    translation_entries.clear();
-    translation_lookup.clear();
-}

@@ -3,6 +3,7 @@
 #include "analysis/CategorizedFile.hpp"
 #include "analysis/FileType.hpp"
 #include "store/CacheLog.hpp"
+#include "store/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
 
 #include <sqlite3.h>
@@ -148,6 +149,27 @@ public:
     static std::string make_key(const std::string& a, const std::string& b);
     static double string_similarity(const std::string& a, const std::string& b);
     std::string normalize_label(const std::string& label) const;
+
+    // Category languages and label translations. The taxonomy is kept in
+    // English; other languages have at most one stored translation per row.
+    static std::string make_translation_entry_key(int taxonomy_id, CategoryLanguage language);
+    static std::string make_translation_lookup_key(CategoryLanguage language, const std::string& normalized_category,
+                                                   const std::string& normalized_subcategory);
+    std::optional<ResolvedCategory> get_category_translation(int taxonomy_id, CategoryLanguage language) const;
+    // Labels for display only: a translated or canonical result carries no
+    // routing fields.
+    ResolvedCategory localize_category(const ResolvedCategory& resolved, CategoryLanguage language) const;
+    // Keeps the English labels in the canonical fields before translating.
+    CategorizedFile localize_categorized_file(const CategorizedFile& file, CategoryLanguage language) const;
+    bool upsert_category_translation(int taxonomy_id, CategoryLanguage language, const std::string& category,
+                                     const std::string& subcategory);
+    // A pair given in the category language back onto its taxonomy row; an
+    // untranslated pair is resolved as a new answer.
+    ResolvedCategory resolve_category_for_language(const std::string& category, const std::string& subcategory,
+                                                   CategoryLanguage language);
+    // The taxonomy as shown in a language, in load order; limit 0 means all.
+    std::vector<std::pair<std::string, std::string>> get_taxonomy_snapshot(std::size_t limit,
+                                                                           CategoryLanguage language) const;
 
 private:
     bool initialize_path_comparison();

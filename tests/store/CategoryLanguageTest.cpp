@@ -36,6 +36,13 @@ TEST(CategoryLanguage, ParsesKeysAndAliases)
         {"Myanmar", CategoryLanguage::Burmese},
         {"nb-NO", CategoryLanguage::Norwegian},
         {"Norwegian Bokmal", CategoryLanguage::Norwegian},
+        {"Simplified_Chinese", CategoryLanguage::SimplifiedChinese},
+        {"simplified-chinese", CategoryLanguage::SimplifiedChinese},
+        {"  SIMPLIFIED  CHINESE \t", CategoryLanguage::SimplifiedChinese},
+        {"zh-TW", CategoryLanguage::TraditionalChinese},
+        {"NB-no", CategoryLanguage::Norwegian},
+        {"haitian creole", CategoryLanguage::HaitianCreole}, // the stored key
+        {"pt-BR", CategoryLanguage::English},
         {"Deutsch", CategoryLanguage::English},
         {"", CategoryLanguage::English},
     };

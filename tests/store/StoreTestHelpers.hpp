@@ -17,19 +17,20 @@
 
 namespace tessary::test {
 
-// Registers "core_logger" writing into memory for the life of the object.
+// Registers a logger ("core_logger" unless named) writing into memory for
+// the life of the object.
 class CapturedLog {
 public:
-    CapturedLog()
+    explicit CapturedLog(std::string name = "core_logger") : name_(std::move(name))
     {
-        spdlog::drop("core_logger");
+        spdlog::drop(name_);
         auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
         sink->set_pattern("%l|%v");
-        logger_ = std::make_shared<spdlog::logger>("core_logger", sink);
+        logger_ = std::make_shared<spdlog::logger>(name_, sink);
         logger_->set_level(spdlog::level::trace);
         spdlog::register_logger(logger_);
     }
-    ~CapturedLog() { spdlog::drop("core_logger"); }
+    ~CapturedLog() { spdlog::drop(name_); }
     CapturedLog(const CapturedLog&) = delete;
     CapturedLog& operator=(const CapturedLog&) = delete;
 
@@ -48,6 +49,7 @@ public:
     void clear() { stream_.str({}); }
 
 private:
+    std::string name_;
     std::ostringstream stream_;
     std::shared_ptr<spdlog::logger> logger_;
 };

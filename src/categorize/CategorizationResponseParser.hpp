@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Reads a model's categorization answer: the abstention word, or a
+// (category, subcategory) pair in one of the many forms models actually write
+// (labelled lines, list markers, code fences, joined lines, "A : B" inside a
+// longer line, a sentence naming the category). Validation is the last guard
+// before a label becomes a folder name. Pure and stateless; safe on any thread.
+class CategorizationResponseParser {
+public:
+    struct ValidationResult {
+        bool ok = false;
+        std::string message;
+    };
+
+    static bool is_category_abstention(std::string_view text);
+    // Both labels empty for an abstention; either may be empty otherwise.
+    static std::pair<std::string, std::string> split_category_subcategory(std::string_view text);
+    // One label of an answer cleaned of phrasing, labels, reasons and a
+    // trailing explanation in brackets. category_form selects the category
+    // phrasing rules ("falls under the X category") and which other label cuts
+    // the text short.
+    static std::string normalize_candidate_label(std::string_view text, bool category_form);
+    static ValidationResult validate_labels(std::string_view category, std::string_view subcategory);
+};

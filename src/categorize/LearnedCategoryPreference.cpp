@@ -1,0 +1,80 @@
+#include "categorize/LearnedCategoryPreference.hpp"
+
+#include "categorize/CategoryLabelNormalizer.hpp"
+#include "categorize/CategoryLabelText.hpp"
+#include "categorize/FileCategoryPolicy.hpp"
+#include "categorize/WhitelistLabelRules.hpp"
+#include "config/Settings.hpp"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kWhitelistSourcePrefix = "whitelist:";
+
+} // namespace
+
+LearnedCategoryPreference::LearnedCategoryPreference(const Settings& settings, LearnedCandidateSource learned,
+                                                     DatabaseManager& database,
+                                                     std::shared_ptr<spdlog::logger> logger)
+    : settings_(settings), learned_(std::move(learned)), database_(database), logger_(std::move(logger))
+{
+}
+
+DatabaseManager::ResolvedCategory LearnedCategoryPreference::prefer_learned_candidate_for_generic_result(
+    const DatabaseManager::ResolvedCategory& resolved, const std::string& prompt_name,
+    const std::string& context_text, FileType type) const
+{
+    const bool whitelist = settings_.get_effective_use_whitelist();
+    if (whitelist || !learned_.present()) {
+        return resolved;
+    }
+    const std::string query = context_text.empty() ? prompt_name : prompt_name + "\n" + context_text;
+    const auto candidates = learned_.retrieve(query, 1);
+    if (candidates.empty()) {
+        return resolved;
+    }
+    const auto& candidate = candidates.front();
+    if (std::string_view(candidate.source).starts_with(kWhitelistSourcePrefix) || candidate.score < kMinimumScore) {
+        return resolved;
+    }
+
+    const bool use_hints = settings_.get_use_consistency_hints();
+    const auto [category, subcategory] = CategoryLabelNormalizer::normalize_for_file_family(
+        prompt_name, type, candidate.category, candidate.subcategory, whitelist, use_hints);
+    if (use_hints) {
+        const auto family = FileCategoryPolicy::determine_main_category_selection(prompt_name, type).main_categories;
+        if (!family.empty() && !WhitelistLabelRules::is_allowed(category, family)) {
+            return resolved;
+        }
+    }
+
+    using Text = CategoryLabelText;
+    const bool generic_category = CategoryLabelNormalizer::is_low_information_label(resolved.category);
+    const bool same_category = Text::to_lower_copy(resolved.category) == Text::to_lower_copy(category);
+    bool prefer = false;
+    if (CategoryLabelNormalizer::is_low_information_label(resolved.subcategory)) {
+        prefer = generic_category || same_category;
+    } else {
+        const bool repeated = Text::to_lower_copy(resolved.category) == Text::to_lower_copy(resolved.subcategory);
+        prefer = generic_category || (same_category && repeated);
+    }
+    if (!prefer) {
+        return resolved;
+    }
+
+    std::string new_subcategory = subcategory;
+    if (new_subcategory.empty()) {
+        new_subcategory = resolved.subcategory;
+    }
+    if (new_subcategory.empty() || Text::to_lower_copy(category) == Text::to_lower_copy(new_subcategory)) {
+        new_subcategory = CategoryLabelNormalizer::kFallbackSubcategory;
+    }
+
+    auto result = database_.resolve_category(category, new_subcategory);
+    if (logger_) {
+        logger_->info("Preferred learned category '{}'/'{}' over generic result '{}'/'{}'", result.category,
+                      result.subcategory, resolved.category, resolved.subcategory);
+    }
+    return result;
+}

@@ -1,0 +1,529 @@
+// Start-up migrations of the categorization cache. The database carries no
+// schema version: each migration finds out from the data whether there is
+// anything to do, runs in one immediate transaction and leaves the database
+// either fully migrated or untouched.
+#include "store/DatabaseManager.hpp"
+
+#include "config/UnicodeText.hpp"
+#include "store/DatabaseTaxonomyNormalizer.hpp"
+#include "store/SqliteStatement.hpp"
+
+#include <unordered_map>
+
+namespace {
+
+using spdlog::level::err;
+using spdlog::level::info;
+
+constexpr std::string_view kLiteralPrefix = "literal:";
+
+constexpr const char* kLegacyMusicCategoryNormalized = "music";
+constexpr const char* kLegacyInstallerBuildersNormalized = "installer builders";
+constexpr const char* kCanonicalAudioCategoryDisplay = "Audio";
+constexpr const char* kCanonicalInstallerToolsDisplay = "Installer Tools";
+
+constexpr const char* kSelectLegacyTaxonomySql =
+    "SELECT id, canonical_category, canonical_subcategory, normalized_category, normalized_subcategory "
+    "FROM category_taxonomy WHERE normalized_category = ?1 OR normalized_subcategory = ?2;";
+constexpr const char* kSelectLegacyFilesSql =
+    "SELECT id, category, subcategory FROM file_categorization "
+    "WHERE (lower(trim(category)) = ?1 OR lower(trim(subcategory)) = ?2) "
+    "AND (taxonomy_id IS NULL OR taxonomy_id NOT IN "
+    "(SELECT id FROM category_taxonomy WHERE normalized_category LIKE 'literal:%'));";
+constexpr const char* kMoveAliasesSql = "UPDATE OR IGNORE category_alias SET taxonomy_id = ?1 WHERE taxonomy_id = ?2;";
+constexpr const char* kDeleteLegacyTranslationsSql = "DELETE FROM category_translation WHERE taxonomy_id = ?1;";
+constexpr const char* kRetargetFilesSql = "UPDATE file_categorization SET taxonomy_id = ?1 WHERE taxonomy_id = ?2;";
+constexpr const char* kDeleteTaxonomySql = "DELETE FROM category_taxonomy WHERE id = ?1;";
+constexpr const char* kUpdateFileSql =
+    "UPDATE file_categorization SET category = ?1, subcategory = ?2, taxonomy_id = ?3 WHERE id = ?4;";
+
+bool is_literal_key(const std::string& key)
+{
+    return key.size() >= kLiteralPrefix.size() && key.compare(0, kLiteralPrefix.size(), kLiteralPrefix) == 0;
+}
+
+struct TaxonomyRow {
+    int id = 0;
+    std::string normalized_category;
+    std::string normalized_subcategory;
+};
+
+struct AliasRow {
+    int taxonomy_id = 0;
+    std::string alias_category;
+    std::string alias_subcategory;
+};
+
+struct TranslationRow {
+    int taxonomy_id = 0;
+    std::string language;
+    std::string category;
+    std::string subcategory;
+    std::string normalized_category;
+    std::string normalized_subcategory;
+    std::optional<std::string> updated_at;
+};
+
+struct LegacyTaxonomyRow {
+    int id = 0;
+    std::string canonical_category;
+    std::string canonical_subcategory;
+    std::string normalized_category;
+    std::string normalized_subcategory;
+};
+
+struct LegacyFileRow {
+    int id = 0;
+    std::string category;
+    std::string subcategory;
+};
+
+// Rolls the transaction back on every exit that has not committed.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db_(db) {}
+    ~Transaction()
+    {
+        if (!committed_) {
+            sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void mark_committed() { committed_ = true; }
+
+private:
+    sqlite3* db_;
+    bool committed_ = false;
+};
+
+bool is_valid_utf8(const std::string& text)
+{
+    return UnicodeText::decode_strict(text).has_value();
+}
+
+} // namespace
+
+bool DatabaseManager::migrate_taxonomy_normalization()
+{
+    if (db == nullptr) {
+        return false;
+    }
+    auto fail = [this] {
+        db_log(err, "Failed to migrate taxonomy keys: {}", sqlite3_errmsg(db));
+        return false;
+    };
+    auto exec = [&](const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) {
+            return true;
+        }
+        db_log(err, "Failed to migrate taxonomy keys: {}", message != nullptr ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        return false;
+    };
+    // Steps one row's statement and makes it ready for the next row.
+    auto step_row = [&](SqliteStatement& statement) {
+        if (statement.step() != SQLITE_DONE) {
+            return fail();
+        }
+        statement.reset();
+        return true;
+    };
+
+    if (!exec("BEGIN IMMEDIATE;")) {
+        return false;
+    }
+    Transaction transaction(db);
+
+    std::unordered_map<std::string, int> survivor_by_key;
+    std::unordered_map<int, int> survivor_by_id;
+    std::unordered_map<int, std::int64_t> frequency_by_survivor;
+    auto survivor_of = [&](int id) {
+        const auto it = survivor_by_id.find(id);
+        return it == survivor_by_id.end() ? id : it->second;
+    };
+    bool changed = false;
+
+    std::vector<TaxonomyRow> taxonomy_rows;
+    {
+        SqliteStatement rows(db,
+                             "SELECT id, canonical_category, canonical_subcategory, normalized_category, "
+                             "normalized_subcategory, frequency FROM category_taxonomy ORDER BY id;");
+        if (!rows.ok()) {
+            return false;
+        }
+        int rc;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            const int id = static_cast<int>(rows.column_int(0));
+            const std::string stored_category = rows.column_text(3);
+            const std::string stored_subcategory = rows.column_text(4);
+            TaxonomyRow row{id, stored_category, stored_subcategory};
+            if (!is_literal_key(stored_category)) {
+                row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(1));
+                row.normalized_subcategory = DatabaseTaxonomyNormalizer::strip_trailing_stopwords(
+                    DatabaseTaxonomyNormalizer::normalize_label(rows.column_text(2)));
+            }
+            const auto [it, inserted] =
+                survivor_by_key.try_emplace(make_key(row.normalized_category, row.normalized_subcategory), id);
+            const int survivor = it->second;
+            survivor_by_id[id] = survivor;
+            frequency_by_survivor[survivor] += rows.column_int(5);
+            if (!inserted || row.normalized_category != stored_category ||
+                row.normalized_subcategory != stored_subcategory) {
+                changed = true;
+            }
+            taxonomy_rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) {
+            return false;
+        }
+    }
+
+    std::vector<AliasRow> alias_rows;
+    {
+        SqliteStatement rows(db,
+                             "SELECT taxonomy_id, alias_category_norm, alias_subcategory_norm FROM category_alias "
+                             "ORDER BY taxonomy_id, alias_category_norm, alias_subcategory_norm;");
+        if (!rows.ok()) {
+            return false;
+        }
+        int rc;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            const int stored_id = static_cast<int>(rows.column_int(0));
+            const std::string stored_category = rows.column_text(1);
+            const std::string stored_subcategory = rows.column_text(2);
+            if (!is_valid_utf8(stored_category) || !is_valid_utf8(stored_subcategory)) {
+                changed = true;
+                continue;
+            }
+            auto recompute = [](const std::string& label) {
+                return is_literal_key(label) ? label : DatabaseTaxonomyNormalizer::normalize_label(label);
+            };
+            AliasRow row{survivor_of(stored_id), recompute(stored_category), recompute(stored_subcategory)};
+            if (row.alias_category.empty() || row.alias_subcategory.empty() ||
+                survivor_by_key.count(make_key(row.alias_category, row.alias_subcategory)) != 0) {
+                changed = true;
+                continue;
+            }
+            if (row.taxonomy_id != stored_id || row.alias_category != stored_category ||
+                row.alias_subcategory != stored_subcategory) {
+                changed = true;
+            }
+            alias_rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) {
+            return false;
+        }
+    }
+
+    std::vector<TranslationRow> translation_rows;
+    {
+        SqliteStatement rows(db,
+                             "SELECT taxonomy_id, language, category, subcategory, normalized_category, "
+                             "normalized_subcategory, updated_at FROM category_translation "
+                             "ORDER BY taxonomy_id, language;");
+        if (!rows.ok()) {
+            return false;
+        }
+        int rc;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            const int stored_id = static_cast<int>(rows.column_int(0));
+            TranslationRow row;
+            row.taxonomy_id = survivor_of(stored_id);
+            row.language = rows.column_text(1);
+            row.category = rows.column_text(2);
+            row.subcategory = rows.column_text(3);
+            row.normalized_category = DatabaseTaxonomyNormalizer::normalize_label(row.category);
+            row.normalized_subcategory = DatabaseTaxonomyNormalizer::normalize_label(row.subcategory);
+            if (!rows.column_is_null(6)) {
+                row.updated_at = rows.column_text(6);
+            }
+            if (row.taxonomy_id != stored_id || row.normalized_category != rows.column_text(4) ||
+                row.normalized_subcategory != rows.column_text(5)) {
+                changed = true;
+            }
+            translation_rows.push_back(std::move(row));
+        }
+        if (rc != SQLITE_DONE) {
+            return false;
+        }
+    }
+
+    if (!changed) {
+        if (!exec("COMMIT;")) {
+            return false;
+        }
+        transaction.mark_committed();
+        return true;
+    }
+
+    // Unique placeholders first, so that writing the new keys in any order
+    // cannot collide with the unique pair of normalized columns.
+    if (!exec("DELETE FROM category_alias; DELETE FROM category_translation; "
+              "UPDATE category_taxonomy SET normalized_category = char(0) || id, normalized_subcategory = '';")) {
+        return false;
+    }
+
+    SqliteStatement retarget(db, kRetargetFilesSql);
+    SqliteStatement remove(db, kDeleteTaxonomySql);
+    SqliteStatement update(db,
+                           "UPDATE category_taxonomy SET normalized_category = ?1, normalized_subcategory = ?2, "
+                           "frequency = ?3 WHERE id = ?4;");
+    if (!retarget.ok() || !remove.ok() || !update.ok()) {
+        return false;
+    }
+    for (const TaxonomyRow& row : taxonomy_rows) {
+        const int survivor = survivor_of(row.id);
+        if (survivor == row.id) {
+            update.bind_text(1, row.normalized_category);
+            update.bind_text(2, row.normalized_subcategory);
+            update.bind_int(3, frequency_by_survivor[row.id]);
+            update.bind_int(4, row.id);
+            if (!step_row(update)) {
+                return false;
+            }
+        } else {
+            retarget.bind_int(1, survivor);
+            retarget.bind_int(2, row.id);
+            if (!step_row(retarget)) {
+                return false;
+            }
+            remove.bind_int(1, row.id);
+            if (!step_row(remove)) {
+                return false;
+            }
+        }
+    }
+
+    SqliteStatement insert_alias(db,
+                                 "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
+                                 "taxonomy_id) VALUES (?1, ?2, ?3);");
+    if (!insert_alias.ok()) {
+        return false;
+    }
+    for (const AliasRow& row : alias_rows) {
+        insert_alias.bind_text(1, row.alias_category);
+        insert_alias.bind_text(2, row.alias_subcategory);
+        insert_alias.bind_int(3, row.taxonomy_id);
+        if (!step_row(insert_alias)) {
+            return false;
+        }
+    }
+
+    // Merged rows may bring translations in the same language: the newest
+    // stays, and on equal times the survivor's own (read first).
+    SqliteStatement insert_translation(
+        db,
+        "INSERT INTO category_translation (taxonomy_id, language, category, subcategory, normalized_category, "
+        "normalized_subcategory, updated_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+        "ON CONFLICT(taxonomy_id, language) DO UPDATE SET category = excluded.category, "
+        "subcategory = excluded.subcategory, normalized_category = excluded.normalized_category, "
+        "normalized_subcategory = excluded.normalized_subcategory, updated_at = excluded.updated_at "
+        "WHERE COALESCE(excluded.updated_at, '') > COALESCE(category_translation.updated_at, '');");
+    if (!insert_translation.ok()) {
+        return false;
+    }
+    for (const TranslationRow& row : translation_rows) {
+        insert_translation.bind_int(1, row.taxonomy_id);
+        insert_translation.bind_text(2, row.language);
+        insert_translation.bind_text(3, row.category);
+        insert_translation.bind_text(4, row.subcategory);
+        insert_translation.bind_text(5, row.normalized_category);
+        insert_translation.bind_text(6, row.normalized_subcategory);
+        if (row.updated_at) {
+            insert_translation.bind_text(7, *row.updated_at);
+        } else {
+            insert_translation.bind_null(7);
+        }
+        if (!step_row(insert_translation)) {
+            return false;
+        }
+    }
+
+    if (!exec("COMMIT;")) {
+        return false;
+    }
+    transaction.mark_committed();
+    return true;
+}
+
+bool DatabaseManager::migrate_legacy_taxonomy_labels()
+{
+    if (db == nullptr) {
+        return false;
+    }
+
+    std::vector<LegacyTaxonomyRow> legacy_rows;
+    std::vector<LegacyFileRow> legacy_files;
+    {
+        SqliteStatement rows(db, kSelectLegacyTaxonomySql);
+        if (!rows.ok()) {
+            db_log(err, "Failed to prepare legacy taxonomy scan: {}", sqlite3_errmsg(db));
+            return false;
+        }
+        rows.bind_text(1, kLegacyMusicCategoryNormalized);
+        rows.bind_text(2, kLegacyInstallerBuildersNormalized);
+        while (rows.step() == SQLITE_ROW) {
+            legacy_rows.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2),
+                                   rows.column_text(3), rows.column_text(4)});
+        }
+    }
+    {
+        SqliteStatement rows(db, kSelectLegacyFilesSql);
+        if (!rows.ok()) {
+            db_log(err, "Failed to prepare legacy file scan: {}", sqlite3_errmsg(db));
+            return false;
+        }
+        rows.bind_text(1, kLegacyMusicCategoryNormalized);
+        rows.bind_text(2, kLegacyInstallerBuildersNormalized);
+        while (rows.step() == SQLITE_ROW) {
+            legacy_files.push_back({static_cast<int>(rows.column_int(0)), rows.column_text(1), rows.column_text(2)});
+        }
+    }
+    if (legacy_rows.empty() && legacy_files.empty()) {
+        return false;
+    }
+
+    char* message = nullptr;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE TRANSACTION;", nullptr, nullptr, &message) != SQLITE_OK) {
+        db_log(err, "Failed to begin legacy taxonomy migration: {}", message != nullptr ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        return false;
+    }
+
+    bool ok = true;
+    std::size_t migrated = 0;
+    // Prepares one of the per-row statements, or logs why it could not.
+    auto prepare = [&](const char* sql, const char* failure) {
+        SqliteStatement statement(db, sql);
+        if (!statement.ok()) {
+            db_log(err, failure, sqlite3_errmsg(db));
+        }
+        return statement;
+    };
+
+    for (const LegacyTaxonomyRow& row : legacy_rows) {
+        const std::string category = row.normalized_category == kLegacyMusicCategoryNormalized
+                                         ? std::string(kCanonicalAudioCategoryDisplay)
+                                         : row.canonical_category;
+        const std::string subcategory = row.normalized_subcategory == kLegacyInstallerBuildersNormalized
+                                            ? std::string(kCanonicalInstallerToolsDisplay)
+                                            : row.canonical_subcategory;
+        const ResolvedCategory resolved = resolve_category(category, subcategory);
+        // A successor that is the legacy row itself (reached through an old
+        // alias) cannot take its place: deleting it would orphan its files.
+        if (resolved.taxonomy_id < 1 || resolved.taxonomy_id == row.id) {
+            ok = false;
+            break;
+        }
+        ensure_alias_mapping(resolved.taxonomy_id, row.normalized_category, row.normalized_subcategory);
+
+        auto move_aliases = prepare(kMoveAliasesSql, "Failed to prepare alias migration: {}");
+        if (!move_aliases.ok()) {
+            ok = false;
+            break;
+        }
+        move_aliases.bind_int(1, resolved.taxonomy_id);
+        move_aliases.bind_int(2, row.id);
+        if (move_aliases.step() != SQLITE_DONE) {
+            db_log(err, "Failed to migrate aliases for taxonomy {}: {}", row.id, sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+        auto delete_translations = prepare(kDeleteLegacyTranslationsSql, "Failed to prepare translation cleanup: {}");
+        if (!delete_translations.ok()) {
+            ok = false;
+            break;
+        }
+        delete_translations.bind_int(1, row.id);
+        if (delete_translations.step() != SQLITE_DONE) {
+            db_log(err, "Failed to delete legacy translations for taxonomy {}: {}", row.id, sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+        auto retarget = prepare(kRetargetFilesSql, "Failed to prepare taxonomy reference migration: {}");
+        if (!retarget.ok()) {
+            ok = false;
+            break;
+        }
+        retarget.bind_int(1, resolved.taxonomy_id);
+        retarget.bind_int(2, row.id);
+        if (retarget.step() != SQLITE_DONE) {
+            db_log(err, "Failed to retarget cached rows from taxonomy {}: {}", row.id, sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+        auto remove = prepare(kDeleteTaxonomySql, "Failed to prepare taxonomy cleanup: {}");
+        if (!remove.ok()) {
+            ok = false;
+            break;
+        }
+        remove.bind_int(1, row.id);
+        if (remove.step() != SQLITE_DONE) {
+            db_log(err, "Failed to delete legacy taxonomy row {}: {}", row.id, sqlite3_errmsg(db));
+            ok = false;
+            break;
+        }
+        ++migrated;
+    }
+
+    if (ok) {
+        for (const LegacyFileRow& row : legacy_files) {
+            const bool music = DatabaseTaxonomyNormalizer::normalize_label(row.category) ==
+                               kLegacyMusicCategoryNormalized;
+            const bool installer = DatabaseTaxonomyNormalizer::normalize_label(row.subcategory) ==
+                                   kLegacyInstallerBuildersNormalized;
+            if (!music && !installer) {
+                continue;
+            }
+            const ResolvedCategory resolved =
+                resolve_category(music ? std::string(kCanonicalAudioCategoryDisplay) : row.category,
+                                 installer ? std::string(kCanonicalInstallerToolsDisplay) : row.subcategory);
+            if (resolved.taxonomy_id < 1) {
+                ok = false;
+                break;
+            }
+            auto update = prepare(kUpdateFileSql, "Failed to prepare file migration update: {}");
+            if (!update.ok()) {
+                ok = false;
+                break;
+            }
+            update.bind_text(1, resolved.category);
+            update.bind_text(2, resolved.subcategory);
+            update.bind_int(3, resolved.taxonomy_id);
+            update.bind_int(4, row.id);
+            if (update.step() != SQLITE_DONE) {
+                db_log(err, "Failed to update migrated file row {}: {}", row.id, sqlite3_errmsg(db));
+                ok = false;
+                break;
+            }
+            ++migrated;
+        }
+    }
+
+    if (ok) {
+        refresh_taxonomy_frequencies();
+    }
+    message = nullptr;
+    if (sqlite3_exec(db, ok ? "COMMIT;" : "ROLLBACK;", nullptr, nullptr, &message) != SQLITE_OK) {
+        db_log(err, "Failed to finish legacy taxonomy migration: {}",
+               message != nullptr ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        if (ok) {
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+        ok = false;
+    }
+    if (!ok) {
+        // Resolution inside the rolled-back transaction may have cached rows
+        // that the table no longer has.
+        load_taxonomy_cache();
+        return false;
+    }
+    if (migrated == 0) {
+        return false;
+    }
+    db_log(info, "Migrated legacy taxonomy labels to canonical Audio/Installer Tools labels");
+    return true;
+}

@@ -1,0 +1,124 @@
+#include "store/TextEmbeddingService.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
+constexpr std::size_t kMinimumTokenLength = 2;
+
+bool is_token_byte(unsigned char c)
+{
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool ends_with(const std::string& text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace
+
+std::string TextEmbeddingService::normalize_token(std::string token)
+{
+    for (char& c : token) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (token.size() >= 5 && ends_with(token, "ies")) {
+        token.replace(token.size() - 3, 3, "y");
+    } else if (token.size() >= 5 && ends_with(token, "es")) {
+        token.resize(token.size() - 2);
+    } else if (token.size() >= 4 && ends_with(token, "s")) {
+        token.pop_back();
+    }
+    return token;
+}
+
+std::vector<std::string> TextEmbeddingService::tokenize(std::string_view text)
+{
+    std::vector<std::string> tokens;
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) {
+            return;
+        }
+        std::string token = normalize_token(std::move(current));
+        current.clear();
+        if (token.size() >= kMinimumTokenLength) {
+            tokens.push_back(std::move(token));
+        }
+    };
+    for (const char c : text) {
+        if (is_token_byte(static_cast<unsigned char>(c))) {
+            current.push_back(c);
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return tokens;
+}
+
+std::uint64_t TextEmbeddingService::fnv1a_64(std::string_view bytes)
+{
+    std::uint64_t hash = kFnvOffsetBasis;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= kFnvPrime;
+    }
+    return hash;
+}
+
+std::vector<float> TextEmbeddingService::embed(std::string_view text)
+{
+    std::vector<float> vector(kDimension, 0.0f);
+    for (const std::string& token : tokenize(text)) {
+        const std::uint64_t hash = fnv1a_64(token);
+        const std::size_t bucket = static_cast<std::size_t>(hash & (kDimension - 1));
+        vector[bucket] += (hash >> 63) == 0 ? 1.0f : -1.0f;
+    }
+    double sum = 0.0;
+    for (const float component : vector) {
+        sum += static_cast<double>(component) * static_cast<double>(component);
+    }
+    if (!(sum > 0.0)) {
+        return vector;
+    }
+    const float length = static_cast<float>(std::sqrt(sum));
+    for (float& component : vector) {
+        component /= length;
+    }
+    return vector;
+}
+
+double TextEmbeddingService::cosine_similarity(const std::vector<float>& a, const std::vector<float>& b)
+{
+    if (a.empty() || a.size() != b.size()) {
+        return 0.0;
+    }
+    double dot = 0.0;
+    double sum_a = 0.0;
+    double sum_b = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double x = a[i];
+        const double y = b[i];
+        dot += x * y;
+        sum_a += x * x;
+        sum_b += y * y;
+    }
+    if (!(sum_a > 0.0) || !(sum_b > 0.0)) {
+        return 0.0;
+    }
+    return dot / (std::sqrt(sum_a) * std::sqrt(sum_b));
+}
+
+std::string TextEmbeddingService::source_hash(std::string_view text)
+{
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(fnv1a_64(text)));
+    return std::string(buffer, 16);
+}

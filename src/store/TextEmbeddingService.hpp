@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A fixed-size vector for a short text without any model file: word tokens,
+// lightly normalised, are hashed (64-bit FNV-1a) into 128 signed buckets and
+// the counts are scaled to unit length. Stateless and pure; safe from any
+// thread.
+class TextEmbeddingService {
+public:
+    TextEmbeddingService() = delete;
+
+    static constexpr std::string_view kModelId = "local-hash-v1";
+    static constexpr std::size_t kDimension = 128;
+
+    static std::string_view model_id() { return kModelId; }
+    static std::size_t dimension() { return kDimension; }
+
+    // Tokens in text order, repeats kept: runs of ASCII letters, ASCII digits
+    // and bytes of 0x80 and above, each normalised, at least 2 bytes long.
+    static std::vector<std::string> tokenize(std::string_view text);
+    // ASCII lower case, then at most one plural ending stripped ("ies" -> "y"
+    // and "es" from 5 bytes on, "s" from 4 bytes on).
+    static std::string normalize_token(std::string token);
+
+    static std::uint64_t fnv1a_64(std::string_view bytes);
+
+    // 128 components, unit length, or all zeros for a text without tokens.
+    static std::vector<float> embed(std::string_view text);
+    // 0 for an empty vector, vectors of different lengths or a zero vector.
+    static double cosine_similarity(const std::vector<float>& a, const std::vector<float>& b);
+    // FNV-1a of the bytes as given, as 16 lower-case hexadecimal digits.
+    static std::string source_hash(std::string_view text);
+};

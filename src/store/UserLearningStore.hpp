@@ -1,0 +1,157 @@
+#pragma once
+
+#include "analysis/FileType.hpp"
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the user has confirmed: every approved categorization becomes a
+// learned (category, subcategory) entry with the approved file as an example,
+// and whitelist labels are imported as entries without examples. Each entry
+// keeps a hashed-token embedding of a text describing it and its examples,
+// and retrieval ranks the entries against a description of a new file.
+//
+// The store lives in "user_learning.db" in the configuration directory. A
+// store that could not be opened stays closed for its lifetime: writing
+// operations then fail with "User learning database is not open." and
+// queries return empty results. Nothing here throws for a database failure;
+// error texts are optional out-parameters written only on failure.
+class UserLearningStore {
+public:
+    // One confirmed categorization to learn.
+    struct ApprovedMapping {
+        std::string file_name;
+        FileType file_type = FileType::File;
+        std::string dir_path; // the folder that holds the file or folder
+        std::string category;
+        std::string subcategory;
+        std::string suggested_name;
+        std::string context_text;
+        bool used_consistency_hints = false;
+        std::string source = "review_confirmed";
+    };
+
+    // A label pair to import without an example ("whitelist:<name>" sources).
+    struct TaxonomyCandidate {
+        std::string category;
+        std::string subcategory;
+        std::string source;
+    };
+
+    struct TaxonomyEntry {
+        int id = 0;
+        std::string category;
+        std::string subcategory;
+        int example_count = 0;
+        std::string source;
+    };
+
+    struct ApprovedExample {
+        int id = 0;
+        int taxonomy_entry_id = 0;
+        std::string file_name;
+        FileType file_type = FileType::File;
+        std::string dir_path;
+        std::string category;
+        std::string subcategory;
+        std::string suggested_name;
+        std::string context_text;
+        bool used_consistency_hints = false;
+        std::string source;
+    };
+
+    struct TaxonomyEmbedding {
+        int taxonomy_entry_id = 0;
+        std::string embedding_model;
+        std::string source_text_hash;
+        int dimension = 0;
+        std::vector<float> vector; // empty when the stored blob is unusable
+    };
+
+    // One ranked learned entry, best first in the results of
+    // retrieve_taxonomy_candidates.
+    struct RetrievedCandidate {
+        int id = 0;
+        std::string category;
+        std::string subcategory;
+        int example_count = 0;
+        std::string source;
+        int score = 0;
+        double similarity = 0.0; // set only when it contributed to the score
+        bool semantic_match = false;
+    };
+
+    static constexpr const char* kDatabaseFileName = "user_learning.db";
+    static constexpr const char* kReviewConfirmedSource = "review_confirmed";
+
+    explicit UserLearningStore(std::string config_dir);
+    ~UserLearningStore();
+    UserLearningStore(const UserLearningStore&) = delete;
+    UserLearningStore& operator=(const UserLearningStore&) = delete;
+
+    static std::filesystem::path database_path_for_config_dir(const std::string& config_dir);
+
+    bool is_open() const { return db != nullptr; }
+    const std::filesystem::path& database_path() const { return db_path; }
+
+    // Learns a confirmed pair with its file as example (an empty category is
+    // ignored and reports success). The file's earlier example moves over.
+    bool record_approved_mapping(const ApprovedMapping& mapping, std::string* error = nullptr);
+    // All or nothing, in one transaction.
+    bool import_taxonomy_candidates(const std::vector<TaxonomyCandidate>& candidates, std::string* error = nullptr);
+    // One candidate as one element of an import, without a transaction.
+    bool record_taxonomy_candidate(const TaxonomyCandidate& candidate, std::string* error = nullptr);
+    // Deletes the entries without examples whose source starts with the
+    // prefix (SQL LIKE, so ASCII case does not matter).
+    bool remove_taxonomy_candidates_with_source_prefix(const std::string& source_prefix,
+                                                       std::string* error = nullptr);
+    bool clear_all(std::string* error = nullptr);
+
+    // The learned entries that fit a description of a file, best first, at
+    // most limit of them. Never reports an error: failures give fewer
+    // results.
+    std::vector<RetrievedCandidate> retrieve_taxonomy_candidates(const std::string& query, std::size_t limit) const;
+
+    std::optional<TaxonomyEntry> find_taxonomy_entry(const std::string& category,
+                                                     const std::string& subcategory) const;
+    std::vector<TaxonomyEntry> taxonomy_entries() const;
+    std::size_t taxonomy_entry_count() const;
+    std::vector<ApprovedExample> approved_examples() const;
+    std::size_t approved_example_count() const;
+    // An empty model means the active one, "local-hash-v1".
+    std::optional<TaxonomyEmbedding> taxonomy_embedding(int taxonomy_entry_id, const std::string& model = {}) const;
+    std::size_t taxonomy_embedding_count() const;
+    std::string embedding_source_text_for_taxonomy_entry(int taxonomy_entry_id) const;
+    bool refresh_taxonomy_embedding(int taxonomy_entry_id, std::string* error = nullptr);
+
+    // The store's own label key: whitespace runs collapsed to one space,
+    // trimmed, ASCII letters lower-cased; other bytes unchanged.
+    static std::string normalize_label(const std::string& label);
+
+private:
+    bool initialize_schema(std::string* error);
+    bool rebuild_taxonomy_embeddings(std::string* error);
+    // False when the look-up failed; previous is empty when no entry holds
+    // the file's example yet.
+    bool existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
+                                      std::string* error) const;
+    int resolve_taxonomy_entry(const std::string& category, const std::string& subcategory, const std::string& source,
+                               bool keep_existing_source, std::string* error);
+    int resolve_taxonomy_entry(const ApprovedMapping& mapping, std::string* error);
+    bool upsert_approved_example(const ApprovedMapping& mapping, int taxonomy_entry_id,
+                                 std::optional<int> previous_taxonomy_entry_id, std::string* error);
+    bool refresh_example_count(int taxonomy_entry_id, std::string* error);
+    bool record_candidate_unlocked(const TaxonomyCandidate& candidate, std::string* error);
+    // A stored vector: dimension little-endian floats; anything else (no
+    // blob, a dimension below 1, a wrong length) reads as an empty vector.
+    static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);
+
+    sqlite3* db = nullptr;
+    std::filesystem::path db_path;
+};

@@ -1,0 +1,363 @@
+#include "IsolatedTest.hpp"
+#include "StoreTestHelpers.hpp"
+
+#include "config/Utils.hpp"
+#include "store/TextEmbeddingService.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <fstream>
+
+using namespace tessary::test;
+using Rows = std::vector<std::vector<std::string>>;
+using Mapping = UserLearningStore::ApprovedMapping;
+using Candidate = UserLearningStore::TaxonomyCandidate;
+
+namespace {
+
+class UserLearningStoreTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        open();
+    }
+    void TearDown() override
+    {
+        raw_.reset();
+        store_.reset();
+        IsolatedTest::TearDown();
+    }
+    void open()
+    {
+        raw_.reset();
+        store_.reset();
+        store_ = std::make_unique<UserLearningStore>(Utils::path_to_utf8(env().config_dir()));
+        ASSERT_TRUE(store_->is_open());
+        raw_ = std::make_unique<RawConnection>(Utils::path_to_utf8(store_->database_path()));
+    }
+    UserLearningStore& store() { return *store_; }
+    RawConnection& raw() { return *raw_; }
+
+    static Mapping mapping(const std::string& file_name, const std::string& category, const std::string& subcategory,
+                           const std::string& dir = "/home/u/Downloads")
+    {
+        Mapping m;
+        m.file_name = file_name;
+        m.dir_path = dir;
+        m.category = category;
+        m.subcategory = subcategory;
+        return m;
+    }
+    std::string embedding_hash(int id)
+    {
+        const auto e = store().taxonomy_embedding(id);
+        return e ? e->source_text_hash : std::string();
+    }
+
+private:
+    std::unique_ptr<UserLearningStore> store_;
+    std::unique_ptr<RawConnection> raw_;
+};
+
+} // namespace
+
+TEST_F(UserLearningStoreTest, OpeningWritesTheMetadata)
+{
+    EXPECT_EQ(store().database_path(), env().config_dir() / "user_learning.db");
+    EXPECT_EQ(raw().rows("SELECT key, value FROM learning_meta;"), (Rows{{"schema_version", "2"}}));
+    EXPECT_EQ(raw().rows("SELECT key, value, updated_at IS NOT NULL FROM embedding_metadata ORDER BY key;"),
+              (Rows{{"active_embedding_dimension", "128", "1"}, {"active_embedding_model", "local-hash-v1", "1"}}));
+    for (const char* index : {"idx_approved_examples_taxonomy", "idx_approved_examples_extension"}) {
+        EXPECT_EQ(raw().count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?1;", {index}), 1)
+            << index;
+    }
+    ASSERT_TRUE(raw().exec("DROP INDEX idx_approved_examples_extension;"));
+    open(); // the index is made again
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idx_approved_examples_extension';"), 1);
+}
+
+TEST_F(UserLearningStoreTest, RecordingLearnsTheEntryItsExampleAndItsVector)
+{
+    Mapping m = mapping("Report.PDF", "Documents", "Invoice", "/Users/a/Finance");
+    m.suggested_name = "invoice_2024.pdf";
+    m.context_text = "Invoice from ACME";
+    m.used_consistency_hints = true;
+    ASSERT_TRUE(store().record_approved_mapping(m));
+
+    const auto entries = store().taxonomy_entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].category, "Documents");
+    EXPECT_EQ(entries[0].subcategory, "Invoice");
+    EXPECT_EQ(entries[0].example_count, 1);
+    EXPECT_EQ(entries[0].source, "review_confirmed");
+
+    const auto examples = store().approved_examples();
+    ASSERT_EQ(examples.size(), 1u);
+    EXPECT_EQ(examples[0].taxonomy_entry_id, entries[0].id);
+    EXPECT_EQ(examples[0].file_type, FileType::File);
+    EXPECT_EQ(examples[0].category, "Documents");
+    EXPECT_EQ(examples[0].suggested_name, "invoice_2024.pdf");
+    EXPECT_TRUE(examples[0].used_consistency_hints);
+    EXPECT_EQ(raw().rows("SELECT extension, file_type FROM approved_category_examples;"), (Rows{{".pdf", "F"}}));
+
+    const std::string text = store().embedding_source_text_for_taxonomy_entry(entries[0].id);
+    EXPECT_EQ(text,
+              "Category: Documents\nSubcategory: Invoice\nExample file: Report.PDF\nExample path: /Users/a/Finance\n"
+              "Example extension: .pdf\nSuggested name: invoice_2024.pdf\nContext: Invoice from ACME\n");
+    const auto embedding = store().taxonomy_embedding(entries[0].id);
+    ASSERT_TRUE(embedding.has_value());
+    EXPECT_EQ(embedding->embedding_model, "local-hash-v1");
+    EXPECT_EQ(embedding->dimension, 128);
+    EXPECT_EQ(embedding->source_text_hash, TextEmbeddingService::source_hash(text));
+    EXPECT_EQ(embedding->vector, TextEmbeddingService::embed(text));
+    EXPECT_EQ(raw().count("SELECT length(vector) FROM taxonomy_embeddings;"), 512);
+    EXPECT_EQ(store().taxonomy_embedding_count(), 1u);
+    EXPECT_FALSE(store().taxonomy_embedding(entries[0].id, "other-model").has_value());
+    EXPECT_FALSE(store().taxonomy_embedding(0).has_value());
+}
+
+TEST_F(UserLearningStoreTest, EmbeddedTextLines)
+{
+    ASSERT_TRUE(store().import_taxonomy_candidates({{"Travel", "", "whitelist:Home"}}));
+    const int travel = store().find_taxonomy_entry("Travel", "")->id;
+    EXPECT_EQ(store().embedding_source_text_for_taxonomy_entry(travel), "Category: Travel\n");
+
+    Mapping folder = mapping("Trips", "Travel", "", "/home/u");
+    folder.file_type = FileType::Directory;
+    ASSERT_TRUE(store().record_approved_mapping(folder));
+    EXPECT_EQ(store().embedding_source_text_for_taxonomy_entry(travel),
+              "Category: Travel\nExample file: Trips\nExample path: /home/u\nExample extension: \n");
+    EXPECT_EQ(store().approved_examples().at(0).file_type, FileType::Directory);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM approved_category_examples WHERE file_type = 'D';"), 1);
+    EXPECT_EQ(store().embedding_source_text_for_taxonomy_entry(travel + 10), "");
+    EXPECT_EQ(store().embedding_source_text_for_taxonomy_entry(0), "");
+}
+
+TEST_F(UserLearningStoreTest, ExtensionsOfFileNames)
+{
+    struct Case { const char* name; const char* extension; };
+    const Case cases[] = {
+        {"Report.PDF", ".pdf"}, {"archive.tar.gz", ".gz"}, {"README", ""}, {"notes.", ""}, {".bashrc", ".bashrc"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(store().record_approved_mapping(mapping(c.name, "Docs", "")));
+        EXPECT_EQ(raw().rows("SELECT extension FROM approved_category_examples WHERE file_name = ?1;", {c.name}),
+                  (Rows{{c.extension}}))
+            << c.name;
+    }
+}
+
+TEST_F(UserLearningStoreTest, EmptyAndBlankCategories)
+{
+    EXPECT_TRUE(store().record_approved_mapping(mapping("a.txt", "", "Sub")));
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+
+    std::string error;
+    EXPECT_FALSE(store().record_approved_mapping(mapping("a.txt", " \t ", "Sub"), &error));
+    EXPECT_EQ(error, "Approved category is empty.");
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+    EXPECT_EQ(store().approved_example_count(), 0u);
+
+    // Blank candidates are skipped, not refused.
+    EXPECT_TRUE(store().import_taxonomy_candidates({{"  ", "x", "whitelist:A"}, {"Real", "", "whitelist:A"}}));
+    EXPECT_EQ(store().taxonomy_entry_count(), 1u);
+    EXPECT_TRUE(store().record_taxonomy_candidate({"", "x", "whitelist:A"}));
+    EXPECT_EQ(store().taxonomy_entry_count(), 1u);
+}
+
+TEST_F(UserLearningStoreTest, LabelKeys)
+{
+    EXPECT_EQ(UserLearningStore::normalize_label("  Photos \t\n Trips  "), "photos trips");
+    EXPECT_EQ(UserLearningStore::normalize_label("\xC3\x89t\xC3\xA9 ABC"), "\xC3\x89t\xC3\xA9 abc");
+
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.jpg", "Photos", "Trips")));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("b.jpg", " photos ", "TRIPS")));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("c.jpg", "Fotos", "Trips")));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("d.jpg", "\xC3\x89t\xC3\xA9", "")));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("e.jpg", "\xC3\xA9t\xC3\xA9", "")));
+    EXPECT_EQ(store().taxonomy_entry_count(), 4u);
+    const auto photos = store().find_taxonomy_entry("PHOTOS", "trips");
+    ASSERT_TRUE(photos.has_value());
+    EXPECT_EQ(photos->category, " photos "); // the latest display form wins
+    EXPECT_EQ(photos->subcategory, "TRIPS");
+    EXPECT_EQ(photos->example_count, 2);
+    EXPECT_FALSE(store().find_taxonomy_entry("Photos", "").has_value());
+}
+
+TEST_F(UserLearningStoreTest, SameFileUnderAnotherPairMovesItsExample)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("scan.pdf", "Finance", "Taxes")));
+    const int taxes = store().find_taxonomy_entry("Finance", "Taxes")->id;
+    const std::string taxes_hash = embedding_hash(taxes);
+
+    ASSERT_TRUE(store().record_approved_mapping(mapping("scan.pdf", "Finance", "Receipts")));
+    const int receipts = store().find_taxonomy_entry("Finance", "Receipts")->id;
+    EXPECT_EQ(store().find_taxonomy_entry("Finance", "Taxes")->example_count, 0); // the entry stays
+    EXPECT_EQ(store().find_taxonomy_entry("Finance", "Receipts")->example_count, 1);
+    EXPECT_EQ(store().approved_example_count(), 1u);
+    EXPECT_EQ(store().approved_examples().at(0).taxonomy_entry_id, receipts);
+    EXPECT_NE(embedding_hash(taxes), taxes_hash);
+    EXPECT_EQ(embedding_hash(taxes), TextEmbeddingService::source_hash("Category: Finance\nSubcategory: Taxes\n"));
+
+    // The same name in another folder, or as a folder, is another example.
+    Mapping folder = mapping("scan.pdf", "Finance", "Receipts");
+    folder.file_type = FileType::Directory;
+    ASSERT_TRUE(store().record_approved_mapping(folder));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("scan.pdf", "Finance", "Receipts", "/elsewhere")));
+    EXPECT_EQ(store().find_taxonomy_entry("Finance", "Receipts")->example_count, 3);
+}
+
+TEST_F(UserLearningStoreTest, ImportKeepsTheSourceOfExistingEntries)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", "Taxes")));
+    ASSERT_TRUE(store().import_taxonomy_candidates(
+        {{"finance", "TAXES", "whitelist:Work"}, {"Travel", "Tickets", "whitelist:Work"}}));
+    const auto finance = store().find_taxonomy_entry("Finance", "Taxes");
+    EXPECT_EQ(finance->source, "review_confirmed");
+    EXPECT_EQ(finance->category, "finance"); // display form from the candidate
+    EXPECT_EQ(finance->example_count, 1);
+    EXPECT_EQ(store().find_taxonomy_entry("Travel", "Tickets")->source, "whitelist:Work");
+    EXPECT_EQ(store().taxonomy_embedding_count(), 2u);
+    EXPECT_TRUE(store().import_taxonomy_candidates({}));
+
+    // A confirmation takes the entry over.
+    ASSERT_TRUE(store().record_approved_mapping(mapping("t.pdf", "Travel", "Tickets")));
+    EXPECT_EQ(store().find_taxonomy_entry("Travel", "Tickets")->source, "review_confirmed");
+}
+
+TEST_F(UserLearningStoreTest, RemovingImportedCandidatesByPrefix)
+{
+    ASSERT_TRUE(store().import_taxonomy_candidates({{"Alpha", "", "whitelist:Home"},
+                                                    {"Beta", "", "Whitelist:Work"},
+                                                    {"Gamma", "", "whitelist:Home"},
+                                                    {"Delta", "", "manual"},
+                                                    {"Eps", "", "whitelistX"}}));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("g.txt", "Gamma", ""))); // confirmed now
+    Mapping kept = mapping("k.txt", "Kept", "");
+    kept.source = "whitelist:Home"; // has an example: survives whatever its source
+    ASSERT_TRUE(store().record_approved_mapping(kept));
+    ASSERT_TRUE(raw().run("INSERT INTO learned_category_aliases (taxonomy_entry_id, alias_category, "
+                          "normalized_alias_category, normalized_alias_subcategory) VALUES (?1, 'A', 'a', '');",
+                          {std::to_string(store().find_taxonomy_entry("Alpha", "")->id)}));
+
+    const auto before = store().taxonomy_entry_count();
+    EXPECT_TRUE(store().remove_taxonomy_candidates_with_source_prefix(""));
+    EXPECT_EQ(store().taxonomy_entry_count(), before);
+
+    ASSERT_TRUE(store().remove_taxonomy_candidates_with_source_prefix("whitelist:"));
+    std::vector<std::string> left;
+    for (const auto& e : store().taxonomy_entries()) left.push_back(e.category + "|" + e.source);
+    EXPECT_EQ(left, (std::vector<std::string>{"Delta|manual", "Eps|whitelistX", "Gamma|review_confirmed",
+                                              "Kept|whitelist:Home"}));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learned_category_aliases;"), 0);
+    EXPECT_EQ(store().taxonomy_embedding_count(), 4u);
+}
+
+TEST_F(UserLearningStoreTest, ClearAllKeepsMetadataAndTheIdSequence)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", "Taxes")));
+    ASSERT_TRUE(store().record_approved_mapping(mapping("b.pdf", "Travel", "")));
+    ASSERT_TRUE(store().clear_all());
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+    EXPECT_EQ(store().approved_example_count(), 0u);
+    EXPECT_EQ(store().taxonomy_embedding_count(), 0u);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learning_meta;"), 1);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM embedding_metadata;"), 2);
+    ASSERT_TRUE(store().record_approved_mapping(mapping("c.pdf", "Work", "")));
+    EXPECT_EQ(store().find_taxonomy_entry("Work", "")->id, 3);
+}
+
+TEST_F(UserLearningStoreTest, FailedStepRollsTheWholeOperationBack)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", "Taxes")));
+    ASSERT_TRUE(raw().exec("CREATE TRIGGER refuse BEFORE INSERT ON taxonomy_embeddings "
+                           "WHEN (SELECT category FROM learned_taxonomy_entries WHERE id = NEW.taxonomy_entry_id) = 'Bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    std::string error;
+    EXPECT_FALSE(store().import_taxonomy_candidates({{"Good", "", "whitelist:A"}, {"Bad", "", "whitelist:A"}}, &error));
+    EXPECT_EQ(error, "refused");
+    EXPECT_FALSE(store().find_taxonomy_entry("Good", "").has_value());
+
+    error.clear();
+    EXPECT_FALSE(store().record_approved_mapping(mapping("a.pdf", "Bad", ""), &error));
+    EXPECT_EQ(error, "refused");
+    EXPECT_EQ(store().approved_examples().at(0).category, "Finance"); // the example did not move
+    EXPECT_EQ(store().find_taxonomy_entry("Finance", "Taxes")->example_count, 1);
+    EXPECT_EQ(store().taxonomy_entry_count(), 1u);
+    // The store works on after a failure.
+    EXPECT_TRUE(store().record_approved_mapping(mapping("b.pdf", "Good", "")));
+}
+
+TEST_F(UserLearningStoreTest, AnotherWritersLockFailsAtOnce)
+{
+    CapturedLog log("db_logger");
+    ASSERT_TRUE(raw().exec("BEGIN IMMEDIATE;"));
+    std::string error;
+    EXPECT_FALSE(store().record_approved_mapping(mapping("a.pdf", "Finance", ""), &error));
+    EXPECT_EQ(error, "database is locked");
+    EXPECT_EQ(log.count("error|User learning database error: database is locked"), 1u) << log.text();
+    EXPECT_FALSE(store().clear_all(&error));
+    EXPECT_FALSE(store().remove_taxonomy_candidates_with_source_prefix("whitelist:", &error));
+    EXPECT_FALSE(store().import_taxonomy_candidates({}, &error));
+    ASSERT_TRUE(raw().exec("ROLLBACK;"));
+    EXPECT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", ""), &error));
+}
+
+TEST_F(UserLearningStoreTest, OpeningRebuildsEveryVector)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", "Taxes")));
+    const int id = store().find_taxonomy_entry("Finance", "Taxes")->id;
+    const auto good = store().taxonomy_embedding(id)->vector;
+
+    // A blob whose length does not fit its dimension reads as no vector.
+    ASSERT_TRUE(raw().exec("UPDATE taxonomy_embeddings SET vector = zeroblob(100), source_text_hash = 'x';"));
+    const auto broken = store().taxonomy_embedding(id);
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_EQ(broken->dimension, 128);
+    EXPECT_TRUE(broken->vector.empty());
+    ASSERT_TRUE(raw().exec("UPDATE taxonomy_embeddings SET vector = zeroblob(0), dimension = 0;"));
+    EXPECT_TRUE(store().taxonomy_embedding(id)->vector.empty());
+
+    // Vectors of another model are left alone and not counted.
+    ASSERT_TRUE(raw().run("INSERT INTO taxonomy_embeddings (taxonomy_entry_id, embedding_model, source_text_hash, "
+                          "dimension, vector) VALUES (?1, 'other', 'h', 1, x'0000803f');",
+                          {std::to_string(id)}));
+    open();
+    EXPECT_EQ(store().taxonomy_embedding(id)->vector, good);
+    EXPECT_EQ(store().taxonomy_embedding(id, "other")->vector, std::vector<float>{1.0f});
+    EXPECT_EQ(store().taxonomy_embedding_count(), 1u);
+}
+
+TEST_F(UserLearningStoreTest, ClosedStoreRefusesWritesAndAnswersEmpty)
+{
+    // The configuration "directory" is a file: the store cannot be created.
+    const auto blocker = env().root() / "blocked";
+    std::ofstream(blocker) << "x";
+    CapturedLog log("db_logger");
+    UserLearningStore closed(Utils::path_to_utf8(blocker / "config"));
+    EXPECT_FALSE(closed.is_open());
+    EXPECT_EQ(log.count("error|Failed to create user learning database directory '" + Utils::path_to_utf8(blocker) +
+                        "/config'"),
+              1u)
+        << log.text();
+
+    std::string error;
+    EXPECT_FALSE(closed.record_approved_mapping(mapping("a.pdf", "Finance", ""), &error));
+    EXPECT_EQ(error, "User learning database is not open.");
+    for (auto* op : {+[](UserLearningStore& s, std::string* e) { return s.import_taxonomy_candidates({}, e); },
+                     +[](UserLearningStore& s, std::string* e) { return s.record_taxonomy_candidate({"A", "", "x"}, e); },
+                     +[](UserLearningStore& s, std::string* e) { return s.remove_taxonomy_candidates_with_source_prefix("w", e); },
+                     +[](UserLearningStore& s, std::string* e) { return s.clear_all(e); }}) {
+        error.clear();
+        EXPECT_FALSE(op(closed, &error));
+        EXPECT_EQ(error, "User learning database is not open.");
+    }
+    EXPECT_TRUE(closed.refresh_taxonomy_embedding(1));
+    EXPECT_TRUE(closed.taxonomy_entries().empty());
+    EXPECT_EQ(closed.taxonomy_entry_count(), 0u);
+    EXPECT_TRUE(closed.approved_examples().empty());
+    EXPECT_EQ(closed.taxonomy_embedding_count(), 0u);
+    EXPECT_FALSE(closed.find_taxonomy_entry("A", "").has_value());
+    EXPECT_EQ(closed.embedding_source_text_for_taxonomy_entry(1), "");
+    EXPECT_TRUE(closed.retrieve_taxonomy_candidates("invoice pdf", 5).empty());
+}
