@@ -228,6 +228,25 @@ TEST_F(AnalysisRuntimeLockTest, HolderThatReleasesFreesTheLockForTheNextProcess)
     EXPECT_TRUE(lock.try_acquire(gui_metadata()));
 }
 
+TEST_F(AnalysisRuntimeLockTest, OfTwoProcessesStartingAtOnceExactlyOneWins)
+{
+    for (int round = 0; round < 5; ++round) {
+        LockHelper first({"hold", runtime_arg()});
+        LockHelper second({"hold", runtime_arg()});
+        const std::string a = first.read_line();
+        const std::string b = second.read_line();
+        const int winners = (a.rfind("LOCKED ", 0) == 0) + (b.rfind("LOCKED ", 0) == 0);
+        EXPECT_EQ(winners, 1) << a << " / " << b;
+        const std::string& loser = a.rfind("FAILED ", 0) == 0 ? a : b;
+        EXPECT_THAT(loser, StartsWith("FAILED Analysis is already running")) << loser;
+        first.write_line("release\n");
+        second.write_line("release\n");
+        ASSERT_TRUE(first.wait_for_exit());
+        ASSERT_TRUE(second.wait_for_exit());
+    }
+    EXPECT_FALSE(AnalysisRuntimeLock(runtime_dir()).is_locked());
+}
+
 TEST_F(AnalysisRuntimeLockTest, ProbesInAnotherProcessNeverMakeAnAcquisitionFail)
 {
     const AnalysisRuntimeLock lock(runtime_dir());
