@@ -1,0 +1,243 @@
+#include "analysis/MovableCategorizedFile.hpp"
+
+#include "categorize/CategoryLabelText.hpp"
+#include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
+#include "config/Utils.hpp"
+#include "storage/IStorageProvider.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<spdlog::logger> core_logger()
+{
+    return Logger::get_logger("core_logger");
+}
+
+// The label checks of a move, in their order; the first failure's reason.
+std::optional<std::string> label_refusal(const std::string& category, const std::string& subcategory)
+{
+    using Text = CategoryLabelText;
+    if (category.empty() || subcategory.empty()) {
+        return "Category or subcategory is empty";
+    }
+    if (!TextEncoding::label_within_limits(category) || !TextEncoding::label_within_limits(subcategory)) {
+        return "Category or subcategory exceeds max length";
+    }
+    if (!Text::contains_only_allowed_chars(category) || !Text::contains_only_allowed_chars(subcategory)) {
+        return "Category or subcategory contains disallowed characters";
+    }
+    if (Text::looks_like_extension_label(category) || Text::looks_like_extension_label(subcategory)) {
+        return "Category or subcategory looks like a file extension";
+    }
+    if (Text::is_reserved_windows_name(category) || Text::is_reserved_windows_name(subcategory)) {
+        return "Category or subcategory is a reserved name";
+    }
+    if (Text::has_leading_or_trailing_space_or_dot(category) || Text::has_leading_or_trailing_space_or_dot(subcategory)) {
+        return "Category or subcategory has leading/trailing space or dot";
+    }
+    return std::nullopt;
+}
+
+// A name joined to a folder must stay inside it. Names that exist on disk
+// may hold anything Linux allows (colons, a leading dot), so only what would
+// leave the folder, or name none, is refused.
+std::optional<std::string> name_refusal(const std::string& name)
+{
+    if (name.empty()) {
+        return "File name is empty";
+    }
+    if (name == "." || name == "..") {
+        return "File name is . or ..";
+    }
+    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) {
+        return "File name contains a path separator";
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void refuse(const std::string& dir, const std::string& category, const std::string& subcategory,
+                         const std::string& file, const std::string& what, const std::string& reason)
+{
+    if (auto logger = core_logger()) {
+        logger->error("Invalid path components while constructing MovableCategorizedFile (dir='{}', category='{}', "
+                      "subcategory='{}', file='{}'): {}",
+                      dir, category, subcategory, file, reason);
+    }
+    throw std::runtime_error(what + reason);
+}
+
+} // namespace
+
+MovableCategorizedFile::MovableCategorizedFile(const IStorageProvider& provider, const std::string& source_dir_path,
+                                               const std::string& dir_path, const std::string& category,
+                                               const std::string& subcategory, const std::string& file_name,
+                                               const std::string& destination_file_name)
+    : provider_(provider),
+      file_name_(file_name),
+      destination_file_name_(destination_file_name.empty() ? file_name : destination_file_name),
+      source_dir_path_(source_dir_path),
+      dir_path_(dir_path),
+      category_(category),
+      subcategory_(subcategory)
+{
+    check_and_compute_paths();
+}
+
+MovableCategorizedFile::MovableCategorizedFile(const IStorageProvider& provider, const std::string& dir_path,
+                                               const std::string& category, const std::string& subcategory,
+                                               const std::string& file_name, const std::string& destination_file_name)
+    : MovableCategorizedFile(provider, dir_path, dir_path, category, subcategory, file_name, destination_file_name)
+{
+}
+
+void MovableCategorizedFile::check_and_compute_paths()
+{
+    if (const auto reason = label_refusal(category_, subcategory_)) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid category/subcategory: ", *reason);
+    }
+    if (dir_path_.empty() || category_.empty() || subcategory_.empty() || file_name_.empty()) {
+        if (auto logger = core_logger()) {
+            logger->error("Invalid path components while constructing MovableCategorizedFile (dir='{}', "
+                          "category='{}', subcategory='{}', file='{}')",
+                          dir_path_, category_, subcategory_, file_name_);
+        }
+        throw std::runtime_error("Invalid path component in CategorizedFile constructor.");
+    }
+    // A relative folder would resolve against whatever the working folder is.
+    if (source_dir_path_.empty()) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ", "Source folder is empty");
+    }
+    if (!Utils::utf8_to_path(source_dir_path_).is_absolute()) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ",
+               "Source folder is not an absolute path");
+    }
+    if (!Utils::utf8_to_path(dir_path_).is_absolute()) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid folder: ",
+               "Destination folder is not an absolute path");
+    }
+    if (const auto reason = name_refusal(file_name_)) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid file name: ", *reason);
+    }
+    if (const auto reason = name_refusal(destination_file_name_)) {
+        refuse(dir_path_, category_, subcategory_, file_name_, "Invalid destination file name: ", *reason);
+    }
+    category_path_ = Utils::utf8_to_path(dir_path_) / Utils::utf8_to_path(category_);
+    subcategory_path_ = category_path_ / Utils::utf8_to_path(subcategory_);
+    destination_path_ = subcategory_path_ / Utils::utf8_to_path(destination_file_name_);
+}
+
+MovableCategorizedFile::MovePaths MovableCategorizedFile::build_move_paths(bool use_subcategories) const
+{
+    const fs::path source = Utils::utf8_to_path(source_dir_path_) / Utils::utf8_to_path(file_name_);
+    fs::path folder = Utils::utf8_to_path(dir_path_) / Utils::utf8_to_path(category_);
+    if (use_subcategories) {
+        folder /= Utils::utf8_to_path(subcategory_);
+    }
+    return MovePaths{source, folder / Utils::utf8_to_path(destination_file_name_)};
+}
+
+MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(bool use_subcategories) const
+{
+    const MovePaths paths = build_move_paths(use_subcategories);
+    return PreviewPaths{Utils::path_to_utf8(paths.source), Utils::path_to_utf8(paths.destination)};
+}
+
+void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
+{
+    const auto ensure = [this](const fs::path& folder, const char* log_line, const char* fallback) {
+        std::string error;
+        if (provider_.ensure_directory(Utils::path_to_utf8(folder), &error)) {
+            return;
+        }
+        if (auto logger = core_logger()) {
+            logger->error(fmt::runtime(log_line), file_name_, error);
+        }
+        throw std::runtime_error(error.empty() ? std::string(fallback) : error);
+    };
+    ensure(category_path_, "Failed to create category directory for '{}': {}", "Failed to create category directory.");
+    if (use_subcategories) {
+        ensure(subcategory_path_, "Failed to create subcategory directory for '{}': {}",
+               "Failed to create subcategory directory.");
+    }
+}
+
+StorageMutationResult MovableCategorizedFile::move_file(bool use_subcategories) const
+{
+    const MovePaths paths = build_move_paths(use_subcategories);
+    return perform_move(paths.source, paths.destination);
+}
+
+StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& source, const fs::path& destination) const
+{
+    const std::string from = Utils::path_to_utf8(source);
+    const std::string to = Utils::path_to_utf8(destination);
+    const auto logger = core_logger();
+
+    const StorageMovePreflight preflight = provider_.preflight_move(from, to);
+    if (!preflight.allowed) {
+        if (logger) logger->warn("Preflight blocked move '{}' -> '{}': {}", from, to, preflight.message);
+        StorageMutationResult refused;
+        refused.success = false;
+        refused.skipped = preflight.skipped;
+        refused.message = preflight.message;
+        refused.metadata.stable_identity = preflight.source_status.stable_identity;
+        refused.metadata.revision_token = preflight.source_status.revision_token;
+        return refused;
+    }
+
+    StorageMutationResult result = provider_.move_entry(from, to);
+    if (logger) {
+        if (result.success) {
+            logger->info("Moved '{}' to '{}'", from, to);
+            if (result.moved_with_warning) {
+                logger->warn("Moved '{}' to '{}' but: {}", from, to, result.message);
+            }
+        } else if (!result.skipped) {
+            logger->error("Failed to move '{}' to '{}': {}", from, to, result.message);
+        }
+    }
+    return result;
+}
+
+std::string MovableCategorizedFile::get_category_path() const
+{
+    return Utils::path_to_utf8(category_path_);
+}
+
+std::string MovableCategorizedFile::get_subcategory_path() const
+{
+    return Utils::path_to_utf8(subcategory_path_);
+}
+
+std::string MovableCategorizedFile::get_destination_path() const
+{
+    return Utils::path_to_utf8(destination_path_);
+}
+
+void MovableCategorizedFile::set_category(const std::string& category)
+{
+    std::string previous = std::exchange(category_, category);
+    try {
+        check_and_compute_paths();
+    } catch (...) {
+        category_ = std::move(previous);
+        throw;
+    }
+}
+
+void MovableCategorizedFile::set_subcategory(const std::string& subcategory)
+{
+    std::string previous = std::exchange(subcategory_, subcategory);
+    try {
+        check_and_compute_paths();
+    } catch (...) {
+        subcategory_ = std::move(previous);
+        throw;
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "storage/StorageMutationResult.hpp"
+
+#include <filesystem>
+#include <string>
+
+class IStorageProvider;
+
+// The request to move one approved entry into its category folder, through
+// the caller's storage provider: show where it would go, create the category
+// folders, move it. Refused input throws std::runtime_error from the
+// constructor (and from the setters, which check the new label the same way
+// and leave the request unchanged on refusal).
+//
+// Both folders must be absolute, and both names must be single path
+// components: a name holding "/" or being "." or ".." could otherwise move
+// the entry out of its folders.
+//
+// use_subcategories, the argument of the three steps, tells whether the
+// subcategory is a folder level below the category folder.
+class MovableCategorizedFile {
+public:
+    struct MovePaths {
+        std::filesystem::path source;
+        std::filesystem::path destination;
+    };
+    struct PreviewPaths {
+        std::string source;
+        std::string destination;
+    };
+
+    // An empty destination_file_name keeps the current name.
+    MovableCategorizedFile(const IStorageProvider& provider, const std::string& source_dir_path,
+                           const std::string& dir_path, const std::string& category, const std::string& subcategory,
+                           const std::string& file_name, const std::string& destination_file_name);
+    // The entry's folder is dir_path itself.
+    MovableCategorizedFile(const IStorageProvider& provider, const std::string& dir_path, const std::string& category,
+                           const std::string& subcategory, const std::string& file_name,
+                           const std::string& destination_file_name);
+
+    PreviewPaths preview_move_paths(bool use_subcategories) const;
+    // Throws std::runtime_error with the provider's reason.
+    void create_cat_dirs(bool use_subcategories) const;
+    // Never throws for a refused or failed move.
+    StorageMutationResult move_file(bool use_subcategories) const;
+    MovePaths build_move_paths(bool use_subcategories) const;
+    StorageMutationResult perform_move(const std::filesystem::path& source,
+                                       const std::filesystem::path& destination) const;
+
+    std::string get_file_name() const { return file_name_; }
+    std::string get_destination_file_name() const { return destination_file_name_; }
+    std::string get_source_dir_path() const { return source_dir_path_; }
+    std::string get_dir_path() const { return dir_path_; }
+    std::string get_category() const { return category_; }
+    std::string get_subcategory() const { return subcategory_; }
+    std::string get_category_path() const;
+    std::string get_subcategory_path() const;
+    std::string get_destination_path() const;
+
+    // Re-check the pair with the new label and recompute the paths.
+    void set_category(const std::string& category);
+    void set_subcategory(const std::string& subcategory);
+
+private:
+    void check_and_compute_paths();
+
+    const IStorageProvider& provider_;
+    std::string file_name_;
+    std::string destination_file_name_;
+    std::string source_dir_path_;
+    std::string dir_path_;
+    std::string category_;
+    std::string subcategory_;
+    std::filesystem::path category_path_;
+    std::filesystem::path subcategory_path_;
+    std::filesystem::path destination_path_;
+};

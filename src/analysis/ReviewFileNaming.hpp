@@ -1,0 +1,56 @@
+#pragma once
+
+#include "analysis/CategorizedFile.hpp"
+#include "analysis/FileType.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// Stateless rules the review step applies before anything is moved or
+// renamed: which entries are pictures or documents, which folder an approved
+// entry ends up in, and how proposed names and move names are made unique,
+// within the batch and against what already lies in the target folder.
+//
+// The collision state of one target folder belongs to the caller: used_names
+// holds the names given out so far in ASCII lower case, counters the next
+// suffix number per lower-cased base name. The builders do not add their
+// result to used_names; the caller inserts it (lower-cased) right after each
+// call. Callers key that state by the exact text of the target folder.
+namespace ReviewFileNaming {
+
+using UsedNames = std::unordered_set<std::string>;
+using SuffixCounters = std::unordered_map<std::string, std::int32_t>;
+
+std::string to_lower_copy_str(std::string text);
+
+bool is_supported_image_entry(const std::string& dir_path, const std::string& file_name, FileType type);
+bool is_supported_document_entry(const std::string& dir_path, const std::string& file_name, FileType type);
+
+// The folder in which the entry will be after applying: its own folder for
+// rename-only entries, when nothing is moved or when it has no category;
+// base/targetFolder for an entry routed into a destination tree with a valid
+// target; else base/category(/subcategory). An empty base_dir means the
+// entry's own folder.
+std::filesystem::path build_suggested_target_dir(const CategorizedFile& file, const std::string& base_dir,
+                                                 bool use_subcategories, bool move_to_category_folders);
+
+// A proposed name free in the target folder: "stem_N.ext". force_suffix
+// numbers a name that several entries of the batch share.
+std::string build_unique_suggested_name(const std::string& desired_name, const std::filesystem::path& target_dir,
+                                        UsedNames& used_names, SuffixCounters& counters, bool force_suffix);
+
+// A move name free in the target folder: "stem (N).ext".
+std::string build_unique_move_name(const std::string& desired_name, const std::filesystem::path& target_dir,
+                                   UsedNames& used_names, SuffixCounters& counters);
+
+// Rewrites the suggestedName of entries whose proposals collide, per target
+// folder. Directories, entries without a proposal, proposals that only
+// change letter case and entries already renamed take no part.
+void ensure_unique_suggested_names(std::vector<CategorizedFile>& files, const std::string& base_dir,
+                                   bool use_subcategories, bool move_to_category_folders);
+
+} // namespace ReviewFileNaming

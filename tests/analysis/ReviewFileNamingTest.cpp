@@ -1,0 +1,224 @@
+#include "analysis/ReviewFileNaming.hpp"
+
+#include "IsolatedTest.hpp"
+#include "config/Utils.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace ReviewFileNaming;
+
+namespace {
+
+CategorizedFile proposal(const std::string& name, const std::string& suggested, const std::string& category = "Finance",
+                         const std::string& subcategory = "Invoices")
+{
+    CategorizedFile file;
+    file.filePath = "/inbox";
+    file.fileName = name;
+    file.category = category;
+    file.subcategory = subcategory;
+    file.suggestedName = suggested;
+    return file;
+}
+
+std::vector<std::string> suggestions(const std::vector<CategorizedFile>& files)
+{
+    std::vector<std::string> names;
+    for (const auto& f : files) names.push_back(f.suggestedName);
+    return names;
+}
+
+class ReviewFileNamingTest : public tessary::test::IsolatedTest {
+protected:
+    void touch(const fs::path& path)
+    {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+    }
+};
+
+TEST_F(ReviewFileNamingTest, ProposalsSharedInOneFolderAreNumberedInListOrder)
+{
+    struct Case {
+        std::vector<std::string> proposed;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {{"Invoice.pdf", "invoice.pdf", "INVOICE.PDF"}, {"Invoice_1.pdf", "invoice_2.pdf", "INVOICE_3.PDF"}},
+        {{"scan_2.pdf", "scan_2.pdf"}, {"scan_2.pdf", "scan_3.pdf"}},
+        {{"IMG_0001.jpg", "IMG_0001.jpg"}, {"IMG_0001.jpg", "IMG_1.jpg"}},
+        {{"archive.tar.gz", "archive.tar.gz"}, {"archive.tar_1.gz", "archive.tar_2.gz"}},
+        {{"unique.pdf", "other.pdf"}, {"unique.pdf", "other.pdf"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<CategorizedFile> files;
+        for (std::size_t i = 0; i < c.proposed.size(); ++i) {
+            files.push_back(proposal("file" + std::to_string(i) + ".pdf", c.proposed[i]));
+        }
+        ensure_unique_suggested_names(files, Utils::path_to_utf8(env().root() / "dest"), true, true);
+        EXPECT_EQ(suggestions(files), c.expected) << c.proposed.front();
+    }
+}
+
+TEST_F(ReviewFileNamingTest, ProposalsAvoidNamesAlreadyOnDisk)
+{
+    const fs::path dest = env().make_dir("dest");
+    touch(dest / "Photos" / "photo.jpg");
+    std::vector<CategorizedFile> files = {proposal("DSC1.jpg", "photo.jpg", "Photos", "")};
+    ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
+    EXPECT_EQ(files[0].suggestedName, "photo_1.jpg");
+
+    touch(dest / "Photos" / "photo_1.jpg");
+    files = {proposal("DSC1.jpg", "photo.jpg", "Photos", "")};
+    ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
+    EXPECT_EQ(files[0].suggestedName, "photo_2.jpg");
+
+    // A number beyond the 32-bit range is no suffix.
+    touch(dest / "Photos" / "scan_99999999999.pdf");
+    files = {proposal("a.pdf", "scan_99999999999.pdf", "Photos", "")};
+    ensure_unique_suggested_names(files, Utils::path_to_utf8(dest), true, true);
+    EXPECT_EQ(files[0].suggestedName, "scan_99999999999_1.pdf");
+}
+
+TEST_F(ReviewFileNamingTest, OnlyRealProposalsTakePartAndFoldersKeepTheirOwnNames)
+{
+    std::vector<CategorizedFile> files = {
+        proposal("photo.jpg", "Photo.JPG"),                // only letter case changes
+        proposal("a.pdf", "same.pdf"),
+        proposal("b.pdf", "same.pdf", "Finance", "Tax"),   // another subfolder
+        proposal("c.pdf", "same.pdf", "Travel", "Invoices"), // another category
+        proposal("d.pdf", "same.pdf"),
+        proposal("e.pdf", ""),
+    };
+    files.push_back(proposal("folder", "same.pdf"));
+    files.back().type = FileType::Directory;
+    files.push_back(proposal("f.pdf", "same.pdf"));
+    files.back().renameApplied = true;
+
+    ensure_unique_suggested_names(files, "/dest", true, true);
+    EXPECT_EQ(suggestions(files), (std::vector<std::string>{"Photo.JPG", "same_1.pdf", "same.pdf", "same.pdf",
+                                                            "same_2.pdf", "", "same.pdf", "same.pdf"}));
+
+    // Without subcategory folders, Finance/Tax and Finance/Invoices are one folder.
+    std::vector<CategorizedFile> flat = {proposal("a.pdf", "same.pdf"), proposal("b.pdf", "same.pdf", "Finance", "Tax")};
+    ensure_unique_suggested_names(flat, "/dest", false, true);
+    EXPECT_EQ(suggestions(flat), (std::vector<std::string>{"same_1.pdf", "same_2.pdf"}));
+}
+
+TEST_F(ReviewFileNamingTest, MoveNamesCountUpWithinOneApplyRun)
+{
+    const fs::path dest = env().make_dir("dest");
+    touch(dest / "report.pdf");
+    touch(dest / "Report (3).pdf");
+    UsedNames used;
+    SuffixCounters counters;
+    const auto next = [&](const std::string& name) {
+        std::string result = build_unique_move_name(name, dest, used, counters);
+        used.insert(to_lower_copy_str(result));
+        return result;
+    };
+    EXPECT_EQ(next("report.pdf"), "report (1).pdf");
+    EXPECT_EQ(next("report.pdf"), "report (2).pdf");
+    EXPECT_EQ(next("free (7).pdf"), "free (7).pdf"); // free names stay as they are
+
+    UsedNames fresh_used;
+    SuffixCounters fresh_counters;
+    EXPECT_EQ(build_unique_move_name("Report (3).pdf", dest, fresh_used, fresh_counters), "Report (4).pdf");
+    EXPECT_EQ(build_unique_move_name("archive.tar.gz", "", fresh_used = {"archive.tar.gz"}, fresh_counters),
+              "archive.tar (1).gz");
+
+    // Forms that carry no move suffix are numbered as a whole.
+    const std::vector<std::pair<std::string, std::string>> no_suffix = {
+        {"(3).pdf", "(3) (1).pdf"},
+        {"Report(3).pdf", "Report(3) (1).pdf"},
+        {"Report ().pdf", "Report () (1).pdf"},
+        {"Report (0).pdf", "Report (0) (1).pdf"},
+        {".profile", ".profile (1)"},
+    };
+    for (const auto& [name, expected] : no_suffix) {
+        UsedNames taken = {to_lower_copy_str(name)};
+        SuffixCounters none;
+        EXPECT_EQ(build_unique_move_name(name, "", taken, none), expected) << name;
+    }
+}
+
+TEST_F(ReviewFileNamingTest, SuggestedSuffixGrammar)
+{
+    // Each name is taken (in used_names) and forced; the result shows how its
+    // suffix was read.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"IMG_0001.jpg", "IMG_1.jpg"}, {"_5.jpg", "_5_1.jpg"},   {"draft_.txt", "draft__1.txt"},
+        {"a_b.txt", "a_b_1.txt"},      {"scan_0.pdf", "scan_0_1.pdf"}, {"notes", "notes_1"},
+    };
+    for (const auto& [name, expected] : cases) {
+        UsedNames used = {to_lower_copy_str(name)};
+        SuffixCounters counters;
+        EXPECT_EQ(build_unique_suggested_name(name, "", used, counters, true), expected) << name;
+    }
+    // An unforced free name stays; a forced free name without suffix is numbered.
+    UsedNames used;
+    SuffixCounters counters;
+    EXPECT_EQ(build_unique_suggested_name("free.pdf", "", used, counters, false), "free.pdf");
+    EXPECT_EQ(build_unique_suggested_name("free.pdf", "", used, counters, true), "free_1.pdf");
+    // A remembered counter replaces the number of the suffix.
+    used = {"scan_2.pdf"};
+    counters = {{"scan.pdf", 9}};
+    EXPECT_EQ(build_unique_suggested_name("scan_2.pdf", "", used, counters, false), "scan_9.pdf");
+    EXPECT_EQ(counters["scan.pdf"], 10);
+}
+
+TEST_F(ReviewFileNamingTest, TargetFolders)
+{
+    const auto target = [](const CategorizedFile& f, const std::string& base, bool subs, bool move) {
+        return Utils::path_to_utf8(build_suggested_target_dir(f, base, subs, move));
+    };
+    CategorizedFile file = proposal("a.pdf", "");
+    EXPECT_EQ(target(file, "/dest", true, true), "/dest/Finance/Invoices");
+    EXPECT_EQ(target(file, "/dest", false, true), "/dest/Finance");
+    EXPECT_EQ(target(file, "", true, true), "/inbox/Finance/Invoices");
+    EXPECT_EQ(target(file, "/dest", true, false), "/inbox");
+
+    CategorizedFile rename_only = file;
+    rename_only.renameOnly = true;
+    EXPECT_EQ(target(rename_only, "/dest", true, true), "/inbox");
+
+    CategorizedFile canonical = file;
+    canonical.category.clear();
+    canonical.subcategory.clear();
+    canonical.canonicalCategory = "Money";
+    canonical.canonicalSubcategory = "Bills";
+    EXPECT_EQ(target(canonical, "/dest", true, true), "/dest/Money/Bills");
+    canonical.canonicalCategory.clear();
+    EXPECT_EQ(target(canonical, "/dest", true, true), "/inbox");
+
+    CategorizedFile routed = file;
+    routed.folderTreeMode = true;
+    routed.targetFolder = "Admin/Tax\\2024";
+    EXPECT_EQ(target(routed, "/dest", true, true), "/dest/Admin/Tax/2024");
+    routed.targetFolder = "../outside";
+    EXPECT_EQ(target(routed, "/dest", true, true), "/dest/Finance/Invoices");
+    routed.folderTreeMode = false;
+    routed.targetFolder = "Admin";
+    EXPECT_EQ(target(routed, "/dest", false, true), "/dest/Finance");
+}
+
+TEST_F(ReviewFileNamingTest, PictureAndDocumentEntries)
+{
+    EXPECT_TRUE(is_supported_image_entry("/a", "photo.JPG", FileType::File));
+    EXPECT_FALSE(is_supported_image_entry("/a", "photo.jpg", FileType::Directory));
+    EXPECT_FALSE(is_supported_image_entry("/a", "jpg", FileType::File));
+    EXPECT_FALSE(is_supported_image_entry("/a", "report.pdf", FileType::File));
+    EXPECT_TRUE(is_supported_document_entry("/a", "report.PDF", FileType::File));
+    EXPECT_TRUE(is_supported_document_entry("/a", "sheet.ods", FileType::File));
+    EXPECT_FALSE(is_supported_document_entry("/a", "old.doc", FileType::File));
+    EXPECT_FALSE(is_supported_document_entry("/a", "notes.txt", FileType::Directory));
+    EXPECT_EQ(to_lower_copy_str("ÄBC-Def"), "Äbc-def");
+}
+
+} // namespace
