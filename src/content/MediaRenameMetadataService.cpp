@@ -7,6 +7,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -95,6 +98,49 @@ std::optional<std::string> query_first_field(MediaInfo& info, stream_t kind, con
     return std::nullopt;
 }
 
+// Hands MediaInfo the file's bytes from our own stream. Its own file opening
+// turns the wide path into the C library's multibyte form, which fails for
+// any non-ASCII name under a non-UTF-8 locale (and for names that are not
+// UTF-8 at all); the stream opens the path byte for byte.
+bool open_from_stream(MediaInfo& info, const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return false;
+    if (info.Open_Buffer_Init(size, 0) == 0) return false;
+    std::vector<char> buffer(64 * 1024);
+    std::size_t accepted = 0;
+    while (true) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        const std::size_t status =
+            info.Open_Buffer_Continue(reinterpret_cast<const ZenLib::int8u*>(buffer.data()), static_cast<std::size_t>(got));
+        accepted |= status & 0x01;
+        if ((status & 0x08) != 0) break;
+        const ZenLib::int64u wanted = info.Open_Buffer_Continue_GoTo_Get();
+        if (wanted != static_cast<ZenLib::int64u>(-1)) {
+            if (wanted >= size) break;
+            in.clear();
+            in.seekg(static_cast<std::streamoff>(wanted));
+            if (!in) break;
+            info.Open_Buffer_Init(size, wanted);
+        }
+    }
+    info.Open_Buffer_Finalize();
+    return accepted != 0;
+}
+
+bool has_non_ascii(const std::string& text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
 std::string lower_ascii(std::string text)
 {
     for (char& c : text) {
@@ -129,8 +175,11 @@ MediaRenameMetadataService::extract_metadata(const std::filesystem::path& path)
     if (!audio && !video) return std::nullopt;
 
     MediaInfo info;
-    const std::wstring wide_path = QString::fromUtf8(Utils::path_to_utf8(path)).toStdWString();
-    if (info.Open(wide_path) == 0) return std::nullopt;
+    const std::string utf8_path = Utils::path_to_utf8(path);
+    const std::wstring wide_path = QString::fromUtf8(utf8_path.data(), static_cast<qsizetype>(utf8_path.size())).toStdWString();
+    if (info.Open(wide_path) == 0) {
+        if (!has_non_ascii(utf8_path) || !open_from_stream(info, path)) return std::nullopt;
+    }
 
     MetadataFields fields;
     if (audio) {
