@@ -56,7 +56,11 @@ std::string PdfTextReader::read_text(const std::filesystem::path& path, std::siz
     for (int index = 0; index < page_count && collected.size() < max_bytes; ++index) {
         const std::unique_ptr<poppler::page> page(document->create_page(index));
         if (!page) continue;
-        collected += to_utf8(page->text(poppler::rectf(), poppler::page::raw_order_layout));
+        poppler::ustring text = page->text(poppler::rectf(), poppler::page::raw_order_layout);
+        // The library closes every page's text with a form feed of its own;
+        // it is no text of the document (an empty page must stay empty).
+        if (!text.empty() && text.back() == 0x0C) text.pop_back();
+        collected += to_utf8(text);
         if (collected.size() >= max_bytes) {
             collected.resize(max_bytes);
             break;

@@ -128,7 +128,9 @@ std::string read_file(const std::filesystem::path& path)
 
 void write_script(const std::filesystem::path& path, const std::string& body)
 {
-    write_file(path, "#!/bin/sh\n" + body + "\n");
+    // The tool's own commands come from the system folders, whatever the
+    // search path the test gives the program.
+    write_file(path, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + "\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec);
 }
