@@ -73,6 +73,8 @@ TEST_F(MediaRenameTest, NonAsciiAndNonUtf8Names)
         const std::filesystem::path path = folder / name;
         tessary::test::write_file(path, tessary::test::mp3_with_tags({"1999", "Nord", "", "Welle"}));
         EXPECT_EQ(MediaRenameMetadataService().suggest_name(path), "1999_nord_welle.mp3") << name;
+        // The temporary folder's clean-up cannot name a file that is not UTF-8.
+        std::filesystem::remove(path);
     }
 }
 
