@@ -112,12 +112,17 @@ bool open_from_stream(MediaInfo& info, const std::filesystem::path& path)
     if (info.Open_Buffer_Init(size, 0) == 0) return false;
     std::vector<char> buffer(64 * 1024);
     std::size_t accepted = 0;
-    while (true) {
+    // Jumps back and forth never make the parser read the file more than a
+    // few times over.
+    const std::uintmax_t feed_limit = 4 * size + buffer.size();
+    std::uintmax_t fed = 0;
+    while (fed < feed_limit) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize got = in.gcount();
         if (got <= 0) break;
-        const std::size_t status =
-            info.Open_Buffer_Continue(reinterpret_cast<const ZenLib::int8u*>(buffer.data()), static_cast<std::size_t>(got));
+        fed += static_cast<std::uintmax_t>(got);
+        const auto* bytes = reinterpret_cast<const ZenLib::int8u*>(buffer.data());
+        const std::size_t status = info.Open_Buffer_Continue(bytes, static_cast<std::size_t>(got));
         accepted |= status & 0x01;
         if ((status & 0x08) != 0) break;
         const ZenLib::int64u wanted = info.Open_Buffer_Continue_GoTo_Get();
@@ -176,7 +181,8 @@ MediaRenameMetadataService::extract_metadata(const std::filesystem::path& path)
 
     MediaInfo info;
     const std::string utf8_path = Utils::path_to_utf8(path);
-    const std::wstring wide_path = QString::fromUtf8(utf8_path.data(), static_cast<qsizetype>(utf8_path.size())).toStdWString();
+    const std::wstring wide_path =
+        QString::fromUtf8(utf8_path.data(), static_cast<qsizetype>(utf8_path.size())).toStdWString();
     if (info.Open(wide_path) == 0) {
         if (!has_non_ascii(utf8_path) || !open_from_stream(info, path)) return std::nullopt;
     }
