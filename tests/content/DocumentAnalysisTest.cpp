@@ -1,9 +1,13 @@
 #include "ContentFixtures.hpp"
 #include "IsolatedTest.hpp"
+#include "ScriptedHttpServer.hpp"
 
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
+#include "llm/LLMClient.hpp"
+
+#include <json/json.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,28 @@ TEST_F(DocumentAnalysisTest, PdfGetsTheModelsSummaryAndName)
     ASSERT_EQ(client.prompts.size(), 1u);
     EXPECT_NE(client.prompts[0].find("Document filename: scan_0042.pdf\nDocument excerpt:\nForm 1040 for the year 2023\n\nJSON:"),
               std::string::npos);
+}
+
+// The OpenAI-compatible client against a scripted endpoint on loopback.
+TEST_F(DocumentAnalysisTest, PdfThroughACustomEndpoint)
+{
+    tessary::test::ScriptedHttpServer endpoint;
+    endpoint.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+        Json::Value root;
+        root["choices"][0]["message"]["role"] = "assistant";
+        root["choices"][0]["message"]["content"] = R"({"summary":"Tax return 2023","filename":"tax_return_2023"})";
+        res.set_content(Json::writeString(Json::StreamWriterBuilder(), root), "application/json");
+    });
+    endpoint.start();
+
+    const auto path = write("scan_0042.pdf", tessary::test::pdf_with_text({"Form 1040 for the year 2023"}));
+    LLMClient client("", "test-model", endpoint.base_url() + "/v1");
+    const DocumentAnalysisResult result = DocumentTextAnalyzer().analyze(path, client);
+    EXPECT_EQ(result.suggested_name, "tax_return_2023.pdf");
+    EXPECT_EQ(result.summary, "Tax return 2023");
+    const auto requests = endpoint.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].body.find("Form 1040 for the year 2023"), std::string::npos);
 }
 
 TEST_F(DocumentAnalysisTest, NamesFromTheReplyTheSummaryOrTheOldName)
