@@ -215,6 +215,12 @@ std::optional<std::string> DocumentCreationDate::extract_creation_date(const fs:
     if (!path.has_extension()) {
         return std::nullopt;
     }
+    // Only regular files are read: opening a named pipe would wait for a
+    // writer that never comes.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
     const std::string extension = lower_ascii(Utils::path_to_utf8(path.extension()));
     try {
         if (extension == ".pdf") {

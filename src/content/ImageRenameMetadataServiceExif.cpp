@@ -573,6 +573,12 @@ ExifMetadata read_with_exiftool(const fs::path& path, int timeout_ms)
 
 ExifMetadata ImageRenameMetadataService::extract_exif_metadata(const fs::path& path) const
 {
+    // Only regular files are read: opening a named pipe would wait for a
+    // writer that never comes.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return {};
+    }
     const std::string extension = lower_ascii(Utils::path_to_utf8(path.extension()));
     const bool heif_family = extension == ".heic" || extension == ".heif" || extension == ".hif";
 

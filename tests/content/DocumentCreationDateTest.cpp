@@ -103,6 +103,9 @@ TEST_F(DocumentCreationDateTest, PdfWithoutPdfinfoIsSearchedDirectly)
                   write("open.pdf", "%PDF-1.4\n/CreationDate (D:20240305" + std::string(190000, 'a'))),
               std::nullopt);
     EXPECT_EQ(DocumentCreationDate::extract_creation_date(env().root() / "missing.pdf"), std::nullopt);
+    const fs::path pipe = env().root() / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(DocumentCreationDate::extract_creation_date(pipe), std::nullopt);
 }
 
 TEST_F(DocumentCreationDateTest, PdfEntryBeyondTheSearchedHeadIsNotFound)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -276,6 +278,11 @@ TEST_F(ExifMetadataTest, ReadersByFormatAndTheFallbackChain)
 
     EXPECT_FALSE(read("empty.jpg", {}).capture_date);
     EXPECT_FALSE(service().extract_exif_metadata(env().root() / "missing.jpg").capture_date);
+    // A named pipe is never opened (it would wait for a writer).
+    const fs::path pipe = env().root() / "pipe.jpg";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(service().extract_exif_metadata(pipe).capture_date);
+    EXPECT_FALSE(service().extract_exif_metadata(env().root()).capture_date);
 }
 
 TEST_F(ExifMetadataTest, HugeDeclaredPngChunksAreNotRead)
@@ -285,7 +292,23 @@ TEST_F(ExifMetadataTest, HugeDeclaredPngChunksAreNotRead)
     huge.resize(huge.size() - 12); // drop IEND
     const Bytes chunk = t::png_chunk("eXIf", t::exif_segment(paris_photo().build()), 0xFFFFFFFFu);
     huge.insert(huge.end(), chunk.begin(), chunk.end());
-    EXPECT_FALSE(read("huge.png", huge).capture_date);
+    const fs::path path = write("huge.png", huge);
+    EXPECT_FALSE(service().extract_exif_metadata(path).capture_date);
+    // The refusal comes before any allocation of the declared size: with the
+    // address space held to 1 GiB above what the process uses, a 4 GiB buffer
+    // could not be had and the child would die.
+    const auto read_with_little_memory = [&] {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long pages = 0;
+        statm >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+        rlimit address_space{};
+        address_space.rlim_cur = limit;
+        address_space.rlim_max = limit;
+        ::setrlimit(RLIMIT_AS, &address_space);
+        std::_Exit(service().extract_exif_metadata(path).capture_date ? 1 : 0);
+    };
+    EXPECT_EXIT(read_with_little_memory(), ::testing::ExitedWithCode(0), "");
 
     // Other chunks are skipped by seeking: a 4 GiB chunk in a small file
     // ends the reading without a read of its length.
