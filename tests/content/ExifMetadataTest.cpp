@@ -70,6 +70,25 @@ protected:
         return bin;
     }
 
+    // Reads the file in a child whose address space is held to 1 GiB above
+    // what it already uses: a reader that allocated what a crafted file
+    // declares (gigabytes) would die there instead of giving the date.
+    void expect_date_within_little_memory(const fs::path& path, const std::optional<std::string>& expected)
+    {
+        const auto read_with_little_memory = [&] {
+            std::ifstream statm("/proc/self/statm");
+            unsigned long long pages = 0;
+            statm >> pages;
+            const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+            rlimit address_space{};
+            address_space.rlim_cur = limit;
+            address_space.rlim_max = limit;
+            ::setrlimit(RLIMIT_AS, &address_space);
+            std::_Exit(service().extract_exif_metadata(path).capture_date == expected ? 0 : 1);
+        };
+        EXPECT_EXIT(read_with_little_memory(), ::testing::ExitedWithCode(0), "") << path;
+    }
+
     int exiftool_timeout_ms_ = 10000;
 
 private:
@@ -294,21 +313,8 @@ TEST_F(ExifMetadataTest, HugeDeclaredPngChunksAreNotRead)
     huge.insert(huge.end(), chunk.begin(), chunk.end());
     const fs::path path = write("huge.png", huge);
     EXPECT_FALSE(service().extract_exif_metadata(path).capture_date);
-    // The refusal comes before any allocation of the declared size: with the
-    // address space held to 1 GiB above what the process uses, a 4 GiB buffer
-    // could not be had and the child would die.
-    const auto read_with_little_memory = [&] {
-        std::ifstream statm("/proc/self/statm");
-        unsigned long long pages = 0;
-        statm >> pages;
-        const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
-        rlimit address_space{};
-        address_space.rlim_cur = limit;
-        address_space.rlim_max = limit;
-        ::setrlimit(RLIMIT_AS, &address_space);
-        std::_Exit(service().extract_exif_metadata(path).capture_date ? 1 : 0);
-    };
-    EXPECT_EXIT(read_with_little_memory(), ::testing::ExitedWithCode(0), "");
+    // The refusal comes before any allocation of the declared size.
+    expect_date_within_little_memory(path, std::nullopt);
 
     // Other chunks are skipped by seeking: a 4 GiB chunk in a small file
     // ends the reading without a read of its length.
@@ -324,7 +330,7 @@ TEST_F(ExifMetadataTest, TiffLargerThanTheReadCeilingIsReadFromItsHead)
     const fs::path path = write("large.tif", paris_photo().build());
     // A sparse file far beyond the 64 MiB read: the head still gives the date.
     fs::resize_file(path, std::uintmax_t{1} << 32);
-    EXPECT_EQ(service().extract_exif_metadata(path).capture_date, "2021-06-05");
+    expect_date_within_little_memory(path, "2021-06-05");
 }
 
 TEST_F(ExifMetadataTest, HeifPhotosAreDatedByExiftool)
