@@ -1,0 +1,237 @@
+#include "content/DocumentCreationDate.hpp"
+
+#include "config/Utils.hpp"
+#include "content/ContentToolProcess.hpp"
+
+#include <zip.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kZipReadBlock = 4096;
+
+bool is_ascii_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The searches below are written out rather than left to std::regex, whose
+// backtracking recurses once per character of an unbounded run and would
+// overflow the stack on a crafted file of a few hundred kilobytes.
+
+// The text between the parentheses of the first "/CreationDate (...)"
+// (blanks allowed before "(").
+std::optional<std::string> pdf_creation_date_value(std::string_view text)
+{
+    static constexpr std::string_view kKey = "/CreationDate";
+    for (std::size_t at = text.find(kKey); at != std::string_view::npos; at = text.find(kKey, at + 1)) {
+        std::size_t open = at + kKey.size();
+        while (open < text.size() && is_ascii_space(text[open])) {
+            ++open;
+        }
+        if (open >= text.size() || text[open] != '(') {
+            continue;
+        }
+        const std::size_t close = text.find(')', open + 1);
+        if (close == std::string_view::npos) {
+            return std::nullopt; // no later key can close either
+        }
+        return std::string(text.substr(open + 1, close - open - 1));
+    }
+    return std::nullopt;
+}
+
+// The non-empty text of the first "<name ...>text</name>".
+std::optional<std::string> element_text(std::string_view xml, std::string_view name)
+{
+    const std::string opener = "<" + std::string(name);
+    const std::string closer = "</" + std::string(name) + ">";
+    for (std::size_t at = xml.find(opener); at != std::string_view::npos; at = xml.find(opener, at + 1)) {
+        const std::size_t tag_end = xml.find('>', at + opener.size());
+        if (tag_end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::size_t text_end = xml.find('<', tag_end + 1);
+        if (text_end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (text_end == tag_end + 1 || xml.substr(text_end, closer.size()) != closer) {
+            continue;
+        }
+        return std::string(xml.substr(tag_end + 1, text_end - tag_end - 1));
+    }
+    return std::nullopt;
+}
+
+std::string lower_ascii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+QString path_to_qstring(const fs::path& path)
+{
+    const std::string utf8 = Utils::path_to_utf8(path);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The first bytes of the file with every NUL byte removed; empty when the
+// file cannot be opened.
+std::string read_file_prefix(const fs::path& path, std::size_t limit)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {};
+    }
+    std::string data(limit, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(limit));
+    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    data.erase(std::remove(data.begin(), data.end(), '\0'), data.end());
+    return data;
+}
+
+struct ZipArchiveCloser {
+    void operator()(zip_t* archive) const { zip_close(archive); }
+};
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+std::string read_core_properties_with_libzip(const fs::path& path)
+{
+    const std::string utf8 = Utils::path_to_utf8(path);
+    int error = 0;
+    const std::unique_ptr<zip_t, ZipArchiveCloser> archive(zip_open(utf8.c_str(), ZIP_RDONLY, &error));
+    if (!archive) {
+        return {};
+    }
+    const std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen(archive.get(), "docProps/core.xml", 0));
+    if (!entry) {
+        return {};
+    }
+    std::string text;
+    std::array<char, kZipReadBlock> block{};
+    while (text.size() < DocumentCreationDate::kCorePropertiesBytes) {
+        const zip_int64_t read = zip_fread(entry.get(), block.data(), block.size());
+        if (read <= 0) {
+            break;
+        }
+        text.append(block.data(), static_cast<std::size_t>(read));
+    }
+    if (text.size() > DocumentCreationDate::kCorePropertiesBytes) {
+        text.resize(DocumentCreationDate::kCorePropertiesBytes);
+    }
+    return text;
+}
+
+std::optional<std::string> pdf_creation_date(const fs::path& path)
+{
+    if (const auto program = ContentToolProcess::find_executable(QStringLiteral("pdfinfo"))) {
+        if (const auto output = ContentToolProcess::run(*program, {path_to_qstring(path)},
+                                                        DocumentCreationDate::kPdfinfoTimeoutMs)) {
+            std::istringstream lines(*output);
+            std::string line;
+            while (std::getline(lines, line)) {
+                if (line.starts_with("CreationDate") || line.starts_with("Creation Date")) {
+                    if (auto date = DocumentCreationDate::normalize_date(line)) {
+                        return date;
+                    }
+                }
+            }
+        }
+    }
+    const std::string prefix = read_file_prefix(path, DocumentCreationDate::kPdfSearchBytes);
+    if (prefix.empty()) {
+        return std::nullopt;
+    }
+    const auto value = pdf_creation_date_value(prefix);
+    if (!value) {
+        return std::nullopt;
+    }
+    return DocumentCreationDate::normalize_date(*value);
+}
+
+std::optional<std::string> docx_creation_date(const fs::path& path)
+{
+    std::string core = read_core_properties_with_libzip(path);
+    if (core.empty()) {
+        if (const auto program = ContentToolProcess::find_executable(QStringLiteral("unzip"))) {
+            const QStringList arguments{QStringLiteral("-p"), path_to_qstring(path),
+                                        QStringLiteral("docProps/core.xml")};
+            if (auto output = ContentToolProcess::run(*program, arguments, DocumentCreationDate::kUnzipTimeoutMs)) {
+                core = std::move(*output);
+            }
+        }
+    }
+    if (core.empty()) {
+        return std::nullopt;
+    }
+    auto value = element_text(core, "dcterms:created");
+    if (!value) {
+        value = element_text(core, "cp:created");
+    }
+    if (!value) {
+        return std::nullopt;
+    }
+    return DocumentCreationDate::normalize_date(*value);
+}
+
+} // namespace
+
+std::optional<std::string> DocumentCreationDate::normalize_date(const std::string& text)
+{
+    // ASCII digits only, so the date always has the form labels and names accept.
+    static const std::array<std::regex, 3> forms{
+        std::regex(R"(([0-9]{4})-([0-9]{2})-([0-9]{2}))", std::regex::ECMAScript),
+        std::regex(R"(D:([0-9]{4})([0-9]{2})([0-9]{2}))", std::regex::ECMAScript),
+        std::regex(R"(\b([0-9]{4})([0-9]{2})([0-9]{2})\b)", std::regex::ECMAScript),
+    };
+    for (const std::regex& form : forms) {
+        std::smatch match;
+        if (std::regex_search(text, match, form)) {
+            return match[1].str() + "-" + match[2].str() + "-" + match[3].str();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DocumentCreationDate::extract_creation_date(const fs::path& path)
+{
+    if (!path.has_extension()) {
+        return std::nullopt;
+    }
+    // Only regular files are read: opening a named pipe would wait for a
+    // writer that never comes.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const std::string extension = lower_ascii(Utils::path_to_utf8(path.extension()));
+    try {
+        if (extension == ".pdf") {
+            return pdf_creation_date(path);
+        }
+        if (extension == ".docx") {
+            return docx_creation_date(path);
+        }
+    } catch (const std::exception&) {
+        // A regular expression that gives up on a pathological text, or a
+        // failed allocation: no date, as for any other unreadable document.
+    }
+    return std::nullopt;
+}
