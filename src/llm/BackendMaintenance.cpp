@@ -1,5 +1,7 @@
 #include "llm/BackendMaintenance.hpp"
 
+#include "config/Logger.hpp"
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendInstallPaths.hpp"
 #include "storage/LocalFileTransfer.hpp"
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -726,5 +729,36 @@ std::string BackendMaintenance::apply_pending()
         return {};
     } catch (const std::exception& e) {
         return e.what();
+    }
+}
+
+void BackendMaintenance::apply_queued_changes_at_startup(const fs::path& application_folder)
+{
+    Utils::unsetenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR");
+    std::string error;
+    bool applied = false;
+    try {
+        BackendMaintenance maintenance(application_folder, fs::path());
+        if (maintenance.has_pending()) {
+            error = maintenance.apply_pending();
+            applied = error.empty();
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    const auto logger = Logger::get_logger("core_logger");
+    if (applied) {
+        if (logger) {
+            logger->info("Applied queued local backend changes before runtime initialization.");
+        } else {
+            std::fprintf(stderr, "Applied queued local backend changes before runtime initialization.\n");
+        }
+    } else if (!error.empty()) {
+        if (logger) {
+            logger->warn("Could not apply queued backend changes: {}", error);
+        } else {
+            std::fprintf(stderr, "Could not apply queued backend changes: %s\n", error.c_str());
+        }
+        Utils::setenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR", UnicodeText::make_valid_utf8(error));
     }
 }

@@ -58,6 +58,11 @@ public:
     // nothing was queued. Never throws.
     std::string apply_pending();
 
+    // The start-up step: clears "TESSARY_BACKEND_MAINTENANCE_ERROR", applies
+    // the queue when something is pending and logs the outcome; a failure is
+    // logged and left in that variable for the main window. Never throws.
+    static void apply_queued_changes_at_startup(const std::filesystem::path& application_folder);
+
     // Test seam: called with the name of each step of a transaction as it is
     // reached ("before-journal", "journal-written", "after-first-rename",
     // "after-staged-rename", "after-commit", "cleanup"). A test stops the
