@@ -118,7 +118,7 @@ protected:
         IsolatedTest::SetUp();
         body_ = make_body(300000, true);
         models_ = env().make_dir("models");
-        LLMDownloader::set_stall_timeout(2s);
+        LLMDownloader::set_stall_timeout(1s);
 
         auto& s = server_.server();
         // Byte ranges offered; the first GET of "/interrupted/" ends half-way.
