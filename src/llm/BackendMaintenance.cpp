@@ -4,6 +4,7 @@
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendInstallPaths.hpp"
+#include "llm/BackendPackCatalog.hpp"
 #include "storage/LocalFileTransfer.hpp"
 
 #include <QByteArray>
@@ -418,11 +419,11 @@ std::vector<std::string> BackendMaintenance::backend_ids()
 
 std::string BackendMaintenance::runtime_name(const std::string& id)
 {
-    if (id == "cpu") return "wocuda";
-    if (id == "cuda") return "wcuda";
-    if (id == "vulkan") return "wvulkan";
-    if (id == "metal") return "wmetal";
-    throw std::runtime_error(kUnknownBackend);
+    std::string name = BackendPackCatalog::runtime_name_for(id);
+    if (name.empty()) {
+        throw std::runtime_error(kUnknownBackend);
+    }
+    return name;
 }
 
 void BackendMaintenance::set_step_hook(StepHook hook)

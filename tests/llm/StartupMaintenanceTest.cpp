@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -176,5 +177,39 @@ TEST_F(StartupMaintenanceTest, AnotherRunningInstanceKeepsTheQueueWaiting)
     BackendMaintenance::apply_queued_changes_at_startup(application_folder());
     EXPECT_TRUE(captured.contains("[info] Applied queued local backend changes before runtime initialization."));
     EXPECT_EQ(Utils::getenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR"), std::nullopt);
+    EXPECT_FALSE(maintenance.has_pending());
+}
+
+TEST_F(StartupMaintenanceTest, StartAfterACrashMidTransactionEndsWithTheLoadedPack)
+{
+    // The pack is installed and queued again; the crash comes right after the
+    // installed copy was moved aside for the staged one.
+    const fs::path installed = install_cpu_pack(application_folder());
+    BackendMaintenance maintenance(application_folder(), {});
+    queue_build_pack(maintenance);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        BackendMaintenance::set_step_hook([](std::string_view step) {
+            if (step == "after-first-rename") {
+                ::_exit(0);
+            }
+        });
+        BackendMaintenance(application_folder(), {}).apply_pending();
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(fs::exists(installed)) << "the old pack was moved aside";
+    ASSERT_TRUE(fs::exists(maintenance.maintenance_folder() / "previous/cpu"));
+
+    int exit_code = -1;
+    const std::string log = start_program(exit_code);
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_NE(log.find("Applied queued local backend changes before runtime initialization."), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Loaded Linux local runtime from '" + Utils::path_to_utf8(installed) + "'"), std::string::npos)
+        << log;
     EXPECT_FALSE(maintenance.has_pending());
 }
