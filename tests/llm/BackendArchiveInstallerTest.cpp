@@ -349,3 +349,16 @@ TEST_F(BackendArchiveInstallerTest, TheBuildsCpuArchiveInstallsTheBuildsPack)
     BackendArchiveInstaller::prepare(BuildPack::archive(), app / "BackendPacks.json", staging, "cpu", cancel);
     EXPECT_TRUE(BackendPackCatalog::matches_runtime(staging / "lib/ggml/wocuda", app / "BackendPacks.json"));
 }
+
+TEST_F(BackendArchiveInstallerTest, OnlyLicenceTextsWithADashLoseTheExecuteBits)
+{
+    files_ = {{"wocuda", "LICENSE", "plain licence"}, {"wocuda", "LICENSE-ggml.txt", "ggml licence"},
+              {"wocuda", "license-lower.txt", "lower-case name"}};
+    write_fake_application(app_, files_);
+    write_zip(archive_, entries_for({"wocuda"}));
+    ASSERT_EQ(prepare(), "");
+    const fs::path runtime = staging_ / "lib/ggml/wocuda";
+    EXPECT_EQ(fs::status(runtime / "LICENSE").permissions(), static_cast<fs::perms>(0755));
+    EXPECT_EQ(fs::status(runtime / "LICENSE-ggml.txt").permissions(), static_cast<fs::perms>(0644));
+    EXPECT_EQ(fs::status(runtime / "license-lower.txt").permissions(), static_cast<fs::perms>(0755));
+}
