@@ -10,6 +10,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
+#include "llm/BackendMaintenance.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -218,10 +219,12 @@ QWidget* preferred_activation_target()
 int run_application(const ParsedArguments& arguments)
 {
     EmbeddedEnv(kEmbeddedDefaultsResource).load_env();
-    Utils::unsetenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR");
-    // Queued runtime-pack changes are applied here once that part is in the
-    // program; they must land before the loader takes its shared lock.
-    UnixGgmlRuntime::initialize(Utils::utf8_to_path(Utils::get_executable_path()).parent_path());
+    const auto application_folder = Utils::utf8_to_path(Utils::get_executable_path()).parent_path();
+    // Queued runtime-pack changes land before the loader takes its shared
+    // lock on the pack folder; the maintenance step needs it exclusively.
+    // Clears TESSARY_BACKEND_MAINTENANCE_ERROR, or sets it on failure.
+    BackendMaintenance::apply_queued_changes_at_startup(application_folder);
+    UnixGgmlRuntime::initialize(application_folder);
 
     std::setlocale(LC_ALL, "");
     bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());

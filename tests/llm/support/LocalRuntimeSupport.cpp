@@ -51,6 +51,11 @@ fs::path BuildPack::manifest()
     return fs::path(TESSARY_TEST_BACKEND_PACKS_JSON);
 }
 
+fs::path BuildPack::archive()
+{
+    return fs::path(TESSARY_TEST_BACKEND_PACK_ARCHIVE);
+}
+
 fs::path make_application_folder(const fs::path& folder)
 {
     fs::create_directories(folder);

@@ -33,6 +33,8 @@ private:
 struct BuildPack {
     static std::filesystem::path runtime_dir();
     static std::filesystem::path manifest();
+    // The pack archive "cpu.zip" the build made from that folder.
+    static std::filesystem::path archive();
 };
 
 // An application folder (the folder of an executable) with the build's pack list.

@@ -1,0 +1,532 @@
+// Resumable downloads against a scripted loopback server: with and without
+// byte ranges, interrupted and stalled bodies, refused resumes, redirects,
+// validation of the finished file and the side files.
+
+#include "IsolatedTest.hpp"
+#include "ScriptedHttpServer.hpp"
+#include "support/FakeBackendPacks.hpp"
+#include "support/LocalRuntimeSupport.hpp"
+
+#include "config/Utils.hpp"
+#include "llm/LLMDownloader.hpp"
+
+#include <condition_variable>
+#include <mutex>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the callbacks of one download saw.
+class Outcome {
+public:
+    void completed()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        completed_ = true;
+        ended_ = true;
+        cv_.notify_all();
+    }
+    void error(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        errors_.push_back(text);
+        ended_ = true;
+        cv_.notify_all();
+    }
+    void status(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        statuses_.push_back(text);
+        cv_.notify_all();
+    }
+    void progress(double fraction)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        progress_.push_back(fraction);
+    }
+
+    // Waits for the end of the download (a guard against a hang, not a measurement).
+    bool wait_for_end()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return cv_.wait_for(lock, 120s, [&] { return ended_; });
+    }
+    bool wait_for_status()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return cv_.wait_for(lock, 120s, [&] { return !statuses_.empty(); });
+    }
+
+    bool was_completed() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return completed_;
+    }
+    std::vector<std::string> errors() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return errors_;
+    }
+    std::vector<std::string> statuses() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return statuses_;
+    }
+    std::vector<double> fractions() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return progress_;
+    }
+
+    void start(LLMDownloader& downloader)
+    {
+        downloader.start_download([this](double f) { progress(f); }, [this] { completed(); },
+                                  [this](const std::string& s) { status(s); },
+                                  [this](const std::string& e) { error(e); });
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable cv_;
+    bool completed_ = false;
+    bool ended_ = false;
+    std::vector<std::string> errors_;
+    std::vector<std::string> statuses_;
+    std::vector<double> progress_;
+};
+
+// A body of the given length that begins with the GGUF magic (or not).
+std::string make_body(std::size_t size, bool gguf)
+{
+    std::string body(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        body[i] = static_cast<char>('a' + (i * 7) % 26);
+    }
+    if (gguf) {
+        body.replace(0, 4, "GGUF");
+    }
+    return body;
+}
+
+class LLMDownloaderTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        body_ = make_body(300000, true);
+        models_ = env().make_dir("models");
+        LLMDownloader::set_stall_timeout(1s);
+
+        auto& s = server_.server();
+        // Byte ranges offered; the first GET of "/interrupted/" ends half-way.
+        const auto serve = [this](const httplib::Request& req, httplib::Response& res, bool ranges) {
+            if (!ranges) {
+                res.set_header("Accept-Ranges", "none");
+            }
+            const bool interrupt = req.path.starts_with("/interrupted") && req.method == "GET" &&
+                                   interrupted_once_.exchange(true) == false;
+            const std::string& body = req.path.find("not-gguf") != std::string::npos ? plain_ : body_;
+            res.set_content_provider(body.size(), "application/octet-stream",
+                                     [this, interrupt, &body](std::size_t offset, std::size_t length,
+                                                              httplib::DataSink& sink) {
+                                         if (interrupt) {
+                                             sink.write(body.data() + offset, std::min<std::size_t>(length, half()));
+                                             return false;
+                                         }
+                                         sink.write(body.data() + offset, length);
+                                         return true;
+                                     });
+        };
+        s.Get("/ranges/model.gguf", [serve](const auto& req, auto& res) { serve(req, res, true); });
+        s.Get("/interrupted/model.gguf", [serve](const auto& req, auto& res) { serve(req, res, true); });
+        s.Get("/interrupted-norange/model.gguf", [serve](const auto& req, auto& res) { serve(req, res, false); });
+        s.Get("/ranges/not-gguf.gguf", [serve](const auto& req, auto& res) { serve(req, res, true); });
+        // Ranges promised, but a range request gets the whole body without a
+        // Content-Range (a server that cannot resume).
+        s.Get("/broken-ranges/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "HEAD" || !req.has_header("Range")) {
+                res.set_content(body_, "application/octet-stream");
+                return;
+            }
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= body_.size()) {
+                                                     sink.done();
+                                                 } else {
+                                                     sink.write(body_.data() + offset,
+                                                                std::min<std::size_t>(65536, body_.size() - offset));
+                                                 }
+                                                 return true;
+                                             });
+        });
+        // Half the body, then nothing until the test lets go.
+        s.Get("/stalled/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "HEAD") {
+                res.set_content(body_, "application/octet-stream");
+                return;
+            }
+            res.set_content_provider(body_.size(), "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset < half()) {
+                                             sink.write(body_.data() + offset, std::min(length, half() - offset));
+                                             return true;
+                                         }
+                                         std::unique_lock<std::mutex> lock(stall_mutex_);
+                                         stall_cv_.wait_for(lock, 30s, [this] { return released_; });
+                                         sink.write(body_.data() + offset, length);
+                                         return true;
+                                     });
+        });
+        s.Get("/stalled-head/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock<std::mutex> lock(stall_mutex_);
+            stall_cv_.wait_for(lock, 30s, [this] { return released_; });
+            res.set_content(body_, "application/octet-stream");
+        });
+        s.Get("/hop/model.gguf", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/ranges/model.gguf");
+        });
+        s.Get("/to-file/model.gguf", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        server_.start();
+    }
+
+    void TearDown() override
+    {
+        release_stall();
+        server_.stop();
+        LLMDownloader::set_stall_timeout(60s);
+        IsolatedTest::TearDown();
+    }
+
+    void release_stall()
+    {
+        std::lock_guard<std::mutex> lock(stall_mutex_);
+        released_ = true;
+        stall_cv_.notify_all();
+    }
+
+    std::size_t half() const { return body_.size() / 2; }
+
+    // Waits until the stalled transfer has written most of what comes before
+    // the stall (the rest may sit in the file's buffer).
+    bool wait_for_partial_bytes() const
+    {
+        for (int i = 0; i < 12000; ++i) {
+            std::error_code ec;
+            if (fs::file_size(Utils::utf8_to_path(part()), ec) >= half() / 2 && !ec) {
+                return true;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+    std::string url(const std::string& path) const { return server_.base_url() + path; }
+    fs::path destination() const { return models_ / "model.gguf"; }
+    std::string dest() const { return Utils::path_to_utf8(destination()); }
+    std::string part() const { return dest() + ".part"; }
+
+    std::vector<std::string> ranges_of_gets() const
+    {
+        std::vector<std::string> ranges;
+        for (const auto& request : server_.requests()) {
+            if (request.method == "GET") {
+                const auto it = request.headers.find("Range");
+                ranges.push_back(it == request.headers.end() ? "" : it->second);
+            }
+        }
+        return ranges;
+    }
+
+    std::string body_;
+    std::string plain_ = make_body(1000, false);
+    fs::path models_;
+    ScriptedHttpServer server_;
+    std::atomic<bool> interrupted_once_{false};
+    std::mutex stall_mutex_;
+    std::condition_variable stall_cv_;
+    bool released_ = false;
+};
+
+} // namespace
+
+TEST_F(LLMDownloaderTest, CompleteDownloadIsValidatedAndRecorded)
+{
+    LLMDownloader downloader(url("/hop/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    EXPECT_TRUE(downloader.is_inited());
+    EXPECT_EQ(downloader.get_real_content_length(), static_cast<std::int64_t>(body_.size()));
+    EXPECT_EQ(downloader.get_download_status(), LLMDownloader::NotDownloaded);
+
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_EQ(read_text(dest() + ".tsry.meta"),
+              "url=" + url("/hop/model.gguf") + "\ncontent_length=" + std::to_string(body_.size()) + "\n");
+    EXPECT_EQ(downloader.get_local_download_status(), LLMDownloader::Complete);
+    EXPECT_TRUE(downloader.is_download_complete());
+    ASSERT_FALSE(outcome.statuses().empty());
+    EXPECT_TRUE(outcome.statuses().back().starts_with("Downloaded ")) << outcome.statuses().back();
+    for (double fraction : outcome.fractions()) {
+        EXPECT_LE(fraction, 1.0);
+    }
+
+    // A new downloader knows the total from the side file alone.
+    LLMDownloader later(url("/hop/model.gguf"), dest());
+    EXPECT_EQ(later.get_real_content_length(), static_cast<std::int64_t>(body_.size()));
+    EXPECT_EQ(later.get_download_status(), LLMDownloader::Complete);
+}
+
+TEST_F(LLMDownloaderTest, InterruptedDownloadResumesWhereItStopped)
+{
+    LLMDownloader downloader(url("/interrupted/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome first;
+    first.start(downloader);
+    ASSERT_TRUE(first.wait_for_end());
+    ASSERT_EQ(first.errors().size(), 1u);
+    EXPECT_TRUE(first.errors().front().starts_with("Download failed: ")) << first.errors().front();
+    const auto kept = fs::file_size(Utils::utf8_to_path(part()));
+    EXPECT_GT(kept, 0u);
+    EXPECT_LT(kept, body_.size());
+    EXPECT_FALSE(fs::exists(destination()));
+    EXPECT_EQ(downloader.get_download_status(), LLMDownloader::Partial);
+    EXPECT_TRUE(downloader.is_download_resumable());
+
+    Outcome second;
+    second.start(downloader);
+    ASSERT_TRUE(second.wait_for_end());
+    EXPECT_TRUE(second.was_completed());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets(), (std::vector<std::string>{"", "bytes=" + std::to_string(kept) + "-"}));
+}
+
+TEST_F(LLMDownloaderTest, WithoutByteRangesAPartialFileStartsOver)
+{
+    LLMDownloader downloader(url("/interrupted-norange/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome first;
+    first.start(downloader);
+    ASSERT_TRUE(first.wait_for_end());
+    ASSERT_TRUE(fs::exists(part()));
+    EXPECT_FALSE(downloader.is_download_resumable());
+    EXPECT_EQ(downloader.get_download_status(), LLMDownloader::NotDownloaded) << "the download would start over";
+
+    Outcome second;
+    second.start(downloader);
+    ASSERT_TRUE(second.wait_for_end());
+    EXPECT_TRUE(second.was_completed());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets(), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(LLMDownloaderTest, RefusedResumeWarnsOnceAndFetchesTheWholeFile)
+{
+    write_text(Utils::utf8_to_path(part()), body_.substr(0, 1000));
+    LLMDownloader downloader(url("/broken-ranges/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    EXPECT_TRUE(downloader.is_download_resumable());
+
+    CapturedLog log;
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
+    EXPECT_EQ(read_text(destination()), body_);
+    const std::string text = log.text();
+    const auto first = text.find("Range resume failed (");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("). Retrying full download."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Range resume failed", first + 1), std::string::npos);
+    EXPECT_EQ(ranges_of_gets(), (std::vector<std::string>{"bytes=1000-", ""}));
+}
+
+TEST_F(LLMDownloaderTest, PartialFileAsLongAsTheTotalIsFinishedWithoutATransfer)
+{
+    write_text(Utils::utf8_to_path(part()), body_);
+    LLMDownloader downloader(url("/ranges/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_TRUE(ranges_of_gets().empty());
+}
+
+TEST_F(LLMDownloaderTest, GgufBodyWithoutTheMagicIsRejected)
+{
+    LLMDownloader downloader(url("/ranges/not-gguf.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    const std::string expected = "Downloaded file is invalid or incomplete (expected GGUF header): " + part();
+    EXPECT_EQ(outcome.errors(), std::vector<std::string>{expected});
+    ASSERT_FALSE(outcome.statuses().empty());
+    EXPECT_EQ(outcome.statuses().back(), "Download error: " + expected);
+    EXPECT_FALSE(fs::exists(destination()));
+    EXPECT_TRUE(fs::exists(part()));
+    EXPECT_FALSE(outcome.was_completed());
+}
+
+TEST_F(LLMDownloaderTest, StalledServerEndsWithAnError)
+{
+    LLMDownloader downloader(url("/stalled/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    ASSERT_EQ(outcome.errors().size(), 1u);
+    EXPECT_TRUE(outcome.errors().front().starts_with("Download failed: ")) << outcome.errors().front();
+    EXPECT_FALSE(downloader.is_active());
+    EXPECT_TRUE(fs::exists(part()));
+
+    LLMDownloader probe(url("/stalled-head/model.gguf"), Utils::path_to_utf8(models_ / "other.gguf"));
+    try {
+        probe.init_if_needed(false);
+        ADD_FAILURE() << "the probe of a stalled server returned";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("CURL HEAD request failed: ")) << e.what();
+    }
+    EXPECT_FALSE(probe.is_inited());
+}
+
+TEST_F(LLMDownloaderTest, CancelKeepsThePartialFileForALaterResume)
+{
+    LLMDownloader::set_stall_timeout(60s);
+    LLMDownloader downloader(url("/stalled/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    Outcome first;
+    first.start(downloader);
+    ASSERT_TRUE(wait_for_partial_bytes());
+    downloader.cancel_download();
+    ASSERT_TRUE(first.wait_for_end());
+    EXPECT_EQ(first.errors(), std::vector<std::string>{"Download cancelled"});
+    for (const auto& status : first.statuses()) {
+        EXPECT_FALSE(status.starts_with("Download error")) << status;
+    }
+    const auto kept = fs::file_size(Utils::utf8_to_path(part()));
+    EXPECT_GT(kept, 0u);
+
+    release_stall();
+    Outcome second;
+    second.start(downloader);
+    ASSERT_TRUE(second.wait_for_end());
+    EXPECT_TRUE(second.was_completed());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets().back(), "bytes=" + std::to_string(kept) + "-");
+}
+
+TEST_F(LLMDownloaderTest, DestroyingARunningDownloaderCancelsIt)
+{
+    LLMDownloader::set_stall_timeout(60s);
+    Outcome outcome;
+    {
+        LLMDownloader downloader(url("/stalled/model.gguf"), dest());
+        downloader.init_if_needed(false);
+        outcome.start(downloader);
+        ASSERT_TRUE(outcome.wait_for_status());
+    }
+    EXPECT_EQ(outcome.errors(), std::vector<std::string>{"Download cancelled"});
+    EXPECT_FALSE(fs::exists(destination()));
+}
+
+TEST_F(LLMDownloaderTest, RedirectsStayOnAllowedProtocols)
+{
+    // An https download and its redirects may use https only; an http one
+    // may go to https, and nowhere but http and https.
+    EXPECT_EQ(LLMDownloader::allowed_protocols("https://models.example/x.gguf"), "https");
+    EXPECT_EQ(LLMDownloader::allowed_protocols("HTTPS://models.example/x.gguf"), "https");
+    EXPECT_EQ(LLMDownloader::allowed_protocols("http://127.0.0.1/x.gguf"), "http,https");
+
+    LLMDownloader downloader(url("/to-file/model.gguf"), dest());
+    try {
+        downloader.init_if_needed(false);
+        ADD_FAILURE() << "a redirect to file:// was followed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("CURL HEAD request failed: ")) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(destination()));
+}
+
+TEST_F(LLMDownloaderTest, SideFileAndLegacyPartialFile)
+{
+    const std::string address = url("/ranges/model.gguf");
+    struct Case {
+        std::string side_file;
+        std::int64_t length;
+    };
+    const std::vector<Case> cases{
+        {"url=" + address + "\ncontent_length=123\n", 123},
+        {"url=https://elsewhere/model.gguf\ncontent_length=123\n", 0},
+        {"content_length=  +77 bytes\n", 77},
+        {"url=\ncontent_length=5\ncontent_length=9\n", 9},
+        {"content_length=many\n", 0},
+        {"content_length=99999999999999999999999\n", 0},
+    };
+    for (const auto& c : cases) {
+        write_text(Utils::utf8_to_path(dest() + ".tsry.meta"), c.side_file);
+        LLMDownloader downloader(address, dest());
+        EXPECT_EQ(downloader.get_real_content_length(), c.length) << c.side_file;
+    }
+
+    // A destination shorter than the recorded total and no partial file: an
+    // older version's partial download, moved aside to be resumed.
+    write_text(Utils::utf8_to_path(dest() + ".tsry.meta"),
+               "url=" + address + "\ncontent_length=" + std::to_string(body_.size()) + "\n");
+    write_text(destination(), body_.substr(0, 5000));
+    LLMDownloader downloader(address, dest());
+    EXPECT_FALSE(fs::exists(destination()));
+    EXPECT_EQ(read_text(Utils::utf8_to_path(part())), body_.substr(0, 5000));
+    EXPECT_EQ(downloader.get_local_download_status(), LLMDownloader::Partial);
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets(), std::vector<std::string>{"bytes=5000-"});
+
+    // Longer than recorded: invalid.
+    write_text(destination(), body_ + "x");
+    EXPECT_EQ(downloader.get_local_download_status(), LLMDownloader::Invalid);
+}
+
+TEST_F(LLMDownloaderTest, DownloadUrlCannotChangeWhileActive)
+{
+    LLMDownloader::set_stall_timeout(60s);
+    const std::string address = url("/stalled/model.gguf");
+    LLMDownloader downloader(address, dest());
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_status());
+    EXPECT_NO_THROW(downloader.set_download_url(address));
+    EXPECT_THROW(downloader.set_download_url(url("/ranges/model.gguf")), std::logic_error);
+    downloader.cancel_download();
+    ASSERT_TRUE(outcome.wait_for_end());
+    while (downloader.is_active()) {
+        std::this_thread::yield();
+    }
+    downloader.set_download_url(url("/ranges/model.gguf"));
+    EXPECT_FALSE(downloader.is_inited());
+    EXPECT_EQ(downloader.get_download_url(), url("/ranges/model.gguf"));
+}
+
+TEST_F(LLMDownloaderTest, DestinationFromTheUrlLiesInTheModelFolder)
+{
+    env().set("TESSARY_LLM_STORAGE_DIR", std::nullopt);
+    env().set("TESSARY_LLM_DIR", std::nullopt);
+    LLMDownloader downloader(url("/ranges/model.gguf"));
+    const fs::path expected = Utils::utf8_to_path(Utils::get_default_llm_destination()) / "model.gguf";
+    EXPECT_EQ(downloader.get_download_destination(), Utils::path_to_utf8(expected));
+    EXPECT_EQ(downloader.get_partial_download_destination(), Utils::path_to_utf8(expected) + ".part");
+    EXPECT_THROW(LLMDownloader(url("/ranges/")), std::runtime_error);
+}
