@@ -1,5 +1,7 @@
 # make test            install dependencies, configure, build, run every test
-# make run ARGS="..."  install dependencies, build, run tessary with ARGS
+# make run ARGS="..."  install dependencies, build, queue the CPU runtime pack
+#                      (unless installed), run tessary with ARGS (its start
+#                      installs a queued pack)
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
@@ -22,6 +24,7 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
+	./$(BUILD_DIR)/src/llm/stage_backend_pack ./$(BUILD_DIR)/src/app ./$(BUILD_DIR)/backend-pack/cpu.zip
 	./$(BUILD_DIR)/src/app/tessary $(ARGS)
 
 bench: build

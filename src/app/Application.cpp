@@ -10,6 +10,8 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
+#include "config/UnicodeText.hpp"
+#include "llm/BackendMaintenance.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -54,6 +56,36 @@ std::string message_catalogue_folder()
         return Utils::path_to_utf8(beside);
     }
     return Utils::path_to_utf8(exe_dir.parent_path() / "share" / "locale");
+}
+
+void apply_queued_backend_changes(const std::filesystem::path& application_folder)
+{
+    std::string error;
+    bool applied = false;
+    try {
+        BackendMaintenance maintenance(application_folder, std::filesystem::path());
+        if (maintenance.has_pending()) {
+            error = maintenance.apply_pending();
+            applied = error.empty();
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    auto logger = Logger::get_logger("core_logger");
+    if (applied) {
+        if (logger) {
+            logger->info("Applied queued local backend changes before runtime initialization.");
+        } else {
+            std::fprintf(stderr, "Applied queued local backend changes before runtime initialization.\n");
+        }
+    } else if (!error.empty()) {
+        if (logger) {
+            logger->warn("Could not apply queued backend changes: {}", error);
+        } else {
+            std::fprintf(stderr, "Could not apply queued backend changes: %s\n", error.c_str());
+        }
+        Utils::setenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR", UnicodeText::make_valid_utf8(error));
+    }
 }
 
 void bring_to_front(QWidget* widget)
@@ -219,9 +251,11 @@ int run_application(const ParsedArguments& arguments)
 {
     EmbeddedEnv(kEmbeddedDefaultsResource).load_env();
     Utils::unsetenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR");
-    // Queued runtime-pack changes are applied here once that part is in the
-    // program; they must land before the loader takes its shared lock.
-    UnixGgmlRuntime::initialize(Utils::utf8_to_path(Utils::get_executable_path()).parent_path());
+    const auto application_folder = Utils::utf8_to_path(Utils::get_executable_path()).parent_path();
+    // Queued runtime-pack changes land before the loader takes its shared
+    // lock on the pack folder; the maintenance step needs it exclusively.
+    apply_queued_backend_changes(application_folder);
+    UnixGgmlRuntime::initialize(application_folder);
 
     std::setlocale(LC_ALL, "");
     bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());

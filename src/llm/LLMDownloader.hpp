@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Fetches one large file (a GGUF model, a projector, a runtime-pack archive)
+// on its own thread, with resume. The bytes received so far live in
+// "<destination>.part"; "<destination>.tsry.meta" remembers the URL and the
+// total length so the status can be told later without the network. A
+// finished file is validated (size, and the GGUF magic for ".gguf") before it
+// is moved into place. The four callbacks run on the download thread.
+class LLMDownloader {
+public:
+    enum DownloadStatus { NotDownloaded = 0, Partial = 1, Complete = 2, Invalid = 3 };
+
+    // An empty destination means the model folder plus the URL's file name.
+    LLMDownloader(const std::string& url, std::string destination = {});
+    // Cancels a running download and waits for its thread.
+    ~LLMDownloader();
+    LLMDownloader(const LLMDownloader&) = delete;
+    LLMDownloader& operator=(const LLMDownloader&) = delete;
+
+    // Runs the header probe once; with `check_network`, does nothing while no
+    // network is available. Throws "CURL HEAD request failed: …".
+    void init_if_needed(bool check_network = true);
+    bool is_inited() const { return initialised_; }
+
+    void start_download(std::function<void(double)> on_progress, std::function<void()> on_completed,
+                        std::function<void(const std::string&)> on_status,
+                        std::function<void(const std::string&)> on_error);
+    void cancel_download();
+
+    int get_local_download_status() const;
+    int get_download_status() const;
+    bool is_download_complete() const;
+    bool is_download_resumable() const;
+    bool is_active() const { return active_.load(); }
+
+    std::int64_t get_real_content_length() const { return total_length_.load(); }
+    std::string get_download_destination() const { return destination_; }
+    std::string get_partial_download_destination() const { return destination_ + ".part"; }
+    std::string get_download_url() const { return url_; }
+    void set_download_url(const std::string& url);
+
+    // Protocols a transfer and its redirects may use: an https URL stays on
+    // https; any other URL may use http and https, nothing else.
+    static std::string allowed_protocols(const std::string& url);
+    // A transfer slower than one byte per second for this long fails (a
+    // stalled server). Process-wide; tests shorten it.
+    static void set_stall_timeout(std::chrono::seconds timeout);
+    static std::chrono::seconds stall_timeout();
+
+private:
+    void set_up_destination();
+    void read_side_file();
+    void write_side_file() const;
+    void migrate_legacy_partial() const;
+    void probe_headers();
+    void transfer();
+    void finish();
+    bool server_accepts_resume() const;
+    bool partial_download_exists() const;
+    std::int64_t compute_resume_offset() const;
+    std::string validation_error(const std::string& file) const;
+    void prepare_handle(void* handle) const;
+    static std::size_t on_header(char* buffer, std::size_t size, std::size_t count, void* self);
+    static int on_progress(void* self, std::int64_t expected, std::int64_t received, std::int64_t, std::int64_t);
+
+    std::chrono::steady_clock::time_point last_progress_report_;
+    bool initialised_ = false;
+    std::string url_;
+    std::string default_folder_;
+    std::string explicit_destination_;
+    std::thread worker_;
+    std::map<std::string, std::string> headers_;
+    mutable std::mutex mutex_;
+    std::function<void(double)> progress_callback_;
+    std::function<void()> completed_callback_;
+    std::function<void(const std::string&)> status_callback_;
+    std::function<void(const std::string&)> error_callback_;
+    std::atomic<std::int64_t> total_length_{0};
+    std::string destination_;
+    std::atomic<bool> cancel_requested_{false};
+    std::atomic<bool> active_{false};
+    std::atomic<std::int64_t> resume_offset_{0};
+};

@@ -1,0 +1,191 @@
+#include "llm/VisualModelCatalog.hpp"
+
+#include "config/Utils.hpp"
+#include "llm/GgufHeader.hpp"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCustomPrefix = "custom:";
+constexpr const char* kHttpPrefix = "http-vision:";
+
+std::optional<std::string> suffix_after(const std::string& text, const std::string& prefix)
+{
+    if (text.size() > prefix.size() && text.starts_with(prefix)) {
+        return text.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+// Projector names that several models were distributed under.
+bool is_shared_legacy_filename(const fs::path& path)
+{
+    const std::string name = Utils::path_to_utf8(path.filename());
+    return name == "mmproj-model.gguf" || name == "mmproj-model-f16.gguf" || name == "mmproj-F16.gguf";
+}
+
+bool accept_legacy_candidate(const VisualModelDescriptor& descriptor, const VisualModelArtifactDescriptor& artifact,
+                             const fs::path& candidate, const std::string& download_url)
+{
+    if (!has_gguf_header(candidate)) {
+        return false;
+    }
+    fs::path side_file = candidate;
+    side_file += ".tsry.meta";
+    std::ifstream in(side_file, std::ios::binary);
+    if (in) {
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.starts_with("url=")) {
+                return line.substr(4) == download_url;
+            }
+        }
+    }
+    if (!is_shared_legacy_filename(candidate)) {
+        return true;
+    }
+    return artifact.kind == VisualModelArtifactKind::Projector &&
+           std::string(descriptor.id) == "llava-v1.6-mistral-7b";
+}
+
+bool path_exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+} // namespace
+
+const std::vector<VisualModelDescriptor>& visual_model_descriptors()
+{
+    using Kind = VisualModelArtifactKind;
+    static const std::vector<VisualModelDescriptor> descriptors{
+        {"qwen3.5-4b",
+         "Qwen3.5 4B",
+         VisualModelArchitecture::LocalFiles,
+         VisualPromptPolicy::SystemPrompts,
+         {{Kind::LanguageModel, "Qwen3.5 4B (text model)", "QWEN35_4B_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, "Qwen3.5 4B mmproj (vision encoder)", "QWEN35_4B_MMPROJ_URL", "mmproj.gguf",
+           {"mmproj-F16.gguf"}}}},
+        {"llava-v1.6-mistral-7b",
+         "LLaVA 1.6 Mistral 7B",
+         VisualModelArchitecture::LocalFiles,
+         VisualPromptPolicy::Llava,
+         {{Kind::LanguageModel, "LLaVA 1.6 Mistral 7B (text model)", "LLAVA_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, "LLaVA mmproj (vision encoder)", "LLAVA_MMPROJ_URL", "mmproj.gguf",
+           {"mmproj-model-f16.gguf", "llava-v1.6-mistral-7b-mmproj-f16.gguf"}}}},
+        {"gemma-3-4b-it",
+         "Gemma 3 4B IT",
+         VisualModelArchitecture::LocalFiles,
+         VisualPromptPolicy::SystemPrompts,
+         {{Kind::LanguageModel, "Gemma 3 4B IT (text model)", "GEMMA3_4B_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, "Gemma 3 4B mmproj (vision encoder)", "GEMMA3_4B_MMPROJ_URL", "mmproj.gguf",
+           {"mmproj-model.gguf", "mmproj-model-f16.gguf", "mmproj-gemma-3-4b-it-Q4_0.gguf",
+            "mmproj-gemma-3-4b-it-Q4_K_M.gguf", "mmproj-gemma-3-4b-it-Q8_0.gguf"}}}},
+    };
+    return descriptors;
+}
+
+const VisualModelDescriptor* find_visual_model_descriptor(const std::string& id)
+{
+    for (const auto& descriptor : visual_model_descriptors()) {
+        if (id == descriptor.id) {
+            return &descriptor;
+        }
+    }
+    return nullptr;
+}
+
+const VisualModelDescriptor& default_visual_model_descriptor()
+{
+    const VisualModelDescriptor* descriptor = find_visual_model_descriptor("qwen3.5-4b");
+    return descriptor != nullptr ? *descriptor : visual_model_descriptors().front();
+}
+
+const VisualModelDescriptor& custom_visual_model_descriptor()
+{
+    static const VisualModelDescriptor descriptor{
+        "custom",
+        "Custom visual LLM",
+        VisualModelArchitecture::LocalFiles,
+        VisualPromptPolicy::SystemPrompts,
+        {{VisualModelArtifactKind::LanguageModel, "Custom visual text model", "", "", {}},
+         {VisualModelArtifactKind::Projector, "Custom mmproj", "", "", {}}}};
+    return descriptor;
+}
+
+const VisualModelDescriptor& http_visual_model_descriptor()
+{
+    static const VisualModelDescriptor descriptor{"http-vision", "OpenAI-compatible vision API",
+                                                  VisualModelArchitecture::OpenAiCompatibleApi,
+                                                  VisualPromptPolicy::SystemPrompts, {}};
+    return descriptor;
+}
+
+std::string custom_visual_model_id_for_llm(const std::string& custom_llm_id)
+{
+    return custom_llm_id.empty() ? std::string() : kCustomPrefix + custom_llm_id;
+}
+
+std::optional<std::string> custom_llm_id_from_visual_model_id(const std::string& visual_model_id)
+{
+    return suffix_after(visual_model_id, kCustomPrefix);
+}
+
+bool is_custom_visual_model_id(const std::string& visual_model_id)
+{
+    return custom_llm_id_from_visual_model_id(visual_model_id).has_value();
+}
+
+std::string http_visual_model_id(const std::string& endpoint_id)
+{
+    return endpoint_id.empty() ? std::string() : kHttpPrefix + endpoint_id;
+}
+
+std::optional<std::string> http_endpoint_id_from_visual_model_id(const std::string& visual_model_id)
+{
+    return suffix_after(visual_model_id, kHttpPrefix);
+}
+
+bool is_http_visual_model_id(const std::string& visual_model_id)
+{
+    return http_endpoint_id_from_visual_model_id(visual_model_id).has_value();
+}
+
+fs::path visual_artifact_storage_path(const VisualModelDescriptor& descriptor,
+                                      const VisualModelArtifactDescriptor& artifact)
+{
+    return Utils::utf8_to_path(Utils::get_default_llm_destination()) / Utils::utf8_to_path(descriptor.id) /
+           Utils::utf8_to_path(artifact.storage_file_name);
+}
+
+std::optional<fs::path> resolve_visual_artifact_path(const VisualModelDescriptor& descriptor,
+                                                     const VisualModelArtifactDescriptor& artifact,
+                                                     const std::string& download_url)
+{
+    const fs::path storage = visual_artifact_storage_path(descriptor, artifact);
+    if (path_exists(storage) && has_gguf_header(storage)) {
+        return storage;
+    }
+    if (!download_url.empty()) {
+        try {
+            const fs::path legacy = Utils::utf8_to_path(Utils::make_default_path_to_file_from_download_url(download_url));
+            if (path_exists(legacy) && accept_legacy_candidate(descriptor, artifact, legacy, download_url)) {
+                return legacy;
+            }
+        } catch (const std::exception&) {
+            // No file name in the address (or no model folder): no such place.
+        }
+    }
+    const fs::path folder = Utils::utf8_to_path(Utils::get_default_llm_destination());
+    for (const auto& name : artifact.legacy_file_names) {
+        const fs::path candidate = folder / Utils::utf8_to_path(name);
+        if (path_exists(candidate) && accept_legacy_candidate(descriptor, artifact, candidate, download_url)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
