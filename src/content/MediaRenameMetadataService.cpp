@@ -1,0 +1,234 @@
+#include "content/MediaRenameMetadataService.hpp"
+
+#include "config/Utils.hpp"
+
+#include <MediaInfo/MediaInfo.h>
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using MediaInfoLib::MediaInfo;
+using MediaInfoLib::stream_t;
+
+using FieldTable = std::array<const wchar_t*, 6>;
+
+const FieldTable kArtistGeneral{L"Performer", L"Album_Artist", L"Artist", L"Composer", L"Track/Performer",
+                                L"Track/Artist"};
+const FieldTable kArtistAudio = kArtistGeneral;
+const FieldTable kAlbumGeneral{L"Album", L"Track/Album", L"Movie", L"Collection", L"Show", L"PackageName"};
+const FieldTable kTitleGeneral{L"Title", L"Track", L"Track/Title", L"Song", L"Movie", L"Name"};
+const FieldTable kTitleAudio{L"Title", L"Track", L"Track/Title", L"Song", L"Name", L"Encoded_Library/Name"};
+const FieldTable kArtistVideoGeneral{L"Performer", L"Director", L"Composer", L"Producer", L"Artist",
+                                     L"Encoded_Library/Name"};
+const FieldTable kAlbumVideoGeneral{L"Movie", L"Show", L"Album", L"Collection", L"Season", L"PackageName"};
+const FieldTable kTitleVideoGeneral{L"Title", L"Movie", L"Track", L"Episode", L"Name", L"Series"};
+const FieldTable kTitleVideoStream{L"Title", L"Track", L"Name", L"Movie", L"Episode", L"Series"};
+
+const std::unordered_set<std::string> kAudioExtensions{
+    ".aac", ".aif", ".aiff", ".alac", ".ape", ".flac", ".m4a", ".mp3", ".ogg", ".oga", ".opus", ".wav", ".wma",
+};
+const std::unordered_set<std::string> kVideoExtensions{
+    ".3gp", ".avi", ".flv", ".m4v", ".mkv", ".mov", ".mp4", ".mpeg", ".mpg", ".mts", ".m2ts", ".ts", ".webm", ".wmv",
+};
+
+const std::vector<std::pair<stream_t, FieldTable>>& year_table()
+{
+    static const std::vector<std::pair<stream_t, FieldTable>> table{
+        {MediaInfoLib::Stream_General,
+         {L"Recorded_Date", L"Released_Date", L"Encoded_Date", L"Mastered_Date", L"Tagged_Date", L"Date"}},
+        {MediaInfoLib::Stream_Audio,
+         {L"Recorded_Date", L"Released_Date", L"Encoded_Date", L"Date", L"Mastered_Date", L"Tagged_Date"}},
+        {MediaInfoLib::Stream_Video,
+         {L"Recorded_Date", L"Released_Date", L"Encoded_Date", L"Date", L"Mastered_Date", L"Tagged_Date"}},
+    };
+    return table;
+}
+
+std::string extension_lower(const std::filesystem::path& path)
+{
+    std::string extension = Utils::path_to_utf8(path.extension());
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension;
+}
+
+bool is_supported_audio(const std::filesystem::path& path)
+{
+    return path.has_extension() && kAudioExtensions.count(extension_lower(path)) != 0;
+}
+
+bool is_supported_video(const std::filesystem::path& path)
+{
+    return path.has_extension() && kVideoExtensions.count(extension_lower(path)) != 0;
+}
+
+bool is_ascii_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string to_utf8(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::optional<std::string> query_first_field(MediaInfo& info, stream_t kind, const FieldTable& table)
+{
+    for (const wchar_t* parameter : table) {
+        const std::wstring value = info.Get(kind, 0, parameter, MediaInfoLib::Info_Text, MediaInfoLib::Info_Name);
+        std::string text = to_utf8(QString::fromStdWString(value));
+        std::size_t begin = 0;
+        std::size_t end = text.size();
+        while (begin < end && is_ascii_space(text[begin])) ++begin;
+        while (end > begin && is_ascii_space(text[end - 1])) --end;
+        if (end > begin) return text.substr(begin, end - begin);
+    }
+    return std::nullopt;
+}
+
+std::string lower_ascii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+} // namespace
+
+bool MediaRenameMetadataService::is_supported_media(const std::filesystem::path& path)
+{
+    return is_supported_audio(path) || is_supported_video(path);
+}
+
+std::optional<std::string> MediaRenameMetadataService::suggest_name(const std::filesystem::path& path) const
+{
+    if (!is_supported_media(path)) return std::nullopt;
+    const std::optional<MetadataFields> fields = extract_metadata(path);
+    if (!fields) return std::nullopt;
+    std::string name = compose_filename(path, *fields);
+    if (name.empty()) return std::nullopt;
+    if (lower_ascii(name) == lower_ascii(Utils::path_to_utf8(path.filename()))) return std::nullopt;
+    return name;
+}
+
+std::optional<MediaRenameMetadataService::MetadataFields>
+MediaRenameMetadataService::extract_metadata(const std::filesystem::path& path)
+{
+    const bool audio = is_supported_audio(path);
+    const bool video = is_supported_video(path);
+    if (!audio && !video) return std::nullopt;
+
+    MediaInfo info;
+    const std::wstring wide_path = QString::fromUtf8(Utils::path_to_utf8(path)).toStdWString();
+    if (info.Open(wide_path) == 0) return std::nullopt;
+
+    MetadataFields fields;
+    if (audio) {
+        fields.artist = query_first_field(info, MediaInfoLib::Stream_General, kArtistGeneral);
+        if (!fields.artist) fields.artist = query_first_field(info, MediaInfoLib::Stream_Audio, kArtistAudio);
+        fields.album = query_first_field(info, MediaInfoLib::Stream_General, kAlbumGeneral);
+        fields.title = query_first_field(info, MediaInfoLib::Stream_General, kTitleGeneral);
+        if (!fields.title) fields.title = query_first_field(info, MediaInfoLib::Stream_Audio, kTitleAudio);
+    }
+    if (video) {
+        if (!fields.artist) fields.artist = query_first_field(info, MediaInfoLib::Stream_General, kArtistVideoGeneral);
+        if (!fields.album) fields.album = query_first_field(info, MediaInfoLib::Stream_General, kAlbumVideoGeneral);
+        if (!fields.title) {
+            fields.title = query_first_field(info, MediaInfoLib::Stream_General, kTitleVideoGeneral);
+            if (!fields.title) fields.title = query_first_field(info, MediaInfoLib::Stream_Video, kTitleVideoStream);
+        }
+    }
+    for (const auto& [kind, table] : year_table()) {
+        if (const std::optional<std::string> value = query_first_field(info, kind, table)) {
+            fields.year = normalize_year(*value);
+            break;
+        }
+    }
+    info.Close();
+
+    if (!fields.year && !fields.artist && !fields.album && !fields.title) return std::nullopt;
+    return fields;
+}
+
+std::string MediaRenameMetadataService::compose_filename(const std::filesystem::path& path,
+                                                         const MetadataFields& fields)
+{
+    const std::string file_name = Utils::path_to_utf8(path.filename());
+    if (file_name.empty()) return {};
+    if (!fields.year && !fields.artist && !fields.album && !fields.title) return file_name;
+    const std::string stem = Utils::path_to_utf8(path.stem());
+    const std::string extension = Utils::path_to_utf8(path.extension());
+
+    std::vector<std::string> parts;
+    if (fields.year) {
+        if (const std::optional<std::string> year = normalize_year(*fields.year)) parts.push_back(*year);
+    }
+    for (const std::optional<std::string>* field : {&fields.artist, &fields.album}) {
+        if (*field && !(*field)->empty()) {
+            std::string slug = slugify(**field);
+            if (!slug.empty()) parts.push_back(std::move(slug));
+        }
+    }
+    std::string title = fields.title ? slugify(*fields.title) : std::string();
+    if (title.empty()) title = slugify(stem);
+    if (!title.empty()) parts.push_back(std::move(title));
+    if (parts.empty()) return file_name;
+
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += '_';
+        joined += part;
+    }
+    return joined + extension;
+}
+
+std::optional<std::string> MediaRenameMetadataService::normalize_year(const std::string& text)
+{
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!is_digit(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && is_digit(text[end])) ++end;
+        if (end - i == 4) {
+            const int value = std::stoi(text.substr(i, 4));
+            if (value >= 1900 && value <= 2100) return text.substr(i, 4);
+        }
+        i = end;
+    }
+    return std::nullopt;
+}
+
+std::string MediaRenameMetadataService::slugify(const std::string& text)
+{
+    QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    decoded.remove(QChar(QChar::ReplacementCharacter));
+    decoded = decoded.normalized(QString::NormalizationForm_C);
+
+    QString out;
+    for (const QChar unit : std::as_const(decoded)) {
+        const char16_t code = unit.unicode();
+        const bool ascii_word =
+            (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+        if (ascii_word || (code > 127 && unit.isLetterOrNumber())) {
+            out.append(unit.toLower());
+        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char('_'))) {
+            out.append(QLatin1Char('_'));
+        }
+    }
+    while (out.endsWith(QLatin1Char('_'))) out.chop(1);
+    return to_utf8(out);
+}
