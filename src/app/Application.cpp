@@ -10,6 +10,9 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
+#include "config/UnicodeText.hpp"
+#include "content/ImageAnalyzerFactory.hpp"
+#include "content/VisualLlmRuntime.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
@@ -92,7 +95,7 @@ int run_self_test(const ParsedArguments& arguments, std::vector<char*> qt_argume
     return result.passed() ? 0 : 1;
 }
 
-int run_visual_gpu_probe(std::vector<char*> qt_arguments)
+int run_visual_gpu_probe(const std::string& model_id_argument, std::vector<char*> qt_arguments)
 {
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QCoreApplication app(qt_argc, qt_arguments.data());
@@ -100,10 +103,25 @@ int run_visual_gpu_probe(std::vector<char*> qt_arguments)
     Utils::setenv_utf8("TESSARY_VISUAL_USE_GPU", "1");
     Settings settings;
     settings.load();
-    // Resolving the visual backend and building the image analyzer belong to
-    // image analysis, which this build does not contain yet.
-    std::fprintf(stderr, "Visual GPU probe is not available in this build: image analysis is not built yet.\n");
-    return 1;
+    const std::string model_id = model_id_argument.empty() ? settings.get_visual_model_id() : model_id_argument;
+    std::string error;
+    const auto backend = VisualLlmRuntime::resolve_active_backend(model_id, settings.get_custom_llms(), &error);
+    if (!backend) {
+        std::fprintf(stderr, "%s\n",
+                     error.empty() ? "Visual GPU probe could not resolve a backend." : error.c_str());
+        return 1;
+    }
+    ImageAnalyzerSettings analyzer_settings;
+    if (const auto required = Utils::getenv_utf8("TESSARY_VISUAL_REQUIRED_BACKEND")) {
+        analyzer_settings.required_backend = *required;
+    }
+    try {
+        ImageAnalyzerFactory::create(*backend, analyzer_settings);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
 }
 
 void apply_updater_live_test(const UpdaterLiveTestConfig& options)
@@ -234,7 +252,7 @@ int run_application(const ParsedArguments& arguments)
         return run_self_test(arguments, arguments.qt_arguments);
     }
     if (arguments.visual_gpu_probe_model_id) {
-        return run_visual_gpu_probe(arguments.qt_arguments);
+        return run_visual_gpu_probe(*arguments.visual_gpu_probe_model_id, arguments.qt_arguments);
     }
     // The headless mode comes here, before the windowed application, once
     // its command-line parser is part of the program.

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <iterator>
 #include <sstream>
 #include <system_error>
@@ -250,13 +251,31 @@ ggml_backend_reg* resolve_metal_backend_reg()
     return TESSARY_RUNTIME_FN(ggml_backend_reg_by_name)("MTL");
 }
 
-ModelPreparationResult build_model_preparation_result_for_path(const std::string& model_path,
-                                                               const std::shared_ptr<spdlog::logger>& logger)
+namespace {
+
+// The CPU was asked for by name, or by a layer override of 0 or less.
+bool cpu_requested_with(int override_value)
+{
+    const auto is_cpu = [](const char* name) {
+        auto value = Utils::getenv_utf8(name);
+        if (!value) return false;
+        for (char& c : *value) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        return *value == "cpu";
+    };
+    if (is_cpu("TESSARY_GPU_BACKEND") || is_cpu("LLAMA_ARG_DEVICE")) {
+        return true;
+    }
+    return has_gpu_layer_override(override_value) && override_value <= 0;
+}
+
+ModelPreparationResult prepare_with_override(const std::string& model_path,
+                                             const std::shared_ptr<spdlog::logger>& logger, int override_value)
 {
     GgmlRuntimePaths::ensure_ggml_backends_loaded(logger);
     ModelPreparationResult result{TESSARY_RUNTIME_FN(llama_model_default_params)(), std::nullopt};
-    const int override_value = resolve_gpu_layer_override();
-    if (is_cpu_backend_requested()) {
+    if (cpu_requested_with(override_value)) {
         if (logger) logger->info("CPU backend requested; disabling Metal for local LLM.");
         result.params.n_gpu_layers = 0;
         return result;
@@ -300,8 +319,25 @@ ModelPreparationResult build_model_preparation_result_for_path(const std::string
     return result;
 }
 
+} // namespace
+
+ModelPreparationResult build_model_preparation_result_for_path(const std::string& model_path,
+                                                               const std::shared_ptr<spdlog::logger>& logger)
+{
+    return prepare_with_override(model_path, logger, resolve_gpu_layer_override());
+}
+
 llama_model_params build_model_params_for_path(const std::string& model_path,
                                                const std::shared_ptr<spdlog::logger>& logger)
 {
     return build_model_preparation_result_for_path(model_path, logger).params;
+}
+
+llama_model_params build_model_params_for_path(const std::string& model_path,
+                                               const std::shared_ptr<spdlog::logger>& logger,
+                                               std::optional<int> gpu_layer_override)
+{
+    return prepare_with_override(model_path, logger,
+                                 gpu_layer_override ? *gpu_layer_override : std::numeric_limits<int>::min())
+        .params;
 }

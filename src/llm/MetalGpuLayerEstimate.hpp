@@ -61,3 +61,9 @@ ModelPreparationResult build_model_preparation_result_for_path(const std::string
                                                                const std::shared_ptr<spdlog::logger>& logger);
 llama_model_params build_model_params_for_path(const std::string& model_path,
                                                const std::shared_ptr<spdlog::logger>& logger);
+// The same with the GPU-layer override given by the caller (nothing: none)
+// instead of read from TESSARY_N_GPU_LAYERS / LLAMA_CPP_N_GPU_LAYERS, so a
+// caller with its own override never changes the process environment.
+llama_model_params build_model_params_for_path(const std::string& model_path,
+                                               const std::shared_ptr<spdlog::logger>& logger,
+                                               std::optional<int> gpu_layer_override);

@@ -1,0 +1,117 @@
+// The program's visual GPU probe mode, alone and as the child of the factory's
+// preflight.
+
+#include "ImageTestFiles.hpp"
+#include "IsolatedTest.hpp"
+#include "support/LocalRuntimeSupport.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "content/ImageAnalyzerFactory.hpp"
+#include "content/VisualGpuPreflight.hpp"
+
+#include <QProcess>
+
+#include <stdexcept>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class VisualGpuProbeModeTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        for (const char* name : {"TESSARY_VISUAL_GPU_PREFLIGHT", "TESSARY_VISUAL_SKIP_GPU_PREFLIGHT",
+                                 "TESSARY_VISUAL_REQUIRED_BACKEND", "TESSARY_GPU_BACKEND", "LLAMA_ARG_DEVICE",
+                                 "GGML_DISABLE_CUDA", "TESSARY_GGML_DIR"}) {
+            env().set(name, std::nullopt);
+        }
+        dir_ = env().make_dir("models");
+    }
+    void TearDown() override
+    {
+        VisualGpuPreflight::replace_executable_for_tests(std::nullopt);
+        IsolatedTest::TearDown();
+    }
+
+    static void save_custom_llm(const CustomLLM& llm)
+    {
+        Settings settings;
+        settings.load();
+        settings.upsert_custom_llm(llm);
+        ASSERT_TRUE(settings.save());
+    }
+
+    static int run_probe(const QString& argument, std::string& standard_error)
+    {
+        QProcess process;
+        {
+            auto lock = Utils::lock_environment();
+            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        }
+        process.start(QStringLiteral(TESSARY_EXECUTABLE), {argument});
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        standard_error = process.readAllStandardError().toStdString();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(VisualGpuProbeModeTest, ACustomModelWithoutProjectorFailsWithTheResolutionMessage)
+{
+    write_bytes(dir_ / "model.gguf", "GGUF");
+    save_custom_llm({"x", "Mine", "", Utils::path_to_utf8(dir_ / "model.gguf"), ""});
+    std::string error;
+    EXPECT_EQ(run_probe("--visual-gpu-probe=custom:x", error), 1);
+    EXPECT_EQ(error,
+              "Custom visual LLM requires both a model file and an MMProj file. Edit the custom LLM entry and add an "
+              "MMProj file.\n");
+}
+
+TEST_F(VisualGpuProbeModeTest, TheProbeWithoutAnIdUsesTheSettingsModel)
+{
+    Settings settings;
+    settings.load();
+    settings.set_visual_model_id("custom:gone");
+    ASSERT_TRUE(settings.save());
+    std::string error;
+    EXPECT_EQ(run_probe("--visual-gpu-probe", error), 1);
+    EXPECT_EQ(error, "Selected custom visual LLM is missing or invalid. Please re-select it.\n");
+}
+
+TEST_F(VisualGpuProbeModeTest, ForcedPreflightSurfacesTheChildsMessageUnchanged)
+{
+    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+    write_bytes(dir_ / "model.gguf", "GGUF but nothing a loader can use");
+    write_bytes(dir_ / "mmproj.gguf", "GGUF but nothing a loader can use");
+    const CustomLLM llm{"x", "Mine", "", Utils::path_to_utf8(dir_ / "model.gguf"),
+                        Utils::path_to_utf8(dir_ / "mmproj.gguf")};
+    save_custom_llm(llm);
+
+    std::string child_error;
+    ASSERT_EQ(run_probe("--visual-gpu-probe=custom:x", child_error), 1);
+    ASSERT_FALSE(child_error.empty());
+
+    env().set("TESSARY_VISUAL_GPU_PREFLIGHT", "1");
+    VisualGpuPreflight::replace_executable_for_tests(TESSARY_EXECUTABLE);
+    std::string error;
+    const auto backend = VisualLlmRuntime::resolve_active_backend("custom:x", {llm}, &error);
+    ASSERT_TRUE(backend) << error;
+    try {
+        ImageAnalyzerFactory::create(*backend, {});
+        FAIL() << "expected the preflight to fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()) + "\n", child_error);
+        EXPECT_NE(std::string(e.what()).find("Failed to load visual text model at "), std::string::npos) << e.what();
+    }
+}
