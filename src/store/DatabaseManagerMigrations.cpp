@@ -410,9 +410,14 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
         const std::string subcategory = row.normalized_subcategory == kLegacyInstallerBuildersNormalized
                                             ? std::string(kCanonicalInstallerToolsDisplay)
                                             : row.canonical_subcategory;
-        const ResolvedCategory resolved = resolve_category(category, subcategory);
-        // A successor that is the legacy row itself (reached through an old
-        // alias) cannot take its place: deleting it would orphan its files.
+        ResolvedCategory resolved = resolve_category(category, subcategory);
+        if (resolved.taxonomy_id == row.id) {
+            // An old alias leads back to the legacy row itself, which is about
+            // to go: the successor is the row of the new labels' own keys.
+            const auto keys = DatabaseTaxonomyNormalizer::normalize_category(category, subcategory);
+            resolved.taxonomy_id = create_taxonomy_entry(keys.category, keys.subcategory, keys.normalized_category,
+                                                         keys.stripped_subcategory);
+        }
         if (resolved.taxonomy_id < 1 || resolved.taxonomy_id == row.id) {
             ok = false;
             break;
@@ -468,6 +473,11 @@ bool DatabaseManager::migrate_legacy_taxonomy_labels()
         ++migrated;
     }
 
+    if (ok && migrated > 0) {
+        // The caches still know the deleted rows and the aliases that moved;
+        // resolving the file labels below must see the table as it is now.
+        load_taxonomy_cache();
+    }
     if (ok) {
         for (const LegacyFileRow& row : legacy_files) {
             const bool music = DatabaseTaxonomyNormalizer::normalize_label(row.category) ==

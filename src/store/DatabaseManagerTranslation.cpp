@@ -64,7 +64,7 @@ std::string strip_inline_translation_label_artifacts(const std::string& label, b
         }
         bool cut = false;
         for (const std::string_view marker : markers) {
-            if (lowered.compare(m, marker.size(), marker) != 0 || m + marker.size() > lowered.size()) {
+            if (lowered.compare(m, marker.size(), marker) != 0) {
                 continue;
             }
             const std::size_t end = m + marker.size();

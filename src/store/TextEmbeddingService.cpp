@@ -7,21 +7,23 @@ namespace {
 
 constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
 constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-constexpr std::size_t kMinimumTokenLength = 2;
 
-bool is_token_byte(unsigned char c)
-{
-    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
+// Called for every token of every scored text: plain byte checks.
 bool ends_with(const std::string& text, std::string_view suffix)
 {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    const char* tail = text.data() + (text.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (tail[i] != suffix[i]) return false;
+    }
+    return true;
 }
 
 } // namespace
 
-std::string TextEmbeddingService::normalize_token(std::string token)
+void TextEmbeddingService::normalize_token_in_place(std::string& token)
 {
     for (char& c : token) {
         if (c >= 'A' && c <= 'Z') {
@@ -35,31 +37,19 @@ std::string TextEmbeddingService::normalize_token(std::string token)
     } else if (token.size() >= 4 && ends_with(token, "s")) {
         token.pop_back();
     }
+}
+
+std::string TextEmbeddingService::normalize_token(std::string token)
+{
+    normalize_token_in_place(token);
     return token;
 }
 
 std::vector<std::string> TextEmbeddingService::tokenize(std::string_view text)
 {
     std::vector<std::string> tokens;
-    std::string current;
-    auto flush = [&] {
-        if (current.empty()) {
-            return;
-        }
-        std::string token = normalize_token(std::move(current));
-        current.clear();
-        if (token.size() >= kMinimumTokenLength) {
-            tokens.push_back(std::move(token));
-        }
-    };
-    for (const char c : text) {
-        if (is_token_byte(static_cast<unsigned char>(c))) {
-            current.push_back(c);
-        } else {
-            flush();
-        }
-    }
-    flush();
+    std::string buffer;
+    for_each_token(text, buffer, [&](const std::string& token) { tokens.push_back(token); });
     return tokens;
 }
 
@@ -76,11 +66,12 @@ std::uint64_t TextEmbeddingService::fnv1a_64(std::string_view bytes)
 std::vector<float> TextEmbeddingService::embed(std::string_view text)
 {
     std::vector<float> vector(kDimension, 0.0f);
-    for (const std::string& token : tokenize(text)) {
+    std::string buffer;
+    for_each_token(text, buffer, [&](const std::string& token) {
         const std::uint64_t hash = fnv1a_64(token);
         const std::size_t bucket = static_cast<std::size_t>(hash & (kDimension - 1));
         vector[bucket] += (hash >> 63) == 0 ? 1.0f : -1.0f;
-    }
+    });
     double sum = 0.0;
     for (const float component : vector) {
         sum += static_cast<double>(component) * static_cast<double>(component);

@@ -23,9 +23,35 @@ public:
     // Tokens in text order, repeats kept: runs of ASCII letters, ASCII digits
     // and bytes of 0x80 and above, each normalised, at least 2 bytes long.
     static std::vector<std::string> tokenize(std::string_view text);
+    // The same tokens handed to visit(const std::string&) one by one, built
+    // in `buffer`, so that a caller scanning many texts allocates nothing.
+    template <typename Visitor>
+    static void for_each_token(std::string_view text, std::string& buffer, Visitor&& visit)
+    {
+        buffer.clear();
+        auto flush = [&] {
+            if (buffer.empty()) return;
+            normalize_token_in_place(buffer);
+            if (buffer.size() >= 2) visit(static_cast<const std::string&>(buffer));
+            buffer.clear();
+        };
+        for (const char c : text) {
+            if (is_token_byte(static_cast<unsigned char>(c))) {
+                buffer.push_back(c);
+            } else {
+                flush();
+            }
+        }
+        flush();
+    }
     // ASCII lower case, then at most one plural ending stripped ("ies" -> "y"
     // and "es" from 5 bytes on, "s" from 4 bytes on).
     static std::string normalize_token(std::string token);
+    static void normalize_token_in_place(std::string& token);
+    static bool is_token_byte(unsigned char c)
+    {
+        return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
 
     static std::uint64_t fnv1a_64(std::string_view bytes);
 

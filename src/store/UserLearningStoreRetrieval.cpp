@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -26,30 +25,69 @@ constexpr double kSimilarityThreshold = 0.05;
 constexpr int kConfirmedBonus = 2;
 constexpr int kMaximumExampleBonus = 3;
 
-using TokenSet = std::unordered_set<std::string>;
+// The distinct tokens of the query. A scored text counts each of them at
+// most once, which is the same as counting each distinct text token that
+// the query has; the stamps make that check free of per-text clearing.
+class QueryTokens {
+public:
+    explicit QueryTokens(const std::vector<std::string>& tokens)
+    {
+        for (const auto& token : tokens) {
+            index_.try_emplace(token, index_.size());
+            length_mask_ |= length_bit(token.size());
+        }
+        stamps_.assign(index_.size(), 0);
+    }
+    bool empty() const { return index_.empty(); }
+
+    // The weight once for every query token found in the text.
+    int score(std::string_view text, int weight)
+    {
+        if (index_.empty() || text.empty()) {
+            return 0;
+        }
+        ++generation_;
+        int score = 0;
+        TextEmbeddingService::for_each_token(text, buffer_, [&](const std::string& token) {
+            if ((length_mask_ & length_bit(token.size())) == 0) {
+                return; // no query token is this long: skip the hashing
+            }
+            const auto it = index_.find(token);
+            if (it != index_.end() && stamps_[it->second] != generation_) {
+                stamps_[it->second] = generation_;
+                score += weight;
+            }
+        });
+        return score;
+    }
+
+private:
+    static std::uint64_t length_bit(std::size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
+
+    std::unordered_map<std::string, std::size_t> index_;
+    std::uint64_t length_mask_ = 0;
+    std::vector<std::uint64_t> stamps_;
+    std::uint64_t generation_ = 0;
+    std::string buffer_;
+};
 
 std::vector<std::string> tokenize_for_retrieval(std::string_view text)
 {
     return TextEmbeddingService::tokenize(text);
 }
 
-// The weight once for every distinct token of the text that the query has.
-int score_retrieval_text(const TokenSet& query_tokens, const std::string& text, int weight)
+int score_retrieval_text(QueryTokens& query_tokens, std::string_view text, int weight)
 {
-    if (query_tokens.empty() || text.empty()) {
-        return 0;
+    return query_tokens.score(text, weight);
+}
+
+std::string_view column_view(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) {
+        return {};
     }
-    std::vector<std::string> tokens = tokenize_for_retrieval(text);
-    // Texts are short; sorting is cheaper than a set per text.
-    std::sort(tokens.begin(), tokens.end());
-    tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
-    int score = 0;
-    for (const auto& token : tokens) {
-        if (query_tokens.count(token) != 0) {
-            score += weight;
-        }
-    }
-    return score;
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 } // namespace
@@ -61,8 +99,7 @@ std::vector<UserLearningStore::RetrievedCandidate> UserLearningStore::retrieve_t
     if (limit == 0 || db == nullptr) {
         return candidates;
     }
-    const std::vector<std::string> query_list = tokenize_for_retrieval(query);
-    const TokenSet query_tokens(query_list.begin(), query_list.end());
+    QueryTokens query_tokens(tokenize_for_retrieval(query));
     if (query_tokens.empty()) {
         return candidates;
     }
@@ -107,12 +144,12 @@ std::vector<UserLearningStore::RetrievedCandidate> UserLearningStore::retrieve_t
             }
             candidates.push_back(std::move(candidate));
         }
-        RetrievedCandidate& candidate = candidates[it->second];
-        candidate.score += score_retrieval_text(query_tokens, rows.column_text(5), kFileNameWeight) +
-                           score_retrieval_text(query_tokens, rows.column_text(6), kDirPathWeight) +
-                           score_retrieval_text(query_tokens, rows.column_text(7), kExtensionWeight) +
-                           score_retrieval_text(query_tokens, rows.column_text(8), kSuggestedNameWeight) +
-                           score_retrieval_text(query_tokens, rows.column_text(9), kContextWeight);
+        sqlite3_stmt* row = rows.get();
+        candidates[it->second].score += score_retrieval_text(query_tokens, column_view(row, 5), kFileNameWeight) +
+                                        score_retrieval_text(query_tokens, column_view(row, 6), kDirPathWeight) +
+                                        score_retrieval_text(query_tokens, column_view(row, 7), kExtensionWeight) +
+                                        score_retrieval_text(query_tokens, column_view(row, 8), kSuggestedNameWeight) +
+                                        score_retrieval_text(query_tokens, column_view(row, 9), kContextWeight);
     }
 
     std::erase_if(candidates, [](const RetrievedCandidate& c) { return c.score < 1 || c.category.empty(); });

@@ -199,6 +199,24 @@ TEST_F(DatabaseManagerMigrationTest, MusicRowGivesWayToAudio)
     EXPECT_EQ(log.count(kMigratedLine), 0u);
 }
 
+TEST_F(DatabaseManagerMigrationTest, AliasBackToTheMusicRowDoesNotKeepItAlive)
+{
+    // Resolving "Audio" would land on the legacy row through this alias.
+    taxonomy(4, "Music", "Rock", "music", "rock", 1);
+    alias("audio", "rock", 4);
+    file("song.mp3", "Music", "Rock", "4");
+    file("loose.mp3", "music", "Rock", "");
+    CapturedLog log;
+    DatabaseManager& db = start();
+    EXPECT_EQ(log.count(kMigratedLine), 1u) << log.text();
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM category_taxonomy WHERE id = 4;"), 0);
+    const auto audio = db.resolve_category("Audio", "Rock");
+    EXPECT_GT(audio.taxonomy_id, 4);
+    EXPECT_EQ(raw().rows("SELECT DISTINCT taxonomy_id FROM file_categorization;"),
+              (Rows{{std::to_string(audio.taxonomy_id)}}));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM category_alias WHERE taxonomy_id = 4;"), 0);
+}
+
 TEST_F(DatabaseManagerMigrationTest, InstallerBuildersOfOrdinaryRowsOnly)
 {
     taxonomy(1, "Software", "Installer Builders", "literal:software", "literal:installer builders");

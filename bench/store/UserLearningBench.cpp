@@ -1,0 +1,145 @@
+// What the learning store costs a categorization run: one candidate
+// retrieval per file against every learned example, and the opening of the
+// store, which rebuilds the vector of every learned entry.
+#include "config/Utils.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kExamples = 10000;
+
+void exec_or_throw(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+// `entries` learned pairs sharing kExamples approved files, written through
+// a second connection in one transaction (the store's own recording would
+// rebuild a vector per file).
+void populate(const std::string& db_file, int entries)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(db_file.c_str(), &db);
+    exec_or_throw(db, "BEGIN;");
+    sqlite3_stmt* entry = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO learned_taxonomy_entries (id, category, subcategory, normalized_category, "
+                       "normalized_subcategory, example_count) VALUES (?1, ?2, ?3, lower(?2), lower(?3), ?4);",
+                       -1, &entry, nullptr);
+    const int per_entry = kExamples / entries;
+    for (int e = 1; e <= entries; ++e) {
+        const std::string category = "Category" + std::to_string(e % 40);
+        const std::string subcategory = "Topic" + std::to_string(e);
+        sqlite3_bind_int(entry, 1, e);
+        sqlite3_bind_text(entry, 2, category.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(entry, 3, subcategory.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(entry, 4, per_entry);
+        sqlite3_step(entry);
+        sqlite3_reset(entry);
+    }
+    sqlite3_finalize(entry);
+
+    sqlite3_stmt* example = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO approved_category_examples (taxonomy_entry_id, file_name, file_type, dir_path, "
+                       "extension, suggested_name, context_text) VALUES (?1, ?2, 'F', ?3, '.pdf', ?4, ?5);",
+                       -1, &example, nullptr);
+    for (int i = 0; i < kExamples; ++i) {
+        const int e = i % entries + 1;
+        const std::string name = "invoice_" + std::to_string(i) + "_march_report.pdf";
+        const std::string dir = "/home/user/Documents/Finance/" + std::to_string(e);
+        const std::string suggested = "invoice_2024_" + std::to_string(i) + ".pdf";
+        const std::string context = "Invoice from supplier " + std::to_string(i % 97) + " for services in March";
+        sqlite3_bind_int(example, 1, e);
+        sqlite3_bind_text(example, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(example, 3, dir.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(example, 4, suggested.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(example, 5, context.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(example);
+        sqlite3_reset(example);
+    }
+    sqlite3_finalize(example);
+    exec_or_throw(db, "COMMIT;");
+    sqlite3_close(db);
+}
+
+struct LearningFixture {
+    QTemporaryDir dir;
+    std::string config_dir;
+
+    explicit LearningFixture(int entries) : config_dir(dir.path().toStdString())
+    {
+        UserLearningStore first(config_dir); // makes the schema
+        if (!first.is_open()) throw std::runtime_error("store did not open");
+        populate(Utils::path_to_utf8(first.database_path()), entries);
+    }
+};
+
+// range(0): number of learned entries the 10,000 examples belong to.
+void BM_RetrieveTaxonomyCandidates(benchmark::State& state)
+{
+    LearningFixture fixture(static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto candidates = store.retrieve_taxonomy_candidates("Invoice_2024-03 supplier march.pdf", 5);
+        found += candidates.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["examples"] = kExamples;
+}
+BENCHMARK(BM_RetrieveTaxonomyCandidates)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The floor under a retrieval: the same read of every entry, example and
+// vector, with the texts fetched but not tokenised.
+void BM_RetrievalReadOnly(benchmark::State& state)
+{
+    LearningFixture fixture(static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    sqlite3* db = nullptr;
+    sqlite3_open(Utils::path_to_utf8(store.database_path()).c_str(), &db);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT e.id, e.category, e.subcategory, e.example_count, e.source, "
+                       "x.file_name, x.dir_path, x.extension, x.suggested_name, x.context_text, "
+                       "t.dimension, t.vector FROM learned_taxonomy_entries e "
+                       "LEFT JOIN approved_category_examples x ON x.taxonomy_entry_id = e.id "
+                       "LEFT JOIN taxonomy_embeddings t ON t.taxonomy_entry_id = e.id AND t.embedding_model = "
+                       "'local-hash-v1' ORDER BY e.id, x.id;",
+                       -1, &rows, nullptr);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int c = 5; c <= 9; ++c) bytes += static_cast<std::size_t>(sqlite3_column_bytes(rows, c));
+        }
+        sqlite3_reset(rows);
+        benchmark::DoNotOptimize(bytes);
+    }
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RetrievalReadOnly)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStore(benchmark::State& state)
+{
+    LearningFixture fixture(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        UserLearningStore store(fixture.config_dir);
+        benchmark::DoNotOptimize(store.is_open());
+    }
+    state.counters["examples"] = kExamples;
+}
+BENCHMARK(BM_OpenStore)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
