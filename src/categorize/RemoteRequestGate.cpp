@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-RemoteRequestGate::RemoteRequestGate(std::int64_t interval_ms, const Progress& progress,
+RemoteRequestGate::RemoteRequestGate(std::int64_t interval_ms, Progress progress,
                                      const std::atomic<bool>& stop, RequestTiming timing)
-    : interval_ms_(std::max<std::int64_t>(interval_ms, 1)), progress_(progress), stop_(stop),
+    : interval_ms_(std::max<std::int64_t>(interval_ms, 1)), progress_(std::move(progress)), stop_(stop),
       timing_(std::move(timing)), next_allowed_(timing_.now())
 {
 }

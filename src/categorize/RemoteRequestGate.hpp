@@ -18,7 +18,7 @@ public:
     static constexpr std::int64_t kMaxSleepSliceMs = 250;
 
     // The first request may go out at once.
-    RemoteRequestGate(std::int64_t interval_ms, const Progress& progress, const std::atomic<bool>& stop,
+    RemoteRequestGate(std::int64_t interval_ms, Progress progress, const std::atomic<bool>& stop,
                       RequestTiming timing = {});
 
     // True when the request for file_name may go out now.
@@ -28,7 +28,7 @@ public:
 
 private:
     std::int64_t interval_ms_;
-    const Progress& progress_;
+    Progress progress_;
     const std::atomic<bool>& stop_;
     RequestTiming timing_;
     RequestTiming::Clock::time_point next_allowed_;

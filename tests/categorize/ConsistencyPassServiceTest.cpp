@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tessary::test;
@@ -269,6 +270,22 @@ TEST_F(ConsistencyPassServiceTest, WhitelistStopAndMissingClient)
     };
     run(many, companions);
     EXPECT_EQ(script->prompts.size(), 2u);
+}
+
+// A chunk has the time limit of a model request; the next chunk still goes.
+TEST_F(ConsistencyPassServiceTest, ChunkThatTimesOutIsSkipped)
+{
+    env().set("TESSARY_LOCAL_LLM_TIMEOUT", "1");
+    std::vector<CategorizedFile> results;
+    for (int i = 0; i < 11; ++i) results.push_back(entry("f" + std::to_string(i) + ".pdf", "Finance", "Taxes"));
+    std::vector<CategorizedFile> companions;
+    script->complete = [&](const std::string&) {
+        if (script->prompts.size() == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        return std::string();
+    };
+    run(results, companions);
+    EXPECT_EQ(script->prompts.size(), 2u);
+    EXPECT_TRUE(log.contains("warning Consistency pass chunk failed: Timed out waiting for LLM response"));
 }
 
 TEST_F(ConsistencyPassServiceTest, FileNamesCannotForgeLinesOfThePrompt)
