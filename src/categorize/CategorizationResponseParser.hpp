@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,4 +26,11 @@ public:
     // the text short.
     static std::string normalize_candidate_label(std::string_view text, bool category_form);
     static ValidationResult validate_labels(std::string_view category, std::string_view subcategory);
+
+    // The (category, subcategory) of a label translation answer: the first
+    // JSON object in it with a string "category" (and, when present, a string
+    // "subcategory"), or, for an answer without any JSON characters, a plain
+    // pair. Defined in CategorizationTranslationParsing.cpp.
+    static std::optional<std::pair<std::string, std::string>> parse_translated_category_response(
+        std::string_view answer);
 };

@@ -35,9 +35,13 @@ TEST_F(AppTestRunnerTest, SuiteNamesAreNormalisedAndUnknownOnesRefused)
     EXPECT_EQ(whitelist.suite, "whitelist");
     ASSERT_EQ(whitelist.cases.size(), 3u);
     EXPECT_EQ(whitelist.cases[0].name, "large whitelist uses compact prompt candidates");
+    EXPECT_EQ(whitelist.cases[1].name, "large whitelist preserves permitted model choice");
     EXPECT_EQ(whitelist.cases[2].name, "large whitelist preserves unicode labels");
-    // Checks that could not run never count as passed.
-    EXPECT_FALSE(whitelist.passed());
+    for (const auto& check : whitelist.cases) {
+        EXPECT_TRUE(check.passed) << check.name << ": " << check.detail;
+    }
+    EXPECT_EQ(whitelist.cases[0].detail, "Prompt was reduced to relevant candidates.");
+    EXPECT_TRUE(whitelist.passed());
 
     const auto all = AppTestRunner().run({""});
     EXPECT_EQ(all.suite, "all");
@@ -45,6 +49,33 @@ TEST_F(AppTestRunnerTest, SuiteNamesAreNormalisedAndUnknownOnesRefused)
     EXPECT_EQ(all.cases[3].name, "platform TLS trust");
 
     EXPECT_TRUE(AppTestRunner::Result{}.passed());
+}
+
+// The checks work in throw-away folders under the temporary folder and put
+// the configuration variable back as they found it, set or unset.
+TEST_F(AppTestRunnerTest, WhitelistChecksLeaveNoTraceBehind)
+{
+    const fs::path temp = env().make_dir("tmp");
+    env().set("TMPDIR", Utils::path_to_utf8(temp));
+    const auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(temp)) {
+            names.push_back(item.path().filename().string());
+        }
+        return names;
+    };
+
+    const std::string config_dir = Utils::path_to_utf8(env().root() / "my-config");
+    env().set("TESSARY_CONFIG_DIR", config_dir);
+    EXPECT_TRUE(AppTestRunner().run({"whitelist"}).passed());
+    EXPECT_EQ(Utils::getenv_utf8("TESSARY_CONFIG_DIR"), config_dir);
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_FALSE(fs::exists(env().root() / "my-config" / "Tessary" / "categorization_results.db"));
+
+    env().set("TESSARY_CONFIG_DIR", std::nullopt);
+    EXPECT_TRUE(AppTestRunner().run({"whitelist"}).passed());
+    EXPECT_FALSE(Utils::getenv_utf8("TESSARY_CONFIG_DIR").has_value());
+    EXPECT_TRUE(leftovers().empty());
 }
 
 TEST_F(AppTestRunnerTest, LargeWhitelistPresetAndSampleFiles)

@@ -109,13 +109,14 @@ TEST_F(ProgramTest, TlsSelfTestPassesAndTheStartIsLogged)
     EXPECT_NE(log.find("TLS certificate verification uses the system trust store: libcurl/"), std::string::npos);
 }
 
-TEST_F(ProgramTest, FullSelfTestFailsWhileChecksCannotRun)
+TEST_F(ProgramTest, FullSelfTestPasses)
 {
     const auto outcome = run_program({QStringLiteral("--self-test")});
-    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
     EXPECT_TRUE(has_line(outcome.out, "Tessary self-test suite: all"));
-    EXPECT_NE(outcome.out.find("[FAIL] large whitelist uses compact prompt candidates - Not run"), std::string::npos);
-    EXPECT_TRUE(has_line(outcome.out, "Self-test result: FAIL"));
+    EXPECT_TRUE(has_line(outcome.out,
+                         "[PASS] large whitelist uses compact prompt candidates - Prompt was reduced to relevant candidates."));
+    EXPECT_TRUE(has_line(outcome.out, "Self-test result: PASS"));
 }
 
 TEST_F(ProgramTest, ARestartWithAnUnusableParentIdEndsAtOnce)

@@ -1,0 +1,498 @@
+#include "categorize/CategorizationService.hpp"
+
+#include "categorize/CategorizationPromptContextBuilder.hpp"
+#include "categorize/CategorizationResponseParser.hpp"
+#include "categorize/CategoryLabelNormalizer.hpp"
+#include "categorize/CategoryLabelText.hpp"
+#include "categorize/LearnedCategoryPreference.hpp"
+#include "categorize/WhitelistLabelRules.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "llm/BackoffError.hpp"
+#include "routing/FolderTreeRoutingPlan.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <fmt/format.h>
+
+#include <exception>
+
+namespace {
+
+constexpr const char* kImageDescriptionMarker = "\nImage description: ";
+
+bool is_valid_result(const DatabaseManager::ResolvedCategory& resolved)
+{
+    return resolved.taxonomy_id != -1 && !resolved.category.empty() && !resolved.subcategory.empty();
+}
+
+std::string directory_of(const std::string& full_path)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(full_path).parent_path());
+}
+
+// The item path as shown to the model and in progress lines: its first line
+// (the path) abbreviated, the evidence after it unchanged.
+std::string make_shown_path(const std::string& prompt_path)
+{
+    const auto line_end = prompt_path.find('\n');
+    if (line_end == std::string::npos) {
+        return Utils::abbreviate_user_path(prompt_path);
+    }
+    return Utils::abbreviate_user_path(prompt_path.substr(0, line_end)) + prompt_path.substr(line_end);
+}
+
+const char* type_text(FileType type)
+{
+    return type == FileType::Directory ? "D" : "F";
+}
+
+std::string dash_if_empty(const std::string& text)
+{
+    return text.empty() ? std::string("-") : text;
+}
+
+} // namespace
+
+CategorizationService::CategorizationService(Settings& settings, DatabaseManager& database,
+                                             std::shared_ptr<spdlog::logger> logger,
+                                             UserLearningStore* learning_store)
+    : settings_(settings), database_(database), logger_(std::move(logger)), learning_store_(learning_store)
+{
+}
+
+CategoryLanguage CategorizationService::category_language() const
+{
+    const int value = static_cast<int>(settings_.get_category_language());
+    if (value < 0 || value >= kCategoryLanguageCount) {
+        return CategoryLanguage::English;
+    }
+    return static_cast<CategoryLanguage>(value);
+}
+
+std::vector<FolderStructurePluginProfile> CategorizationService::folder_structure_profiles() const
+{
+    if (!folder_structure_profile_provider) {
+        return {};
+    }
+    return folder_structure_profile_provider();
+}
+
+std::vector<CategorizedFile> CategorizationService::load_cached_entries(const std::string& directory) const
+{
+    auto rows = settings_.get_include_subdirectories() ? database_.get_categorized_files_recursive(directory)
+                                                       : database_.get_categorized_files(directory);
+    const auto language = category_language();
+    for (auto& row : rows) {
+        row = database_.localize_categorized_file(row, language);
+    }
+    return rows;
+}
+
+std::vector<CategorizedFile> CategorizationService::prune_empty_cached_entries(const std::string& directory) const
+{
+    return database_.remove_empty_categorizations(directory);
+}
+
+// --- The pass ----------------------------------------------------------------
+
+std::vector<CategorizedFile> CategorizationService::categorize_entries(
+    const std::vector<FileEntry>& entries, bool local_model, const StopFlag& stop, const ProgressCallback& progress,
+    const EntryCallback& item_started, const EntryCallback& item_done, const ResetCallback& categorization_reset,
+    ClientFactory client_factory, const PromptOverrideProvider& prompt_override_provider,
+    const SuggestedNameProvider& suggested_name_provider, const ResultHandler& result_handler,
+    FolderTreeRoutingPlan* routing_plan) const
+{
+    if (entries.empty() || stop.load(std::memory_order_acquire)) {
+        return {};
+    }
+    std::unique_ptr<ILLMClient> client = client_factory ? client_factory() : nullptr;
+    if (!client) {
+        throw std::runtime_error("Failed to create LLM client.");
+    }
+
+    std::vector<CategorizedFile> results;
+    results.reserve(entries.size());
+    BatchMemory batch_memory;
+    FolderTreeRoutingPlan private_plan;
+    FolderTreeRoutingPlan& plan = routing_plan != nullptr ? *routing_plan : private_plan;
+    const RequestGate gate = make_request_gate(local_model, progress, stop);
+
+    for (const FileEntry& entry : entries) {
+        if (stop.load(std::memory_order_acquire)) {
+            break;
+        }
+        if (item_started) {
+            item_started(entry);
+        }
+        const std::string suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
+        const std::optional<PromptOverride> prompt_override =
+            prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
+        auto record = categorize_single_entry(*client, local_model, entry, prompt_override, suggested_name, stop,
+                                              progress, categorization_reset, batch_memory, gate, plan);
+        if (record) {
+            results.push_back(*record);
+            if (result_handler) {
+                result_handler(results.back());
+            }
+        }
+        if (item_done) {
+            item_done(entry);
+        }
+    }
+    return results;
+}
+
+std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
+    ILLMClient& client, bool local_model, const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
+    const std::string& suggested_name, const StopFlag& stop, const ProgressCallback& progress,
+    const ResetCallback& categorization_reset, BatchMemory& batch_memory, const RequestGate& request_gate,
+    FolderTreeRoutingPlan& routing_plan) const
+{
+    const std::string directory_path = directory_of(entry.full_path);
+    const std::string current_path = Utils::abbreviate_user_path(entry.full_path);
+    const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
+    const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
+    const std::string shown_path = make_shown_path(prompt_path);
+
+    const bool use_hints = settings_.get_use_consistency_hints();
+    const std::string extension = ConsistencyHints::extract_extension(entry.file_name);
+    const std::string signature = ConsistencyHints::make_file_signature(entry.type, extension);
+
+    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
+    std::string hint_block;
+    if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
+        hint_block = builder.format_hint_block(
+            ConsistencyHints::collect_consistency_hints(signature, batch_memory, extension, entry.type, &database_));
+    }
+    const std::string learning_query =
+        prompt_name + "\n" + CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
+    const std::string context = builder.build_combined_context(hint_block, prompt_name, learning_query, entry.type);
+
+    ResolvedCategory resolved;
+    EmptyCause cause = EmptyCause::None;
+    for (int rate_limit_errors = 0;;) {
+        try {
+            cause = EmptyCause::None;
+            resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
+                                             prompt_name, shown_path, entry.type, progress, context, request_gate,
+                                             routing_plan, &stop, &cause);
+            break;
+        } catch (const BackoffError& error) {
+            ++rate_limit_errors;
+            int wait = kDefaultRateLimitWaitSeconds;
+            if (error.retry_after_seconds && *error.retry_after_seconds > 0) {
+                wait = *error.retry_after_seconds;
+            }
+            if (wait > kMaxRateLimitWaitSeconds) {
+                if (logger_) {
+                    logger_->warn("Server asked to wait {}s before retrying '{}'; waiting {}s instead", wait,
+                                  entry.file_name, kMaxRateLimitWaitSeconds);
+                }
+                wait = kMaxRateLimitWaitSeconds;
+            }
+            if (progress) {
+                progress(fmt::format("[REMOTE] Rate limit hit. Waiting {}s before retrying {}...", wait,
+                                     entry.file_name));
+            }
+            if (logger_) {
+                logger_->warn("Rate limit hit for '{}'; retrying in {}s", entry.file_name, wait);
+            }
+            for (int remaining = wait; remaining >= 1; --remaining) {
+                if (stop.load(std::memory_order_acquire)) {
+                    return std::nullopt;
+                }
+                if (progress && (remaining < 4 || remaining % 10 == 0)) {
+                    progress(fmt::format("[REMOTE] Retrying {} in {}s...", entry.file_name, remaining));
+                }
+                timing.sleep(std::chrono::seconds(1));
+            }
+            if (rate_limit_errors >= 2) {
+                throw;
+            }
+        }
+    }
+
+    handle_empty_result(entry, directory_path, resolved, use_hints, categorization_reset,
+                        cause == EmptyCause::None ? EmptyCause::UnusableAnswer : cause);
+    if (is_valid_result(resolved)) {
+        update_storage_with_result(entry, directory_path, resolved, use_hints, suggested_name, batch_memory);
+    }
+
+    const auto shown = database_.localize_category(resolved, category_language());
+    CategorizedFile record;
+    record.filePath = directory_path;
+    record.fileName = entry.file_name;
+    record.type = entry.type;
+    record.category = shown.category;
+    record.subcategory = shown.subcategory;
+    record.taxonomyId = resolved.taxonomy_id;
+    record.fromCache = false;
+    record.usedConsistencyHints = use_hints;
+    record.suggestedName = suggested_name;
+    record.renameOnly = false;
+    record.renameApplied = false;
+    record.canonicalCategory = resolved.category;
+    record.canonicalSubcategory = resolved.subcategory;
+    record.learningContext = CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
+    record.targetFolder = resolved.target_folder;
+    record.folderTreeRoutingExplanation = resolved.folder_tree_routing_explanation;
+    record.folderTreeMode = resolved.folder_tree_mode;
+    record.targetFolderSuggestedNew = resolved.target_folder_suggested_new;
+    record.targetFolderExists = resolved.target_folder_exists;
+    record.folderTreeAllowNewFolders = resolved.folder_tree_allow_new_folders;
+    return record;
+}
+
+DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
+    ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
+    const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
+    const ProgressCallback& progress, const std::string& context, const RequestGate& request_gate,
+    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause) const
+{
+    const bool folder_tree = settings_.get_sorting_mode() == SortingMode::ExistingFolderTree;
+    const auto set_cause = [cause](EmptyCause value) {
+        if (cause != nullptr) {
+            *cause = value;
+        }
+    };
+
+    if (const auto cached = try_cached_categorization(file_name, directory_path, type)) {
+        emit_progress_message(progress, "CACHE", file_name,
+                              localize_resolved_category(client, *cached, local_model, stop), current_path,
+                              shown_path);
+        if (folder_tree) {
+            return route_semantic_category_to_folder_tree(client, local_model, file_name, current_path,
+                                                          directory_path, prompt_name, shown_path, type, *cached,
+                                                          progress, request_gate, routing_plan, cause);
+        }
+        return *cached;
+    }
+
+    if (!local_model) {
+        if (!ensure_remote_credentials_for_request(file_name, progress)) {
+            set_cause(EmptyCause::NotAnswered);
+            return {};
+        }
+        if (request_gate && !request_gate(file_name)) {
+            set_cause(EmptyCause::NotAnswered);
+            return {};
+        }
+    }
+
+    const auto resolved = categorize_via_llm(client, local_model, file_name, current_path, prompt_name, shown_path,
+                                             type, progress, context, stop);
+    if (folder_tree) {
+        return route_semantic_category_to_folder_tree(client, local_model, file_name, current_path, directory_path,
+                                                      prompt_name, shown_path, type, resolved, progress,
+                                                      request_gate, routing_plan, cause);
+    }
+    return resolved;
+}
+
+std::optional<DatabaseManager::ResolvedCategory> CategorizationService::try_cached_categorization(
+    const std::string& file_name, const std::string& directory_path, FileType type) const
+{
+    const auto row = database_.get_categorized_file(directory_path, file_name, type);
+    if (!row) {
+        return std::nullopt;
+    }
+    const bool whitelist = settings_.get_effective_use_whitelist();
+    if (whitelist && database_.get_categorization_policy(directory_path, file_name, type) != whitelist_cache_policy()) {
+        return std::nullopt;
+    }
+    std::string category = Utils::sanitize_path_label(row->category);
+    std::string subcategory = Utils::sanitize_path_label(row->subcategory);
+    if (category.empty() || subcategory.empty()) {
+        if (logger_) {
+            logger_->warn("Ignoring cached categorization with empty values for '{}'", file_name);
+        }
+        return std::nullopt;
+    }
+    const auto validation = CategorizationResponseParser::validate_labels(category, subcategory);
+    if (!validation.ok) {
+        if (logger_) {
+            logger_->warn("Ignoring cached categorization for '{}' due to validation error: {} (cat='{}', sub='{}')",
+                          file_name, validation.message, category, subcategory);
+        }
+        return std::nullopt;
+    }
+    if (!WhitelistLabelRules::match_whitelist_labels(category, subcategory, settings_)) {
+        return std::nullopt;
+    }
+    return whitelist ? database_.resolve_literal_category(category, subcategory)
+                     : database_.resolve_category(category, subcategory);
+}
+
+std::string CategorizationService::whitelist_cache_policy() const
+{
+    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
+    QByteArray bytes = QByteArray::fromStdString(builder.build_whitelist_context());
+    bytes.append(settings_.get_use_consistency_hints() ? "consistent" : "refined");
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return std::string(kWhitelistPolicyPrefix) + digest.toStdString();
+}
+
+DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
+    ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
+    const std::string& prompt_name, const std::string& shown_path, FileType type, const ProgressCallback& progress,
+    const std::string& context, const StopFlag* stop) const
+{
+    try {
+        const std::string answer =
+            run_llm_with_timeout(client, prompt_name, shown_path, type, local_model, context, nullptr);
+        if (CategorizationResponseParser::is_category_abstention(answer)) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (no suitable permitted category; left unassigned)", file_name));
+            }
+            return {};
+        }
+        auto [category, subcategory] = CategorizationResponseParser::split_category_subcategory(answer);
+        if (CategorizationResponseParser::is_category_abstention(category)) {
+            return {};
+        }
+
+        const bool whitelist = settings_.get_effective_use_whitelist();
+        const bool use_hints = settings_.get_use_consistency_hints();
+        const auto normalise = [&](const char* family, const CategoryLabelNormalizer::LabelPair& pair) {
+            if ((pair.first != category || pair.second != subcategory) && logger_) {
+                logger_->info("Normalized {} category for '{}' from '{}'/'{}' to '{}'/'{}'", family, file_name,
+                              category, subcategory, pair.first, pair.second);
+            }
+            category = pair.first;
+            subcategory = pair.second;
+        };
+        normalise("image", CategoryLabelNormalizer::normalize_image_category_labels(prompt_name, type, category,
+                                                                                    subcategory, whitelist,
+                                                                                    use_hints));
+        normalise("document", CategoryLabelNormalizer::normalize_document_category_labels(
+                                  prompt_name, type, category, subcategory, whitelist, use_hints));
+        normalise("artifact", CategoryLabelNormalizer::normalize_artifact_category_labels(prompt_name, type, category,
+                                                                                          subcategory, whitelist));
+
+        if (!WhitelistLabelRules::match_whitelist_labels(category, subcategory, settings_)) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (answer outside the active whitelist; left unassigned)",
+                                     file_name));
+            }
+            return {};
+        }
+
+        ResolvedCategory resolved = whitelist ? database_.resolve_literal_category(category, subcategory)
+                                              : database_.resolve_category(category, subcategory);
+        const LearnedCategoryPreference preference(settings_, learning_store_, database_, logger_);
+        resolved = preference.prefer_learned_candidate_for_generic_result(resolved, prompt_name, shown_path, type);
+
+        const auto validation = CategorizationResponseParser::validate_labels(resolved.category, resolved.subcategory);
+        if (!validation.ok) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (invalid category/subcategory: {})", file_name,
+                                     validation.message));
+            }
+            if (logger_) {
+                logger_->warn("Invalid LLM output for '{}': {} (cat='{}', sub='{}')", file_name, validation.message,
+                              resolved.category, resolved.subcategory);
+            }
+            return {};
+        }
+        if (resolved.category.empty()) {
+            resolved.category = "Uncategorized";
+        }
+        emit_progress_message(progress, "AI", file_name,
+                              localize_resolved_category(client, resolved, local_model, stop), current_path,
+                              shown_path);
+        return resolved;
+    } catch (const std::exception& error) {
+        if (progress) {
+            progress(fmt::format("[LLM-ERROR] {} ({})", file_name, error.what()));
+        }
+        if (logger_) {
+            logger_->error("LLM error while categorizing '{}': {}", file_name, error.what());
+        }
+        throw;
+    }
+}
+
+void CategorizationService::handle_empty_result(const FileEntry& entry, const std::string& directory_path,
+                                                const ResolvedCategory& resolved, bool use_hints,
+                                                const ResetCallback& categorization_reset, EmptyCause cause) const
+{
+    if (is_valid_result(resolved)) {
+        return;
+    }
+    if (cause == EmptyCause::NotAnswered) {
+        // Nothing was learnt about the entry: whatever is stored stays, and
+        // it is not reported as a bad answer.
+        if (logger_) {
+            logger_->warn("No answer for '{}' in this pass; any stored categorization is kept.", entry.file_name);
+        }
+        return;
+    }
+    const std::string reason = resolved.taxonomy_id == -1
+        ? "Categorization returned invalid category/subcategory and was skipped."
+        : "Categorization returned no result.";
+    if (logger_) {
+        logger_->warn("{} for '{}'.", reason, entry.file_name);
+    }
+    database_.remove_file_categorization(directory_path, entry.file_name, entry.type);
+    if (categorization_reset) {
+        CategorizedFile reset;
+        reset.filePath = directory_path;
+        reset.fileName = entry.file_name;
+        reset.type = entry.type;
+        reset.category = resolved.category;
+        reset.subcategory = resolved.subcategory;
+        reset.taxonomyId = resolved.taxonomy_id;
+        reset.usedConsistencyHints = use_hints;
+        categorization_reset(reset, reason);
+    }
+}
+
+void CategorizationService::update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
+                                                       const ResolvedCategory& resolved, bool use_hints,
+                                                       const std::string& suggested_name,
+                                                       BatchMemory& batch_memory) const
+{
+    if (logger_) {
+        logger_->info("Categorized '{}' as '{} / {}'.", entry.file_name, resolved.category, resolved.subcategory);
+    }
+    const bool stored = database_.insert_or_update_file_with_categorization(
+        entry.file_name, type_text(entry.type), directory_path, resolved, use_hints, suggested_name, false, false);
+    if (stored && settings_.get_effective_use_whitelist()) {
+        database_.set_categorization_policy(directory_path, entry.file_name, entry.type, whitelist_cache_policy());
+    }
+    const std::string signature =
+        ConsistencyHints::make_file_signature(entry.type, ConsistencyHints::extract_extension(entry.file_name));
+    ConsistencyHints::record_session_assignment(batch_memory[signature], {resolved.category, resolved.subcategory});
+}
+
+void CategorizationService::emit_progress_message(const ProgressCallback& progress, const std::string& source_label,
+                                                  const std::string& file_name, const ResolvedCategory& resolved,
+                                                  const std::string& current_path,
+                                                  const std::string& categorization_path)
+{
+    if (!progress) {
+        return;
+    }
+    if (resolved.folder_tree_mode) {
+        std::string why;
+        if (!resolved.folder_tree_routing_explanation.empty()) {
+            why = fmt::format("\n    Why                : {}", resolved.folder_tree_routing_explanation);
+        }
+        progress(fmt::format("[{}] {}\n    Target folder       : {}\n    New folder          : {}\n    Current Path"
+                             "        : {}{}",
+                             source_label, file_name, dash_if_empty(resolved.target_folder),
+                             resolved.target_folder_suggested_new ? "yes" : "no", dash_if_empty(current_path), why));
+        return;
+    }
+    std::string shown = dash_if_empty(current_path);
+    if (!categorization_path.empty()) {
+        shown = CategoryLabelText::trim(categorization_path.substr(0, categorization_path.find('\n')));
+    }
+    progress(fmt::format("[{}] {}\n    Category            : {}\n    Subcat              : {}\n    Current Path     "
+                         "   : {}\n    Categorization Path : {}",
+                         source_label, file_name, resolved.category, dash_if_empty(resolved.subcategory),
+                         dash_if_empty(current_path), shown));
+}

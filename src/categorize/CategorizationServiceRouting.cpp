@@ -1,0 +1,230 @@
+// Routing a categorized entry into an existing destination tree.
+#include "categorize/CategorizationService.hpp"
+
+#include "categorize/CategoryLabelText.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderStructurePattern.hpp"
+#include "routing/FolderTreeCatalog.hpp"
+#include "routing/FolderTreeLLMRouter.hpp"
+#include "routing/FolderTreeRoutingExplanation.hpp"
+#include "routing/FolderTreeRoutingPlan.hpp"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kScanMaxDepth = 8;
+constexpr std::uint64_t kScanMaxEntries = 500;
+
+using Catalog = FolderTreeCatalog::Catalog;
+using Selection = FolderTreeCatalog::Selection;
+
+bool keeps_own_labels(const DatabaseManager::ResolvedCategory& resolved)
+{
+    return resolved.taxonomy_id != -1 && !resolved.category.empty() && !resolved.subcategory.empty()
+        && CategoryLabelText::to_lower_copy(resolved.category) != "uncategorized"
+        && CategoryLabelText::to_lower_copy(resolved.subcategory) != "general";
+}
+
+// Everything one routing decision works with, prepared once per entry.
+struct RoutingInputs {
+    bool allow_new_folders = false;
+    std::string root;
+    std::filesystem::path root_path;
+    Catalog scanned;
+    Catalog planning;
+    std::string fingerprint;
+    std::string semantic_target;
+    std::optional<FolderTreeCatalog::SemanticMatch> semantic_match;
+    std::vector<FolderStructurePluginProfile> profiles;
+    FolderStructurePattern::Profile pattern;
+};
+
+} // namespace
+
+DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category_to_folder_tree(
+    ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
+    const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
+    const ResolvedCategory& resolved, const ProgressCallback& progress, const RequestGate& request_gate,
+    FolderTreeRoutingPlan& routing_plan, EmptyCause* cause) const
+{
+    RoutingInputs in;
+    in.allow_new_folders = settings_.get_suggest_new_folders();
+    const std::string sort_folder = settings_.get_sort_folder();
+    in.root = settings_.get_effective_destination_folder(sort_folder.empty() ? directory_path : sort_folder);
+    in.root_path = Utils::utf8_to_path(in.root);
+    in.scanned = Catalog::scan(in.root_path, kScanMaxDepth, kScanMaxEntries);
+    in.planning = in.allow_new_folders ? routing_plan.planning_catalog(in.root, in.scanned) : in.scanned;
+    in.fingerprint = in.scanned.fingerprint();
+    in.semantic_target = FolderTreeCatalog::semantic_target_path(resolved.category, resolved.subcategory);
+    in.semantic_match = FolderTreeCatalog::best_semantic_match(in.scanned, resolved.category, resolved.subcategory);
+    in.profiles = folder_structure_profiles();
+    in.pattern = FolderStructurePattern::infer_profile(in.scanned, in.profiles, true);
+
+    const auto reuse_equivalent_proposal = [&](const Selection& selection) -> Selection {
+        if (!in.allow_new_folders || !selection.create_folder) {
+            return selection;
+        }
+        const auto found = routing_plan.find_equivalent_proposal(in.root, selection.target_path, in.pattern.detected);
+        if (!found) {
+            return selection;
+        }
+        const auto reused = FolderTreeCatalog::resolve_target_path(*found, in.scanned, true);
+        if (!reused) {
+            return selection;
+        }
+        if (reused->target_path != selection.target_path && logger_) {
+            logger_->info("Reusing proposed folder '{}' instead of '{}' for '{}'", reused->target_path,
+                          selection.target_path, file_name);
+        }
+        return *reused;
+    };
+
+    const auto finalise = [&](const Selection& selection) -> std::optional<Selection> {
+        if (!selection.create_folder) {
+            return selection;
+        }
+        const Selection proposal = reuse_equivalent_proposal(selection);
+        std::optional<Catalog> last_listing;
+        const FolderStructurePattern::ListChildren list_children =
+            [&](std::string_view parent) -> std::optional<std::vector<FolderTreeCatalog::Entry>> {
+            std::string error;
+            auto children = FolderTreeCatalog::scan_direct_children(in.root_path, parent, &error);
+            if (!children) {
+                last_listing.reset();
+                if (logger_) {
+                    logger_->warn("Cannot inspect allocation siblings in '{}': {}", parent, error);
+                }
+                return std::nullopt;
+            }
+            last_listing = Catalog(*children);
+            return children;
+        };
+        const auto allocated =
+            FolderStructurePattern::allocate_proposed_path(in.planning, proposal.target_path, list_children);
+        if (!allocated || !last_listing) {
+            return std::nullopt;
+        }
+        return FolderTreeCatalog::resolve_target_path(*allocated, *last_listing, in.allow_new_folders);
+    };
+
+    const auto record_decision = [&](const Selection& selection) {
+        DatabaseManager::FolderTreeRoutingRecord record;
+        record.destination_root = in.root;
+        record.tree_fingerprint = in.fingerprint;
+        record.allow_new_folders = in.allow_new_folders;
+        record.semantic_category = resolved.category;
+        record.semantic_subcategory = resolved.subcategory;
+        record.semantic_target_folder = in.semantic_target;
+        if (in.semantic_match) {
+            record.best_existing_folder = in.semantic_match->entry.relative_path;
+            record.best_existing_score = in.semantic_match->score;
+        }
+        record.target_folder_relative_path = selection.target_path;
+        record.target_folder_suggested_new = selection.create_folder;
+        record.target_folder_exists = selection.existing;
+        database_.insert_or_update_folder_tree_routing(file_name, type == FileType::Directory ? "D" : "F",
+                                                       directory_path, record);
+    };
+
+    const auto build_result = [&](const Selection& selection) {
+        if (selection.create_folder) {
+            routing_plan.reserve(in.root, selection.target_path);
+        }
+        ResolvedCategory result = resolved;
+        if (!keeps_own_labels(resolved)) {
+            const auto segments =
+                FolderStructurePattern::split_path(FolderStructurePattern::human_label_path(selection.target_path));
+            std::string category;
+            std::string subcategory;
+            if (segments.size() >= 2) {
+                category = segments[segments.size() - 2];
+                subcategory = segments.back();
+            } else if (!segments.empty()) {
+                category = segments.back();
+                subcategory = "General";
+            }
+            result = database_.resolve_category(category, subcategory);
+        }
+        result.target_folder = selection.target_path;
+        FolderTreeRoutingExplanation::Context context;
+        context.category = result.category;
+        context.subcategory = result.subcategory;
+        context.semantic_target_path = FolderTreeCatalog::semantic_target_path(result.category, result.subcategory);
+        context.target_path = selection.target_path;
+        context.create_folder = selection.create_folder;
+        context.target_exists = selection.existing;
+        context.semantic_match = in.semantic_match;
+        context.profile = in.pattern;
+        result.folder_tree_routing_explanation = FolderTreeRoutingExplanation::build(context);
+        result.folder_tree_mode = true;
+        result.target_folder_suggested_new = selection.create_folder;
+        result.target_folder_exists = selection.existing;
+        result.folder_tree_allow_new_folders = in.allow_new_folders;
+        return result;
+    };
+
+    // An earlier decision for the same entry, tree and labels.
+    if (const auto earlier = database_.get_folder_tree_routing(file_name, type, directory_path, in.root,
+                                                               in.fingerprint, in.allow_new_folders,
+                                                               resolved.category, resolved.subcategory)) {
+        if (const auto selection = FolderTreeCatalog::resolve_target_path(earlier->target_folder_relative_path,
+                                                                          in.scanned, in.allow_new_folders)) {
+            if (const auto final_selection = finalise(*selection)) {
+                record_decision(*final_selection);
+                auto result = build_result(*final_selection);
+                emit_progress_message(progress, "ROUTE-CACHE", file_name, result, current_path, shown_path);
+                return result;
+            }
+        }
+    }
+
+    const FolderTreeLLMRouter::Ask ask = [&](const std::string& prompt, const LLMResponseConstraint& constraint) {
+        if (!local_model) {
+            if (!ensure_remote_credentials_for_request(file_name, progress)
+                || (request_gate && !request_gate(file_name))) {
+                throw std::runtime_error("Folder routing request was not authorized");
+            }
+        }
+        return run_llm_with_timeout(client, prompt_name, shown_path, type, local_model, prompt, &constraint);
+    };
+    const FolderTreeLLMRouter::Validate validate = [&](const Selection& selection) -> std::optional<Selection> {
+        const auto resolved_selection =
+            FolderTreeCatalog::resolve_target_path(selection.target_path, in.scanned, in.allow_new_folders);
+        if (!resolved_selection) {
+            return std::nullopt;
+        }
+        return finalise(*resolved_selection);
+    };
+
+    std::optional<Selection> selection;
+    bool request_failed = false;
+    try {
+        selection = FolderTreeLLMRouter::select(in.planning, in.allow_new_folders, resolved.category,
+                                                resolved.subcategory, in.profiles, ask, validate, {});
+    } catch (const std::exception& error) {
+        request_failed = true;
+        if (logger_) {
+            logger_->warn("Folder-tree routing LLM failed for '{}': {}", file_name, error.what());
+        }
+    }
+    if (!selection) {
+        if (progress) {
+            progress(fmt::format("[LLM-ERROR] {} (no valid target folder)", file_name));
+        }
+        if (cause != nullptr) {
+            *cause = request_failed ? EmptyCause::NotAnswered : EmptyCause::UnusableAnswer;
+        }
+        return {};
+    }
+
+    const Selection chosen = reuse_equivalent_proposal(*selection);
+    record_decision(chosen);
+    auto result = build_result(chosen);
+    emit_progress_message(progress, "ROUTE", file_name, result, current_path, shown_path);
+    return result;
+}

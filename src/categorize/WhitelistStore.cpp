@@ -1,0 +1,341 @@
+#include "categorize/WhitelistStore.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Settings.hpp"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+std::string to_utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A value as text. An unquoted value with commas reads as a list in Qt's
+// INI notation; joined again it gives the text as written.
+QString read_text(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", "));
+    }
+    return value.toString();
+}
+
+std::vector<std::string> split_csv(const QString& text)
+{
+    const QChar separator = text.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    std::vector<std::string> items;
+    for (const QString& piece : text.split(separator)) {
+        const QString trimmed = piece.trimmed();
+        if (!trimmed.isEmpty()) {
+            items.push_back(to_utf8(trimmed));
+        }
+    }
+    return items;
+}
+
+QString join_csv(const std::vector<std::string>& items)
+{
+    QStringList list;
+    for (const auto& item : items) {
+        list.push_back(from_utf8(item));
+    }
+    return list.join(QStringLiteral(", "));
+}
+
+std::string ascii_lower(const std::string& text)
+{
+    std::string lowered = text;
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lowered;
+}
+
+std::string migrated_name(const std::string& name)
+{
+    return ascii_lower(name) == "music" ? std::string("Audio") : name;
+}
+
+bool migrate_legacy_category_names(std::vector<std::string>& list)
+{
+    std::vector<std::string> migrated;
+    bool changed = false;
+    for (const auto& name : list) {
+        const std::string candidate = migrated_name(name);
+        if (candidate != name) {
+            changed = true;
+        }
+        if (std::find(migrated.begin(), migrated.end(), candidate) != migrated.end()) {
+            continue;
+        }
+        migrated.push_back(candidate);
+    }
+    if (changed) {
+        list = std::move(migrated);
+    }
+    return changed;
+}
+
+bool migrate_legacy_category_keys(std::unordered_map<std::string, std::vector<std::string>>& map)
+{
+    bool changed = false;
+    std::unordered_map<std::string, std::vector<std::string>> migrated;
+    for (const auto& [key, items] : map) {
+        const std::string new_key = migrated_name(key);
+        if (new_key != key) {
+            changed = true;
+        }
+        auto& target = migrated[new_key];
+        for (const auto& item : items) {
+            if (std::find(target.begin(), target.end(), item) == target.end()) {
+                target.push_back(item);
+            }
+        }
+    }
+    if (changed) {
+        map = std::move(migrated);
+    }
+    return changed;
+}
+
+void log_unreadable(const std::string& path, const std::string& backup, bool copied)
+{
+    if (auto logger = Logger::get_logger("core_logger")) {
+        if (copied) {
+            logger->warn("Could not read whitelist file '{}'; it is kept unchanged and copied to '{}'", path, backup);
+        } else {
+            logger->warn("Could not read whitelist file '{}'; it is kept unchanged (no copy could be made)", path);
+        }
+    }
+}
+
+} // namespace
+
+WhitelistStore::WhitelistStore(std::string config_dir) : file_path_(std::move(config_dir) + "/" + kFileName) {}
+
+const std::vector<std::string>& WhitelistStore::built_in_categories()
+{
+    static const std::vector<std::string> categories = {
+        "Archives", "Backups",  "Books",       "Configs",          "Data Exports",  "Development",
+        "Documents", "Drivers", "Ebooks",      "Firmware",         "Guides",        "Images",
+        "Installers", "Licenses", "Manuals",   "Audio",            "Operating Systems", "Presentations",
+        "Software", "Spreadsheets", "System",  "Temporary",        "Videos",
+    };
+    return categories;
+}
+
+const std::vector<std::string>& WhitelistStore::document_topics()
+{
+    static const std::vector<std::string> topics = {
+        "Invoices", "Receipts", "Taxes",  "Contracts",     "Reports",      "Statements",
+        "Letters",  "Forms",    "Certificates", "Policies", "Manuals",     "Notes",
+        "Presentations", "Spreadsheets", "Legal", "Insurance", "Banking",
+    };
+    return topics;
+}
+
+WhitelistEntry WhitelistStore::built_in_documents()
+{
+    WhitelistEntry entry;
+    entry.categories = {"Documents"};
+    entry.subcategories_by_category["Documents"] = document_topics();
+    return entry;
+}
+
+bool WhitelistStore::is_valid_name(const std::string& name)
+{
+    return !name.empty() && name != kMetaGroup && name.find('/') == std::string::npos
+        && name.find('\\') == std::string::npos;
+}
+
+bool WhitelistStore::load()
+{
+    entries_.clear();
+    file_unreadable_ = false;
+    const QString path = from_utf8(file_path_);
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError && QFileInfo::exists(path)) {
+        // Keep the user's file as it is, with a copy beside it, and work from
+        // the built-in lists until someone saves on purpose.
+        file_unreadable_ = true;
+        const std::string backup = file_path_ + kBackupSuffix;
+        const QString backup_path = from_utf8(backup);
+        QFile::remove(backup_path);
+        log_unreadable(file_path_, backup, QFile::copy(path, backup_path));
+        built_in_seed_version_ = 0;
+        ensure_default_from_legacy({}, {});
+        return true;
+    }
+
+    built_in_seed_version_ = settings.value(QStringLiteral("__meta__/BuiltInSeedVersion"), 0).toInt();
+    bool needs_saving = built_in_seed_version_ < kBuiltInSeedVersion;
+
+    const QStringList groups = settings.childGroups();
+    for (const QString& group : groups) {
+        const std::string name = to_utf8(group);
+        if (!is_valid_name(name)) {
+            continue;
+        }
+        settings.beginGroup(group);
+        WhitelistEntry entry;
+        entry.categories = split_csv(read_text(settings, QStringLiteral("Categories")));
+        entry.subcategories = split_csv(read_text(settings, QStringLiteral("Subcategories")));
+        const int size = settings.beginReadArray(QStringLiteral("SubcategoriesByCategory"));
+        for (int i = 0; i < size; ++i) {
+            settings.setArrayIndex(i);
+            const QString category = settings.value(QStringLiteral("Category")).toString().trimmed();
+            if (category.isEmpty()) {
+                continue;
+            }
+            auto items = split_csv(read_text(settings, QStringLiteral("Subcategories")));
+            if (!items.empty()) {
+                entry.subcategories_by_category[to_utf8(category)] = std::move(items);
+            }
+        }
+        settings.endArray();
+        settings.endGroup();
+
+        const bool renamed = migrate_legacy_category_names(entry.categories);
+        const bool renamed_keys = migrate_legacy_category_keys(entry.subcategories_by_category);
+        if (!entry.categories.empty() || !entry.subcategories.empty() || !entry.subcategories_by_category.empty()) {
+            entries_[name] = std::move(entry);
+        }
+        if (renamed || renamed_keys) {
+            needs_saving = true;
+        }
+    }
+
+    if (entries_.empty()) {
+        ensure_default_from_legacy({}, {});
+        save();
+        return true;
+    }
+
+    if (built_in_seed_version_ <= 3) {
+        const auto documents = entries_.find("Documents");
+        if (documents == entries_.end()) {
+            entries_["Documents"] = built_in_documents();
+        } else if (documents->second.subcategories.empty() && documents->second.subcategories_by_category.empty()
+                   && documents->second.categories == document_topics()) {
+            documents->second = built_in_documents();
+        }
+    }
+    if (needs_saving) {
+        save();
+    }
+    return true;
+}
+
+bool WhitelistStore::save() const
+{
+    QSettings settings(from_utf8(file_path_), QSettings::IniFormat);
+    settings.clear();
+    settings.beginGroup(QString::fromLatin1(kMetaGroup));
+    settings.setValue(QStringLiteral("BuiltInSeedVersion"), kBuiltInSeedVersion);
+    settings.endGroup();
+    for (const auto& [name, entry] : entries_) {
+        settings.beginGroup(from_utf8(name));
+        settings.setValue(QStringLiteral("Categories"), join_csv(entry.categories));
+        settings.setValue(QStringLiteral("Subcategories"), join_csv(entry.subcategories));
+        std::vector<std::string> keys;
+        for (const auto& [category, items] : entry.subcategories_by_category) {
+            if (!category.empty() && !items.empty()) {
+                keys.push_back(category);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        settings.beginWriteArray(QStringLiteral("SubcategoriesByCategory"), static_cast<int>(keys.size()));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            settings.setArrayIndex(static_cast<int>(i));
+            settings.setValue(QStringLiteral("Category"), from_utf8(keys[i]));
+            settings.setValue(QStringLiteral("Subcategories"),
+                              join_csv(entry.subcategories_by_category.at(keys[i])));
+        }
+        settings.endArray();
+        settings.endGroup();
+    }
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+void WhitelistStore::ensure_default_from_legacy(const std::vector<std::string>& categories,
+                                                const std::vector<std::string>& subcategories)
+{
+    if (!entries_.empty()) {
+        return;
+    }
+    WhitelistEntry entry;
+    entry.categories = categories.empty() ? built_in_categories() : categories;
+    migrate_legacy_category_names(entry.categories);
+    entry.subcategories = subcategories;
+    entries_[default_name_] = std::move(entry);
+    entries_["Documents"] = built_in_documents();
+}
+
+std::vector<std::string> WhitelistStore::list_names() const
+{
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) {
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<WhitelistEntry> WhitelistStore::get(const std::string& name) const
+{
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+bool WhitelistStore::set(const std::string& name, WhitelistEntry entry)
+{
+    if (!is_valid_name(name)) {
+        return false;
+    }
+    entries_[name] = std::move(entry);
+    return true;
+}
+
+void WhitelistStore::remove(const std::string& name)
+{
+    entries_.erase(name);
+}
+
+void WhitelistStore::initialize_from_settings(Settings& settings)
+{
+    load();
+    ensure_default_from_legacy(settings.get_allowed_categories(), settings.get_allowed_subcategories());
+    if (!file_unreadable_) {
+        save();
+    }
+    if (settings.get_active_whitelist().empty()) {
+        settings.set_active_whitelist(default_name_);
+    }
+    if (const auto active = get(settings.get_active_whitelist())) {
+        settings.set_allowed_categories(active->categories);
+        settings.set_allowed_subcategories(active->subcategories);
+        settings.set_allowed_subcategories_by_category(active->subcategories_by_category);
+    }
+}

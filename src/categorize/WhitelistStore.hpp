@@ -1,0 +1,62 @@
+#pragma once
+
+#include "categorize/WhitelistEntry.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Settings;
+
+// All named whitelists, kept in "whitelists.ini" in the configuration
+// directory (Qt's INI format), with two built-in ones ("Default" and
+// "Documents") seeded into a new or older file. The active whitelist's lists
+// are copied into the settings, from which categorization reads them.
+//
+// A file that exists but cannot be read or parsed is never overwritten by the
+// store on its own: it is copied to "whitelists.ini.bak", the built-in lists
+// are used in memory, and only an explicit save writes the file again.
+class WhitelistStore {
+public:
+    static constexpr std::int32_t kBuiltInSeedVersion = 4;
+    static constexpr const char* kFileName = "whitelists.ini";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr const char* kMetaGroup = "__meta__";
+
+    explicit WhitelistStore(std::string config_dir);
+
+    // Replaces the entries by the file's content, seeding and upgrading it.
+    bool load();
+    bool save() const;
+    void ensure_default_from_legacy(const std::vector<std::string>& categories,
+                                    const std::vector<std::string>& subcategories);
+
+    std::vector<std::string> list_names() const;
+    std::optional<WhitelistEntry> get(const std::string& name) const;
+    // False, and nothing stored, for a name that is empty, "__meta__", or
+    // holds "/" or "\" (none of which survives as an INI group name).
+    bool set(const std::string& name, WhitelistEntry entry);
+    void remove(const std::string& name);
+
+    void initialize_from_settings(Settings& settings);
+
+    const std::string& default_name() const { return default_name_; }
+    std::int32_t built_in_seed_version() const { return built_in_seed_version_; }
+    const std::string& file_path() const { return file_path_; }
+    // The last load found a file it could not read.
+    bool file_unreadable() const { return file_unreadable_; }
+
+    static bool is_valid_name(const std::string& name);
+    static const std::vector<std::string>& built_in_categories();
+    static const std::vector<std::string>& document_topics();
+    static WhitelistEntry built_in_documents();
+
+private:
+    std::string file_path_;
+    std::unordered_map<std::string, WhitelistEntry> entries_;
+    std::string default_name_ = "Default";
+    std::int32_t built_in_seed_version_ = 0;
+    bool file_unreadable_ = false;
+};

@@ -1,0 +1,626 @@
+#include "categorize/CategorizationService.hpp"
+#include "categorize/LLMRequestLimits.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderTreeRoutingPlan.hpp"
+#include "store/DatabaseManager.hpp"
+
+#include "IsolatedTest.hpp"
+#include "ServiceTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Client = ScriptedClient;
+
+class CategorizationServiceTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        settings = std::make_unique<Settings>();
+        settings->set_use_consistency_hints(false);
+        settings->set_sorting_mode(SortingMode::GeneratedCategories);
+        database = std::make_unique<DatabaseManager>(settings->get_config_dir());
+        ASSERT_TRUE(database->is_open());
+        service = std::make_unique<CategorizationService>(*settings, *database, log.logger(), nullptr);
+        service->timing = clock.timing();
+        folder = Utils::path_to_utf8(env().make_dir("inbox"));
+    }
+
+    FileEntry file(const std::string& name) const { return {folder + "/" + name, name, FileType::File}; }
+
+    CategorizationService::ClientFactory factory()
+    {
+        return [this]() -> std::unique_ptr<ILLMClient> {
+            ++clients_made;
+            return std::make_unique<Client>(script);
+        };
+    }
+
+    std::vector<CategorizedFile> run(const std::vector<FileEntry>& entries, bool local = true,
+                                     FolderTreeRoutingPlan* plan = nullptr)
+    {
+        return service->categorize_entries(
+            entries, local, stop, [this](const std::string& line) { progress.push_back(line); },
+            [this](const FileEntry& e) { started.push_back(e.file_name); },
+            [this](const FileEntry& e) { done.push_back(e.file_name); },
+            [this](const CategorizedFile& f, const std::string& reason) { resets.emplace_back(f, reason); },
+            factory(), {}, {}, [this](const CategorizedFile& f) { handled.push_back(f); }, plan);
+    }
+
+    std::vector<std::string> lines_starting(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const auto& line : progress) {
+            if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+
+    bool has_line(const std::string& line) const
+    {
+        return std::find(progress.begin(), progress.end(), line) != progress.end();
+    }
+
+    void store_row(const std::string& name, const std::string& category, const std::string& subcategory)
+    {
+        ASSERT_TRUE(database->insert_or_update_file_with_categorization(
+            name, "F", folder, database->resolve_category(category, subcategory), false, "", false, false));
+    }
+
+    bool row_exists(const std::string& name) const
+    {
+        return database->get_categorized_file(folder, name, FileType::File).has_value();
+    }
+
+    CapturedLog log;
+    SimulatedClock clock;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<DatabaseManager> database;
+    std::unique_ptr<CategorizationService> service;
+    std::string folder;
+    std::shared_ptr<Client::Script> script = std::make_shared<Client::Script>();
+    std::atomic<bool> stop{false};
+    int clients_made = 0;
+    std::vector<std::string> progress, started, done;
+    std::vector<std::pair<CategorizedFile, std::string>> resets;
+    std::vector<CategorizedFile> handled;
+};
+
+} // namespace
+
+// The pass over three entries: a good answer, an abstention, and a rate-limit
+// error that is waited out and retried.
+TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
+{
+    script->steps = {Client::answer("Finance : Taxes"), Client::answer("NO_MATCH"), Client::rate_limit(),
+                     Client::answer("Documents : Invoices")};
+    const auto results = run({file("a.txt"), file("b.txt"), file("c.txt")});
+
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(clients_made, 1);
+    EXPECT_EQ(results[0].canonicalCategory, "Finance");
+    EXPECT_EQ(results[0].subcategory, "Taxes");
+    EXPECT_GT(results[0].taxonomyId, 0);
+    EXPECT_EQ(results[0].filePath, folder);
+    EXPECT_FALSE(results[0].fromCache);
+    EXPECT_TRUE(row_exists("a.txt"));
+    EXPECT_TRUE(log.contains("info Categorized 'a.txt' as 'Finance / Taxes'."));
+    EXPECT_TRUE(has_line("[AI] a.txt\n    Category            : Finance\n    Subcat              : Taxes\n"
+                         "    Current Path        : " + Utils::abbreviate_user_path(folder + "/a.txt") +
+                         "\n    Categorization Path : " + Utils::abbreviate_user_path(folder + "/a.txt")));
+
+    // The abstention: reported, nothing stored, a record with no labels.
+    EXPECT_TRUE(has_line("[LLM-ERROR] b.txt (no suitable permitted category; left unassigned)"));
+    EXPECT_EQ(results[1].taxonomyId, -1);
+    EXPECT_TRUE(results[1].category.empty());
+    EXPECT_FALSE(row_exists("b.txt"));
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0].first.fileName, "b.txt");
+    EXPECT_EQ(resets[0].second, "Categorization returned invalid category/subcategory and was skipped.");
+
+    // The rate limit: 60 s counted down, then the retry is stored.
+    EXPECT_EQ(lines_starting("[REMOTE]"),
+              (std::vector<std::string>{"[REMOTE] Rate limit hit. Waiting 60s before retrying c.txt...",
+                                        "[REMOTE] Retrying c.txt in 60s...", "[REMOTE] Retrying c.txt in 50s...",
+                                        "[REMOTE] Retrying c.txt in 40s...", "[REMOTE] Retrying c.txt in 30s...",
+                                        "[REMOTE] Retrying c.txt in 20s...", "[REMOTE] Retrying c.txt in 10s...",
+                                        "[REMOTE] Retrying c.txt in 3s...", "[REMOTE] Retrying c.txt in 2s...",
+                                        "[REMOTE] Retrying c.txt in 1s..."}));
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(60));
+    EXPECT_TRUE(log.contains("warning Rate limit hit for 'c.txt'; retrying in 60s"));
+    EXPECT_EQ(results[2].canonicalCategory, "Documents");
+    EXPECT_EQ(results[2].canonicalSubcategory, "Invoices");
+    EXPECT_TRUE(row_exists("c.txt"));
+
+    EXPECT_EQ(handled.size(), 3u);
+    EXPECT_EQ(done, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+TEST_F(CategorizationServiceTest, SecondRateLimitPropagatesAndServerDelayIsCapped)
+{
+    script->steps = {Client::rate_limit(100000), Client::rate_limit(2)};
+    EXPECT_THROW(run({file("a.txt"), file("b.txt")}), BackoffError);
+    EXPECT_TRUE(log.contains("Server asked to wait 100000s before retrying 'a.txt'; waiting 300s instead"));
+    EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 300s before retrying a.txt..."));
+    EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 2s before retrying a.txt..."));
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(302));
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(script->requests.size(), 2u);
+}
+
+TEST_F(CategorizationServiceTest, StopDuringCountdownEndsThePass)
+{
+    script->steps = {Client::rate_limit(30)};
+    clock.on_sleep = [this] {
+        if (clock.sleeps.size() == 3) stop = true;
+    };
+    const auto results = run({file("a.txt"), file("b.txt")});
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(done, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(started, std::vector<std::string>{"a.txt"});
+    EXPECT_TRUE(resets.empty());
+    EXPECT_EQ(clock.sleeps.size(), 3u);
+}
+
+TEST_F(CategorizationServiceTest, NoClientNoEntriesOrStopped)
+{
+    EXPECT_TRUE(run({}).empty());
+    stop = true;
+    EXPECT_TRUE(run({file("a.txt")}).empty());
+    EXPECT_EQ(clients_made, 0);
+    stop = false;
+
+    try {
+        service->categorize_entries({file("a.txt")}, true, stop, {}, {}, {}, {},
+                                    [] { return std::unique_ptr<ILLMClient>(); }, {}, {}, {}, nullptr);
+        FAIL() << "expected an exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Failed to create LLM client.");
+    }
+    EXPECT_THROW(service->categorize_entries({file("a.txt")}, true, stop, {}, {}, {}, {}, {}, {}, {}, {}, nullptr),
+                 std::runtime_error);
+}
+
+TEST_F(CategorizationServiceTest, TimeLimitsFromSettingsAndVariables)
+{
+    struct Case {
+        LLMChoice choice;
+        bool local;
+        const char* variable;
+        std::optional<std::string> value;
+        int expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", std::nullopt, 60, nullptr},
+        {LLMChoice::Remote_OpenAI, false, "TESSARY_REMOTE_LLM_TIMEOUT", std::nullopt, 10, nullptr},
+        {LLMChoice::Remote_Custom, false, "TESSARY_CUSTOM_LLM_TIMEOUT", std::nullopt, 60, nullptr},
+        {LLMChoice::Remote_Custom, false, "TESSARY_REMOTE_LLM_TIMEOUT", "5", 60, nullptr},
+        {LLMChoice::Remote_Custom, false, "TESSARY_CUSTOM_LLM_TIMEOUT", "90", 90, nullptr},
+        {LLMChoice::Remote_Gemini, false, "TESSARY_REMOTE_LLM_TIMEOUT", "45s", 45, nullptr},
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", "0", 60, "Ignoring non-positive LLM timeout '0'"},
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", "-5", 60, "Ignoring non-positive LLM timeout '-5'"},
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", "abc", 60, "Failed to parse LLM timeout 'abc': "},
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", "99999999999", 60, "Failed to parse LLM timeout"},
+        {LLMChoice::Local_7b, true, "TESSARY_LOCAL_LLM_TIMEOUT", "", 60, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value.value_or("<unset>"));
+        settings->set_llm_choice(c.choice);
+        ScopedEnvVar variable(c.variable, c.value);
+        const std::string before = log.text();
+        EXPECT_EQ(service->resolve_llm_timeout(c.local), c.expected);
+        const std::string added = log.text().substr(before.size());
+        if (c.warning != nullptr) {
+            EXPECT_NE(added.find(std::string("warning ") + c.warning), std::string::npos) << added;
+        } else {
+            EXPECT_EQ(added.find("warning"), std::string::npos) << added;
+        }
+    }
+}
+
+TEST_F(CategorizationServiceTest, RequestLimitAndGateSpacing)
+{
+    for (const auto& [limit, interval] : std::vector<std::pair<int, std::int64_t>>{
+             {60, 1000}, {7, 8572}, {1, 60000}, {100000, 1}}) {
+        EXPECT_EQ(LLMRequestLimits::request_interval_ms(limit), interval) << limit;
+    }
+
+    settings->set_remote_requests_per_minute(30);
+    EXPECT_EQ(service->resolve_remote_requests_per_minute(), 30);
+    {
+        ScopedEnvVar off("TESSARY_REMOTE_REQUESTS_PER_MINUTE", "0");
+        EXPECT_EQ(service->resolve_remote_requests_per_minute(), 0);
+        EXPECT_FALSE(service->make_request_gate(false, {}, stop));
+    }
+    {
+        ScopedEnvVar negative("TESSARY_REMOTE_REQUESTS_PER_MINUTE", "-3");
+        EXPECT_EQ(service->resolve_remote_requests_per_minute(), 0);
+    }
+    {
+        ScopedEnvVar bad("TESSARY_REMOTE_REQUESTS_PER_MINUTE", "many");
+        EXPECT_EQ(service->resolve_remote_requests_per_minute(), 30);
+        EXPECT_TRUE(log.contains("warning Failed to parse remote request limit 'many': "));
+    }
+    EXPECT_FALSE(service->make_request_gate(true, {}, stop)) << "a local model is never paced";
+
+    // Seven requests a minute: the second waits 8.572 s, in slices of at
+    // most 250 ms, announced once.
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    env().set("TESSARY_REMOTE_REQUESTS_PER_MINUTE", "7");
+    script->steps = {Client::answer("Finance : Taxes"), Client::answer("Finance : Receipts")};
+    const auto results = run({file("a.txt"), file("b.txt")}, false);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(lines_starting("[REMOTE]"),
+              std::vector<std::string>{
+                  "[REMOTE] Waiting 8.6s to respect the configured request limit before b.txt..."});
+    EXPECT_EQ(clock.slept(), std::chrono::milliseconds(8572));
+    for (const auto& slice : clock.sleeps) EXPECT_LE(slice.count(), 250);
+}
+
+// A stop while pacing, like missing credentials, sends nothing: the stored
+// result of the entry stays and it is not reported as a bad answer.
+TEST_F(CategorizationServiceTest, StopWhilePacingKeepsStoredResult)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(2);
+    // Under a whitelist a row stored without its policy is not reused, so the
+    // model would be asked for b.txt.
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Finance", "Projects"});
+    store_row("b.txt", "Projects", "Plans");
+    clock.on_sleep = [this] { stop = true; };
+    script->steps = {Client::answer("Finance : Taxes")};
+
+    const auto results = run({file("a.txt"), file("b.txt"), file("c.txt")}, false);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].taxonomyId, -1);
+    EXPECT_EQ(script->requests.size(), 1u);
+    EXPECT_TRUE(row_exists("b.txt"));
+    EXPECT_TRUE(resets.empty());
+    EXPECT_FALSE(log.contains("invalid category/subcategory"));
+    EXPECT_EQ(clock.sleeps.size(), 1u);
+}
+
+TEST_F(CategorizationServiceTest, CredentialChecks)
+{
+    struct Case {
+        LLMChoice choice;
+        std::function<void(Settings&)> set_up;
+        bool ok;
+        std::string message;
+        std::string line;
+    };
+    CustomApiEndpoint complete{"api_1", "Mine", "", "http://127.0.0.1:9", "", "model-x", false};
+    CustomApiEndpoint incomplete = complete;
+    incomplete.model.clear();
+    const Case cases[] = {
+        {LLMChoice::Local_7b, [](Settings&) {}, true, "", ""},
+        {LLMChoice::Remote_OpenAI, [](Settings&) {}, false,
+         "Remote model credentials are missing. Enter your OpenAI API key in the Select LLM dialog.",
+         "[REMOTE] a.txt (missing OpenAI API key)"},
+        {LLMChoice::Remote_OpenAI, [](Settings& s) { s.set_openai_api_key("sk-1"); }, true, "", ""},
+        {LLMChoice::Remote_Gemini, [](Settings&) {}, false,
+         "Remote model credentials are missing. Enter your Gemini API key in the Select LLM dialog.",
+         "[REMOTE] a.txt (missing Gemini API key)"},
+        {LLMChoice::Remote_Custom,
+         [&](Settings& s) { s.set_active_custom_api_id(s.upsert_custom_api_endpoint(complete)); }, true, "", ""},
+        {LLMChoice::Remote_Custom,
+         [&](Settings& s) { s.set_active_custom_api_id(s.upsert_custom_api_endpoint(incomplete)); }, false,
+         "Custom API endpoint is missing required settings. Please edit it in the Select LLM dialog.",
+         "[REMOTE] a.txt (missing custom API settings)"},
+        {LLMChoice::Remote_Custom, [](Settings& s) { s.set_active_custom_api_id("api_none"); }, false,
+         "Custom API endpoint is missing required settings. Please edit it in the Select LLM dialog.",
+         "[REMOTE] a.txt (missing custom API settings)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(llm_choice_to_string(c.choice) + " " + c.message);
+        Settings fresh;
+        c.set_up(fresh);
+        fresh.set_llm_choice(c.choice);
+        CategorizationService checker(fresh, *database, log.logger(), nullptr);
+        std::string message;
+        EXPECT_EQ(checker.ensure_remote_credentials(&message), c.ok);
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(checker.ensure_remote_credentials(nullptr) == c.ok);
+        std::vector<std::string> lines;
+        EXPECT_EQ(checker.ensure_remote_credentials_for_request(
+                      "a.txt", [&](const std::string& line) { lines.push_back(line); }),
+                  c.ok);
+        EXPECT_EQ(lines, c.ok ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+    }
+}
+
+TEST_F(CategorizationServiceTest, MissingKeyInAPassSendsNothingAndKeepsRows)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    const auto results = run({file("a.txt")}, false);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taxonomyId, -1);
+    EXPECT_TRUE(script->requests.empty());
+    EXPECT_EQ(progress, std::vector<std::string>{"[REMOTE] a.txt (missing OpenAI API key)"});
+    EXPECT_TRUE(log.contains("error [REMOTE] a.txt (missing OpenAI API key)"));
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(CategorizationServiceTest, CachedAnswerIsReusedAndStoredAgain)
+{
+    store_row("a.txt", "Finance", "Taxes");
+    const auto results = run({file("a.txt")});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(script->requests.empty());
+    EXPECT_EQ(results[0].canonicalSubcategory, "Taxes");
+    EXPECT_FALSE(results[0].fromCache);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress[0].rfind("[CACHE] a.txt\n    Category            : Finance", 0), 0u);
+
+    // Under a whitelist only rows stored with the same whitelist and style
+    // are reused.
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Finance"});
+    script->steps = {Client::answer("Finance : Taxes")};
+    run({file("a.txt")});
+    EXPECT_EQ(script->requests.size(), 1u);
+    EXPECT_EQ(database->get_categorization_policy(folder, "a.txt", FileType::File),
+              service->whitelist_cache_policy());
+    EXPECT_EQ(service->whitelist_cache_policy().rfind("literal-whitelist-v1:", 0), 0u);
+    EXPECT_EQ(service->whitelist_cache_policy().size(), std::string("literal-whitelist-v1:").size() + 64);
+    run({file("a.txt")});
+    EXPECT_EQ(script->requests.size(), 1u) << "the row made under this whitelist is reused";
+    settings->set_use_consistency_hints(true);
+    script->steps = {Client::answer("Finance : Taxes")};
+    run({file("a.txt")});
+    EXPECT_EQ(script->requests.size(), 2u) << "the other style is asked again";
+}
+
+TEST_F(CategorizationServiceTest, WhitelistRefusalAndInvalidAnswers)
+{
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Finance"});
+    script->steps = {Client::answer("Travel : Tickets"), Client::answer("Finance : Finance")};
+    const auto results = run({file("a.txt"), file("b.txt")});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(has_line("[LLM-ERROR] a.txt (answer outside the active whitelist; left unassigned)"));
+    EXPECT_TRUE(has_line("[LLM-ERROR] b.txt (invalid category/subcategory: Category and subcategory are identical)"));
+    EXPECT_TRUE(log.contains(
+        "warning Invalid LLM output for 'b.txt': Category and subcategory are identical (cat='Finance', sub='Finance')"));
+    EXPECT_EQ(resets.size(), 2u);
+}
+
+// --- Label translation ------------------------------------------------------
+
+TEST_F(CategorizationServiceTest, LabelsAreTranslatedOncePerTaxonomyEntry)
+{
+    settings->set_category_language(CategoryLanguage::German);
+    script->complete = [](const std::string&) {
+        return std::string("Sure, here it is: {\"category\":\"Finanzen\",\"subcategory\":\"Steuern\"}");
+    };
+    script->steps = {Client::answer("Finance : Taxes"), Client::answer("Finance : Taxes")};
+    const auto results = run({file("a.txt"), file("a2.txt")});
+
+    ASSERT_EQ(script->prompts.size(), 1u);
+    EXPECT_EQ(script->prompts[0].rfind("Translate the following taxonomy labels into German.\nReturn only JSON in "
+                                       "this exact shape: {\"category\":\"...\",\"subcategory\":\"...\"}\n",
+                                       0),
+              0u);
+    EXPECT_TRUE(script->prompts[0].ends_with("\n\ncategory: Finance\nsubcategory: Taxes"));
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& result : results) {
+        EXPECT_EQ(result.category, "Finanzen");
+        EXPECT_EQ(result.subcategory, "Steuern");
+        EXPECT_EQ(result.canonicalCategory, "Finance");
+    }
+    const auto stored = database->get_category_translation(results[0].taxonomyId, CategoryLanguage::German);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->category, "Finanzen");
+    EXPECT_EQ(progress[0].rfind("[AI] a.txt\n    Category            : Finanzen\n    Subcat              : Steuern", 0),
+              0u);
+    EXPECT_EQ(database->get_categorized_file(folder, "a.txt", FileType::File)->category, "Finance");
+}
+
+TEST_F(CategorizationServiceTest, TranslationFailuresLeaveTheTaxonomyLabels)
+{
+    settings->set_category_language(CategoryLanguage::German);
+    Client client(script);
+    auto resolved = database->resolve_category("Finance", "Taxes");
+
+    // English, and entries without a taxonomy row, ask nothing.
+    settings->set_category_language(CategoryLanguage::English);
+    EXPECT_EQ(service->localize_resolved_category(client, resolved).category, "Finance");
+    settings->set_category_language(CategoryLanguage::German);
+    auto literal = resolved;
+    literal.taxonomy_id = 0;
+    EXPECT_EQ(service->localize_resolved_category(client, literal).category, "Finance");
+    const std::atomic<bool> stopped{true};
+    EXPECT_EQ(service->localize_resolved_category(client, resolved, true, &stopped).category, "Finance");
+    EXPECT_TRUE(script->prompts.empty());
+
+    script->complete = [](const std::string&) { return std::string("{\"category\":\"Finanzen\",\"subcategory\":\"finanzen\"}"); };
+    EXPECT_EQ(service->localize_resolved_category(client, resolved).category, "Finance");
+    script->complete = [](const std::string&) -> std::string { throw std::runtime_error("peer closed"); };
+    EXPECT_EQ(service->localize_resolved_category(client, resolved).category, "Finance");
+    EXPECT_TRUE(log.contains("warning Category translation failed for taxonomy " + std::to_string(resolved.taxonomy_id) +
+                             " to German: peer closed"));
+
+    // A model that does not answer in time cannot hold up the pass.
+    env().set("TESSARY_LOCAL_LLM_TIMEOUT", "1");
+    script->complete = [](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        return std::string("{\"category\":\"Finanzen\",\"subcategory\":\"Steuern\"}");
+    };
+    EXPECT_EQ(service->localize_resolved_category(client, resolved).category, "Finance");
+    EXPECT_TRUE(log.contains("to German: Timed out waiting for LLM response"));
+    EXPECT_FALSE(database->get_category_translation(resolved.taxonomy_id, CategoryLanguage::German));
+    EXPECT_EQ(script->prompts.size(), 3u);
+}
+
+// --- Routing into an existing tree -------------------------------------------
+
+namespace {
+
+std::vector<std::string> schema_candidates(const std::string& schema)
+{
+    std::vector<std::string> names;
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(schema)).object();
+    for (const QJsonValue value :
+         object.value("properties").toObject().value("targetFolder").toObject().value("enum").toArray()) {
+        if (value.isString()) names.push_back(value.toString().toStdString());
+    }
+    return names;
+}
+
+} // namespace
+
+class CategorizationRoutingTest : public CategorizationServiceTest {
+protected:
+    void SetUp() override
+    {
+        CategorizationServiceTest::SetUp();
+        tree = env().make_dir("tree");
+        for (const char* path : {"Finance/Taxes", "Documents/Invoices", "Projects"}) {
+            fs::create_directories(tree / path);
+        }
+        settings->set_sorting_mode(SortingMode::ExistingFolderTree);
+        settings->set_sort_folder(Utils::path_to_utf8(tree));
+        settings->set_suggest_new_folders(false);
+        script->choose_folder = [this](const ScriptedRequest& request) {
+            const auto names = schema_candidates(request.schema);
+            std::string choice = names.empty() ? std::string() : names.front();
+            if (std::find(names.begin(), names.end(), preferred) != names.end()) choice = preferred;
+            return R"({"targetFolder":")" + choice + R"(","createFolder":false})";
+        };
+    }
+
+    std::size_t folder_requests() const
+    {
+        return std::count_if(script->requests.begin(), script->requests.end(),
+                             [](const ScriptedRequest& r) { return !r.schema.empty(); });
+    }
+
+    fs::path tree;
+    std::string preferred = "Finance/Taxes";
+};
+
+TEST_F(CategorizationRoutingTest, RoutesIntoTheTreeAndReusesTheDecision)
+{
+    script->steps = {Client::answer("Finance : Taxes")};
+    auto results = run({file("a.txt")});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].targetFolder, "Finance/Taxes");
+    EXPECT_TRUE(results[0].folderTreeMode);
+    EXPECT_TRUE(results[0].targetFolderExists);
+    EXPECT_FALSE(results[0].targetFolderSuggestedNew);
+    EXPECT_EQ(results[0].canonicalCategory, "Finance");
+    EXPECT_GE(folder_requests(), 1u);
+    const auto route = lines_starting("[ROUTE] a.txt");
+    ASSERT_EQ(route.size(), 1u);
+    EXPECT_EQ(route[0].rfind("[ROUTE] a.txt\n    Target folder       : Finance/Taxes\n    New folder          : no\n"
+                             "    Current Path        : " + Utils::abbreviate_user_path(folder + "/a.txt"),
+                             0),
+              0u);
+    EXPECT_EQ(route[0].find("\n    Why                : ") != std::string::npos,
+              !results[0].folderTreeRoutingExplanation.empty());
+
+    // The same tree again: the cached labels and the stored decision.
+    script->requests.clear();
+    progress.clear();
+    results = run({file("a.txt")});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].targetFolder, "Finance/Taxes");
+    EXPECT_TRUE(script->requests.empty());
+    EXPECT_EQ(lines_starting("[CACHE] a.txt").size(), 1u);
+    EXPECT_EQ(lines_starting("[ROUTE-CACHE] a.txt").size(), 1u);
+    EXPECT_TRUE(lines_starting("[ROUTE] ").empty());
+}
+
+TEST_F(CategorizationRoutingTest, FolderLabelsReplaceAnAbstentionOrGenericAnswer)
+{
+    preferred = "Projects";
+    script->steps = {Client::answer("NO_MATCH"), Client::answer("Uncategorized : Misc")};
+    const auto results = run({file("a.txt"), file("b.txt")});
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& result : results) {
+        EXPECT_EQ(result.targetFolder, "Projects");
+        EXPECT_EQ(result.canonicalCategory, "Projects");
+        EXPECT_EQ(result.canonicalSubcategory, "General");
+    }
+    EXPECT_TRUE(resets.empty());
+}
+
+// A routing request that cannot be sent is no verdict on the entry: its stored
+// result stays.
+TEST_F(CategorizationRoutingTest, UnsentRoutingRequestKeepsTheStoredResult)
+{
+    script->steps = {Client::answer("Finance : Taxes")};
+    run({file("a.txt")});
+    ASSERT_TRUE(row_exists("a.txt"));
+
+    fs::create_directories(tree / "Archive"); // a new fingerprint: the stored decision no longer applies
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    progress.clear();
+    const auto results = run({file("a.txt")}, false);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taxonomyId, -1);
+    EXPECT_TRUE(has_line("[LLM-ERROR] a.txt (no valid target folder)"));
+    EXPECT_TRUE(log.contains("warning Folder-tree routing LLM failed for 'a.txt': Folder routing request was not authorized"));
+    EXPECT_TRUE(row_exists("a.txt"));
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(CategorizationRoutingTest, NoSelectableFolderIsAnUnusableAnswer)
+{
+    script->choose_folder = [](const ScriptedRequest&) { return std::string(R"({"targetFolder":null,"createFolder":false})"); };
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto results = run({file("a.txt")});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taxonomyId, -1);
+    EXPECT_TRUE(has_line("[LLM-ERROR] a.txt (no valid target folder)"));
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_FALSE(row_exists("a.txt"));
+}
+
+TEST_F(CategorizationRoutingTest, NewFolderProposalsOfOneRunAreShared)
+{
+    settings->set_suggest_new_folders(true);
+    int proposal = 0;
+    script->choose_folder = [&](const ScriptedRequest& request) -> std::string {
+        const QJsonObject schema = QJsonDocument::fromJson(QByteArray::fromStdString(request.schema)).object();
+        if (schema.value("properties").toObject().value("createFolder").toObject().value("const").toBool()) {
+            return ++proposal == 1 ? R"({"targetFolder":"Travel","createFolder":true})"
+                                   : R"({"targetFolder":"travel","createFolder":true})";
+        }
+        // The folder planned for the first entry is offered to the second.
+        const auto names = schema_candidates(request.schema);
+        return std::find(names.begin(), names.end(), "Travel") != names.end()
+            ? std::string(R"({"targetFolder":"Travel","createFolder":false})")
+            : std::string(R"({"targetFolder":null,"createFolder":false})");
+    };
+    script->steps = {Client::answer("Travel : Tickets"), Client::answer("Travel : Hotels")};
+    FolderTreeRoutingPlan plan;
+    const auto results = run({file("a.txt"), file("b.txt")}, true, &plan);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].targetFolder, "Travel");
+    EXPECT_TRUE(results[0].targetFolderSuggestedNew);
+    EXPECT_EQ(results[1].targetFolder, "Travel");
+    EXPECT_FALSE(fs::exists(tree / "Travel")) << "proposals are only planned";
+}

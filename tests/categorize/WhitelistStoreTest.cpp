@@ -1,0 +1,198 @@
+#include "categorize/WhitelistStore.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+
+#include "IsolatedTest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+using List = std::vector<std::string>;
+
+class WhitelistStoreTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        dir = env().make_dir("wl");
+        path = dir / "whitelists.ini";
+    }
+
+    void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    std::string read() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    WhitelistStore store() const { return WhitelistStore(Utils::path_to_utf8(dir)); }
+    int stored_seed_version() const
+    {
+        QSettings file(QString::fromStdString(Utils::path_to_utf8(path)), QSettings::IniFormat);
+        return file.value("__meta__/BuiltInSeedVersion", 0).toInt();
+    }
+
+    fs::path dir;
+    fs::path path;
+};
+
+} // namespace
+
+TEST_F(WhitelistStoreTest, NoFileGivesTheSeededFile)
+{
+    Settings settings;
+    auto whitelists = store();
+    whitelists.initialize_from_settings(settings);
+
+    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents"}));
+    const auto standard = whitelists.get("Default");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->categories, WhitelistStore::built_in_categories());
+    ASSERT_EQ(standard->categories.size(), 23u);
+    EXPECT_EQ(standard->categories[15], "Audio");
+    EXPECT_TRUE(standard->subcategories.empty());
+    EXPECT_TRUE(standard->subcategories_by_category.empty());
+    const auto documents = whitelists.get("Documents");
+    ASSERT_TRUE(documents);
+    EXPECT_EQ(documents->categories, List{"Documents"});
+    EXPECT_EQ(documents->subcategories_by_category.at("Documents").size(), 17u);
+    EXPECT_EQ(documents->subcategories_by_category.at("Documents").back(), "Banking");
+
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(stored_seed_version(), 4);
+    EXPECT_EQ(settings.get_active_whitelist(), "Default");
+    EXPECT_EQ(settings.get_allowed_categories(), WhitelistStore::built_in_categories());
+
+    // What was written reads back the same.
+    auto again = store();
+    again.load();
+    EXPECT_EQ(again.get("Documents"), documents);
+    EXPECT_EQ(again.get("Default"), standard);
+    EXPECT_EQ(again.built_in_seed_version(), 4);
+}
+
+TEST_F(WhitelistStoreTest, VersionThreeIsUpgradedOnce)
+{
+    write("[__meta__]\nBuiltInSeedVersion=3\n\n[Documents]\nCategories=\"Invoices, Receipts, Taxes, Contracts, Reports, "
+          "Statements, Letters, Forms, Certificates, Policies, Manuals, Notes, Presentations, Spreadsheets, Legal, "
+          "Insurance, Banking\"\nSubcategories=\n");
+    auto whitelists = store();
+    whitelists.load();
+    EXPECT_EQ(whitelists.get("Documents"), WhitelistStore::built_in_documents());
+    EXPECT_EQ(stored_seed_version(), 4);
+    EXPECT_EQ(whitelists.list_names(), List{"Documents"});
+
+    // At version 4 the file is left as it is, even when a user removed the
+    // built-in list.
+    const std::string saved = read();
+    whitelists.remove("Documents");
+    whitelists.set("Mine", WhitelistEntry{{"A"}, {}, {}});
+    ASSERT_TRUE(whitelists.save());
+    const std::string mine = read();
+    auto reloaded = store();
+    reloaded.load();
+    EXPECT_EQ(reloaded.list_names(), List{"Mine"});
+    EXPECT_EQ(read(), mine);
+    EXPECT_NE(saved, mine);
+
+    // A user's own "Documents" survives an old version; a missing one is added.
+    write("[__meta__]\nBuiltInSeedVersion=2\n[Documents]\nCategories=Documents\nSubcategories=Scans\n");
+    reloaded.load();
+    EXPECT_EQ(reloaded.get("Documents")->subcategories, List{"Scans"});
+    write("[Mine]\nCategories=A\n");
+    reloaded.load();
+    EXPECT_EQ(reloaded.list_names(), (List{"Documents", "Mine"}));
+}
+
+TEST_F(WhitelistStoreTest, UnreadableFileIsKeptWithACopy)
+{
+    const std::string broken = "[__meta__]\nBuiltInSeedVersion=4\n[Mine\nCategories=A, B\n";
+    write(broken);
+    Settings settings;
+    settings.set_active_whitelist("Mine");
+    auto whitelists = store();
+    whitelists.initialize_from_settings(settings);
+
+    EXPECT_TRUE(whitelists.file_unreadable());
+    EXPECT_EQ(read(), broken);
+    std::ifstream copy(dir / "whitelists.ini.bak", std::ios::binary);
+    std::ostringstream copied;
+    copied << copy.rdbuf();
+    EXPECT_EQ(copied.str(), broken);
+    // The built-in lists serve in memory; an unknown active name leaves the
+    // settings' lists alone.
+    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents"}));
+    EXPECT_EQ(settings.get_active_whitelist(), "Mine");
+}
+
+TEST_F(WhitelistStoreTest, ListsAreSplitTrimmedAndMigrated)
+{
+    write("[__meta__]\nBuiltInSeedVersion=4\n"
+          "[A]\nCategories=\"Music, Photos, Audio\"\n"
+          "[B]\nCategories=\"Photos, Photos\"\n"
+          "[C]\nCategories=\"Invoices; Receipts, Taxes\"\nSubcategories=\" , A,, B,\"\n"
+          "[D]\nCategories=\"music, MUSIC, Musics\"\n"
+          "[E]\nCategories=\nSubcategories=\n"
+          "[F]\nSubcategoriesByCategory\\1\\Category=Music\nSubcategoriesByCategory\\1\\Subcategories=\"Rock, Jazz\"\n"
+          "SubcategoriesByCategory\\2\\Category=Audio\nSubcategoriesByCategory\\2\\Subcategories=\"Jazz, Podcasts\"\n"
+          "SubcategoriesByCategory\\3\\Category=\" \"\nSubcategoriesByCategory\\3\\Subcategories=X\n"
+          "SubcategoriesByCategory\\size=3\n");
+    const std::string original = read();
+    auto whitelists = store();
+    whitelists.load();
+
+    EXPECT_EQ(whitelists.get("A")->categories, (List{"Audio", "Photos"}));
+    EXPECT_EQ(whitelists.get("B")->categories, (List{"Photos", "Photos"}));
+    EXPECT_EQ(whitelists.get("C")->categories, (List{"Invoices", "Receipts, Taxes"}));
+    EXPECT_EQ(whitelists.get("C")->subcategories, (List{"A", "B"}));
+    EXPECT_EQ(whitelists.get("D")->categories, (List{"Audio", "Musics"}));
+    EXPECT_FALSE(whitelists.get("E"));
+    const auto f = whitelists.get("F");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->subcategories_by_category.size(), 1u);
+    auto merged = f->subcategories_by_category.at("Audio");
+    std::sort(merged.begin(), merged.end());
+    EXPECT_EQ(merged, (List{"Jazz", "Podcasts", "Rock"}));
+    EXPECT_NE(read(), original) << "the renames are written back at once";
+
+    // Nothing to migrate: no save.
+    write("[__meta__]\nBuiltInSeedVersion=4\n[B]\nCategories=\"Photos, Photos\"\n");
+    const std::string untouched = read();
+    whitelists.load();
+    EXPECT_EQ(read(), untouched);
+}
+
+TEST_F(WhitelistStoreTest, NamesAreCheckedAndListedInByteOrder)
+{
+    auto whitelists = store();
+    for (const std::string bad : {"", "__meta__", "a/b", "a\\b"}) {
+        EXPECT_FALSE(whitelists.set(bad, WhitelistEntry{{"A"}, {}, {}})) << bad;
+    }
+    EXPECT_TRUE(whitelists.list_names().empty());
+    for (const std::string name : {"documents", "Default", "Documents", "Ärger"}) {
+        EXPECT_TRUE(whitelists.set(name, WhitelistEntry{{" Padded "}, {}, {{" Key ", {"x"}}}}));
+    }
+    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents", "documents", "Ärger"}));
+    whitelists.remove("missing");
+    EXPECT_FALSE(whitelists.get("missing"));
+    ASSERT_TRUE(whitelists.save());
+
+    auto reloaded = store();
+    reloaded.load();
+    EXPECT_EQ(reloaded.list_names(), whitelists.list_names());
+    EXPECT_EQ(reloaded.get("Ärger")->categories, List{"Padded"});
+    EXPECT_EQ(reloaded.get("Ärger")->subcategories_by_category.count("Key"), 1u);
+}
