@@ -22,7 +22,30 @@ UndoManager::Entry to_undo_entry(const HeadlessUndoJournal::MoveRecord& move)
                               move.stable_identity, move.revision_token, move.created_directories};
 }
 
+// The deepest folder that holds both folders (compared lexically).
+std::string common_folder(const std::string& first, const std::string& second)
+{
+    const std::filesystem::path a = Utils::utf8_to_path(first).lexically_normal();
+    const std::filesystem::path b = Utils::utf8_to_path(second).lexically_normal();
+    std::filesystem::path common;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end() && ib != b.end() && *ia == *ib; ++ia, ++ib) {
+        if (!ia->empty()) common /= *ia;
+    }
+    return Utils::path_to_utf8(common);
+}
+
+std::string source_folder(const std::string& source)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(source).lexically_normal().parent_path());
+}
+
 } // namespace
+
+void HeadlessUndoJournal::include_source(const std::string& source)
+{
+    const std::string folder = source_folder(source);
+    undo_base_ = undo_base_.empty() ? folder : common_folder(undo_base_, folder);
+}
 
 HeadlessUndoJournal::HeadlessUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
                                          std::shared_ptr<spdlog::logger> logger,
@@ -39,6 +62,9 @@ bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
 {
     intents_ = std::move(intents);
     next_intent_ = 0;
+    for (const auto& intent : intents_) {
+        include_source(intent.second.source);
+    }
     if (intents_.empty()) {
         return true;
     }
@@ -69,8 +95,8 @@ bool HeadlessUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRe
     }
     const UndoManager manager(undo_dir_, nullptr);
     const bool saved = plan_path_.empty()
-                           ? manager.save_plan(base_dir_, provider_id_, entries, logger_, &plan_path_)
-                           : manager.replace_plan(plan_path_, base_dir_, provider_id_, entries, logger_);
+                           ? manager.save_plan(undo_base_, provider_id_, entries, logger_, &plan_path_)
+                           : manager.replace_plan(plan_path_, undo_base_, provider_id_, entries, logger_);
     if (saved) {
         covered_ = std::move(covered);
         last_save_ = std::chrono::steady_clock::now();
@@ -85,6 +111,7 @@ bool HeadlessUndoJournal::before_move(std::size_t /*index*/, const MoveRecord& p
     if (!plan_path_.empty() && covered_.contains(move_key(planned.source, planned.destination))) {
         return true;
     }
+    include_source(planned.source);
     return save(done, &planned);
 }
 

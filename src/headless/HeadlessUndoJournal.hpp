@@ -42,9 +42,14 @@ public:
 
 private:
     bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
+    void include_source(const std::string& source);
 
     std::string undo_dir_;
     std::string base_dir_;
+    // The plan's base folder: undo puts back only entries whose source lies
+    // below it, so it is the folder that holds every source of the batch
+    // (the destination root may lie elsewhere).
+    std::string undo_base_;
     std::string provider_id_;
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;
