@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -280,12 +282,39 @@ std::pair<std::string, std::string> storage_labels(const CategorizedFile& entry)
 
 } // namespace
 
+// The folders this batch has created so far, each once, with the answer of
+// "which of them lie on the way to this folder" kept per folder until the
+// list grows.
+struct HeadlessReviewApplyService::BatchDirectories {
+    std::vector<std::string> list;
+    std::unordered_set<std::string> members;
+    std::unordered_map<std::string, std::vector<std::string>> recorded;
+
+    void add(const std::vector<std::string>& created)
+    {
+        for (const auto& folder : created) {
+            if (members.insert(folder).second) {
+                list.push_back(folder);
+                recorded.clear();
+            }
+        }
+    }
+    const std::vector<std::string>& recorded_for(const std::string& target)
+    {
+        auto it = recorded.find(target);
+        if (it == recorded.end()) {
+            it = recorded.emplace(target, StorageUndoCleanup::recorded_directories_for_target(list, target)).first;
+        }
+        return it->second;
+    }
+};
+
 struct HeadlessReviewApplyService::EntryContext {
     const CategorizedFile& entry;
     const Options& options;
     Result& result;
     std::vector<MoveRecord>& moves;
-    std::vector<std::string>& batch_created_directories;
+    BatchDirectories& batch_created_directories;
     std::size_t index = 0;
     HeadlessUndoJournal* journal = nullptr;
     std::vector<std::pair<std::size_t, MoveRecord>>* planned = nullptr;
@@ -367,7 +396,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
 
     std::vector<MoveRecord> moves;
     moves.reserve(working.size());
-    std::vector<std::string> batch_created_directories;
+    BatchDirectories batch_created_directories;
 
     std::optional<HeadlessUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
@@ -377,7 +406,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         {
             Result planning;
             std::vector<MoveRecord> no_moves;
-            std::vector<std::string> simulated_directories;
+            BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents);
             }
@@ -413,7 +442,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
 
 void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                                              std::vector<MoveRecord>& moves,
-                                             std::vector<std::string>& batch_created_directories, std::size_t index,
+                                             BatchDirectories& batch_created_directories, std::size_t index,
                                              HeadlessUndoJournal* journal,
                                              std::vector<std::pair<std::size_t, MoveRecord>>* planned) const
 {
@@ -572,9 +601,8 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     if (context.preview()) {
         std::vector<std::string> created;
         if (context.planned != nullptr) {
-            auto& simulated = context.batch_created_directories;
-            simulated.insert(simulated.end(), missing.begin(), missing.end());
-            created = StorageUndoCleanup::recorded_directories_for_target(simulated, target_folder);
+            context.batch_created_directories.add(missing);
+            created = context.batch_created_directories.recorded_for(target_folder);
         }
         context.wait_for_approval(context.source, r.destination, std::move(created));
         return;
@@ -585,11 +613,9 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
             context.skip(error.empty() ? "Could not create target folder." : error);
             return;
         }
-        context.batch_created_directories.insert(context.batch_created_directories.end(), missing.begin(),
-                                                 missing.end());
+        context.batch_created_directories.add(missing);
     }
-    const std::vector<std::string> created =
-        StorageUndoCleanup::recorded_directories_for_target(context.batch_created_directories, target_folder);
+    const std::vector<std::string> created = context.batch_created_directories.recorded_for(target_folder);
     if (!context.journal_allows(context.source, r.destination, created)) {
         return;
     }
@@ -678,19 +704,16 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     if (context.preview()) {
         std::vector<std::string> created;
         if (context.planned != nullptr) {
-            auto& simulated = context.batch_created_directories;
-            simulated.insert(simulated.end(), missing.begin(), missing.end());
-            created = StorageUndoCleanup::recorded_directories_for_target(simulated, destination_folder);
+            context.batch_created_directories.add(missing);
+            created = context.batch_created_directories.recorded_for(destination_folder);
         }
         context.wait_for_approval(preview_paths.source, preview_paths.destination, std::move(created));
         return;
     }
 
     request.create_cat_dirs(options.use_subcategories);
-    context.batch_created_directories.insert(context.batch_created_directories.end(), missing.begin(),
-                                             missing.end());
-    const std::vector<std::string> created =
-        StorageUndoCleanup::recorded_directories_for_target(context.batch_created_directories, destination_folder);
+    context.batch_created_directories.add(missing);
+    const std::vector<std::string> created = context.batch_created_directories.recorded_for(destination_folder);
     if (!context.journal_allows(preview_paths.source, preview_paths.destination, created)) {
         return;
     }

@@ -94,9 +94,10 @@ public:
 
 private:
     struct EntryContext;
+    struct BatchDirectories;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
-                     std::vector<MoveRecord>& moves, std::vector<std::string>& batch_created_directories,
+                     std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
                      std::size_t index, HeadlessUndoJournal* journal,
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned) const;
     void rename_branch(EntryContext& context) const;
