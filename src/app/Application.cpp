@@ -14,6 +14,7 @@
 #include "content/ImageAnalyzerFactory.hpp"
 #include "content/VisualLlmRuntime.hpp"
 #include "llm/BackendMaintenance.hpp"
+#include "headless/HeadlessAnalysisCommand.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -24,6 +25,7 @@
 #include <curl/curl.h>
 #include <libintl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -156,6 +158,25 @@ void apply_updater_live_test(const UpdaterLiveTestConfig& options)
     }
 }
 
+// One job without a window: usage, a command error, or the job itself.
+int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
+{
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    QCoreApplication app(qt_argc, qt_arguments.data());
+    if (arguments.headless_help_requested) {
+        std::cout << HeadlessAnalysisCommand::usage_text() << std::flush;
+        return 0;
+    }
+    if (!arguments.headless_error.empty()) {
+        std::cerr << arguments.headless_error << '\n' << HeadlessAnalysisCommand::usage_text() << std::flush;
+        return HeadlessAnalysisCommand::kExitInvalidCommand;
+    }
+    Settings settings;
+    settings.load();
+    const auto runtime_dir = Utils::utf8_to_path(settings.get_config_dir()) / "runtime";
+    return HeadlessAnalysisCommand::run(arguments.headless_options, runtime_dir, std::cout, std::cerr);
+}
+
 int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
     if (!arguments.test) {
@@ -254,8 +275,9 @@ int run_application(const ParsedArguments& arguments)
     if (arguments.visual_gpu_probe_model_id) {
         return run_visual_gpu_probe(*arguments.visual_gpu_probe_model_id, arguments.qt_arguments);
     }
-    // The headless mode comes here, before the windowed application, once
-    // its command-line parser is part of the program.
+    if (arguments.headless_requested) {
+        return run_headless(arguments, arguments.qt_arguments);
+    }
     return run_windowed(arguments, arguments.qt_arguments);
 }
 
@@ -268,10 +290,16 @@ int tessary_main(int argc, char** argv)
     }
 
     ParsedArguments arguments;
-    // The headless parser (HeadlessAnalysisCommand::parse) runs here and marks
-    // the arguments it consumes. Until it is part of the program, headless
-    // mode is never requested and nothing is consumed.
-    arguments.consumed.assign(static_cast<std::size_t>(process_arguments.count()), false);
+    // The headless parser runs first and marks the arguments it takes, so the
+    // program's own options and Qt never see them.
+    HeadlessAnalysisCommand::ParseResult headless =
+        HeadlessAnalysisCommand::parse(process_arguments.count(), process_arguments.data());
+    arguments.headless_requested = headless.requested;
+    arguments.headless_help_requested = headless.help;
+    arguments.headless_error = std::move(headless.error);
+    arguments.consumed = std::move(headless.consumed);
+    arguments.consumed.resize(static_cast<std::size_t>(std::max(process_arguments.count(), 0)), false);
+    arguments.headless_options = std::move(headless.options);
     parse_own_options(process_arguments.count(), process_arguments.data(), arguments);
 
     if (!initialize_loggers(arguments.headless_requested ? Logger::ConsoleOutput::StandardError

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UpdaterLiveTestConfig.hpp"
+#include "headless/HeadlessAnalysisCommand.hpp"
 
 #include <optional>
 #include <string>
@@ -20,12 +21,12 @@ struct ParsedArguments {
     std::optional<std::string> self_test_suite;
     std::optional<std::string> visual_gpu_probe_model_id;
 
-    // Filled by the headless command-line parser. Its options record joins
-    // these fields when the headless mode is built.
+    // Filled by the headless command-line parser.
     bool headless_requested = false;
     bool headless_help_requested = false;
     std::string headless_error;
     std::vector<bool> consumed; // one per argument
+    HeadlessAnalysisCommand::Options headless_options;
 
     UpdaterLiveTestConfig updater_live_test;
 

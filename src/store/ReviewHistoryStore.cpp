@@ -188,6 +188,7 @@ bool ReviewHistoryStore::initialize_schema()
 {
     static constexpr const char* kSchema = R"SQL(
 PRAGMA journal_mode = WAL;
+PRAGMA synchronous = NORMAL;
 CREATE TABLE IF NOT EXISTS review_history (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     created_at_utc TEXT NOT NULL,

@@ -139,15 +139,9 @@ QDateTime UndoManager::now_utc() const
     return (clock_ ? clock_() : QDateTime::currentDateTimeUtc()).toUTC();
 }
 
-bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
-                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const
+QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
+                                   const std::vector<Entry>& entries) const
 {
-    if (undo_directory_.empty() || entries.empty()) return false;
-
-    const fs::path folder = Utils::utf8_to_path(undo_directory_);
-    std::error_code code;
-    fs::create_directories(folder, code);
-
     QJsonArray entry_array;
     for (const auto& entry : entries)
         entry_array.append(entry_to_json(entry));
@@ -157,7 +151,59 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
     plan.insert("provider_id", to_qstring(provider_id));
     plan.insert("created_at_utc", now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
     plan.insert("entries", entry_array);
-    const QByteArray bytes = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    return QJsonDocument(plan).toJson(QJsonDocument::Indented);
+}
+
+bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
+                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const
+{
+    return save_plan(base_dir, provider_id, entries, logger, nullptr);
+}
+
+bool UndoManager::replace_plan(const std::string& plan_path, const std::string& base_dir,
+                               const std::string& provider_id, const std::vector<Entry>& entries,
+                               const std::shared_ptr<spdlog::logger>& logger) const
+{
+    if (undo_directory_.empty() || plan_path.empty()) return false;
+    const fs::path target = Utils::utf8_to_path(plan_path);
+    if (resolved(target).parent_path() != resolved(Utils::utf8_to_path(undo_directory_))) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path,
+               "the plan is outside the undo folder");
+        return false;
+    }
+    QString error;
+    const std::optional<QString> temporary =
+        write_temporary(to_qstring(undo_directory_), plan_bytes(base_dir, provider_id, entries), error);
+    if (!temporary) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, to_std(error));
+        return false;
+    }
+    // Replacing is the point here: the plan is our own file, and rename(2)
+    // swaps it in one step.
+    const fs::path temporary_path = Utils::utf8_to_path(to_std(*temporary));
+    std::error_code rename_error;
+    fs::rename(temporary_path, target, rename_error);
+    if (rename_error) {
+        std::error_code ignored;
+        fs::remove(temporary_path, ignored);
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, rename_error.message());
+        return false;
+    }
+    log_to(logger, spdlog::level::debug, "Updated undo plan '{}'", plan_path);
+    return true;
+}
+
+bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
+                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger,
+                            std::string* saved_path) const
+{
+    if (undo_directory_.empty() || entries.empty()) return false;
+
+    const fs::path folder = Utils::utf8_to_path(undo_directory_);
+    std::error_code code;
+    fs::create_directories(folder, code);
+
+    const QByteArray bytes = plan_bytes(base_dir, provider_id, entries);
 
     const QString stem = "undo_plan_" + now_utc().toString("yyyyMMdd_HHmmsszzz");
     if (code) {
@@ -184,6 +230,7 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
         LocalFileTransfer::rename_exclusively(temporary_path, target, rename_error);
         if (!rename_error) {
             log_to(logger, spdlog::level::info, "Saved undo plan to '{}'", Utils::path_to_utf8(target));
+            if (saved_path != nullptr) *saved_path = Utils::path_to_utf8(target);
             return true;
         }
         if (rename_error != std::errc::file_exists) {

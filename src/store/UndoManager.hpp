@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,15 @@ public:
     // was written completely (the half-written file is removed).
     bool save_plan(const std::string& base_dir, const std::string& provider_id, const std::vector<Entry>& entries,
                    const std::shared_ptr<spdlog::logger>& logger) const;
+    // As above; the new plan's path goes to saved_path (when given).
+    bool save_plan(const std::string& base_dir, const std::string& provider_id, const std::vector<Entry>& entries,
+                   const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const;
+    // Replaces the content of a plan saved earlier, atomically: a reader (or
+    // an undo after a crash) sees the old plan or the new one, never a mix.
+    // For a batch that keeps its plan current while it runs. The plan must
+    // lie in the undo directory.
+    bool replace_plan(const std::string& plan_path, const std::string& base_dir, const std::string& provider_id,
+                      const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const;
     // The most recently modified plan of the undo directory.
     std::optional<QString> latest_plan_path() const;
     // Moves the plan's entries back, newest move first. The plan is then
@@ -57,6 +67,8 @@ public:
 
 private:
     QDateTime now_utc() const;
+    QByteArray plan_bytes(const std::string& base_dir, const std::string& provider_id,
+                          const std::vector<Entry>& entries) const;
 
     std::string undo_directory_;
     const StorageProviderRegistry* registry_ = nullptr;

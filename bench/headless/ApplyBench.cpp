@@ -1,0 +1,129 @@
+// Applying a reviewed plan of 10,000 files against bare exclusive renames of
+// the same moves. The figure that matters is the ratio of the two.
+#include "analysis/CategorizedFile.hpp"
+#include "config/Utils.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/ReviewHistoryStore.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFiles = 10000;
+
+struct Batch {
+    QTemporaryDir dir;
+    fs::path root{dir.path().toStdString()};
+    fs::path in = root / "in";
+    fs::path out = root / "out";
+
+    std::string category(int i) const { return "Cat" + std::to_string(i % 20); }
+    std::string subcategory(int i) const { return "Sub" + std::to_string(i % 5); }
+    std::string name(int i) const { return "file" + std::to_string(i) + ".txt"; }
+
+    void create_sources() const
+    {
+        fs::create_directories(in);
+        for (int i = 0; i < kFiles; ++i) {
+            std::ofstream(in / name(i)) << i;
+        }
+    }
+    std::vector<CategorizedFile> entries() const
+    {
+        std::vector<CategorizedFile> list;
+        for (int i = 0; i < kFiles; ++i) {
+            CategorizedFile entry;
+            entry.filePath = in.string();
+            entry.fileName = name(i);
+            entry.category = category(i);
+            entry.subcategory = subcategory(i);
+            list.push_back(entry);
+        }
+        return list;
+    }
+};
+
+// The same moves with nothing around them: the folders, then one exclusive
+// rename per file.
+void BM_BareRenames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Batch batch;
+        batch.create_sources();
+        state.ResumeTiming();
+        for (int i = 0; i < kFiles; ++i) {
+            const fs::path folder = batch.out / batch.category(i) / batch.subcategory(i);
+            if (i < 100) {
+                fs::create_directories(folder);
+            }
+            const fs::path from = batch.in / batch.name(i);
+            const fs::path to = folder / batch.name(i);
+            if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+                state.SkipWithError("rename failed");
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kFiles);
+}
+
+// The apply service with the review history and the undo plan (kept ahead
+// of the moves); with_cache adds the categorization cache rows.
+void apply_batch(benchmark::State& state, bool with_cache)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Batch batch;
+        batch.create_sources();
+        const auto entries = batch.entries();
+        const std::string config = (batch.root / "config").string();
+        LocalFsProvider provider;
+        ReviewHistoryStore history(config);
+        std::unique_ptr<DatabaseManager> database;
+        if (with_cache) {
+            database = std::make_unique<DatabaseManager>(config);
+        }
+        HeadlessReviewApplyService service(database.get(), provider, nullptr, &history);
+        HeadlessReviewApplyService::Options options;
+        options.base_dir = batch.out.string();
+        options.undo_dir = (batch.root / "undo").string();
+        state.ResumeTiming();
+        const auto result = service.apply(entries, options);
+        if (result.moved_count != static_cast<std::size_t>(kFiles) || !result.undo_plan_saved) {
+            state.SkipWithError("apply did not move every file");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kFiles);
+}
+
+void BM_ApplyWithHistoryAndUndoPlan(benchmark::State& state)
+{
+    apply_batch(state, false);
+}
+
+void BM_ApplyWithHistoryUndoPlanAndCache(benchmark::State& state)
+{
+    apply_batch(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_BareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyWithHistoryAndUndoPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyWithHistoryUndoPlanAndCache)->Unit(benchmark::kMillisecond)->Iterations(1);

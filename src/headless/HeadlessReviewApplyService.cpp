@@ -1,0 +1,806 @@
+#include "headless/HeadlessReviewApplyService.hpp"
+
+#include "analysis/MovableCategorizedFile.hpp"
+#include "analysis/ReviewFileNaming.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "categorize/CategoryLabelText.hpp"
+#include "config/TextEncoding.hpp"
+#include "config/Utils.hpp"
+#include "headless/HeadlessUndoJournal.hpp"
+#include "routing/FolderTreeCatalog.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "storage/StorageUndoCleanup.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/UndoManager.hpp"
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWaitingForApproval = "Waiting for review approval.";
+
+// --- Destination name rules ------------------------------------------------
+
+std::string display_category(const CategorizedFile& entry)
+{
+    return entry.category.empty() ? entry.canonicalCategory : entry.category;
+}
+
+std::string display_subcategory(const CategorizedFile& entry)
+{
+    return entry.subcategory.empty() ? entry.canonicalSubcategory : entry.subcategory;
+}
+
+bool is_missing_category_label(const std::string& label)
+{
+    return ReviewNameValidator::is_missing_category_label(label);
+}
+
+bool contains_only_allowed_chars(const std::string& text)
+{
+    return CategoryLabelText::contains_only_allowed_chars(text);
+}
+
+bool has_leading_or_trailing_space_or_dot(const std::string& text)
+{
+    return CategoryLabelText::has_leading_or_trailing_space_or_dot(text);
+}
+
+bool is_reserved_windows_name(const std::string& name)
+{
+    return CategoryLabelText::is_reserved_windows_name(name);
+}
+
+bool looks_like_extension_label(const std::string& label)
+{
+    return CategoryLabelText::looks_like_extension_label(label);
+}
+
+std::string normalized_directory_key(const std::string& path_text)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(path_text).lexically_normal());
+}
+
+bool same_directory_path(const std::string& first, const std::string& second)
+{
+    return normalized_directory_key(first) == normalized_directory_key(second);
+}
+
+std::string extension_of(const std::string& name)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(name).extension());
+}
+
+// The name the entry carries at its destination.
+std::string target_name_for(const CategorizedFile& entry, const HeadlessReviewApplyService::Options& options)
+{
+    if (!options.apply_suggested_names || entry.renameApplied) {
+        return entry.fileName;
+    }
+    const std::string suggestion = CategoryLabelText::trim(entry.suggestedName);
+    if (suggestion.empty() || suggestion == entry.fileName) {
+        return entry.fileName;
+    }
+    if (!extension_of(suggestion).empty()) {
+        return suggestion;
+    }
+    const std::string file_extension = extension_of(entry.fileName);
+    if (file_extension.empty()) {
+        return suggestion;
+    }
+    return suggestion + file_extension;
+}
+
+std::optional<std::string> file_name_refusal(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..") {
+        return "Filename is invalid.";
+    }
+    if (!contains_only_allowed_chars(name)) {
+        return "Filename contains disallowed characters.";
+    }
+    if (has_leading_or_trailing_space_or_dot(name)) {
+        return "Filename has leading/trailing space or dot.";
+    }
+    if (is_reserved_windows_name(Utils::path_to_utf8(Utils::utf8_to_path(name).stem()))) {
+        return "Filename is a reserved name.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> label_pair_refusal(const std::string& category, const std::string& subcategory,
+                                              bool use_subcategories)
+{
+    if (!TextEncoding::label_within_limits(category) || !TextEncoding::label_within_limits(subcategory)) {
+        return "Category or subcategory exceeds max length.";
+    }
+    if (!contains_only_allowed_chars(category) || !contains_only_allowed_chars(subcategory)) {
+        return "Category or subcategory contains disallowed characters.";
+    }
+    if (looks_like_extension_label(category) || looks_like_extension_label(subcategory)) {
+        return "Category or subcategory looks like a file extension.";
+    }
+    if (is_reserved_windows_name(category) || is_reserved_windows_name(subcategory)) {
+        return "Category or subcategory is a reserved name.";
+    }
+    if (has_leading_or_trailing_space_or_dot(category) || has_leading_or_trailing_space_or_dot(subcategory)) {
+        return "Category or subcategory has leading/trailing space or dot.";
+    }
+    if (use_subcategories &&
+        CategoryLabelText::to_lower_copy(category) == CategoryLabelText::to_lower_copy(subcategory)) {
+        return "Category and subcategory are identical.";
+    }
+    return std::nullopt;
+}
+
+// --- Where an entry may come from ------------------------------------------
+
+bool is_single_component(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Whether path is root or lies below it, compared lexically.
+bool lies_at_or_below(const fs::path& path, const fs::path& root)
+{
+    fs::path normal_root = root.lexically_normal();
+    if (normal_root.filename().empty() && normal_root.has_relative_path()) {
+        normal_root = normal_root.parent_path();
+    }
+    const fs::path normal_path = path.lexically_normal();
+    auto root_it = normal_root.begin();
+    auto path_it = normal_path.begin();
+    for (; root_it != normal_root.end(); ++root_it, ++path_it) {
+        if (root_it->empty()) {
+            continue; // the empty last element of a path ending in "/"
+        }
+        if (path_it == normal_path.end() || *path_it != *root_it) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> origin_refusal(const CategorizedFile& entry, const std::string& source,
+                                          const HeadlessReviewApplyService::Options& options)
+{
+    if (!Utils::utf8_to_path(entry.filePath).is_absolute()) {
+        return "Entry folder is not an absolute path.";
+    }
+    if (!is_single_component(entry.fileName)) {
+        return "Entry file name is not a single path component.";
+    }
+    if (options.allowed_source_roots) {
+        const fs::path source_path = Utils::utf8_to_path(source);
+        const bool inside =
+            std::any_of(options.allowed_source_roots->begin(), options.allowed_source_roots->end(),
+                        [&source_path](const std::string& root) {
+                            const fs::path root_path = Utils::utf8_to_path(root);
+                            return root_path.is_absolute() && lies_at_or_below(source_path, root_path);
+                        });
+        if (!inside) {
+            return "Entry lies outside the reviewed paths.";
+        }
+    }
+    return std::nullopt;
+}
+
+// Why a batch may not change anything, or nothing.
+std::optional<std::string> batch_refusal(const HeadlessReviewApplyService::Options& options)
+{
+    if (!options.apply_changes) {
+        return std::nullopt;
+    }
+    if (options.base_dir.empty() || !Utils::utf8_to_path(options.base_dir).is_absolute()) {
+        return "No absolute destination folder is set.";
+    }
+    if (options.undo_dir.empty()) {
+        return "No undo folder is set.";
+    }
+    return std::nullopt;
+}
+
+void append_skipped(HeadlessReviewApplyService::Result& result, HeadlessReviewApplyService::EntryResult entry)
+{
+    entry.skipped = true;
+    ++result.skipped_count;
+    result.entries.push_back(std::move(entry));
+}
+
+std::string file_type_code(const CategorizedFile& entry)
+{
+    return entry.type == FileType::Directory ? "D" : "F";
+}
+
+DatabaseManager::ResolvedCategory resolve_category_for_storage(DatabaseManager& database,
+                                                               const CategorizedFile& entry,
+                                                               const std::string& category,
+                                                               const std::string& subcategory,
+                                                               CategoryLanguage language)
+{
+    if (entry.canonicalCategory.empty()) {
+        return database.resolve_category_for_language(category, subcategory, language);
+    }
+    return database.resolve_category(entry.canonicalCategory,
+                                     entry.canonicalSubcategory.empty() ? subcategory : entry.canonicalSubcategory);
+}
+
+void persist_folder_tree_route(DatabaseManager& database, const CategorizedFile& entry, const std::string& file_name,
+                               const std::string& folder, const std::string& destination_root,
+                               const std::string& target_folder, bool allow_new_folders, bool target_exists,
+                               bool suggested_new, const DatabaseManager::ResolvedCategory& resolved)
+{
+    if (destination_root.empty() || target_folder.empty() || resolved.category.empty() ||
+        resolved.subcategory.empty()) {
+        return;
+    }
+    const auto validation = FolderTreeCatalog::validate_relative_folder_path(target_folder);
+    if (!validation.valid) {
+        return;
+    }
+    const auto catalog = FolderTreeCatalog::Catalog::scan(Utils::utf8_to_path(destination_root), 8, 500);
+    const auto match = FolderTreeCatalog::best_semantic_match(catalog, resolved.category, resolved.subcategory);
+    DatabaseManager::FolderTreeRoutingRecord record;
+    record.destination_root = destination_root;
+    record.tree_fingerprint = catalog.fingerprint();
+    record.allow_new_folders = allow_new_folders;
+    record.semantic_category = resolved.category;
+    record.semantic_subcategory = resolved.subcategory;
+    record.semantic_target_folder = FolderTreeCatalog::semantic_target_path(resolved.category, resolved.subcategory);
+    if (match) {
+        record.best_existing_folder = match->entry.relative_path;
+        record.best_existing_score = match->score;
+    }
+    record.target_folder_relative_path = validation.normalized_path;
+    record.target_folder_suggested_new = suggested_new;
+    record.target_folder_exists = target_exists;
+    database.insert_or_update_folder_tree_routing(file_name, file_type_code(entry), folder, record);
+}
+
+// The display labels for storage: the subcategory falls back to the category.
+std::pair<std::string, std::string> storage_labels(const CategorizedFile& entry)
+{
+    const std::string category = display_category(entry);
+    std::string subcategory = display_subcategory(entry);
+    if (is_missing_category_label(subcategory)) {
+        subcategory = category;
+    }
+    return {category, subcategory};
+}
+
+} // namespace
+
+// The folders this batch has created so far, each once, with the answer of
+// "which of them lie on the way to this folder" kept per folder until the
+// list grows.
+struct HeadlessReviewApplyService::BatchDirectories {
+    std::vector<std::string> list;
+    std::unordered_set<std::string> members;
+    std::unordered_map<std::string, std::vector<std::string>> recorded;
+
+    void add(const std::vector<std::string>& created)
+    {
+        for (const auto& folder : created) {
+            if (members.insert(folder).second) {
+                list.push_back(folder);
+                recorded.clear();
+            }
+        }
+    }
+    const std::vector<std::string>& recorded_for(const std::string& target)
+    {
+        auto it = recorded.find(target);
+        if (it == recorded.end()) {
+            it = recorded.emplace(target, StorageUndoCleanup::recorded_directories_for_target(list, target)).first;
+        }
+        return it->second;
+    }
+};
+
+struct HeadlessReviewApplyService::EntryContext {
+    const CategorizedFile& entry;
+    const Options& options;
+    Result& result;
+    std::vector<MoveRecord>& moves;
+    BatchDirectories& batch_created_directories;
+    std::size_t index = 0;
+    HeadlessUndoJournal* journal = nullptr;
+    std::vector<std::pair<std::size_t, MoveRecord>>* planned = nullptr;
+    EntryResult entry_result;
+    std::string source;
+    std::string target_name;
+    bool name_changed = false;
+    bool appended = false;
+
+    bool preview() const { return !options.apply_changes || planned != nullptr; }
+
+    void skip(const std::string& message)
+    {
+        entry_result.message = message;
+        append_skipped(result, entry_result);
+        appended = true;
+    }
+    void append()
+    {
+        result.entries.push_back(entry_result);
+        appended = true;
+    }
+    // The preview's end: a planning pass also notes the move it would make.
+    void wait_for_approval(const std::string& move_source, const std::string& move_destination,
+                           std::vector<std::string> created_directories)
+    {
+        if (planned != nullptr) {
+            MoveRecord record;
+            record.source = move_source;
+            record.destination = move_destination;
+            record.created_directories = std::move(created_directories);
+            planned->emplace_back(index, std::move(record));
+        }
+        entry_result.message = kWaitingForApproval;
+        append();
+    }
+    // Makes sure the saved undo plan lists the move before it is made.
+    bool journal_allows(const std::string& move_source, const std::string& move_destination,
+                        const std::vector<std::string>& created_directories)
+    {
+        if (journal == nullptr) {
+            return true;
+        }
+        MoveRecord record;
+        record.source = move_source;
+        record.destination = move_destination;
+        record.created_directories = created_directories;
+        if (journal->before_move(index, record, moves)) {
+            return true;
+        }
+        skip("Could not save the undo plan.");
+        return false;
+    }
+};
+
+HeadlessReviewApplyService::HeadlessReviewApplyService(DatabaseManager* database, IStorageProvider& provider,
+                                                       std::shared_ptr<spdlog::logger> logger,
+                                                       ReviewHistoryStore* history)
+    : database_(database), provider_(provider), logger_(std::move(logger)), history_(history)
+{
+    if (database_ != nullptr) {
+        // The provider outlives the service; the database only borrows it.
+        database_->set_storage_provider(std::shared_ptr<const IStorageProvider>(&provider_, [](const auto*) {}));
+    }
+}
+
+HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::vector<CategorizedFile>& entries,
+                                                                     const Options& options) const
+{
+    Result result;
+    result.entries.reserve(entries.size());
+    result.entry_count = entries.size();
+
+    std::vector<CategorizedFile> working = entries;
+    if (options.apply_suggested_names) {
+        ReviewFileNaming::ensure_unique_suggested_names(working, options.base_dir, options.use_subcategories,
+                                                        options.move_categorized_entries);
+    }
+
+    std::vector<MoveRecord> moves;
+    moves.reserve(working.size());
+    BatchDirectories batch_created_directories;
+
+    std::optional<HeadlessUndoJournal> journal;
+    if (options.apply_changes && !batch_refusal(options)) {
+        // Plan every move first (a preview that changes nothing) and save
+        // that plan before the first move.
+        std::vector<std::pair<std::size_t, MoveRecord>> intents;
+        {
+            Result planning;
+            std::vector<MoveRecord> no_moves;
+            BatchDirectories simulated_directories;
+            for (std::size_t i = 0; i < working.size(); ++i) {
+                apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents);
+            }
+        }
+        journal.emplace(options.undo_dir, options.base_dir, provider_.id(), logger_,
+                        std::chrono::milliseconds(kUndoPlanSaveIntervalMs));
+        if (!journal->begin(std::move(intents))) {
+            if (logger_) {
+                logger_->warn("Headless apply stopped: the undo plan could not be saved in '{}'.",
+                                 options.undo_dir);
+            }
+        }
+    }
+
+    try {
+        for (std::size_t i = 0; i < working.size(); ++i) {
+            apply_entry(working[i], options, result, moves, batch_created_directories, i,
+                        journal ? &*journal : nullptr, nullptr);
+            if (journal) {
+                journal->entry_finished(i, moves);
+            }
+        }
+    } catch (...) {
+        // Whatever ends the batch, the moves made so far keep their plan.
+        if (journal) {
+            journal->finish(moves);
+        }
+        throw;
+    }
+    result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
+    return result;
+}
+
+void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
+                                             std::vector<MoveRecord>& moves,
+                                             BatchDirectories& batch_created_directories, std::size_t index,
+                                             HeadlessUndoJournal* journal,
+                                             std::vector<std::pair<std::size_t, MoveRecord>>* planned) const
+{
+    EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
+                         {},    {},      {},     false, false};
+    context.target_name = target_name_for(entry, options);
+    context.name_changed = context.target_name != entry.fileName;
+    context.source = Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
+
+    EntryResult& r = context.entry_result;
+    r.source = context.source;
+    r.file_name = entry.fileName;
+    r.destination_name = context.target_name;
+    r.category = display_category(entry);
+    r.subcategory = display_subcategory(entry);
+    r.target_folder = entry.targetFolder;
+    if (entry.folderTreeMode && !entry.renameOnly && options.move_categorized_entries) {
+        r.folder_tree_routing_explanation = entry.folderTreeRoutingExplanation;
+    }
+    r.folder_tree_mode = entry.folderTreeMode;
+    r.target_folder_suggested_new = entry.targetFolderSuggestedNew;
+    r.target_folder_exists = entry.targetFolderExists;
+    r.rename_only = entry.renameOnly;
+
+    if (const auto refusal = origin_refusal(entry, context.source, options)) {
+        context.skip(*refusal);
+        return;
+    }
+    if (const auto refusal = planned == nullptr ? batch_refusal(options) : std::nullopt) {
+        context.skip(*refusal);
+        return;
+    }
+    if (entry.renameOnly && !options.apply_suggested_names) {
+        context.skip("Rename-only entry skipped by categorization operation.");
+        return;
+    }
+    if (context.name_changed) {
+        if (const auto refusal = file_name_refusal(context.target_name)) {
+            context.skip(*refusal);
+            return;
+        }
+    }
+
+    try {
+        if (entry.renameOnly || !options.move_categorized_entries) {
+            rename_branch(context);
+        } else if (entry.folderTreeMode) {
+            folder_tree_branch(context);
+        } else {
+            category_branch(context);
+        }
+    } catch (const std::exception& error) {
+        if (context.appended) {
+            throw; // the entry is already reported; nothing may hide that
+        }
+        if (logger_ && planned == nullptr) {
+            logger_->warn("Headless apply skipped '{}': {}", entry.fileName, error.what());
+        }
+        context.skip(error.what());
+    }
+}
+
+void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
+{
+    const CategorizedFile& entry = context.entry;
+    EntryResult& r = context.entry_result;
+    r.destination =
+        Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(context.target_name));
+    if (!context.name_changed) {
+        context.skip(entry.suggestedName.empty() ? "No rename suggested." : "No rename needed.");
+        return;
+    }
+    if (context.preview()) {
+        context.wait_for_approval(context.source, r.destination, {});
+        return;
+    }
+    if (!context.journal_allows(context.source, r.destination, {})) {
+        return;
+    }
+    const StorageMutationResult moved = provider_.move_entry(context.source, r.destination);
+    if (!moved.success) {
+        context.skip(moved.message.empty() ? "Rename failed." : moved.message);
+        return;
+    }
+    r.renamed = true;
+    ++context.result.renamed_count;
+    context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                       moved.metadata.mtime, moved.metadata.stable_identity,
+                                       moved.metadata.revision_token, {}});
+    record_history_entry(entry, ReviewHistoryStore::Operation::Rename, context.source, r.destination,
+                         context.target_name, {}, {}, moved.metadata, {});
+    context.append();
+
+    if (database_ == nullptr) {
+        return;
+    }
+    try {
+        DatabaseManager::ResolvedCategory resolved;
+        const std::string category = display_category(entry);
+        if (!is_missing_category_label(category)) {
+            const auto [storage_category, storage_subcategory] = storage_labels(entry);
+            resolved = resolve_category_for_storage(*database_, entry, storage_category, storage_subcategory,
+                                                    context.options.category_language);
+        }
+        resolved.target_folder = entry.targetFolder;
+        resolved.folder_tree_mode = entry.folderTreeMode;
+        resolved.target_folder_suggested_new = entry.targetFolderSuggestedNew;
+        resolved.target_folder_exists = entry.targetFolderExists;
+        resolved.folder_tree_allow_new_folders = entry.folderTreeAllowNewFolders;
+        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
+        database_->insert_or_update_file_with_categorization(
+            context.target_name, file_type_code(entry), entry.filePath, resolved, entry.usedConsistencyHints,
+            context.target_name, entry.renameOnly || resolved.category.empty(), true);
+        if (entry.folderTreeMode) {
+            const bool allow_new = context.options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
+            persist_folder_tree_route(*database_, entry, context.target_name, entry.filePath,
+                                      context.options.base_dir, entry.targetFolder, allow_new,
+                                      entry.targetFolderExists, entry.targetFolderSuggestedNew, resolved);
+        }
+    } catch (const std::exception& error) {
+        if (logger_) {
+            logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
+        }
+    }
+}
+
+void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
+{
+    const CategorizedFile& entry = context.entry;
+    const Options& options = context.options;
+    EntryResult& r = context.entry_result;
+
+    const auto validation = FolderTreeCatalog::validate_relative_folder_path(entry.targetFolder);
+    if (!validation.valid) {
+        context.skip(validation.error);
+        return;
+    }
+    const std::string target_folder =
+        Utils::path_to_utf8(Utils::utf8_to_path(options.base_dir) / Utils::utf8_to_path(validation.normalized_path));
+    const bool exists = provider_.path_exists(target_folder);
+    r.target_folder = validation.normalized_path;
+    r.target_folder_exists = exists;
+    r.target_folder_suggested_new = !exists;
+    r.destination =
+        Utils::path_to_utf8(Utils::utf8_to_path(target_folder) / Utils::utf8_to_path(context.target_name));
+    const bool allow_new = options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
+    if (!exists && !allow_new) {
+        context.skip("Target folder does not exist.");
+        return;
+    }
+
+    std::vector<std::string> missing;
+    if (!exists) {
+        missing = StorageUndoCleanup::missing_directories_for_target(provider_, target_folder);
+    }
+    if (context.preview()) {
+        std::vector<std::string> created;
+        if (context.planned != nullptr) {
+            context.batch_created_directories.add(missing);
+            created = context.batch_created_directories.recorded_for(target_folder);
+        }
+        context.wait_for_approval(context.source, r.destination, std::move(created));
+        return;
+    }
+    if (!exists) {
+        std::string error;
+        if (!provider_.ensure_directory(target_folder, &error)) {
+            context.skip(error.empty() ? "Could not create target folder." : error);
+            return;
+        }
+        context.batch_created_directories.add(missing);
+    }
+    const std::vector<std::string> created = context.batch_created_directories.recorded_for(target_folder);
+    if (!context.journal_allows(context.source, r.destination, created)) {
+        return;
+    }
+    const StorageMutationResult moved = provider_.move_entry(context.source, r.destination);
+    if (!moved.success) {
+        context.skip(moved.message.empty() ? "Move failed." : moved.message);
+        return;
+    }
+    const auto [derived_category, derived_subcategory] =
+        FolderTreeCatalog::derive_category_pair(validation.normalized_path);
+    r.category = derived_category;
+    r.subcategory = derived_subcategory;
+    r.moved = true;
+    r.renamed = context.name_changed;
+    ++context.result.moved_count;
+    if (context.name_changed) {
+        ++context.result.renamed_count;
+    }
+    context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                       moved.metadata.mtime, moved.metadata.stable_identity,
+                                       moved.metadata.revision_token, created});
+    record_history_entry(entry,
+                         context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
+                                              : ReviewHistoryStore::Operation::Categorize,
+                         context.source, r.destination, context.target_name, derived_category, derived_subcategory,
+                         moved.metadata, created);
+    context.append();
+
+    if (database_ == nullptr) {
+        return;
+    }
+    try {
+        DatabaseManager::ResolvedCategory resolved;
+        if (!is_missing_category_label(display_category(entry))) {
+            const auto [storage_category, storage_subcategory] = storage_labels(entry);
+            resolved = resolve_category_for_storage(*database_, entry, storage_category, storage_subcategory,
+                                                    options.category_language);
+        }
+        resolved.target_folder = validation.normalized_path;
+        resolved.folder_tree_mode = true;
+        resolved.target_folder_suggested_new = false;
+        resolved.target_folder_exists = true;
+        resolved.folder_tree_allow_new_folders = allow_new;
+        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
+        database_->insert_or_update_file_with_categorization(
+            context.target_name, file_type_code(entry), target_folder, resolved, entry.usedConsistencyHints,
+            context.name_changed ? context.target_name : entry.suggestedName, false,
+            context.name_changed || entry.renameApplied);
+        persist_folder_tree_route(*database_, entry, context.target_name, target_folder, options.base_dir,
+                                  validation.normalized_path, allow_new, true, false, resolved);
+    } catch (const std::exception& error) {
+        if (logger_) {
+            logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
+        }
+    }
+}
+
+void HeadlessReviewApplyService::category_branch(EntryContext& context) const
+{
+    const CategorizedFile& entry = context.entry;
+    const Options& options = context.options;
+    EntryResult& r = context.entry_result;
+
+    const std::string category = display_category(entry);
+    if (is_missing_category_label(category)) {
+        context.skip("Category is missing.");
+        return;
+    }
+    std::string subcategory = display_subcategory(entry);
+    if (is_missing_category_label(subcategory)) {
+        subcategory = category;
+    }
+    if (const auto refusal = label_pair_refusal(category, subcategory, options.use_subcategories)) {
+        context.skip(*refusal);
+        return;
+    }
+
+    const MovableCategorizedFile request(provider_, entry.filePath, options.base_dir, category, subcategory,
+                                         entry.fileName, context.target_name);
+    const auto preview_paths = request.preview_move_paths(options.use_subcategories);
+    r.destination = preview_paths.destination;
+    const std::string destination_folder =
+        Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
+    const std::vector<std::string> missing =
+        StorageUndoCleanup::missing_directories_for_target(provider_, destination_folder);
+    if (context.preview()) {
+        std::vector<std::string> created;
+        if (context.planned != nullptr) {
+            context.batch_created_directories.add(missing);
+            created = context.batch_created_directories.recorded_for(destination_folder);
+        }
+        context.wait_for_approval(preview_paths.source, preview_paths.destination, std::move(created));
+        return;
+    }
+
+    request.create_cat_dirs(options.use_subcategories);
+    context.batch_created_directories.add(missing);
+    const std::vector<std::string> created = context.batch_created_directories.recorded_for(destination_folder);
+    if (!context.journal_allows(preview_paths.source, preview_paths.destination, created)) {
+        return;
+    }
+    const StorageMutationResult moved = request.move_file(options.use_subcategories);
+    if (!moved.success) {
+        context.skip(moved.message.empty() ? "Move failed." : moved.message);
+        return;
+    }
+    r.moved = true;
+    r.renamed = context.name_changed;
+    ++context.result.moved_count;
+    if (context.name_changed) {
+        ++context.result.renamed_count;
+    }
+    context.moves.push_back(MoveRecord{preview_paths.source, preview_paths.destination,
+                                       static_cast<std::int64_t>(moved.metadata.size_bytes), moved.metadata.mtime,
+                                       moved.metadata.stable_identity, moved.metadata.revision_token, created});
+    record_history_entry(entry,
+                         context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
+                                              : ReviewHistoryStore::Operation::Categorize,
+                         preview_paths.source, preview_paths.destination, context.target_name, category, subcategory,
+                         moved.metadata, created);
+    context.append();
+
+    const bool same_folder = same_directory_path(entry.filePath, options.base_dir);
+    if (database_ == nullptr || (!context.name_changed && same_folder && !options.include_subdirectories)) {
+        return;
+    }
+    try {
+        const auto resolved =
+            resolve_category_for_storage(*database_, entry, category, subcategory, options.category_language);
+        const std::string folder =
+            (options.include_subdirectories || !same_folder) ? destination_folder : options.base_dir;
+        database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
+        database_->insert_or_update_file_with_categorization(
+            context.target_name, file_type_code(entry), folder, resolved, entry.usedConsistencyHints,
+            context.name_changed ? context.target_name : entry.suggestedName, false,
+            context.name_changed || entry.renameApplied);
+    } catch (const std::exception& error) {
+        if (logger_) {
+            logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
+        }
+    }
+}
+
+bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const
+{
+    if (options.undo_dir.empty() || options.base_dir.empty() || moves.empty()) {
+        return false;
+    }
+    std::vector<UndoManager::Entry> entries;
+    entries.reserve(moves.size());
+    for (const auto& move : moves) {
+        entries.push_back(UndoManager::Entry{move.source, move.destination, move.size, move.mtime,
+                                             move.stable_identity, move.revision_token, move.created_directories});
+    }
+    return UndoManager(options.undo_dir, nullptr).save_plan(options.base_dir, provider_.id(), entries, logger_);
+}
+
+void HeadlessReviewApplyService::record_history_entry(const CategorizedFile& entry,
+                                                      ReviewHistoryStore::Operation operation,
+                                                      const std::string& source, const std::string& destination,
+                                                      const std::string& final_name, const std::string& category,
+                                                      const std::string& subcategory,
+                                                      const StorageEntryMetadata& metadata,
+                                                      const std::vector<std::string>& created_directories) const
+{
+    if (history_ == nullptr || !history_->is_open()) {
+        return;
+    }
+    ReviewHistoryStore::Entry record;
+    record.provider_id = provider_.id();
+    record.operation = operation;
+    record.source_path = source;
+    record.destination_path = destination;
+    record.original_file_name = entry.fileName;
+    record.final_file_name = final_name;
+    record.category = category;
+    record.subcategory = subcategory;
+    record.file_description = ReviewNameValidator::strip_history_description_label(entry.learningContext);
+    record.size_bytes = metadata.size_bytes;
+    record.mtime = metadata.mtime;
+    record.stable_identity = metadata.stable_identity;
+    record.revision_token = metadata.revision_token;
+    record.created_directories = created_directories;
+    std::string error;
+    if (!history_->record_entry(record, &error) && logger_) {
+        logger_->warn("Failed to record review history for '{}': {}", entry.fileName, error);
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "analysis/CategorizedFile.hpp"
+#include "store/CategoryLanguage.hpp"
+#include "store/ReviewHistoryStore.hpp"
+
+#include <spdlog/logger.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class DatabaseManager;
+class IStorageProvider;
+class HeadlessUndoJournal;
+struct StorageEntryMetadata;
+
+// Applies reviewed entries without a window: decides each entry's name and
+// destination, checks names and labels, creates folders, moves or renames
+// through the storage provider, updates the cache, records history and saves
+// one undo plan for the batch. With apply_changes false it is a preview that
+// works out destinations and reasons to skip and changes nothing.
+//
+// Nothing moves without an undo plan: applying needs an absolute destination
+// root and an undo folder, and the plan is written ahead of the moves (and
+// kept current while they run), so a batch that is interrupted leaves every
+// moved entry listed in the saved plan.
+class HeadlessReviewApplyService {
+public:
+    struct Options {
+        std::string base_dir;
+        std::string undo_dir;
+        bool use_subcategories = true;
+        bool include_subdirectories = false;
+        bool apply_suggested_names = false;
+        bool move_categorized_entries = true;
+        bool allow_new_folder_targets = false;
+        CategoryLanguage category_language = CategoryLanguage::English;
+        bool apply_changes = true;
+        // When set, an entry is applied only when its source lies at or
+        // below one of these absolute paths (the paths a plan was made for).
+        std::optional<std::vector<std::string>> allowed_source_roots;
+    };
+
+    struct EntryResult {
+        std::string source;
+        std::string destination;
+        std::string file_name;
+        std::string destination_name;
+        std::string category;
+        std::string subcategory;
+        std::string target_folder;
+        std::string folder_tree_routing_explanation;
+        bool folder_tree_mode = false;
+        bool target_folder_suggested_new = false;
+        bool target_folder_exists = false;
+        std::string message;
+        bool rename_only = false;
+        bool moved = false;
+        bool renamed = false;
+        bool skipped = false;
+    };
+
+    struct Result {
+        std::vector<EntryResult> entries;
+        std::size_t entry_count = 0;
+        std::size_t moved_count = 0;
+        std::size_t renamed_count = 0;
+        std::size_t skipped_count = 0;
+        bool undo_plan_saved = false;
+    };
+
+    struct MoveRecord {
+        std::string source;
+        std::string destination;
+        std::int64_t size = 0;
+        std::int64_t mtime = 0;
+        std::string stable_identity;
+        std::string revision_token;
+        std::vector<std::string> created_directories;
+    };
+
+    HeadlessReviewApplyService(DatabaseManager* database, IStorageProvider& provider,
+                               std::shared_ptr<spdlog::logger> logger, ReviewHistoryStore* history);
+
+    Result apply(const std::vector<CategorizedFile>& entries, const Options& options) const;
+
+    // The least time between two saves of the undo plan while a batch runs.
+    static constexpr int kUndoPlanSaveIntervalMs = 1000;
+
+private:
+    struct EntryContext;
+    struct BatchDirectories;
+
+    void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
+                     std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
+                     std::size_t index, HeadlessUndoJournal* journal,
+                     std::vector<std::pair<std::size_t, MoveRecord>>* planned) const;
+    void rename_branch(EntryContext& context) const;
+    void folder_tree_branch(EntryContext& context) const;
+    void category_branch(EntryContext& context) const;
+    bool persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const;
+    void record_history_entry(const CategorizedFile& entry, ReviewHistoryStore::Operation operation,
+                              const std::string& source, const std::string& destination,
+                              const std::string& final_name, const std::string& category,
+                              const std::string& subcategory, const StorageEntryMetadata& metadata,
+                              const std::vector<std::string>& created_directories) const;
+
+    DatabaseManager* database_ = nullptr;
+    IStorageProvider& provider_;
+    std::shared_ptr<spdlog::logger> logger_;
+    ReviewHistoryStore* history_ = nullptr;
+};

@@ -1,0 +1,227 @@
+#include "headless/HeadlessStatusJson.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Utils.hpp"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QString to_qstring(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string utc_now_iso()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
+}
+
+void insert_env_value(QJsonObject& object, const QString& key, const char* variable)
+{
+    const auto value = Utils::getenv_utf8(variable);
+    if (!value || value->empty()) {
+        return;
+    }
+    object.insert(key, QString::fromLocal8Bit(value->data(), static_cast<qsizetype>(value->size())));
+}
+
+QJsonObject lock_to_json(const AnalysisRuntimeLock::Metadata& lock)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("owner"), to_qstring(AnalysisRuntimeLock::owner_to_string(lock.owner)));
+    object.insert(QStringLiteral("pid"), QString::number(lock.pid));
+    object.insert(QStringLiteral("jobId"), to_qstring(lock.job_id));
+    object.insert(QStringLiteral("startedAtUtc"), to_qstring(lock.started_at_utc));
+    object.insert(QStringLiteral("description"), to_qstring(lock.description));
+    return object;
+}
+
+QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("source"), to_qstring(entry.source));
+    object.insert(QStringLiteral("destination"), to_qstring(entry.destination));
+    object.insert(QStringLiteral("fileName"), to_qstring(entry.file_name));
+    object.insert(QStringLiteral("destinationName"), to_qstring(entry.destination_name));
+    object.insert(QStringLiteral("category"), to_qstring(entry.category));
+    object.insert(QStringLiteral("subcategory"), to_qstring(entry.subcategory));
+    object.insert(QStringLiteral("targetFolder"), to_qstring(entry.target_folder));
+    object.insert(QStringLiteral("folderTreeMode"), entry.folder_tree_mode);
+    object.insert(QStringLiteral("folderTreeRoutingExplanation"), to_qstring(entry.folder_tree_routing_explanation));
+    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
+    object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
+    object.insert(QStringLiteral("message"), to_qstring(entry.message));
+    object.insert(QStringLiteral("renameOnly"), entry.rename_only);
+    object.insert(QStringLiteral("moved"), entry.moved);
+    object.insert(QStringLiteral("renamed"), entry.renamed);
+    object.insert(QStringLiteral("skipped"), entry.skipped);
+    return object;
+}
+
+} // namespace
+
+QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
+{
+    return to_qstring(Utils::path_to_utf8(path));
+}
+
+QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Options& options,
+                                              const std::string& status, const std::string& message,
+                                              const std::string& error,
+                                              const std::optional<AnalysisRuntimeLock::Metadata>& lock,
+                                              const QJsonObject* extra)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("schemaVersion"), kSchemaVersion);
+    object.insert(QStringLiteral("status"), to_qstring(status));
+    object.insert(QStringLiteral("operation"),
+                  to_qstring(HeadlessAnalysisCommand::operation_to_string(options.operation)));
+    object.insert(QStringLiteral("jobId"), to_qstring(options.job_id));
+    object.insert(QStringLiteral("message"), to_qstring(message));
+    object.insert(QStringLiteral("error"), to_qstring(error));
+    object.insert(QStringLiteral("updatedAtUtc"), to_qstring(utc_now_iso()));
+
+    QJsonObject runtime;
+    insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");
+    insert_env_value(runtime, QStringLiteral("ggmlDir"), "TESSARY_GGML_DIR");
+    insert_env_value(runtime, QStringLiteral("llamaDevice"), "LLAMA_ARG_DEVICE");
+    insert_env_value(runtime, QStringLiteral("ggmlDisableCuda"), "GGML_DISABLE_CUDA");
+    if (!runtime.isEmpty()) {
+        object.insert(QStringLiteral("runtime"), runtime);
+    }
+
+    QJsonArray paths;
+    for (const auto& path : options.paths) {
+        paths.append(path_to_json_string(path));
+    }
+    object.insert(QStringLiteral("paths"), paths);
+    if (lock) {
+        object.insert(QStringLiteral("lock"), lock_to_json(*lock));
+    }
+    if (extra != nullptr) {
+        for (auto it = extra->begin(); it != extra->end(); ++it) {
+            object.insert(it.key(), it.value());
+        }
+    }
+    return object;
+}
+
+bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
+                                      std::ostream& out, std::ostream& err, bool write_file)
+{
+    const QJsonDocument document(object);
+    const QByteArray line = document.toJson(QJsonDocument::Compact);
+    out.write(line.constData(), line.size());
+    out << '\n';
+    out.flush();
+    if (!write_file || !options.status_file) {
+        return true;
+    }
+    std::string error;
+    if (write_json_file(*options.status_file, document, &error)) {
+        return true;
+    }
+    if (auto logger = Logger::get_logger("core_logger")) {
+        logger->error("Could not write headless status file: {}", error);
+    }
+    err << "Could not write headless status file: " << error << '\n';
+    err.flush();
+    return false;
+}
+
+bool HeadlessStatusJson::emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,
+                                     const std::string& message, const std::string& error,
+                                     const std::optional<AnalysisRuntimeLock::Metadata>& lock, std::ostream& out,
+                                     std::ostream& err, const QJsonObject* extra)
+{
+    return write_status(options, status_object(options, status, message, error, lock, extra), out, err);
+}
+
+QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplyService::Result& result)
+{
+    QJsonArray entries;
+    for (const auto& entry : result.entries) {
+        entries.append(entry_result_to_json(entry));
+    }
+    const auto count = [](std::size_t value) { return static_cast<qint64>(value); };
+    QJsonObject object;
+    object.insert(QStringLiteral("entryCount"), count(result.entry_count));
+    object.insert(QStringLiteral("entries"), entries);
+    object.insert(QStringLiteral("movedCount"), count(result.moved_count));
+    object.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
+    object.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
+
+    QJsonObject review;
+    review.insert(QStringLiteral("entryCount"), count(result.entry_count));
+    review.insert(QStringLiteral("entries"), entries);
+    object.insert(QStringLiteral("review"), review);
+
+    QJsonObject apply;
+    apply.insert(QStringLiteral("movedCount"), count(result.moved_count));
+    apply.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
+    apply.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
+    apply.insert(QStringLiteral("undoPlanSaved"), result.undo_plan_saved);
+    object.insert(QStringLiteral("apply"), apply);
+    return object;
+}
+
+QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplyService::Result& result,
+                                                     bool review_required)
+{
+    QJsonObject object = apply_result_to_json(result);
+    object.insert(QStringLiteral("reviewRequired"), review_required);
+    QJsonObject review = object.value(QStringLiteral("review")).toObject();
+    review.insert(QStringLiteral("requiresApproval"), review_required);
+    object.insert(QStringLiteral("review"), review);
+    return object;
+}
+
+bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QJsonDocument& document,
+                                         std::string* error, bool owner_only)
+{
+    const auto fail = [error](std::string text) {
+        if (error != nullptr) {
+            *error = std::move(text);
+        }
+        return false;
+    };
+    const std::filesystem::path parent = file.parent_path();
+    if (!parent.empty()) {
+        std::error_code code;
+        std::filesystem::create_directories(parent, code);
+        if (code) {
+            return fail(code.message());
+        }
+    }
+    const QByteArray bytes = document.toJson(QJsonDocument::Indented);
+    QSaveFile save(QString::fromStdString(Utils::path_to_utf8(file)));
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fail(save.errorString().toStdString());
+    }
+    // The temporary file is restricted before anything is written to it, so
+    // the content is never readable by others, not even for a moment.
+    if (owner_only && ::fchmod(save.handle(), S_IRUSR | S_IWUSR) != 0) {
+        save.cancelWriting();
+        return fail(std::error_code(errno, std::generic_category()).message());
+    }
+    if (save.write(bytes) != bytes.size()) {
+        const std::string reason = save.errorString().toStdString();
+        save.cancelWriting();
+        return fail(reason);
+    }
+    if (!save.commit()) {
+        return fail(save.errorString().toStdString());
+    }
+    if (error != nullptr) {
+        error->clear();
+    }
+    return true;
+}

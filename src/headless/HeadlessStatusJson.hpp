@@ -1,0 +1,69 @@
+#pragma once
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "analysis/CategorizedFile.hpp"
+#include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The JSON a headless job exchanges with its caller: the status object (one
+// compact line per status on the output stream, the latest one in the status
+// file) and the review plan file that an approved batch comes back in.
+class HeadlessStatusJson {
+public:
+    static constexpr int kSchemaVersion = 1;
+    static constexpr const char* kReviewPlanKind = "tsry.headlessReviewPlan";
+
+    // A review plan as read back.
+    struct ReviewPlan {
+        HeadlessAnalysisCommand::Operation operation = HeadlessAnalysisCommand::Operation::None;
+        std::vector<std::filesystem::path> paths;
+        HeadlessReviewApplyService::Options apply_options;
+        std::vector<CategorizedFile> entries;
+    };
+
+    // False only when the status file could not be written.
+    static bool emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,
+                            const std::string& message, const std::string& error,
+                            const std::optional<AnalysisRuntimeLock::Metadata>& lock, std::ostream& out,
+                            std::ostream& err, const QJsonObject* extra);
+    // The status object without writing it (updatedAtUtc taken now).
+    static QJsonObject status_object(const HeadlessAnalysisCommand::Options& options, const std::string& status,
+                                     const std::string& message, const std::string& error,
+                                     const std::optional<AnalysisRuntimeLock::Metadata>& lock,
+                                     const QJsonObject* extra);
+    // Writes an object built by status_object: the line on out, the file when
+    // the options name one (write_file false: the line only).
+    static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
+                             std::ostream& out, std::ostream& err, bool write_file = true);
+
+    static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result);
+    static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result, bool review_required);
+    static QString path_to_json_string(const std::filesystem::path& path);
+
+    // Indented JSON, replaced atomically; missing parent folders are
+    // created. owner_only: the file is readable and writable by its owner
+    // only. error (may be null) gets the reason on failure.
+    static bool write_json_file(const std::filesystem::path& file, const QJsonDocument& document, std::string* error,
+                                bool owner_only = false);
+
+    // Where this job's review plan lives, or nothing.
+    static std::optional<std::filesystem::path> review_file_path_for(const HeadlessAnalysisCommand::Options& options,
+                                                                     const std::filesystem::path& runtime_dir);
+    // preview (may be null): a preview run over the same entries, in order.
+    static bool write_review_plan_file(const std::filesystem::path& plan_path,
+                                       const HeadlessAnalysisCommand::Options& options,
+                                       const std::vector<CategorizedFile>& entries,
+                                       const HeadlessReviewApplyService::Options& apply_options, std::string* error,
+                                       const HeadlessReviewApplyService::Result* preview);
+    static bool read_review_plan_file(const std::filesystem::path& plan_path, ReviewPlan* plan, std::string* error);
+};

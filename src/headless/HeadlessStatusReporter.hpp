@@ -1,0 +1,48 @@
+#pragma once
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "headless/HeadlessAnalysisCommand.hpp"
+
+#include <QJsonObject>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// Writes the statuses of one job. A change of status, and every status
+// that is not a progress report, is written at once with its full content;
+// progress reports ("running" after "running") reach the output stream at
+// once but the status file at most a few times a second, the latest one
+// winning. A held-back progress file write is made before the next status
+// and when the reporter ends.
+class HeadlessStatusReporter {
+public:
+    static constexpr std::chrono::milliseconds kProgressFileInterval{250};
+
+    HeadlessStatusReporter(const HeadlessAnalysisCommand::Options& options, std::ostream& out, std::ostream& err);
+    ~HeadlessStatusReporter();
+    HeadlessStatusReporter(const HeadlessStatusReporter&) = delete;
+    HeadlessStatusReporter& operator=(const HeadlessStatusReporter&) = delete;
+
+    // The options whose operation, job id and paths the statuses show.
+    void set_options(const HeadlessAnalysisCommand::Options& options) { options_ = options; }
+    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock) { lock_ = std::move(lock); }
+
+    void report(const std::string& status, const std::string& message, const std::string& error = {},
+              const QJsonObject* extra = nullptr);
+    // A "running" status that may be coalesced in the status file.
+    void progress(const std::string& message, const QJsonObject* extra = nullptr);
+    void flush();
+
+private:
+    void write(const QJsonObject& object, const std::string& status);
+
+    HeadlessAnalysisCommand::Options options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::optional<AnalysisRuntimeLock::Metadata> lock_;
+    std::string last_status_;
+    std::chrono::steady_clock::time_point last_file_write_{};
+    std::optional<QJsonObject> pending_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "headless/HeadlessReviewApplyService.hpp"
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// Keeps a batch's undo plan on disk ahead of its moves. The saved plan
+// always lists every move made so far plus the moves still to come, so a
+// batch killed at any point leaves a plan that covers every moved entry
+// (an entry listed but never moved is skipped by the undo, it is still at
+// its source). The plan is rewritten atomically at most once per interval,
+// and at once before a move that it does not list yet. finish() leaves
+// exactly the moves that were made.
+class HeadlessUndoJournal {
+public:
+    using MoveRecord = HeadlessReviewApplyService::MoveRecord;
+    // A move the batch intends to make, by entry position.
+    using Intent = std::pair<std::size_t, MoveRecord>;
+
+    HeadlessUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
+                        std::shared_ptr<spdlog::logger> logger, std::chrono::milliseconds save_interval);
+
+    // Saves the plan of the intended moves (in entry order). False when a
+    // plan was needed and could not be written.
+    bool begin(std::vector<Intent> intents);
+    // Before the move of entry index: true when the saved plan lists it
+    // (saving it first when needed). On false the move must not be made.
+    bool before_move(std::size_t index, const MoveRecord& planned, const std::vector<MoveRecord>& done);
+    // Entry index is finished, moved or not; saves when the interval passed.
+    void entry_finished(std::size_t index, const std::vector<MoveRecord>& done);
+    // The plan now holds exactly done; without moves it is removed. True
+    // when a plan with the moves was written.
+    bool finish(const std::vector<MoveRecord>& done);
+
+    const std::string& plan_path() const { return plan_path_; }
+
+private:
+    bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
+    void include_source(const std::string& source);
+
+    std::string undo_dir_;
+    std::string base_dir_;
+    // The plan's base folder: undo puts back only entries whose source lies
+    // below it, so it is the folder that holds every source of the batch
+    // (the destination root may lie elsewhere).
+    std::string undo_base_;
+    std::string provider_id_;
+    std::shared_ptr<spdlog::logger> logger_;
+    std::chrono::milliseconds save_interval_;
+    std::vector<Intent> intents_;
+    std::size_t next_intent_ = 0; // intents before it belong to finished entries
+    std::unordered_set<std::string> covered_; // moves listed in the saved plan
+    std::string plan_path_;
+    std::chrono::steady_clock::time_point last_save_{};
+    std::size_t saved_done_count_ = 0;
+};

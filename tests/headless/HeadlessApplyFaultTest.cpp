@@ -1,0 +1,219 @@
+// Kills a real apply at random points and checks that nothing is lost.
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/UndoManager.hpp"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <thread>
+
+extern char** environ;
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFiles = 200;
+constexpr int kTrials = 24;
+
+pid_t spawn(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    {
+        auto lock = Utils::lock_environment();
+        if (posix_spawn(&pid, TESSARY_EXECUTABLE, &actions, nullptr, argv.data(), environ) != 0) {
+            pid = -1;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int wait_for(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+std::string content_of(int i)
+{
+    return "file " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(i % 17) * 31, 'x');
+}
+
+std::string read_text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One trial's folders: sources, destination, undo plans, configuration.
+struct Trial {
+    fs::path root;
+    fs::path in() const { return root / "in"; }
+    fs::path out() const { return root / "out"; }
+    fs::path undo() const { return root / "undo"; }
+    fs::path config() const { return root / "config"; }
+    fs::path plan() const { return root / "plan.json"; }
+    fs::path source(int i) const { return in() / ("f" + std::to_string(i) + ".txt"); }
+    fs::path destination(int i) const
+    {
+        return out() / ("Cat" + std::to_string(i % 10)) / ("Sub" + std::to_string(i % 3)) /
+               ("f" + std::to_string(i) + ".txt");
+    }
+
+    void prepare() const
+    {
+        fs::create_directories(in());
+        QJsonArray entries;
+        for (int i = 0; i < kFiles; ++i) {
+            std::ofstream(source(i), std::ios::binary) << content_of(i);
+            entries.append(QJsonObject{{"filePath", QString::fromStdString(in().string())},
+                                       {"fileName", QString::fromStdString(source(i).filename().string())},
+                                       {"category", "Cat" + QString::number(i % 10)},
+                                       {"subcategory", "Sub" + QString::number(i % 3)}});
+        }
+        const QJsonObject document{
+            {"schemaVersion", 1},
+            {"kind", "tsry.headlessReviewPlan"},
+            {"operation", "categorize"},
+            {"paths", QJsonArray{QString::fromStdString(in().string())}},
+            {"applyOptions", QJsonObject{{"baseDir", QString::fromStdString(out().string())},
+                                         {"undoDir", QString::fromStdString(undo().string())}}},
+            {"entries", entries}};
+        QFile file(QString::fromStdString(plan().string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(document).toJson());
+    }
+
+    std::vector<std::string> command() const
+    {
+        return {TESSARY_EXECUTABLE, "--headless-apply", "--review-file", plan().string(), "--status-file",
+                (root / "status.json").string()};
+    }
+};
+
+class HeadlessApplyFaultTest : public IsolatedTest {
+protected:
+    // Runs the trial's apply to its end; the time it took.
+    Clock::duration run_to_end(const Trial& trial)
+    {
+        env().set("TESSARY_CONFIG_DIR", trial.config().string());
+        const auto start = Clock::now();
+        const pid_t pid = spawn(trial.command());
+        EXPECT_GT(pid, 0);
+        const int status = wait_for(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return Clock::now() - start;
+    }
+};
+
+} // namespace
+
+TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
+{
+    // How long a whole job takes here, to spread the kills over it.
+    Trial calibration{env().make_dir("calibration")};
+    calibration.prepare();
+    const auto full = run_to_end(calibration);
+    for (int i = 0; i < kFiles; ++i) {
+        ASSERT_EQ(read_text(calibration.destination(i)), content_of(i));
+    }
+    const auto full_us = std::chrono::duration_cast<std::chrono::microseconds>(full).count();
+
+    std::mt19937 random(15); // fixed seed: the same kill points every run
+    std::uniform_int_distribution<long long> delay_us(0, full_us + full_us / 10);
+    int interrupted_midway = 0;
+    for (int t = 0; t < kTrials; ++t) {
+        SCOPED_TRACE("trial " + std::to_string(t));
+        Trial trial{env().make_dir("trial" + std::to_string(t))};
+        trial.prepare();
+        env().set("TESSARY_CONFIG_DIR", trial.config().string());
+
+        const pid_t pid = spawn(trial.command());
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::kill(pid, SIGKILL);
+        wait_for(pid);
+
+        // Every file exists exactly once, byte for byte.
+        std::set<int> moved;
+        for (int i = 0; i < kFiles; ++i) {
+            const bool at_source = fs::exists(trial.source(i));
+            const bool at_destination = fs::exists(trial.destination(i));
+            ASSERT_NE(at_source, at_destination) << i;
+            ASSERT_EQ(read_text(at_source ? trial.source(i) : trial.destination(i)), content_of(i)) << i;
+            if (at_destination) moved.insert(i);
+        }
+        if (!moved.empty() && moved.size() < static_cast<std::size_t>(kFiles)) ++interrupted_midway;
+
+        // The saved plan and the history account for every moved file.
+        StorageProviderRegistry registry;
+        const UndoManager undo(trial.undo().string(), &registry);
+        const auto plan_path = undo.latest_plan_path();
+        std::set<std::string> accounted;
+        std::set<std::string> listed_sources;
+        if (plan_path) {
+            QFile file(*plan_path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+            for (const auto& value : entries) {
+                accounted.insert(value.toObject().value("destination").toString().toStdString());
+                listed_sources.insert(value.toObject().value("source").toString().toStdString());
+            }
+        }
+        {
+            ReviewHistoryStore history((trial.config() / "Tessary").string());
+            for (const auto& row : history.entries(0)) {
+                accounted.insert(row.destination_path);
+            }
+        }
+        for (const int i : moved) {
+            EXPECT_TRUE(accounted.contains(trial.destination(i).string())) << i;
+        }
+
+        // Undoing the saved plan puts back every file it lists.
+        if (plan_path) {
+            undo.undo_plan(*plan_path);
+        }
+        for (int i = 0; i < kFiles; ++i) {
+            if (listed_sources.contains(trial.source(i).string())) {
+                EXPECT_TRUE(fs::exists(trial.source(i))) << i;
+                EXPECT_EQ(read_text(trial.source(i)), content_of(i)) << i;
+            }
+        }
+    }
+    std::cout << "[          ] " << interrupted_midway << " of " << kTrials << " kills landed mid-batch (full run "
+              << full_us / 1000 << " ms)\n";
+}

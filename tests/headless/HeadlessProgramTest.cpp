@@ -1,0 +1,283 @@
+#include "IsolatedTest.hpp"
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/Utils.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/UndoManager.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run_program(const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
+    process.setArguments(arguments);
+    {
+        auto lock = Utils::lock_environment();
+        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    }
+    process.start();
+    Outcome outcome;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+std::vector<QJsonObject> status_lines(const std::string& out)
+{
+    std::vector<QJsonObject> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        QJsonParseError error{};
+        const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        lines.push_back(document.object());
+    }
+    return lines;
+}
+
+QJsonObject read_json(const fs::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        const std::string relative = item.path().lexically_relative(root).string();
+        if (item.is_directory()) {
+            tree[relative + "/"] = "";
+        } else {
+            std::ifstream in(item.path(), std::ios::binary);
+            tree[relative] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return tree;
+}
+
+std::string usage()
+{
+    return "Usage: tessary --headless --operation <categorize|rename|categorize-and-rename> --path <file-or-folder> "
+           "[--path <file-or-folder> ...] [--status-file <json-file>] [--job-id <id>] [--review-file <json-file>] "
+           "[--review-only|--auto-apply] [--include-subdirectories|--no-include-subdirectories] "
+           "[--settings-overrides-file <json-file>]\n"
+           "       tessary --headless-apply --review-file <json-file> [--status-file <json-file>] [--job-id <id>]\n";
+}
+
+class HeadlessProgramTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_headless";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        work = env().make_dir("work");
+        fs::create_directories(work / "in");
+        fs::create_directories(work / "out");
+        runtime_dir = env().config_dir() / "Tessary" / "runtime";
+    }
+
+    QString text(const fs::path& path) const { return QString::fromStdString(path.string()); }
+
+    fs::path write_plan(const std::string& kind = "tsry.headlessReviewPlan")
+    {
+        std::ofstream(work / "in" / "a.pdf") << "pdf";
+        std::ofstream(work / "in" / "b.txt") << "text";
+        const std::string in = (work / "in").string();
+        std::ofstream(work / "plan.json") << R"({"schemaVersion": 1, "kind": ")" << kind
+                                          << R"(", "operation": "categorize", "paths": [")" << in
+                                          << R"("], "applyOptions": {"baseDir": ")" << (work / "out").string()
+                                          << R"(", "undoDir": ")" << (work / "undo").string()
+                                          << R"("}, "entries": [
+            {"filePath": ")" << in << R"(", "fileName": "a.pdf", "category": "Finance", "subcategory": "Invoices"},
+            {"filePath": ")" << in << R"(", "fileName": "b.txt", "category": "con", "subcategory": "Notes"},
+            {"filePath": ")" << in << R"(", "fileName": "../outside.txt", "category": "A", "subcategory": "B"},
+            {"filePath": ")" << work.string() << R"(", "fileName": "outside.txt", "category": "A", "subcategory": "B"}]})";
+        std::ofstream(work / "outside.txt") << "keep";
+        return work / "plan.json";
+    }
+
+    fs::path work;
+    fs::path runtime_dir;
+};
+
+} // namespace
+
+TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
+{
+    const auto help = run_program({"--headless-help"});
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_EQ(help.out, usage());
+
+    struct Row {
+        QStringList arguments;
+        std::string first_line;
+    };
+    const std::vector<Row> rows = {
+        {{"--headless", "--operation", "sort", "--path", "X"}, "Unsupported headless operation: sort."},
+        {{"--headless-apply"}, "A --review-file value is required for --headless-apply."},
+        {{"--headless", "--operation", "categorize"}, "At least one --path value is required."},
+    };
+    for (const auto& row : rows) {
+        const auto outcome = run_program(row.arguments);
+        EXPECT_EQ(outcome.exit_code, 2) << row.first_line;
+        EXPECT_EQ(outcome.out, "") << row.first_line;
+        EXPECT_NE(outcome.err.find(row.first_line + "\n" + usage()), std::string::npos) << outcome.err;
+    }
+}
+
+TEST_F(HeadlessProgramTest, AppliesAHandWrittenPlanAndTheUndoRestoresBothFolders)
+{
+    const fs::path plan = write_plan();
+    const auto before = snapshot(work);
+    const fs::path status = work / "s.json";
+    const auto outcome = run_program({"--headless-apply", "--review-file", text(plan), "--status-file", text(status)});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+
+    EXPECT_TRUE(fs::exists(work / "out" / "Finance" / "Invoices" / "a.pdf"));
+    EXPECT_TRUE(fs::exists(work / "in" / "b.txt"));
+    EXPECT_TRUE(fs::exists(work / "outside.txt"));
+
+    const auto lines = status_lines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].value("message").toString(), "Headless command accepted and runtime lock acquired.");
+    EXPECT_EQ(lines[0].value("operation").toString(), "unknown");
+    EXPECT_EQ(lines[1].value("message").toString(), "Applying approved headless review plan.");
+    EXPECT_EQ(lines[1].value("operation").toString(), "categorize");
+    EXPECT_EQ(lines[2].value("lock").toObject().value("description").toString(), "Headless unknown");
+
+    const QJsonObject final_status = read_json(status);
+    EXPECT_EQ(final_status, lines[2]);
+    EXPECT_EQ(final_status.value("status").toString(), "completed");
+    EXPECT_EQ(final_status.value("message").toString(),
+              "Headless categorize applied approved review. Review entries: 4. Moved: 1. Renamed: 0. Skipped: 3.");
+    EXPECT_EQ(final_status.value("reviewFile").toString(), text(plan));
+    EXPECT_EQ(final_status.value("reviewRequired"), QJsonValue(false));
+    EXPECT_EQ(final_status.value("apply").toObject().value("undoPlanSaved"), QJsonValue(true));
+    const QJsonArray entries = final_status.value("entries").toArray();
+    EXPECT_EQ(entries.at(1).toObject().value("message").toString(), "Category or subcategory is a reserved name.");
+    EXPECT_EQ(entries.at(2).toObject().value("message").toString(), "Entry file name is not a single path component.");
+    EXPECT_EQ(entries.at(3).toObject().value("message").toString(), "Entry lies outside the reviewed paths.");
+    EXPECT_FALSE(fs::exists(runtime_dir / AnalysisRuntimeLock::kMetadataFileName));
+
+    StorageProviderRegistry registry;
+    const UndoManager undo((work / "undo").string(), &registry);
+    const auto plan_path = undo.latest_plan_path();
+    ASSERT_TRUE(plan_path.has_value());
+    const QJsonArray created = read_json(plan_path->toStdString())
+                                   .value("entries")
+                                   .toArray()
+                                   .at(0)
+                                   .toObject()
+                                   .value("created_directories")
+                                   .toArray();
+    EXPECT_EQ(created, (QJsonArray{text(work / "out" / "Finance"), text(work / "out" / "Finance" / "Invoices")}));
+    EXPECT_EQ(undo.undo_plan(*plan_path).restored_count, 1);
+    auto after = snapshot(work);
+    for (const auto& name : {"undo/", "s.json"}) {
+        after.erase(name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(HeadlessProgramTest, APlanOfAnotherKindIsNotLoaded)
+{
+    const fs::path plan = write_plan("tsry.HeadlessReviewPlan");
+    const auto outcome = run_program({"--headless-apply", "--review-file", text(plan)});
+    EXPECT_EQ(outcome.exit_code, 1);
+    const auto lines = status_lines(outcome.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].value("status").toString(), "failed");
+    EXPECT_EQ(lines[1].value("message").toString(), "Could not load approved headless review plan.");
+    EXPECT_EQ(lines[1].value("error").toString(), "Review plan has an unsupported schema.");
+    EXPECT_TRUE(fs::exists(work / "in" / "a.pdf"));
+    EXPECT_FALSE(fs::exists(runtime_dir / AnalysisRuntimeLock::kMetadataFileName));
+}
+
+TEST_F(HeadlessProgramTest, ASecondJobIsBlockedByTheHolderOfTheLock)
+{
+    const fs::path plan = write_plan();
+    AnalysisRuntimeLock::Metadata holder;
+    holder.owner = AnalysisRuntimeLock::Owner::Gui;
+    holder.job_id = "window-job";
+    holder.description = "Main window analysis";
+    std::string error;
+    auto lease = AnalysisRuntimeLock(runtime_dir).try_acquire(holder, &error);
+    ASSERT_TRUE(lease.has_value()) << error;
+
+    const auto outcome = run_program({"--headless-apply", "--review-file", text(plan), "--status-file",
+                                      text(work / "s.json")});
+    EXPECT_EQ(outcome.exit_code, 3);
+    const QJsonObject status = read_json(work / "s.json");
+    EXPECT_EQ(status.value("status").toString(), "blocked");
+    EXPECT_EQ(status.value("message").toString(), "Another analysis job is already running.");
+    const QJsonObject lock = status.value("lock").toObject();
+    EXPECT_EQ(lock.value("owner").toString(), "gui");
+    EXPECT_EQ(lock.value("pid").toString(), QString::number(::getpid()));
+    EXPECT_EQ(lock.value("jobId").toString(), "window-job");
+    EXPECT_EQ(lock.value("description").toString(), "Main window analysis");
+    EXPECT_TRUE(fs::exists(work / "in" / "a.pdf"));
+}
+
+TEST_F(HeadlessProgramTest, TheAnalysisBranchFailsPlainlyAndAStaleStopFileGoes)
+{
+    const fs::path status = work / "s.json";
+    const fs::path stop = work / "s.json.stop";
+    std::ofstream(stop) << "";
+    const struct timeval old_times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimes(stop.c_str(), old_times), 0);
+
+    const auto outcome = run_program({"--headless", "--operation", "categorize", "--path", text(work / "in"),
+                                      "--status-file", text(status), "--job-id", "job-9"});
+    EXPECT_EQ(outcome.exit_code, 1);
+    const QJsonObject final_status = read_json(status);
+    EXPECT_EQ(final_status.value("status").toString(), "failed");
+    EXPECT_EQ(final_status.value("message").toString(), "Headless analysis is not available in this build.");
+    EXPECT_EQ(final_status.value("jobId").toString(), "job-9");
+    EXPECT_FALSE(fs::exists(stop));
+
+    const auto bad_id = run_program({"--headless", "--operation", "categorize", "--path", text(work / "in"),
+                                     "--job-id", "a/b"});
+    EXPECT_EQ(bad_id.exit_code, 2);
+}

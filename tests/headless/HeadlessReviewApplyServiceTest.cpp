@@ -1,0 +1,387 @@
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/UndoManager.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Service = HeadlessReviewApplyService;
+
+namespace {
+
+// The local provider with a hook before every move.
+class HookedProvider : public LocalFsProvider {
+public:
+    std::function<void(const std::string& source, const std::string& destination)> before_move;
+    StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override
+    {
+        if (before_move) before_move(source, destination);
+        return LocalFsProvider::move_entry(source, destination);
+    }
+};
+
+// Every file and folder below root, with the content of each file.
+std::map<std::string, std::string> snapshot(const fs::path& root)
+{
+    std::map<std::string, std::string> tree;
+    for (const auto& item : fs::recursive_directory_iterator(root)) {
+        const std::string relative = item.path().lexically_relative(root).string();
+        if (item.is_directory()) {
+            tree[relative + "/"] = "";
+        } else {
+            std::ifstream in(item.path(), std::ios::binary);
+            tree[relative] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return tree;
+}
+
+QJsonObject read_json(const fs::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+class HeadlessReviewApplyServiceTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        root = env().make_dir("work");
+        in = root / "in";
+        out = root / "out";
+        undo = root / "undo";
+        fs::create_directories(in);
+        options.base_dir = Utils::path_to_utf8(out);
+        options.undo_dir = Utils::path_to_utf8(undo);
+        options.allowed_source_roots = std::vector<std::string>{Utils::path_to_utf8(in)};
+    }
+
+    CategorizedFile file(const std::string& name, const std::string& category, const std::string& subcategory,
+                         const std::string& content = "x")
+    {
+        std::ofstream(in / name) << content;
+        CategorizedFile entry;
+        entry.filePath = Utils::path_to_utf8(in);
+        entry.fileName = name;
+        entry.category = category;
+        entry.subcategory = subcategory;
+        return entry;
+    }
+
+    std::vector<fs::path> plans() const
+    {
+        std::vector<fs::path> found;
+        if (fs::exists(undo)) {
+            for (const auto& item : fs::directory_iterator(undo)) found.push_back(item.path());
+        }
+        return found;
+    }
+
+    Service::Result apply(const std::vector<CategorizedFile>& entries, DatabaseManager* database = nullptr,
+                          ReviewHistoryStore* history = nullptr)
+    {
+        return Service(database, provider, nullptr, history).apply(entries, options);
+    }
+
+    fs::path root, in, out, undo;
+    HookedProvider provider;
+    Service::Options options;
+};
+
+} // namespace
+
+TEST_F(HeadlessReviewApplyServiceTest, AppliesAndTheUndoPlanRestoresBothFoldersExactly)
+{
+    const auto a = file("a.pdf", "Finance", "Invoices", "pdf bytes");
+    const auto b = file("b.txt", "con", "Notes", "text");
+    const auto before = snapshot(root);
+    ReviewHistoryStore history(Utils::path_to_utf8(env().config_dir()));
+    DatabaseManager database(Utils::path_to_utf8(env().config_dir()));
+
+    const auto result = apply({a, b}, &database, &history);
+    EXPECT_EQ(result.entry_count, 2u);
+    EXPECT_EQ(result.moved_count, 1u);
+    EXPECT_EQ(result.skipped_count, 1u);
+    EXPECT_TRUE(result.undo_plan_saved);
+    EXPECT_TRUE(result.entries[0].moved);
+    EXPECT_EQ(result.entries[1].message, "Category or subcategory is a reserved name.");
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Invoices" / "a.pdf"));
+    EXPECT_TRUE(fs::exists(in / "b.txt"));
+
+    ASSERT_EQ(plans().size(), 1u);
+    const QJsonArray entries = read_json(plans()[0]).value("entries").toArray();
+    ASSERT_EQ(entries.size(), 1);
+    const QJsonArray created = entries.at(0).toObject().value("created_directories").toArray();
+    EXPECT_EQ(created, (QJsonArray{QString::fromStdString((out).string()), QString::fromStdString((out / "Finance").string()),
+                                   QString::fromStdString((out / "Finance" / "Invoices").string())}));
+    const auto rows = history.entries(0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].destination_path, (out / "Finance" / "Invoices" / "a.pdf").string());
+    EXPECT_EQ(rows[0].operation, ReviewHistoryStore::Operation::Categorize);
+    const auto cached = database.get_categorized_file((out / "Finance" / "Invoices").string(), "a.pdf", FileType::File);
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(cached->category, "Finance");
+
+    StorageProviderRegistry registry;
+    const auto undone = UndoManager(options.undo_dir, &registry).undo_plan(QString::fromStdString(plans()[0].string()));
+    EXPECT_EQ(undone.restored_count, 1) << undone.messages.join("; ").toStdString();
+    auto after = snapshot(root);
+    after.erase("undo/");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, APreviewChangesNothing)
+{
+    options.apply_changes = false;
+    options.undo_dir.clear(); // a preview needs no undo folder
+    const std::vector<CategorizedFile> entries{file("a.pdf", "Finance", "Invoices"), file("b.pdf", "Travel", "Trains")};
+    const auto before = snapshot(root);
+    const auto result = apply(entries);
+    EXPECT_EQ(result.skipped_count, 0u);
+    EXPECT_EQ(result.moved_count + result.renamed_count, 0u);
+    EXPECT_FALSE(result.undo_plan_saved);
+    for (const auto& entry : result.entries) {
+        EXPECT_EQ(entry.message, "Waiting for review approval.");
+        EXPECT_FALSE(entry.destination.empty());
+    }
+    EXPECT_EQ(result.entries[1].destination, (out / "Travel" / "Trains" / "b.pdf").string());
+    EXPECT_EQ(snapshot(root), before);
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, NothingMovesWithoutADestinationAndAnUndoFolder)
+{
+    for (const auto& [base, undo_dir, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"", options.undo_dir, "No absolute destination folder is set."},
+             {"relative/out", options.undo_dir, "No absolute destination folder is set."},
+             {options.base_dir, "", "No undo folder is set."}}) {
+        Service::Options refused = options;
+        refused.base_dir = base;
+        refused.undo_dir = undo_dir;
+        const auto result = Service(nullptr, provider, nullptr, nullptr).apply({file("a.pdf", "F", "G")}, refused);
+        EXPECT_EQ(result.entries.at(0).message, message);
+        EXPECT_TRUE(fs::exists(in / "a.pdf"));
+    }
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, EntriesMayNotReachOutsideTheirPlan)
+{
+    fs::create_directories(root / "elsewhere");
+    std::ofstream(root / "elsewhere" / "secret.txt") << "s";
+    std::ofstream(root / "outside.txt") << "o";
+    auto outside = file("x.txt", "Finance", "Invoices");
+    outside.filePath = (root / "elsewhere").string();
+    outside.fileName = "secret.txt";
+    auto climbing = file("y.txt", "Finance", "Invoices");
+    climbing.fileName = "../outside.txt";
+    auto dotted = file("z.txt", "Finance", "Invoices");
+    dotted.filePath = (in / ".." / "elsewhere").string();
+    dotted.fileName = "secret.txt";
+    auto relative = file("w.txt", "Finance", "Invoices");
+    relative.filePath = "in";
+    const auto result = apply({outside, climbing, dotted, relative});
+    EXPECT_EQ(result.skipped_count, 4u);
+    EXPECT_EQ(result.entries[0].message, "Entry lies outside the reviewed paths.");
+    EXPECT_EQ(result.entries[1].message, "Entry file name is not a single path component.");
+    EXPECT_EQ(result.entries[2].message, "Entry lies outside the reviewed paths.");
+    EXPECT_EQ(result.entries[3].message, "Entry folder is not an absolute path.");
+    EXPECT_TRUE(fs::exists(root / "elsewhere" / "secret.txt"));
+    EXPECT_TRUE(fs::exists(root / "outside.txt"));
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_TRUE(plans().empty());
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, NameAndLabelRules)
+{
+    options.apply_changes = false;
+    options.apply_suggested_names = true;
+    struct Row {
+        std::string file;
+        std::string suggestion;
+        std::string category;
+        std::string subcategory;
+        std::string destination_name;
+        std::string message;
+    };
+    const std::string wait = "Waiting for review approval.";
+    const std::vector<Row> rows = {
+        {"scan.pdf", "Invoice March", "Finance", "Invoices", "Invoice March.pdf", wait},
+        {"report.txt", "Summary.md", "Finance", "Invoices", "Summary.md", wait},
+        {"noext", "Summary", "Finance", "Invoices", "Summary", wait},
+        {"r1.txt", ".env", "Finance", "Invoices", ".env.txt", "Filename has leading/trailing space or dot."},
+        {"r2.txt", "a:b", "Finance", "Invoices", "a:b.txt", "Filename contains disallowed characters."},
+        {"r3.log", "LPT1", "Finance", "Invoices", "LPT1.log", "Filename is a reserved name."},
+        {"r4.log", "lpt10", "Finance", "Invoices", "lpt10.log", wait},
+        {"c1.txt", "", "", "Invoices", "c1.txt", "Category is missing."},
+        {"c2.txt", "", " Uncategorized\t", "", "c2.txt", "Category is missing."},
+        {"c3.txt", "", "Photos", "photos", "c3.txt", "Category and subcategory are identical."},
+        {"c4.txt", "", "Photos", "uncategorized", "c4.txt", "Category and subcategory are identical."},
+        {"c5.txt", "", "Backup.zip", "Old", "c5.txt", "Category or subcategory looks like a file extension."},
+        {"c6.txt", "", "2.0", "Q3 2024", "c6.txt", wait},
+        {"c7.txt", "", "Archive.tar7", "Old", "c7.txt", wait},
+        {"c8.txt", "", std::string(81, 'a'), "Old", "c8.txt", "Category or subcategory exceeds max length."},
+        {"c9.txt", "", "Fin|ance", "Old", "c9.txt", "Category or subcategory contains disallowed characters."},
+        {"ca.txt", "", "Finance ", "Old", "ca.txt", "Category or subcategory has leading/trailing space or dot."},
+    };
+    std::vector<CategorizedFile> entries;
+    for (const auto& row : rows) {
+        auto entry = file(row.file, row.category, row.subcategory);
+        entry.suggestedName = row.suggestion;
+        entries.push_back(entry);
+    }
+    const auto result = apply(entries);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(result.entries[i].destination_name, rows[i].destination_name) << rows[i].file;
+        EXPECT_EQ(result.entries[i].message, rows[i].message) << rows[i].file;
+    }
+
+    options.use_subcategories = false;
+    EXPECT_EQ(apply({entries[9]}).entries[0].message, wait); // identical labels are fine without subfolders
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, RenameBranch)
+{
+    options.apply_suggested_names = true;
+    options.move_categorized_entries = false;
+    auto same = file("a.txt", "", "");
+    same.suggestedName = "a.txt";
+    auto none = file("b.txt", "", "");
+    auto renamed = file("c.txt", "Finance", "Invoices");
+    renamed.suggestedName = "Invoice";
+    ReviewHistoryStore history(Utils::path_to_utf8(env().config_dir()));
+    const auto result = apply({same, none, renamed}, nullptr, &history);
+    EXPECT_EQ(result.entries[0].message, "No rename needed.");
+    EXPECT_EQ(result.entries[1].message, "No rename suggested.");
+    EXPECT_TRUE(result.entries[2].renamed);
+    EXPECT_EQ(result.renamed_count, 1u);
+    EXPECT_TRUE(fs::exists(in / "Invoice.txt"));
+    ASSERT_EQ(history.entries(0).size(), 1u);
+    EXPECT_EQ(history.entries(0)[0].operation, ReviewHistoryStore::Operation::Rename);
+
+    options.apply_suggested_names = false;
+    options.move_categorized_entries = true;
+    auto rename_only = file("d.txt", "", "");
+    rename_only.renameOnly = true;
+    rename_only.suggestedName = "Better";
+    EXPECT_EQ(apply({rename_only}).entries[0].message, "Rename-only entry skipped by categorization operation.");
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, FolderTreeBranch)
+{
+    fs::create_directories(out / "Existing" / "Deep");
+    auto existing = file("a.txt", "", "");
+    existing.folderTreeMode = true;
+    existing.targetFolder = "Existing/Deep";
+    auto missing = file("b.txt", "", "");
+    missing.folderTreeMode = true;
+    missing.targetFolder = "New/Folder";
+    auto allowed = missing;
+    allowed.fileName = "c.txt";
+    std::ofstream(in / "c.txt") << "c";
+    allowed.folderTreeAllowNewFolders = true;
+    auto invalid = file("d.txt", "", "");
+    invalid.folderTreeMode = true;
+    invalid.targetFolder = "../up";
+    const auto result = apply({existing, missing, allowed, invalid});
+    EXPECT_TRUE(result.entries[0].moved);
+    EXPECT_EQ(result.entries[0].category, "Existing");
+    EXPECT_EQ(result.entries[0].subcategory, "Deep");
+    EXPECT_EQ(result.entries[1].message, "Target folder does not exist.");
+    EXPECT_TRUE(result.entries[2].moved);
+    EXPECT_TRUE(result.entries[2].target_folder_suggested_new);
+    EXPECT_TRUE(result.entries[3].skipped);
+    EXPECT_FALSE(result.entries[3].message.empty());
+    EXPECT_TRUE(fs::exists(out / "New" / "Folder" / "c.txt"));
+
+    const QJsonArray entries = read_json(plans().at(0)).value("entries").toArray();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0).toObject().value("created_directories").toArray().size(), 0);
+    EXPECT_EQ(entries.at(1).toObject().value("created_directories").toArray(),
+              (QJsonArray{QString::fromStdString((out / "New").string()),
+                          QString::fromStdString((out / "New" / "Folder").string())}));
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, AFailedEntryNeverStopsTheBatch)
+{
+    fs::create_directories(out / "Finance" / "Invoices");
+    std::ofstream(out / "Finance" / "Invoices" / "a.pdf") << "taken";
+    auto taken = file("a.pdf", "Finance", "Invoices", "mine");
+    auto next = file("b.pdf", "Finance", "Invoices");
+    auto shared = file("c.pdf", "Travel", "Trains");
+    auto shared2 = file("d.pdf", "Travel", "Trains");
+    const auto result = apply({taken, next, shared, shared2});
+    EXPECT_EQ(result.entries[0].message, "Destination path already exists.");
+    EXPECT_EQ(result.moved_count, 3u);
+    EXPECT_EQ(snapshot(out)["Finance/Invoices/a.pdf"], "taken");
+    // Both entries bound for the new folder list it as created by the batch.
+    const QJsonArray entries = read_json(plans().at(0)).value("entries").toArray();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(1).toObject().value("created_directories").toArray().size(), 2);
+    EXPECT_EQ(entries.at(2).toObject().value("created_directories").toArray().size(), 2);
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, AThrowingProviderSkipsTheEntryAndEarlierMovesKeepTheirPlan)
+{
+    options.apply_suggested_names = true;
+    options.move_categorized_entries = false;
+    auto first = file("a.txt", "", "");
+    first.suggestedName = "First";
+    auto second = file("b.txt", "", "");
+    second.suggestedName = "Second";
+    provider.before_move = [](const std::string& source, const std::string&) {
+        if (source.ends_with("b.txt")) throw std::runtime_error("provider broke");
+    };
+    const auto result = apply({first, second});
+    EXPECT_TRUE(result.entries[0].renamed);
+    EXPECT_EQ(result.entries[1].message, "provider broke");
+    EXPECT_TRUE(result.undo_plan_saved);
+    EXPECT_EQ(read_json(plans().at(0)).value("entries").toArray().size(), 1);
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, TheSavedPlanListsEveryMoveBeforeItIsMade)
+{
+    std::vector<CategorizedFile> entries;
+    for (int i = 0; i < 20; ++i) {
+        entries.push_back(file("f" + std::to_string(i) + ".txt", "Cat" + std::to_string(i % 3), "Sub"));
+    }
+    int checked = 0;
+    provider.before_move = [&](const std::string& source, const std::string& destination) {
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        std::set<std::pair<std::string, std::string>> listed;
+        for (const auto& value : read_json(saved[0]).value("entries").toArray()) {
+            listed.emplace(value.toObject().value("source").toString().toStdString(),
+                           value.toObject().value("destination").toString().toStdString());
+        }
+        EXPECT_TRUE(listed.contains({source, destination})) << source;
+        ++checked;
+    };
+    const auto result = apply(entries);
+    EXPECT_EQ(checked, 20);
+    EXPECT_EQ(result.moved_count, 20u);
+    // The final plan holds exactly the moves, with their metadata.
+    const QJsonArray saved = read_json(plans().at(0)).value("entries").toArray();
+    ASSERT_EQ(saved.size(), 20);
+    EXPECT_EQ(saved.at(0).toObject().value("size").toInteger(), 1);
+}

@@ -1,0 +1,202 @@
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "headless/HeadlessStatusJson.hpp"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Plan = HeadlessStatusJson::ReviewPlan;
+
+namespace {
+
+class HeadlessReviewPlanTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        dir = env().make_dir("plans");
+    }
+
+    // A minimal valid plan with the given top-level members replaced.
+    fs::path write_plan(const QJsonObject& changes, const char* name = "plan.json")
+    {
+        QJsonObject plan = QJsonDocument::fromJson(R"({
+            "schemaVersion": 1, "kind": "tsry.headlessReviewPlan", "operation": "categorize",
+            "paths": ["/data/in"], "applyOptions": {"baseDir": "/data/out", "undoDir": "/data/undo"},
+            "entries": [{"filePath": "/data/in", "fileName": "a.pdf", "category": "Finance"}]})").object();
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value().isNull()) { // null: leave the member out
+                plan.remove(it.key());
+            } else {
+                plan.insert(it.key(), it.value());
+            }
+        }
+        const fs::path path = dir / name;
+        std::ofstream(path) << QJsonDocument(plan).toJson().toStdString();
+        return path;
+    }
+
+    std::string read_error(const fs::path& path)
+    {
+        Plan plan;
+        plan.operation = HeadlessAnalysisCommand::Operation::Rename; // must stay on failure
+        std::string error;
+        EXPECT_FALSE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error));
+        EXPECT_EQ(plan.operation, HeadlessAnalysisCommand::Operation::Rename);
+        return error;
+    }
+
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(HeadlessReviewPlanTest, RefusedPlans)
+{
+    const QJsonValue absent(QJsonValue::Null);
+    const std::vector<std::pair<QJsonObject, std::string>> rows = {
+        {{{"schemaVersion", "1"}}, "Review plan has an unsupported schema."},
+        {{{"schemaVersion", 2}}, "Review plan has an unsupported schema."},
+        {{{"kind", "tsry.HeadlessReviewPlan"}}, "Review plan has an unsupported schema."},
+        {{{"operation", "sort"}}, "Review plan operation is missing or unsupported."},
+        {{{"operation", absent}}, "Review plan operation is missing or unsupported."},
+        {{{"entries", QJsonArray{1, "x"}}}, "Review plan contains no entries to apply."},
+        {{{"applyOptions", absent}}, "Review plan has no absolute destination folder."},
+        {{{"applyOptions", QJsonObject{{"baseDir", "out"}, {"undoDir", "/u"}}}},
+         "Review plan has no absolute destination folder."},
+        {{{"applyOptions", QJsonObject{{"baseDir", "/out"}}}}, "Review plan has no absolute undo folder."},
+    };
+    for (const auto& [changes, message] : rows) {
+        EXPECT_EQ(read_error(write_plan(changes)), message) << QJsonDocument(changes).toJson().toStdString();
+    }
+    EXPECT_TRUE(read_error(dir / "missing.json").starts_with("Could not open review plan: "));
+    std::ofstream(dir / "broken.json") << "{";
+    EXPECT_TRUE(read_error(dir / "broken.json").starts_with("Review plan is not valid JSON: "));
+    std::ofstream(dir / "array.json") << "[]";
+    EXPECT_TRUE(read_error(dir / "array.json").starts_with("Review plan is not valid JSON: "));
+    std::string error;
+    EXPECT_FALSE(HeadlessStatusJson::read_review_plan_file(dir / "broken.json", nullptr, &error));
+    EXPECT_EQ(error, "Review plan output is unavailable.");
+}
+
+TEST_F(HeadlessReviewPlanTest, DefaultsAndLenientValues)
+{
+    const auto path = write_plan({{"schemaVersion", 1.0},
+                                  {"createdAtUtc", QJsonValue::Null},
+                                  {"entries", QJsonArray{7,
+                                                         QJsonObject{{"filePath", "/data/in"},
+                                                                     {"fileName", "d"},
+                                                                     {"type", "DirecTory"},
+                                                                     {"taxonomyId", "12"},
+                                                                     {"renameOnly", "true"}},
+                                                         QJsonObject{{"type", "folder"}}}}});
+    Plan plan;
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    EXPECT_EQ(plan.operation, HeadlessAnalysisCommand::Operation::Categorize);
+    EXPECT_EQ(plan.paths, std::vector<fs::path>{"/data/in"});
+    const auto& o = plan.apply_options;
+    EXPECT_TRUE(o.use_subcategories);
+    EXPECT_TRUE(o.move_categorized_entries);
+    EXPECT_FALSE(o.apply_suggested_names);
+    EXPECT_FALSE(o.allow_new_folder_targets);
+    EXPECT_FALSE(o.include_subdirectories);
+    EXPECT_TRUE(o.apply_changes);
+    EXPECT_EQ(o.category_language, CategoryLanguage::English);
+    ASSERT_EQ(plan.entries.size(), 2u);
+    EXPECT_EQ(plan.entries[0].type, FileType::Directory);
+    EXPECT_EQ(plan.entries[0].taxonomyId, 0);
+    EXPECT_FALSE(plan.entries[0].renameOnly);
+    EXPECT_EQ(plan.entries[1].type, FileType::File);
+}
+
+TEST_F(HeadlessReviewPlanTest, WrittenPlansReadBackWithTheirPreview)
+{
+    HeadlessAnalysisCommand::Options options;
+    options.operation = HeadlessAnalysisCommand::Operation::CategorizeAndRename;
+    options.paths = {"/data/in"};
+    options.job_id = "j-1";
+    CategorizedFile entry;
+    entry.filePath = "/data/in";
+    entry.fileName = "scan.pdf";
+    entry.category = "Finance";
+    entry.subcategory = "Invoices";
+    entry.suggestedName = "Report";
+    entry.taxonomyId = 5;
+    entry.folderTreeAllowNewFolders = true;
+    CategorizedFile renamed = entry;
+    renamed.fileName = "b.pdf";
+    renamed.suggestedName = "Kept";
+    renamed.renameApplied = true;
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = "/data/out";
+    apply.undo_dir = "/data/undo";
+    apply.apply_suggested_names = true;
+    apply.category_language = CategoryLanguage::German;
+
+    HeadlessReviewApplyService::Result preview;
+    HeadlessReviewApplyService::EntryResult first;
+    first.source = "/data/in/scan.pdf";
+    first.destination = "/data/out/Finance/Invoices/Report.pdf";
+    first.destination_name = "Report.pdf";
+    HeadlessReviewApplyService::EntryResult second = first;
+    second.source = "/data/in/b.pdf";
+    preview.entries = {first, second};
+
+    const fs::path path = dir / "sub" / "j.review.json";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, {entry, renamed}, apply, &error, &preview))
+        << error;
+    Plan plan;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    EXPECT_EQ(plan.operation, options.operation);
+    EXPECT_EQ(plan.apply_options.category_language, CategoryLanguage::German);
+    EXPECT_TRUE(plan.apply_options.apply_suggested_names);
+    ASSERT_EQ(plan.entries.size(), 2u);
+    CategorizedFile expected = entry;
+    expected.suggestedName = "Report.pdf"; // the name the apply will use
+    EXPECT_EQ(plan.entries[0], expected);
+    EXPECT_EQ(plan.entries[1], renamed); // an applied rename keeps its own suggestion
+
+    QFile file(QString::fromStdString(Utils::path_to_utf8(path)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(object.value("entries").toArray().at(0).toObject().value("plannedDestination").toString(),
+              "/data/out/Finance/Invoices/Report.pdf");
+    EXPECT_EQ(object.value("jobId").toString(), "j-1");
+
+    // A preview that does not match writes nothing.
+    preview.entries[1].source = "/data/in/other.pdf";
+    const fs::path refused = dir / "refused.json";
+    EXPECT_FALSE(
+        HeadlessStatusJson::write_review_plan_file(refused, options, {entry, renamed}, apply, &error, &preview));
+    EXPECT_EQ(error, "Review preview source does not match the review entry.");
+    preview.entries.pop_back();
+    EXPECT_FALSE(
+        HeadlessStatusJson::write_review_plan_file(refused, options, {entry, renamed}, apply, &error, &preview));
+    EXPECT_EQ(error, "Review preview does not match the review entries.");
+    EXPECT_FALSE(fs::exists(refused));
+}
+
+TEST_F(HeadlessReviewPlanTest, WhereThePlanLives)
+{
+    HeadlessAnalysisCommand::Options options;
+    const fs::path runtime = "/cfg/runtime";
+    EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime), std::nullopt);
+    options.job_id = "j-1";
+    EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime),
+              fs::path("/cfg/runtime/review-plans/j-1.review.json"));
+    options.status_file = "/x/job.status.json";
+    EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime), fs::path("/x/job.status.review.json"));
+    options.review_file = "/y/r.json";
+    EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime), fs::path("/y/r.json"));
+}

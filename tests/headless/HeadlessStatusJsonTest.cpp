@@ -1,0 +1,189 @@
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "headless/HeadlessStatusJson.hpp"
+#include "headless/HeadlessStatusReporter.hpp"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <sstream>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessStatusJsonTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        for (const char* name : {"TESSARY_GPU_BACKEND", "TESSARY_GGML_DIR", "LLAMA_ARG_DEVICE", "GGML_DISABLE_CUDA"}) {
+            env().set(name, std::nullopt);
+        }
+        options.job_id = "job-1";
+        options.operation = HeadlessAnalysisCommand::Operation::Categorize;
+        options.paths = {"/data/in"};
+    }
+
+    static QJsonObject line_object(const std::string& line)
+    {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+    }
+    static QJsonObject file_object(const fs::path& path)
+    {
+        QFile file(QString::fromStdString(Utils::path_to_utf8(path)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    HeadlessAnalysisCommand::Options options;
+};
+
+// The status without its clock.
+QJsonObject without_time(QJsonObject object)
+{
+    EXPECT_TRUE(object.value("updatedAtUtc").toString().endsWith('Z'));
+    EXPECT_EQ(object.value("updatedAtUtc").toString().size(), 24);
+    object.remove("updatedAtUtc");
+    return object;
+}
+
+} // namespace
+
+TEST_F(HeadlessStatusJsonTest, GoldenStatusObjects)
+{
+    AnalysisRuntimeLock::Metadata lock;
+    lock.owner = AnalysisRuntimeLock::Owner::Gui;
+    lock.pid = 4242;
+    lock.job_id = "other";
+    lock.started_at_utc = "2024-01-02T03:04:05.006Z";
+    lock.description = "Window";
+    env().set("LLAMA_ARG_DEVICE", "cpu");
+    env().set("GGML_DISABLE_CUDA", "");
+
+    std::ostringstream out, err;
+    EXPECT_TRUE(HeadlessStatusJson::emit_status(options, "blocked", "Another analysis job is already running.", "",
+                                                lock, out, err, nullptr));
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "schemaVersion": 1, "status": "blocked", "operation": "categorize", "jobId": "job-1",
+        "message": "Another analysis job is already running.", "error": "", "paths": ["/data/in"],
+        "runtime": {"llamaDevice": "cpu"},
+        "lock": {"owner": "gui", "pid": "4242", "jobId": "other", "startedAtUtc": "2024-01-02T03:04:05.006Z",
+                 "description": "Window"}})").object();
+    const std::string line = out.str();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\n');
+    EXPECT_EQ(line.find('\n'), line.size() - 1); // one compact line
+    EXPECT_EQ(without_time(line_object(line)), expected);
+    EXPECT_TRUE(line.starts_with(R"({"error":"","jobId":"job-1","lock":{"description":"Window",)")) << line;
+    EXPECT_TRUE(err.str().empty());
+
+    // Without runtime variables and lock there is neither block.
+    env().set("LLAMA_ARG_DEVICE", std::nullopt);
+    options.paths.clear();
+    std::ostringstream plain;
+    HeadlessStatusJson::emit_status(options, "failed", "Invalid headless command.", "bad", std::nullopt, plain, err,
+                                    nullptr);
+    const QJsonObject failed = line_object(plain.str());
+    EXPECT_FALSE(failed.contains("runtime"));
+    EXPECT_FALSE(failed.contains("lock"));
+    EXPECT_EQ(failed.value("paths").toArray().size(), 0);
+    EXPECT_EQ(failed.value("error").toString(), "bad");
+}
+
+TEST_F(HeadlessStatusJsonTest, ApplyResultObject)
+{
+    HeadlessReviewApplyService::Result result;
+    result.entry_count = 2;
+    result.moved_count = 1;
+    result.skipped_count = 1;
+    result.undo_plan_saved = true;
+    HeadlessReviewApplyService::EntryResult moved;
+    moved.source = "/in/a.pdf";
+    moved.destination = "/out/F/I/a.pdf";
+    moved.file_name = moved.destination_name = "a.pdf";
+    moved.category = "F";
+    moved.subcategory = "I";
+    moved.moved = true;
+    HeadlessReviewApplyService::EntryResult skipped;
+    skipped.source = "/in/b.txt";
+    skipped.message = "Category is missing.";
+    skipped.skipped = true;
+    result.entries = {moved, skipped};
+
+    const QJsonObject plain = HeadlessStatusJson::apply_result_to_json(result);
+    EXPECT_FALSE(plain.contains("reviewRequired"));
+    const QJsonObject object = HeadlessStatusJson::apply_result_to_json(result, true);
+    EXPECT_EQ(object.keys(), (QStringList{"apply", "entries", "entryCount", "movedCount", "renamedCount", "review",
+                                          "reviewRequired", "skippedCount"}));
+    EXPECT_EQ(object.value("apply").toObject(),
+              QJsonDocument::fromJson(R"({"movedCount":1,"renamedCount":0,"skippedCount":1,"undoPlanSaved":true})")
+                  .object());
+    EXPECT_EQ(object.value("review").toObject().value("requiresApproval"), QJsonValue(true));
+    EXPECT_EQ(object.value("review").toObject().value("entries"), object.value("entries"));
+    const QJsonObject first = object.value("entries").toArray().at(0).toObject();
+    EXPECT_EQ(first.size(), 16);
+    EXPECT_EQ(first.value("destination").toString(), "/out/F/I/a.pdf");
+    EXPECT_EQ(first.value("moved"), QJsonValue(true));
+    EXPECT_TRUE(object.value("entryCount").isDouble());
+}
+
+TEST_F(HeadlessStatusJsonTest, TheFileHoldsTheLatestStatus)
+{
+    const fs::path status = env().root() / "not" / "yet" / "status.json";
+    options.status_file = status;
+    std::ostringstream out, err;
+    EXPECT_TRUE(HeadlessStatusJson::emit_status(options, "running", "one", "", std::nullopt, out, err, nullptr));
+    EXPECT_TRUE(HeadlessStatusJson::emit_status(options, "completed", "two", "", std::nullopt, out, err, nullptr));
+    EXPECT_EQ(file_object(status).value("message").toString(), "two");
+    const std::string lines = out.str();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+
+    // A folder in the way: the line still goes out; the failure is told on err.
+    options.status_file = env().make_dir("a-folder");
+    std::ostringstream out2, err2;
+    EXPECT_FALSE(HeadlessStatusJson::emit_status(options, "running", "x", "", std::nullopt, out2, err2, nullptr));
+    EXPECT_FALSE(out2.str().empty());
+    EXPECT_TRUE(err2.str().starts_with("Could not write headless status file: ")) << err2.str();
+}
+
+TEST_F(HeadlessStatusJsonTest, OwnerOnlyFilesAreNotReadableByOthers)
+{
+    const fs::path file = env().root() / "plan.json";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_json_file(file, QJsonDocument(QJsonObject{{"a", 1}}), &error, true));
+    struct stat st{};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(HeadlessStatusJsonTest, ProgressIsCoalescedInTheFileButNotChangesOfStatus)
+{
+    const fs::path status = env().root() / "status.json";
+    options.status_file = status;
+    std::ostringstream out, err;
+    {
+        HeadlessStatusReporter reporter(options, out, err);
+        reporter.report("running", "started");
+        for (int i = 0; i < 50; ++i) {
+            reporter.progress("step " + std::to_string(i));
+        }
+        // Whatever was held back, the line count is complete.
+        const std::string lines = out.str();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 51);
+        reporter.report("completed", "done");
+        EXPECT_EQ(file_object(status).value("message").toString(), "done");
+        reporter.report("running", "again");
+        reporter.progress("late");
+    }
+    // The reporter's end writes what it held back.
+    EXPECT_EQ(file_object(status).value("message").toString(), "late");
+}
