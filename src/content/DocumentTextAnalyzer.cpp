@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/ContentToolProcess.hpp"
+#include "content/DocumentCreationDate.hpp"
 #include "content/DocumentFileRoutines.hpp"
 #include "content/DocumentSummaryService.hpp"
 #include "content/DocumentXmlTextExtractor.hpp"
@@ -129,6 +130,11 @@ bool DocumentTextAnalyzer::is_supported_document(const std::filesystem::path& pa
 {
     if (!path.has_extension()) return false;
     return kSupportedDocumentExtensions.count(extension_lower(path)) != 0;
+}
+
+std::optional<std::string> DocumentTextAnalyzer::extract_creation_date(const std::filesystem::path& path)
+{
+    return DocumentCreationDate::extract_creation_date(path);
 }
 
 std::string DocumentTextAnalyzer::extract_text(const std::filesystem::path& path) const
