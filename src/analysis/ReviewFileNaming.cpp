@@ -1,10 +1,11 @@
 #include "analysis/ReviewFileNaming.hpp"
 
 #include "config/Utils.hpp"
+#include "content/DocumentTextAnalyzer.hpp"
+#include "content/LlavaImageAnalyzer.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -13,29 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The picture and document families of content analysis, by extension.
-// TODO(content analysis): ask LlavaImageAnalyzer::is_supported_image and
-// DocumentTextAnalyzer::is_supported_document once they exist, so the lists
-// live in one place.
-constexpr auto kImageExtensions = std::to_array<std::string_view>({
-    ".jpg", ".jpeg", ".png", ".bmp", ".gif", ".webp", ".tga", ".psd", ".hdr", ".pic", ".pnm", ".ppm", ".pgm", ".pbm",
-});
-constexpr auto kDocumentExtensions = std::to_array<std::string_view>({
-    ".txt",  ".md",  ".markdown", ".rtf",  ".csv", ".tsv", ".log", ".json", ".xml",
-    ".yml",  ".yaml", ".ini",     ".cfg",  ".conf", ".html", ".htm", ".tex", ".rst",
-    ".pdf",  ".docx", ".xlsx",    ".pptx", ".odt", ".ods", ".odp",
-});
-
-template <std::size_t N>
-bool has_listed_extension(const std::string& dir_path, const std::string& file_name,
-                          const std::array<std::string_view, N>& table)
-{
-    const fs::path path = Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name);
-    const std::string extension = ReviewFileNaming::to_lower_copy_str(path.filename().extension().string());
-    return !extension.empty() && extension != "." &&
-           std::find(table.begin(), table.end(), extension) != table.end();
-}
 
 struct NameParts {
     std::string stem;
@@ -159,12 +137,14 @@ std::string to_lower_copy_str(std::string text)
 
 bool is_supported_image_entry(const std::string& dir_path, const std::string& file_name, FileType type)
 {
-    return type == FileType::File && has_listed_extension(dir_path, file_name, kImageExtensions);
+    return type == FileType::File &&
+           LlavaImageAnalyzer::is_supported_image(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name));
 }
 
 bool is_supported_document_entry(const std::string& dir_path, const std::string& file_name, FileType type)
 {
-    return type == FileType::File && has_listed_extension(dir_path, file_name, kDocumentExtensions);
+    return type == FileType::File &&
+           DocumentTextAnalyzer::is_supported_document(Utils::utf8_to_path(dir_path) / Utils::utf8_to_path(file_name));
 }
 
 fs::path build_suggested_target_dir(const CategorizedFile& file, const std::string& base_dir, bool use_subcategories,

@@ -2,16 +2,26 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/DefaultLlmCatalog.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 
+#include <exception>
 #include <filesystem>
 
 LocalModelProbes LocalModelProbes::defaults()
 {
     LocalModelProbes probes;
-    // A local model needs the loaded runtime; no built-in model file is known yet.
+    // A local model needs the loaded runtime and, for a built-in model, its
+    // downloaded file in the model folder.
     probes.runtime_available = [] { return LocalBackendRuntime::available(); };
-    probes.builtin_artifact_available = [](LLMChoice) { return false; };
+    probes.builtin_artifact_available = [](LLMChoice choice) {
+        try {
+            return builtin_llm_artifact_available(choice);
+        } catch (const std::exception&) {
+            // No model folder can be determined: nothing is downloaded.
+            return false;
+        }
+    };
     return probes;
 }
 

@@ -7,9 +7,8 @@
 
 class Settings;
 
-// What readiness needs to know about local inference. The defaults answer
-// "no runtime loaded" until the runtime loader and the built-in model catalog
-// provide the real answers; tests replace them.
+// What readiness needs to know about local inference. The defaults ask the
+// runtime loader and the built-in model catalog; tests replace them.
 struct LocalModelProbes {
     std::function<bool()> runtime_available;
     std::function<bool(LLMChoice)> builtin_artifact_available;

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
+#include "llm/VisualModelCatalog.hpp"
 
 #include <QDir>
 #include <QLocale>
@@ -22,13 +23,6 @@ namespace {
 constexpr const char* kSection = "Settings";
 constexpr const char* kWhitespace = " \t\n\v\f\r";
 
-// Visual model ids. The built-in ids and the two prefixed forms are those of
-// the visual model catalog; only the id text matters here.
-constexpr const char* kDefaultVisualModelId = "qwen3.5-4b";
-constexpr const char* kBuiltinVisualModelIds[] = {"qwen3.5-4b", "llava-v1.6-mistral-7b", "gemma-3-4b-it"};
-constexpr std::string_view kCustomVisualPrefix = "custom:";
-constexpr std::string_view kHttpVisualPrefix = "http-vision:";
-
 std::string trim(const std::string& text)
 {
     const auto first = text.find_first_not_of(kWhitespace);
@@ -39,23 +33,16 @@ std::string trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// A custom or remote vision id, or the id of a built-in visual model, is kept;
+// anything else (empty text included) becomes the default visual model.
 std::string normalize_visual_model_id(const std::string& id)
 {
     const std::string trimmed = trim(id);
-    if (trimmed.empty()) {
-        return kDefaultVisualModelId;
+    if (is_custom_visual_model_id(trimmed) || is_http_visual_model_id(trimmed) ||
+        find_visual_model_descriptor(trimmed) != nullptr) {
+        return trimmed;
     }
-    for (const auto prefix : {kCustomVisualPrefix, kHttpVisualPrefix}) {
-        if (trimmed.size() > prefix.size() && trimmed.compare(0, prefix.size(), prefix) == 0) {
-            return trimmed;
-        }
-    }
-    for (const char* builtin : kBuiltinVisualModelIds) {
-        if (trimmed == builtin) {
-            return trimmed;
-        }
-    }
-    return kDefaultVisualModelId;
+    return default_visual_model_descriptor().id;
 }
 
 // Base-10 integer: optional leading white space and sign, digits up to the
@@ -312,7 +299,7 @@ Settings::Settings()
     sort_folder_ = default_sort_folder_;
     language_ = system_default_language();
     category_language_ = CategoryLanguage::English;
-    visual_model_id_ = kDefaultVisualModelId;
+    visual_model_id_ = default_visual_model_descriptor().id;
 }
 
 void Settings::define_config_path()
@@ -377,7 +364,7 @@ void Settings::load_basic_settings()
     remote_requests_per_minute_ = std::max(0, number("RemoteRequestsPerMinute", 0));
     llm_downloads_expanded_ = flag("LLMDownloadsExpanded", true);
     set_llm_storage_dir(text("LlmStorageDir", ""));
-    visual_model_id_ = normalize_visual_model_id(text("VisualModelId", kDefaultVisualModelId));
+    visual_model_id_ = normalize_visual_model_id(text("VisualModelId", default_visual_model_descriptor().id));
     use_subcategories_ = flag("UseSubcategories", true);
     sorting_mode_ = parse_sorting_mode(text("SortingMode", "ExistingFolderTree"));
     suggest_new_folders_ = flag("SuggestNewFolders", false);

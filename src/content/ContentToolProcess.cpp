@@ -61,6 +61,11 @@ std::optional<std::string> ContentToolProcess::run(const QString& program, const
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Nothing is ever written to the tool, and its error output is never
+    // read: a tool that waits for input ends at once, and one that writes
+    // without end to standard error neither blocks nor costs memory.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.setChildProcessModifier([] {
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -77,15 +82,13 @@ std::optional<std::string> ContentToolProcess::run(const QString& program, const
             output.append(chunk.left(room));
         }
     };
-    const auto drain_error = [&]() { process.readAllStandardError(); };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, drain_output);
-    QObject::connect(&process, &QProcess::readyReadStandardError, drain_error);
 
     {
         // The child inherits the environment as it stands at the fork; no
         // writer may change it meanwhile.
         auto lock = Utils::lock_environment();
-        process.start(QIODevice::ReadWrite);
+        process.start(QIODevice::ReadOnly);
     }
     if (!process.waitForStarted(kStartTimeoutMs)) {
         if (process.state() != QProcess::NotRunning) {
@@ -95,7 +98,6 @@ std::optional<std::string> ContentToolProcess::run(const QString& program, const
         return std::nullopt;
     }
     const qint64 child = process.processId();
-    process.closeWriteChannel();
 
     const QDeadlineTimer deadline(std::max(timeout_ms, 0));
     while (process.state() != QProcess::NotRunning) {
@@ -107,7 +109,6 @@ std::optional<std::string> ContentToolProcess::run(const QString& program, const
         process.waitForFinished(remaining_ms(deadline));
     }
     drain_output();
-    drain_error();
     // Helpers the tool left behind end with it.
     if (child > 0) {
         ::kill(-static_cast<pid_t>(child), SIGKILL);

@@ -2,15 +2,15 @@
 
 #include "config/Utils.hpp"
 #include "content/ContentToolProcess.hpp"
+#include "content/DocumentFileRoutines.hpp"
 
 #include <zip.h>
 
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <array>
-#include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -84,27 +84,6 @@ std::string lower_ascii(std::string text)
     return text;
 }
 
-QString path_to_qstring(const fs::path& path)
-{
-    const std::string utf8 = Utils::path_to_utf8(path);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// The first bytes of the file with every NUL byte removed; empty when the
-// file cannot be opened.
-std::string read_file_prefix(const fs::path& path, std::size_t limit)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::string data(limit, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(limit));
-    data.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    data.erase(std::remove(data.begin(), data.end(), '\0'), data.end());
-    return data;
-}
-
 struct ZipArchiveCloser {
     void operator()(zip_t* archive) const { zip_close(archive); }
 };
@@ -142,7 +121,7 @@ std::string read_core_properties_with_libzip(const fs::path& path)
 std::optional<std::string> pdf_creation_date(const fs::path& path)
 {
     if (const auto program = ContentToolProcess::find_executable(QStringLiteral("pdfinfo"))) {
-        if (const auto output = ContentToolProcess::run(*program, {path_to_qstring(path)},
+        if (const auto output = ContentToolProcess::run(*program, {DocumentFileRoutines::path_to_qstring(path)},
                                                         DocumentCreationDate::kPdfinfoTimeoutMs)) {
             std::istringstream lines(*output);
             std::string line;
@@ -155,7 +134,7 @@ std::optional<std::string> pdf_creation_date(const fs::path& path)
             }
         }
     }
-    const std::string prefix = read_file_prefix(path, DocumentCreationDate::kPdfSearchBytes);
+    const std::string prefix = DocumentFileRoutines::read_file_prefix(path, DocumentCreationDate::kPdfSearchBytes);
     if (prefix.empty()) {
         return std::nullopt;
     }
@@ -171,7 +150,7 @@ std::optional<std::string> docx_creation_date(const fs::path& path)
     std::string core = read_core_properties_with_libzip(path);
     if (core.empty()) {
         if (const auto program = ContentToolProcess::find_executable(QStringLiteral("unzip"))) {
-            const QStringList arguments{QStringLiteral("-p"), path_to_qstring(path),
+            const QStringList arguments{QStringLiteral("-p"), DocumentFileRoutines::path_to_qstring(path),
                                         QStringLiteral("docProps/core.xml")};
             if (auto output = ContentToolProcess::run(*program, arguments, DocumentCreationDate::kUnzipTimeoutMs)) {
                 core = std::move(*output);

@@ -3,6 +3,8 @@
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
+#include "content/ContentToolProcess.hpp"
+#include "content/DocumentCreationDate.hpp"
 #include "content/DocumentFileRoutines.hpp"
 #include "content/DocumentSummaryService.hpp"
 #include "content/DocumentXmlTextExtractor.hpp"
@@ -100,9 +102,9 @@ std::string pdf_text(const std::filesystem::path& path, std::uint64_t max_chars)
     if (!collected.empty()) return DocumentFileRoutines::collapse_whitespace(collected);
 
     // A scanned PDF without a text layer: the command-line tool may still find text.
-    const std::optional<QString> tool = DocumentFileRoutines::find_executable(QStringLiteral("pdftotext"));
+    const std::optional<QString> tool = ContentToolProcess::find_executable(QStringLiteral("pdftotext"));
     if (!tool) return {};
-    const std::optional<std::string> output = DocumentFileRoutines::run_process(
+    const std::optional<std::string> output = ContentToolProcess::run(
         *tool,
         {QStringLiteral("-layout"), QStringLiteral("-q"), DocumentFileRoutines::path_to_qstring(path),
          QStringLiteral("-")},
@@ -128,6 +130,11 @@ bool DocumentTextAnalyzer::is_supported_document(const std::filesystem::path& pa
 {
     if (!path.has_extension()) return false;
     return kSupportedDocumentExtensions.count(extension_lower(path)) != 0;
+}
+
+std::optional<std::string> DocumentTextAnalyzer::extract_creation_date(const std::filesystem::path& path)
+{
+    return DocumentCreationDate::extract_creation_date(path);
 }
 
 std::string DocumentTextAnalyzer::extract_text(const std::filesystem::path& path) const

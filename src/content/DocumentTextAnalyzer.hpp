@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class ILLMClient;
@@ -29,6 +30,12 @@ public:
 
     // Whether the file is one of the document kinds whose text is extracted.
     static bool is_supported_document(const std::filesystem::path& path);
+
+    // The creation date the document itself records (a PDF's "CreationDate",
+    // a ".docx" file's core properties) as YYYY-MM-DD; nothing for other
+    // kinds or when no date can be read. Never throws for missing tools or
+    // unreadable files.
+    static std::optional<std::string> extract_creation_date(const std::filesystem::path& path);
 
     // The bounded text of the document, empty when none can be extracted.
     // Throws only what the office XML reader throws.

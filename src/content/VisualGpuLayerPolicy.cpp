@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 #include "content/VisualRuntimeUtils.hpp"
 #include "llm/CudaRuntime.hpp"
+#include "llm/GgufHeader.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
 #include <gguf.h>
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -53,12 +53,8 @@ std::optional<int> positive(std::optional<std::int64_t> value)
 
 std::optional<std::int64_t> count_from_gguf(const fs::path& model)
 {
-    {
-        std::ifstream in(model, std::ios::binary);
-        char magic[4] = {};
-        if (!in || !in.read(magic, 4) || std::memcmp(magic, "GGUF", 4) != 0) {
-            return std::nullopt;
-        }
+    if (!has_gguf_header(model)) {
+        return std::nullopt;
     }
     gguf_init_params params{};
     params.no_alloc = true;

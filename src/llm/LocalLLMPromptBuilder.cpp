@@ -1,5 +1,6 @@
 #include "llm/LocalLLMPromptBuilder.hpp"
 
+#include "categorize/FileCategoryPolicy.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
 #include <algorithm>
@@ -99,28 +100,6 @@ char ascii_lower(char c)
 bool contains(std::string_view text, std::string_view needle)
 {
     return text.find(needle) != std::string_view::npos;
-}
-
-// The document family of the file-type tables: the extension after the last
-// dot of the name's first line, in lower case.
-bool is_supported_document_file_name(std::string_view file_name)
-{
-    static constexpr std::array<std::string_view, 28> kDocumentExtensions = {
-        ".txt", ".md",  ".markdown", ".rtf", ".csv", ".tsv",  ".log",  ".json", ".xml", ".yml",
-        ".yaml", ".ini", ".cfg",     ".conf", ".html", ".htm", ".tex", ".rst",  ".pdf", ".docx",
-        ".xlsx", ".pptx", ".odt",    ".ods",  ".odp",  ".doc", ".xls", ".ppt",
-    };
-    const auto line_end = file_name.find('\n');
-    const auto name = file_name.substr(0, line_end);
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot + 1 == name.size()) {
-        return false;
-    }
-    std::string extension;
-    for (char c : name.substr(dot)) {
-        extension.push_back(ascii_lower(c));
-    }
-    return std::find(kDocumentExtensions.begin(), kDocumentExtensions.end(), extension) != kDocumentExtensions.end();
 }
 
 bool is_proposal_stage(std::string_view context)
@@ -448,7 +427,7 @@ std::string build_system_prompt(std::string_view file_path, FileType file_type, 
         prompt += refined ? kImageRefinedStyle : kImageConsistentStyle;
         return with_rules(std::move(prompt), context);
     }
-    if (is_supported_document_file_name(base_name_of_path(file_path)) || contains(context, kDocumentSummary)) {
+    if (FileCategoryPolicy::is_supported_document_file_name(base_name_of_path(file_path)) || contains(context, kDocumentSummary)) {
         std::string prompt(kDocumentRole);
         prompt += refined ? kDocumentRefinedStyle : kDocumentConsistentStyle;
         return with_rules(std::move(prompt), context);
@@ -468,7 +447,7 @@ std::string build_user_prompt(std::string_view file_name, std::string_view file_
     if (contains(file_path, kImageDescription) || contains(context, kImageDescription)) {
         return build_image_categorization_user_prompt(file_name, file_path, context);
     }
-    if (is_supported_document_file_name(file_name) || contains(context, kDocumentSummary)) {
+    if (FileCategoryPolicy::is_supported_document_file_name(file_name) || contains(context, kDocumentSummary)) {
         return build_document_categorization_user_prompt(file_name, file_path, context);
     }
     return build_generic_categorization_user_prompt(file_name, false, context);

@@ -3,6 +3,7 @@
 #include "app/LlmChoiceReadiness.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/DefaultLlmCatalog.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,21 @@ TEST_F(LlmChoiceReadinessTest, EveryChoiceByItsOwnRule)
     settings.set_llm_choice(LLMChoice::Custom);
     settings.set_active_custom_llm_id("llm_present");
     EXPECT_FALSE(llm_choice_is_ready(settings));
+}
+
+TEST_F(LlmChoiceReadinessTest, DefaultProbeFindsBuiltInModelsInTheModelFolder)
+{
+    const fs::path models = env().make_dir("models");
+    env().set("TESSARY_LLM_STORAGE_DIR", Utils::path_to_utf8(models));
+    env().set(default_llm_entry_for_choice(LLMChoice::Local_7b)->download_url_env_var,
+              "https://models.example/files/seven-b.gguf");
+    const LocalModelProbes probes = LocalModelProbes::defaults();
+
+    EXPECT_FALSE(probes.builtin_artifact_available(LLMChoice::Local_7b));
+    std::ofstream(models / "seven-b.gguf") << "GGUF";
+    EXPECT_TRUE(probes.builtin_artifact_available(LLMChoice::Local_7b));
+    // Not a built-in model: never downloaded.
+    EXPECT_FALSE(probes.builtin_artifact_available(LLMChoice::Custom));
 }
 
 TEST_F(LlmChoiceReadinessTest, FileExistsForAnyEntryType)

@@ -2,6 +2,7 @@
 #include "IsolatedTest.hpp"
 
 #include "content/DocumentCreationDate.hpp"
+#include "content/DocumentTextAnalyzer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,15 @@ TEST_F(DocumentCreationDateTest, PdfWithoutPdfinfoIsSearchedDirectly)
     const fs::path pipe = env().root() / "pipe.pdf";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(DocumentCreationDate::extract_creation_date(pipe), std::nullopt);
+}
+
+TEST_F(DocumentCreationDateTest, DocumentAnalyzerGivesTheSameDates)
+{
+    // The analysis run asks the document analyzer; it must agree with the dating rules.
+    const fs::path pdf = write("dated.pdf", pdf_with_creation_date("/CreationDate (D:20210704)"));
+    EXPECT_EQ(DocumentTextAnalyzer::extract_creation_date(pdf), "2021-07-04");
+    EXPECT_EQ(DocumentTextAnalyzer::extract_creation_date(write("plain.txt", "2022-01-31")), std::nullopt);
+    EXPECT_EQ(DocumentTextAnalyzer::extract_creation_date(env().root() / "missing.pdf"), std::nullopt);
 }
 
 TEST_F(DocumentCreationDateTest, PdfEntryBeyondTheSearchedHeadIsNotFound)

@@ -2,6 +2,7 @@
 #include "IsolatedTest.hpp"
 
 #include "config/Utils.hpp"
+#include "content/ContentToolProcess.hpp"
 #include "content/DocumentFileRoutines.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
@@ -139,8 +140,7 @@ protected:
     std::optional<std::string> run(const std::string& body, const QStringList& arguments = {}, int timeout_ms = 15000)
     {
         script("tool", body);
-        return DocumentFileRoutines::run_process(DocumentFileRoutines::path_to_qstring(tools_ / "tool"), arguments,
-                                                 timeout_ms);
+        return ContentToolProcess::run(DocumentFileRoutines::path_to_qstring(tools_ / "tool"), arguments, timeout_ms);
     }
 };
 
@@ -149,7 +149,7 @@ TEST_F(ToolProcessTest, OutputOnlyOnSuccess)
     EXPECT_EQ(run("printf 'a\\0b'"), std::string("a\0b", 3));
     EXPECT_EQ(run("echo text; exit 2"), std::nullopt);
     EXPECT_EQ(run("kill -SEGV $$"), std::nullopt);
-    EXPECT_EQ(DocumentFileRoutines::run_process(QStringLiteral("/nonexistent/tool"), {}, 1000), std::nullopt);
+    EXPECT_EQ(ContentToolProcess::run(QStringLiteral("/nonexistent/tool"), {}, 1000), std::nullopt);
 }
 
 TEST_F(ToolProcessTest, ArgumentsReachTheToolUntouched)
@@ -172,7 +172,7 @@ TEST_F(ToolProcessTest, OutputIsCutAtTheCap)
 {
     const std::optional<std::string> output = run("head -c 30000000 /dev/zero | tr '\\0' a");
     ASSERT_TRUE(output.has_value());
-    EXPECT_EQ(output->size(), DocumentFileRoutines::kMaxToolOutputBytes);
+    EXPECT_EQ(output->size(), ContentToolProcess::kDefaultOutputLimit);
     EXPECT_EQ(output->find_first_not_of('a'), std::string::npos);
 }
 
