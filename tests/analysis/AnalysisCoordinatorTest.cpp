@@ -354,3 +354,52 @@ TEST_F(AnalysisRunTest, DocumentSummaryReachesTheRequest)
     EXPECT_NE(host.review[0].suggestedName, "scan.txt");
     EXPECT_EQ(host.configured.at(0).at(0).stage, AnalysisProgressStageId::DocumentAnalysis);
 }
+
+// A stop while pictures are analysed: the rest stays unanalysed, other files
+// are not categorized, and what was analysed is still categorized once.
+TEST_F(AnalysisRunTest, StopDuringPictureAnalysisStillCategorizesWhatWasAnalysed)
+{
+    use_local_vision_model();
+    settings->set_analyze_documents_by_content(true);
+    write("cat.jpg", "cat");
+    write("dog.jpg", "dog");
+    write("notes.txt", "Some notes about the garden.");
+    write("other.dat");
+    script->fallback_answer = "Images : Pets";
+    Host host;
+    vision->analyze = [&host](const fs::path&, bool) {
+        host.stop = true;
+        return image_result("A pet.", "pet.jpg");
+    };
+    host.should_stop = [&host] { return host.stop.load(); };
+
+    EXPECT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    EXPECT_EQ(vision->analysed.size(), 1u);
+    EXPECT_EQ(script->requests.size(), 1u);
+    EXPECT_TRUE(script->prompts.empty());
+    ASSERT_EQ(host.review.size(), 1u);
+    EXPECT_EQ(host.review[0].fileName, vision->analysed[0]);
+}
+
+// Rename-only pictures are never sent to the model: they come back with
+// empty labels and their content-based name.
+TEST_F(AnalysisRunTest, RenameOnlyPicturesSkipTheModel)
+{
+    use_local_vision_model();
+    settings->set_rename_images_only(true);
+    settings->set_offer_rename_images(true);
+    write("IMG_0001.jpg", "cat");
+    vision->analyze = [](const fs::path&, bool) { return image_result("A cat on a sofa.", "cat_on_sofa.jpg"); };
+
+    Host host;
+    EXPECT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    EXPECT_TRUE(script->requests.empty());
+    ASSERT_EQ(host.review.size(), 1u);
+    EXPECT_TRUE(host.review[0].renameOnly);
+    EXPECT_TRUE(host.review[0].category.empty());
+    EXPECT_EQ(host.review[0].suggestedName, "cat_on_sofa.jpg");
+    const auto stored = database->get_categorized_file(folder, "IMG_0001.jpg", FileType::File);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->renameOnly);
+    EXPECT_EQ(stored->suggestedName, "cat_on_sofa.jpg");
+}
