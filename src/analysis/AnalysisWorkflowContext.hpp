@@ -22,8 +22,14 @@ class logger;
 class CategorizationService;
 class DatabaseManager;
 class ILLMClient;
+class ImageAnalyzer;
 class ResultsCoordinator;
 class Settings;
+struct ImageAnalyzerSettings;
+
+namespace VisualLlmRuntime {
+struct Backend;
+}
 
 // Everything a host hands one analysis run: its services, the host's lists
 // the run fills, the host's flags, and the callbacks through which the run
@@ -33,8 +39,8 @@ class Settings;
 // The list and flag pointers point into the host, which keeps them alive
 // until the run returns and does not touch them meanwhile except inside its
 // own callbacks. Callbacks run on the run's thread; one that asks the user
-// blocks the run until answered. All callbacks but filter_entries and
-// offer_johnny_decimal_plugin must be set.
+// blocks the run until answered. All callbacks but filter_entries,
+// offer_johnny_decimal_plugin and make_image_analyzer must be set.
 struct AnalysisWorkflowContext {
     // Services.
     Settings& settings;
@@ -82,6 +88,15 @@ struct AnalysisWorkflowContext {
 
     bool process_only_filters_always = false;
     bool rename_without_content_analysis = false;
+
+    // Builds the picture analyzer for a resolved backend (the host passes
+    // ImageAnalyzerFactory::create, which lives outside the core because it
+    // decodes pixels). Throws a std::exception with a user-readable message
+    // when the model cannot run. Left empty, picture analysis is unavailable
+    // and the run falls back to file names after asking the host.
+    std::function<std::unique_ptr<ImageAnalyzer>(const VisualLlmRuntime::Backend& backend,
+                                                 const ImageAnalyzerSettings& settings)>
+        make_image_analyzer{};
 
     // Makes the context move-only while keeping it an aggregate.
     struct MoveOnly {

@@ -1,0 +1,68 @@
+#include "analysis/AnalysisEntryRouter.hpp"
+
+#include "config/Utils.hpp"
+#include "content/DocumentTextAnalyzer.hpp"
+#include "content/LlavaImageAnalyzer.hpp"
+
+void AnalysisEntryRouter::split_entries_for_analysis(
+    const std::vector<FileEntry>& entries, bool analyze_images, bool analyze_documents, bool process_images_only,
+    bool process_documents_only, bool rename_images_only, bool rename_documents_only, bool categorize_files,
+    bool use_full_path_keys, const std::unordered_set<std::string>& settled_keys,
+    std::vector<FileEntry>& image_entries, std::vector<FileEntry>& document_entries,
+    std::vector<FileEntry>& other_entries)
+{
+    image_entries.clear();
+    document_entries.clear();
+    other_entries.clear();
+    image_entries.reserve(entries.size());
+    document_entries.reserve(entries.size());
+    other_entries.reserve(entries.size());
+
+    const bool any_only_filter = process_images_only || process_documents_only;
+    for (const FileEntry& entry : entries) {
+        const std::string& lookup = use_full_path_keys ? entry.full_path : entry.file_name;
+        const bool settled = settled_keys.contains(lookup);
+
+        if (entry.type == FileType::Directory) {
+            if (!any_only_filter) {
+                other_entries.push_back(entry);
+            }
+            continue;
+        }
+
+        const auto path = Utils::utf8_to_path(entry.full_path);
+        if (LlavaImageAnalyzer::is_supported_image(path)) {
+            if (process_documents_only && !process_images_only) {
+                continue;
+            }
+            if (analyze_images) {
+                if (!settled) {
+                    image_entries.push_back(entry);
+                } else if (!rename_images_only) {
+                    other_entries.push_back(entry);
+                }
+            } else if (categorize_files) {
+                other_entries.push_back(entry);
+            }
+            continue;
+        }
+        if (DocumentTextAnalyzer::is_supported_document(path)) {
+            if (process_images_only && !process_documents_only) {
+                continue;
+            }
+            if (analyze_documents) {
+                if (!settled) {
+                    document_entries.push_back(entry);
+                } else if (!rename_documents_only) {
+                    other_entries.push_back(entry);
+                }
+            } else if (categorize_files) {
+                other_entries.push_back(entry);
+            }
+            continue;
+        }
+        if (categorize_files && !any_only_filter) {
+            other_entries.push_back(entry);
+        }
+    }
+}
