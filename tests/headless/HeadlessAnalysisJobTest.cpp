@@ -98,3 +98,112 @@ TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMoves
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "c.txt"));
     EXPECT_FALSE(fs::exists(work / "job.review.json"));
 }
+
+TEST_F(HeadlessAnalysisJobTest, TargetsOutsideOneFolderAreNotSupported)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    const fs::path other = env().make_dir("other");
+    std::ofstream(other / "c.txt") << "elsewhere";
+
+    struct Row {
+        QStringList paths;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {{"--path", text(in / "a.txt"), "--path", text(other / "c.txt")},
+         "This build supports same-folder file selections. Search-results or cross-folder aggregation will be added "
+         "in a later plugin slice."},
+        {{"--path", text(in), "--path", text(in / "a.txt")},
+         "This build supports either one folder target or same-folder file selections."},
+    };
+    for (const auto& row : rows) {
+        const auto outcome = run_tessary(QStringList{"--headless", "--operation", "categorize", "--status-file",
+                                                     text(work / "job.json")} +
+                                         row.paths);
+        EXPECT_EQ(outcome.exit_code, 4) << outcome.out;
+        const QJsonObject status = read_json(work / "job.json");
+        EXPECT_EQ(status.value("status").toString(), "failed");
+        EXPECT_EQ(status.value("message").toString(), "Unsupported headless target.");
+        EXPECT_EQ(status.value("error").toString().toStdString(), row.error);
+    }
+    EXPECT_EQ(endpoint.chat_requests(), 0u);
+}
+
+TEST_F(HeadlessAnalysisJobTest, TwoFilesOfOneFolderAreAnalysedAloneOneGivenRelatively)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    std::ofstream(in / "c.txt") << "left alone";
+
+    QProcess process;
+    process.setWorkingDirectory(text(work));
+    start_tessary(process, {"--headless", "--operation", "categorize", "--path", "in/./a.txt", "--path",
+                            text(in / "b.txt"), "--status-file", text(work / "job.json"), "--review-only"});
+    const auto outcome = finish_tessary(process);
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    const QJsonArray entries = read_json(work / "job.review.json").value("entries").toArray();
+    QStringList names;
+    for (const auto& entry : entries) {
+        names << entry.toObject().value("fileName").toString();
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.txt", "b.txt"}));
+}
+
+TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    endpoint.hold_answers(true);
+
+    QProcess process;
+    start_tessary(process, categorize({"--review-only"}));
+    for (int i = 0; i < 1200 && endpoint.chat_requests() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(endpoint.chat_requests(), 0u);
+    std::ofstream(work / "job.json.stop") << "";
+    const auto outcome = finish_tessary(process);
+    endpoint.hold_answers(false);
+
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "cancelled");
+    EXPECT_EQ(status.value("message").toString(), "Headless categorization was cancelled.");
+    EXPECT_FALSE(fs::exists(work / "job.review.json"));
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+}
+
+TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto first = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+    const QJsonArray first_entries = read_json(work / "job.review.json").value("entries").toArray();
+    const std::size_t asked = endpoint.chat_requests();
+    ASSERT_GT(asked, 0u);
+
+    endpoint.set_content("Other : Things");
+    const auto second = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
+    EXPECT_EQ(endpoint.chat_requests(), asked);
+    const QJsonArray second_entries = read_json(work / "job.review.json").value("entries").toArray();
+    ASSERT_EQ(second_entries.size(), first_entries.size());
+    for (qsizetype i = 0; i < first_entries.size(); ++i) {
+        QJsonObject a = first_entries.at(i).toObject();
+        QJsonObject b = second_entries.at(i).toObject();
+        // Only the cache flag tells the runs apart.
+        a.remove("fromCache");
+        b.remove("fromCache");
+        EXPECT_EQ(a, b);
+    }
+    const auto messages = progress_messages(second.out);
+    EXPECT_TRUE(has_message(messages, "[ARCHIVE] Already categorized highlights:")) << second.out;
+    EXPECT_TRUE(has_message(messages, "  - [File] a.txt -> Finance / Taxes")) << second.out;
+}

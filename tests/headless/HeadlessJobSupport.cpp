@@ -137,7 +137,7 @@ void choose_no_model()
 ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
 {
     server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
-        for (int i = 0; i < 600 && hold_.load() && !closing_.load(); ++i) {
+        for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         std::lock_guard lock(mutex_);

@@ -43,7 +43,8 @@ void choose_no_model();
 void choose_sorting_mode(SortingMode mode);
 
 // A scripted OpenAI-compatible endpoint answering every chat request with
-// one fixed content; it can hold its answers back until released.
+// one fixed content; it can hold each answer back for two seconds (a slow
+// service).
 class ScriptedModelEndpoint {
 public:
     explicit ScriptedModelEndpoint(std::string content);

@@ -267,6 +267,7 @@ TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)
     std::ofstream(stop) << "";
     const struct timeval old_times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimes(stop.c_str(), old_times), 0);
+    std::ofstream(work / "in" / "a.txt") << "text";
 
     const auto outcome = run_program({"--headless", "--operation", "categorize", "--path", text(work / "in"),
                                       "--status-file", text(status), "--job-id", "job-9"});
