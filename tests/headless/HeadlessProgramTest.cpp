@@ -278,7 +278,8 @@ TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)
               "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run "
               "the Explorer action again.");
     EXPECT_EQ(final_status.value("error").toString(),
-              "LLM is not selected. Open the app and choose an LLM before running headless categorization.");
+              "Analysis error: LLM is not selected. Open the app and choose an LLM before running headless "
+              "categorization.");
     EXPECT_EQ(final_status.value("actionRequired").toString(), "select_llm");
     EXPECT_EQ(final_status.value("actionLabel").toString(), "Select LLM");
     EXPECT_EQ(final_status.value("jobId").toString(), "job-9");
