@@ -155,20 +155,46 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
     return apply;
 }
 
+// The dry-run preview of a running status covers every entry so far, so it
+// costs time and output in proportion to the batch. Sent with every line it
+// would make a large folder quadratic (each file adds lines, each line the
+// whole batch); the gate lets a preview through only after a pause of at
+// least twenty times what the last one cost, and at least a quarter second,
+// which keeps previews to a few percent of the job whatever its size. The
+// lines in between carry their message alone.
+class PreviewGate {
+public:
+    bool open(std::chrono::steady_clock::time_point now) const { return now >= next_; }
+    void spent(std::chrono::steady_clock::time_point started, std::chrono::steady_clock::time_point ended)
+    {
+        const auto cost = ended - started;
+        next_ = ended + std::max<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), cost * 20);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_{};
+};
+
 void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
-                         HeadlessStatusReporter& status)
+                         HeadlessStatusReporter& status, PreviewGate& gate)
 {
+    const auto started = std::chrono::steady_clock::now();
+    if (host == nullptr || !gate.open(started)) {
+        status.progress(message);
+        return;
+    }
     QJsonObject preview;
-    if (host != nullptr) {
-        const auto entries = host->preview_review_entries();
-        if (!entries.empty()) {
-            const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(),
-                                                     host->core_logger(), nullptr);
-            const auto result = service.apply(entries, apply_options_for(options, *host));
-            preview = HeadlessStatusJson::apply_result_to_json(result, false);
-        }
+    const auto entries = host->preview_review_entries();
+    if (!entries.empty()) {
+        const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(), host->core_logger(),
+                                                 nullptr);
+        const auto result = service.apply(entries, apply_options_for(options, *host));
+        preview = HeadlessStatusJson::apply_result_to_json(result, false);
     }
     status.progress(message, preview.isEmpty() ? nullptr : &preview);
+    if (!preview.isEmpty()) {
+        gate.spent(started, std::chrono::steady_clock::now());
+    }
 }
 
 bool names_missing_model(const std::string& error)
@@ -260,6 +286,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
 
     // The callbacks see the host only once its constructor has returned.
     Host* host_pointer = nullptr;
+    PreviewGate preview_gate;
     Host::Options host_options;
     host_options.folder = Utils::utf8_to_path(target.folder);
     host_options.selected_paths = std::move(target.selected_paths);
@@ -267,13 +294,13 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     host_options.include_subdirectories = options.include_subdirectories;
     host_options.settings_overrides = std::move(overrides);
     host_options.progress_callback = [&](const std::string& message) {
-        emit_running_status(options, message, host_pointer, status);
+        emit_running_status(options, message, host_pointer, status, preview_gate);
     };
     host_options.review_preview_callback = [&]() {
         if (host_pointer != nullptr) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {
-                emit_running_status(options, last, host_pointer, status);
+                emit_running_status(options, last, host_pointer, status, preview_gate);
             }
         }
     };
