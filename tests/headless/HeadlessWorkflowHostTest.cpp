@@ -5,7 +5,9 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "categorize/WhitelistStore.hpp"
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
+#include "store/UserLearningStore.hpp"
 #include "llm/ILLMClient.hpp"
 
 #include <gtest/gtest.h>
@@ -342,5 +344,35 @@ TEST_F(HeadlessWorkflowHostTest, ARenameJobAddsTagNamesOfMediaFiles)
         Host host(options(Host::Operation::Categorize));
         host.append_media_rename_suggestions();
         EXPECT_TRUE(host.review_entries().empty());
+    }
+}
+
+TEST_F(HeadlessWorkflowHostTest, WhitelistsReachTheLearningStoreAsTaxonomyCandidates)
+{
+    {
+        Settings settings;
+        settings.load();
+        WhitelistStore store(settings.get_config_dir());
+        store.load();
+        WhitelistEntry work;
+        work.categories = {"A", "B"};
+        work.subcategories_by_category = {{"A", {"x", "y"}}};
+        store.set("Work", work);
+        store.save();
+    }
+    {
+        Host host(options(Host::Operation::Categorize));
+        // A stale whitelist candidate of an earlier job goes.
+        host.learning_store().import_taxonomy_candidates({{"Old", "", "whitelist:Gone"}});
+        host.sync_whitelists_to_learning_store();
+        std::vector<std::string> pairs;
+        for (const auto& entry : host.learning_store().taxonomy_entries()) {
+            if (entry.source == "whitelist:Work") {
+                pairs.push_back(entry.category + "/" + entry.subcategory);
+            }
+            EXPECT_NE(entry.source, "whitelist:Gone");
+        }
+        std::sort(pairs.begin(), pairs.end());
+        EXPECT_EQ(pairs, (std::vector<std::string>{"A/", "A/x", "A/y", "B/"}));
     }
 }
