@@ -161,10 +161,10 @@ TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
 
     QProcess process;
     start_tessary(process, categorize({"--review-only"}));
-    for (int i = 0; i < 1200 && endpoint.chat_requests() == 0; ++i) {
+    for (int i = 0; i < 1200 && endpoint.started_requests() == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_GT(endpoint.chat_requests(), 0u);
+    ASSERT_GT(endpoint.started_requests(), 0u);
     std::ofstream(work / "job.json.stop") << "";
     const auto outcome = finish_tessary(process);
     endpoint.hold_answers(false);
@@ -175,6 +175,8 @@ TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
     EXPECT_EQ(status.value("message").toString(), "Headless categorization was cancelled.");
     EXPECT_FALSE(fs::exists(work / "job.review.json"));
     EXPECT_TRUE(fs::exists(in / "a.txt"));
+    // The held request is answered; the second file is never asked about.
+    EXPECT_EQ(endpoint.started_requests(), 1u) << outcome.out;
 }
 
 TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan)

@@ -137,6 +137,7 @@ void choose_no_model()
 ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
 {
     server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+        started_.fetch_add(1);
         for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

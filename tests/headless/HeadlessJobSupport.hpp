@@ -53,6 +53,8 @@ public:
     void set_content(std::string content);
     void hold_answers(bool hold) { hold_.store(hold); }
     std::size_t chat_requests() const;
+    // Requests that reached the handler, answered or still held.
+    std::size_t started_requests() const { return started_.load(); }
     std::string base_url() const { return server_.base_url() + "/v1"; }
     ScriptedHttpServer& server() { return server_; }
 
@@ -62,6 +64,7 @@ private:
     std::string content_;
     std::atomic<bool> hold_{false};
     std::atomic<bool> closing_{false};
+    std::atomic<std::size_t> started_{0};
 };
 
 // Gives this test process the application object Qt needs.
