@@ -81,6 +81,12 @@ TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMoves
     const auto messages = progress_messages(review.out);
     EXPECT_TRUE(has_message(messages, "[QUEUE] Items waiting for categorization:")) << review.out;
     EXPECT_TRUE(has_message(messages, "  - [File] a.txt")) << review.out;
+    // Running statuses carry a dry-run preview of the batch so far, now and then.
+    const auto lines = status_lines(review.out);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
+        return line.value("status").toString() == "running" && !line.value("entries").toArray().isEmpty() &&
+               line.value("reviewRequired") == QJsonValue(false);
+    })) << review.out;
 
     const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
