@@ -376,3 +376,80 @@ TEST_F(HeadlessWorkflowHostTest, WhitelistsReachTheLearningStoreAsTaxonomyCandid
         EXPECT_EQ(pairs, (std::vector<std::string>{"A/", "A/x", "A/y", "B/"}));
     }
 }
+
+TEST_F(HeadlessWorkflowHostTest, ThePreviewKeepsTheCachedEntryOfAPathOnceAndOnlySelectedEntries)
+{
+    const auto entry = [this](const std::string& name, const std::string& category) {
+        CategorizedFile file;
+        file.filePath = Utils::path_to_utf8(folder);
+        file.fileName = name;
+        file.category = category;
+        return file;
+    };
+    Host::Options o = options(Host::Operation::Categorize);
+    Host host(std::move(o));
+    AnalysisWorkflowContext context = host.make_context();
+    context.cached_entries->push_back(entry("a.txt", "Cached"));
+    context.new_entries->push_back(entry("a.txt", "New"));
+    context.new_entries->push_back(entry("b.txt", "New"));
+    const auto preview = host.preview_review_entries();
+    ASSERT_EQ(preview.size(), 2u);
+    EXPECT_EQ(preview[0].category, "Cached");
+    EXPECT_EQ(preview[1].fileName, "b.txt");
+    EXPECT_TRUE(host.review_entries().empty()); // the preview changes nothing
+
+    Host::Options selected = options(Host::Operation::Categorize);
+    selected.selected_paths = {folder / "b.txt"};
+    Host narrow(std::move(selected));
+    AnalysisWorkflowContext narrow_context = narrow.make_context();
+    narrow_context.new_entries->push_back(entry("a.txt", "New"));
+    narrow_context.new_entries->push_back(entry("b.txt", "New"));
+    const auto only = narrow.preview_review_entries();
+    ASSERT_EQ(only.size(), 1u);
+    EXPECT_EQ(only[0].fileName, "b.txt");
+
+    // The context's fixed answers without a window.
+    EXPECT_FALSE(context.offer_johnny_decimal_plugin());
+    EXPECT_FALSE(context.prompt_logging_enabled());
+    EXPECT_TRUE(context.localize_suggested_names);
+    EXPECT_TRUE(context.process_only_filters_always);
+    EXPECT_FALSE(context.rename_without_content_analysis);
+    EXPECT_EQ(context.folder_path(), Host::normalize_folder_path(folder));
+    Host rename(options(Host::Operation::Rename));
+    EXPECT_FALSE(rename.make_context().localize_suggested_names);
+    Host combined(options(Host::Operation::CategorizeAndRename));
+    EXPECT_TRUE(combined.make_context().rename_without_content_analysis);
+}
+
+TEST_F(HeadlessWorkflowHostTest, CachedHighlightsAndThePendingQueueAsProgressLines)
+{
+    Host host(options(Host::Operation::Categorize));
+    AnalysisWorkflowContext context = host.make_context();
+    context.log_pending_queue();
+    EXPECT_EQ(lines, std::vector<std::string>{"[DONE] No files to categorize."});
+    lines.clear();
+    context.log_cached_summary(); // nothing cached: no line
+    EXPECT_TRUE(lines.empty());
+
+    CategorizedFile cached;
+    cached.fileName = "a.txt";
+    cached.category = "Finance";
+    CategorizedFile folder_entry;
+    folder_entry.fileName = "Old";
+    folder_entry.type = FileType::Directory;
+    folder_entry.category = "Archive";
+    folder_entry.subcategory = "2019";
+    context.cached_entries->assign({cached, folder_entry});
+    context.pending_entries->push_back({Utils::path_to_utf8(folder / "b.txt"), "b.txt", FileType::File});
+    context.log_cached_summary();
+    context.log_pending_queue();
+    context.notify_recategorization_reset(cached, "reason");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[ARCHIVE] Already categorized highlights:",
+                         "  - [File] a.txt -> Finance / -",
+                         "  - [Directory] Old -> Archive / 2019",
+                         "[QUEUE] Items waiting for categorization:",
+                         "  - [File] b.txt",
+                         "[WARN] a.txt will be re-categorized: reason",
+                     }));
+}
