@@ -15,6 +15,7 @@
 #include "content/VisualLlmRuntime.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -174,6 +175,11 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     Settings settings;
     settings.load();
     const auto runtime_dir = Utils::utf8_to_path(settings.get_config_dir()) / "runtime";
+    // Picture analysis decodes pixels, which only the program links.
+    HeadlessAnalysisWorkflowHost::set_default_image_analyzer_factory(
+        [](const VisualLlmRuntime::Backend& backend, const ImageAnalyzerSettings& image_settings) {
+            return ImageAnalyzerFactory::create(backend, image_settings);
+        });
     return HeadlessAnalysisCommand::run(arguments.headless_options, runtime_dir, std::cout, std::cerr);
 }
 

@@ -1,14 +1,364 @@
 #include "headless/HeadlessAnalysisJob.hpp"
 
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "headless/HeadlessAnalysisWorkflowHost.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessSettingsOverridesJson.hpp"
+#include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
+#include "store/ReviewHistoryStore.hpp"
 
-int HeadlessAnalysisJob::run(const HeadlessAnalysisCommand::Options& /*options*/,
-                             const std::filesystem::path& /*runtime_dir*/,
+#include <QJsonObject>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <variant>
+
+namespace fs = std::filesystem;
+using Command = HeadlessAnalysisCommand;
+using Host = HeadlessAnalysisWorkflowHost;
+
+namespace {
+
+struct ResolvedHeadlessTarget {
+    std::string folder;
+    std::vector<fs::path> selected_paths;
+};
+
+fs::path normalized_absolute_path(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error || absolute.empty()) {
+        absolute = path;
+    }
+    return absolute.lexically_normal();
+}
+
+// A target, or the text that explains why it is not supported.
+std::variant<ResolvedHeadlessTarget, std::string> resolve_target(const std::vector<fs::path>& paths)
+{
+    static const std::string kOneFolder = "This build supports one folder target or same-folder file selections.";
+    if (paths.size() == 1) {
+        std::error_code error;
+        if (fs::is_directory(paths.front(), error) && !error) {
+            return ResolvedHeadlessTarget{Utils::path_to_utf8(paths.front()), {}};
+        }
+    }
+    if (paths.empty()) {
+        return kOneFolder;
+    }
+    ResolvedHeadlessTarget target;
+    std::optional<std::string> first_parent;
+    for (const auto& path : paths) {
+        std::error_code error;
+        const auto status = fs::status(path, error);
+        if (error || !fs::is_regular_file(status)) {
+            return std::string("This build supports either one folder target or same-folder file selections.");
+        }
+        const fs::path absolute = normalized_absolute_path(path);
+        const std::string parent = Utils::path_to_utf8(normalized_absolute_path(absolute.parent_path()));
+        if (!first_parent) {
+            first_parent = parent;
+            target.folder = parent;
+        } else if (*first_parent != parent) {
+            return std::string("This build supports same-folder file selections. Search-results or cross-folder "
+                               "aggregation will be added in a later plugin slice.");
+        }
+        target.selected_paths.push_back(absolute);
+    }
+    if (!first_parent) {
+        return kOneFolder;
+    }
+    return target;
+}
+
+bool stop_requested_for_status_file(const std::optional<fs::path>& status_file)
+{
+    if (!status_file || status_file->empty()) {
+        return false;
+    }
+    fs::path stop_file = *status_file;
+    stop_file += ".stop";
+    std::error_code error;
+    return fs::exists(stop_file, error);
+}
+
+// Polls for the stop file beside the status file while the job runs.
+class StopRequestMonitor {
+public:
+    StopRequestMonitor(std::optional<fs::path> status_file, Host* host)
+        : status_file_(std::move(status_file)), host_(host)
+    {
+        if (!status_file_ || status_file_->empty()) {
+            return;
+        }
+        thread_ = std::thread([this]() {
+            while (!done_.load()) {
+                if (stop_requested_for_status_file(status_file_)) {
+                    host_->request_stop();
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            }
+        });
+    }
+    ~StopRequestMonitor() { finish(); }
+    StopRequestMonitor(const StopRequestMonitor&) = delete;
+    StopRequestMonitor& operator=(const StopRequestMonitor&) = delete;
+
+    void finish()
+    {
+        done_.store(true);
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+private:
+    std::optional<fs::path> status_file_;
+    Host* host_ = nullptr;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+Host::Operation host_operation(Command::Operation operation)
+{
+    switch (operation) {
+    case Command::Operation::Rename:
+        return Host::Operation::Rename;
+    case Command::Operation::CategorizeAndRename:
+        return Host::Operation::CategorizeAndRename;
+    default:
+        return Host::Operation::Categorize;
+    }
+}
+
+HeadlessReviewApplyService::Options apply_options_for(const Command::Options& options, const Host& host)
+{
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = host.destination_folder();
+    apply.undo_dir = host.undo_dir();
+    apply.use_subcategories = host.use_subcategories();
+    apply.include_subdirectories = host.include_subdirectories();
+    apply.apply_suggested_names = options.operation == Command::Operation::Rename ||
+                                  options.operation == Command::Operation::CategorizeAndRename;
+    apply.move_categorized_entries = options.operation == Command::Operation::Categorize ||
+                                     options.operation == Command::Operation::CategorizeAndRename;
+    apply.allow_new_folder_targets = host.suggest_new_folders();
+    apply.category_language = host.category_language();
+    apply.apply_changes = false;
+    return apply;
+}
+
+// The dry-run preview of a running status covers every entry so far, so it
+// costs time and output in proportion to the batch. Sent with every line it
+// would make a large folder quadratic (each file adds lines, each line the
+// whole batch); the gate lets a preview through only after a pause of at
+// least twenty times what the last one cost, and at least a quarter second,
+// which keeps previews to a few percent of the job whatever its size. The
+// lines in between carry their message alone.
+class PreviewGate {
+public:
+    bool open(std::chrono::steady_clock::time_point now) const { return now >= next_; }
+    void spent(std::chrono::steady_clock::time_point started, std::chrono::steady_clock::time_point ended)
+    {
+        const auto cost = ended - started;
+        next_ = ended + std::max<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), cost * 20);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_{};
+};
+
+void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
+                         HeadlessStatusReporter& status, PreviewGate& gate)
+{
+    const auto started = std::chrono::steady_clock::now();
+    if (host == nullptr || !gate.open(started)) {
+        status.progress(message);
+        return;
+    }
+    QJsonObject preview;
+    const auto entries = host->preview_review_entries();
+    if (!entries.empty()) {
+        const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(), host->core_logger(),
+                                                 nullptr);
+        const auto result = service.apply(entries, apply_options_for(options, *host));
+        preview = HeadlessStatusJson::apply_result_to_json(result, false);
+    }
+    status.progress(message, preview.isEmpty() ? nullptr : &preview);
+    if (!preview.isEmpty()) {
+        gate.spent(started, std::chrono::steady_clock::now());
+    }
+}
+
+bool names_missing_model(const std::string& error)
+{
+    std::string lower = error;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    static constexpr std::array kPhrases = {
+        "llm is not selected",
+        "api key is missing",
+        "credentials are missing",
+        "selected custom api endpoint is missing",
+        "selected custom llm is missing",
+        "custom visual llm",
+        "visual backend is missing required model",
+        "required local llm model path is not configured",
+        "failed to load model",
+        "local backends are not installed",
+    };
+    for (const char* phrase : kPhrases) {
+        if (lower.find(phrase) != std::string::npos) {
+            return true;
+        }
+    }
+    return lower.find("missing") != std::string::npos && lower.find("api key") != std::string::npos;
+}
+
+int finish_analysis_run(const Command::Options& options, const AnalysisRunResult& run,
+                        const std::optional<HeadlessReviewApplyService::Result>& applied,
+                        HeadlessStatusReporter& status)
+{
+    switch (run.status) {
+    case AnalysisRunResult::Status::Failed:
+        if (names_missing_model(run.error)) {
+            QJsonObject extra;
+            extra.insert(QStringLiteral("actionRequired"), QStringLiteral("select_llm"));
+            extra.insert(QStringLiteral("actionLabel"), QStringLiteral("Select LLM"));
+            status.report("blocked",
+                          "Tessary needs an LLM selection before this Explorer job can run. Choose or download an "
+                          "LLM, then run the Explorer action again.",
+                          run.error, &extra);
+            return Command::kExitFailed;
+        }
+        status.report("failed", "Headless categorization failed.", run.error);
+        return Command::kExitFailed;
+    case AnalysisRunResult::Status::Cancelled:
+        status.report("cancelled", "Headless categorization was cancelled.", run.error);
+        return Command::kExitFailed;
+    case AnalysisRunResult::Status::Finished:
+        break;
+    default:
+        status.report("failed", "Headless categorization failed.", "Unknown analysis result.");
+        return Command::kExitFailed;
+    }
+    std::string message = "Headless " + Command::operation_to_string(options.operation) +
+                          " completed. Review entries: " + std::to_string(applied ? applied->entry_count : 0) + ".";
+    if (!applied) {
+        status.report("completed", message);
+        return Command::kExitDone;
+    }
+    message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
+               std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
+    const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
+    status.report("completed", message, std::string(), &extra);
+    return Command::kExitDone;
+}
+
+} // namespace
+
+int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& runtime_dir,
                              const AnalysisRuntimeLock::Metadata& /*lock*/, HeadlessStatusReporter& status)
 {
-    // The analysis itself (workflow host, model client, callbacks) is not
-    // part of this build. Say so plainly instead of pretending to succeed.
-    status.report("failed", "Headless analysis is not available in this build.",
-                "Only --headless-apply of an approved review plan can run in this build.");
-    return HeadlessAnalysisCommand::kExitFailed;
+    auto resolved = resolve_target(options.paths);
+    if (auto* explanation = std::get_if<std::string>(&resolved)) {
+        status.report("failed", "Unsupported headless target.", *explanation);
+        return Command::kExitUnsupportedTarget;
+    }
+    ResolvedHeadlessTarget target = std::get<ResolvedHeadlessTarget>(std::move(resolved));
+
+    HeadlessSettingsOverrides overrides = options.settings_overrides;
+    if (options.settings_overrides_file) {
+        std::string error;
+        if (!HeadlessSettingsOverridesJson::read_file(*options.settings_overrides_file, options.job_id, &overrides,
+                                                      &error)) {
+            status.report("failed", "Could not load headless settings.", error);
+            return Command::kExitFailed;
+        }
+    }
+
+    // The callbacks see the host only once its constructor has returned.
+    Host* host_pointer = nullptr;
+    PreviewGate preview_gate;
+    Host::Options host_options;
+    host_options.folder = Utils::utf8_to_path(target.folder);
+    host_options.selected_paths = std::move(target.selected_paths);
+    host_options.operation = host_operation(options.operation);
+    host_options.include_subdirectories = options.include_subdirectories;
+    host_options.settings_overrides = std::move(overrides);
+    host_options.progress_callback = [&](const std::string& message) {
+        emit_running_status(options, message, host_pointer, status, preview_gate);
+    };
+    host_options.review_preview_callback = [&]() {
+        if (host_pointer != nullptr) {
+            const std::string last = host_pointer->last_progress_message();
+            if (!last.empty()) {
+                emit_running_status(options, last, host_pointer, status, preview_gate);
+            }
+        }
+    };
+    host_options.stop_callback = [&]() { return stop_requested_for_status_file(options.status_file); };
+
+    Host host(std::move(host_options));
+    host_pointer = &host;
+    StopRequestMonitor monitor(options.status_file, &host);
+
+    const AnalysisRunResult run = host.execute();
+    if (run.status != AnalysisRunResult::Status::Finished) {
+        const int code = finish_analysis_run(options, run, std::nullopt, status);
+        monitor.finish();
+        return code;
+    }
+
+    HeadlessReviewApplyService::Options apply_options = apply_options_for(options, host);
+    if (options.review_mode == Command::kReviewModeApplyWithoutReview) {
+        apply_options.apply_changes = true;
+    } else if (options.review_mode == Command::kReviewModeReviewOnly) {
+        apply_options.apply_changes = false;
+    } else {
+        apply_options.apply_changes = !host.headless_review_before_apply();
+    }
+    Settings settings;
+    settings.load();
+    ReviewHistoryStore history(settings.get_config_dir());
+    const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
+                                             &history);
+    const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
+
+    const bool all_skipped = std::all_of(result.entries.begin(), result.entries.end(),
+                                         [](const auto& entry) { return entry.skipped; });
+    if (apply_options.apply_changes || result.entries.empty() || all_skipped) {
+        const int code = finish_analysis_run(options, run, result, status);
+        monitor.finish();
+        return code;
+    }
+
+    int code = Command::kExitDone;
+    const auto plan_path = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
+    std::string error;
+    if (!plan_path) {
+        status.report("failed", "Could not prepare headless review.", "A review plan path could not be resolved.");
+        code = Command::kExitFailed;
+    } else if (!HeadlessStatusJson::write_review_plan_file(*plan_path, options, host.review_entries(), apply_options,
+                                                           &error, &result)) {
+        status.report("failed", "Could not write headless review plan.", error);
+        code = Command::kExitFailed;
+    } else {
+        QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, true);
+        extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
+        status.report("review_required",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " prepared review. Review entries: " + std::to_string(result.entry_count) +
+                          ". No files were moved or renamed.",
+                      std::string(), &extra);
+    }
+    monitor.finish();
+    return code;
 }

@@ -260,20 +260,28 @@ TEST_F(HeadlessProgramTest, ASecondJobIsBlockedByTheHolderOfTheLock)
     EXPECT_TRUE(fs::exists(work / "in" / "a.pdf"));
 }
 
-TEST_F(HeadlessProgramTest, TheAnalysisBranchFailsPlainlyAndAStaleStopFileGoes)
+TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)
 {
     const fs::path status = work / "s.json";
     const fs::path stop = work / "s.json.stop";
     std::ofstream(stop) << "";
     const struct timeval old_times[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimes(stop.c_str(), old_times), 0);
+    std::ofstream(work / "in" / "a.txt") << "text";
 
     const auto outcome = run_program({"--headless", "--operation", "categorize", "--path", text(work / "in"),
                                       "--status-file", text(status), "--job-id", "job-9"});
     EXPECT_EQ(outcome.exit_code, 1);
     const QJsonObject final_status = read_json(status);
-    EXPECT_EQ(final_status.value("status").toString(), "failed");
-    EXPECT_EQ(final_status.value("message").toString(), "Headless analysis is not available in this build.");
+    EXPECT_EQ(final_status.value("status").toString(), "blocked");
+    EXPECT_EQ(final_status.value("message").toString(),
+              "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run "
+              "the Explorer action again.");
+    EXPECT_EQ(final_status.value("error").toString(),
+              "Analysis error: LLM is not selected. Open the app and choose an LLM before running headless "
+              "categorization.");
+    EXPECT_EQ(final_status.value("actionRequired").toString(), "select_llm");
+    EXPECT_EQ(final_status.value("actionLabel").toString(), "Select LLM");
     EXPECT_EQ(final_status.value("jobId").toString(), "job-9");
     EXPECT_FALSE(fs::exists(stop));
 

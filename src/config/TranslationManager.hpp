@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/Language.hpp"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QCoreApplication;
+class QTranslator;
+
+// The process-wide owner of the interface translation: installs the catalogue
+// of the chosen language (and Qt's own catalogue of it) into the running
+// application. English needs no catalogue: its texts are the source texts.
+// Used from the main thread only.
+class TranslationManager : public QObject {
+public:
+    struct LanguageInfo {
+        Language language = Language::English;
+        QString code;
+        QString display_name;
+        QString qm_resource; // empty for English
+    };
+
+    static TranslationManager& instance();
+
+    ~TranslationManager() override;
+    TranslationManager(const TranslationManager&) = delete;
+    TranslationManager& operator=(const TranslationManager&) = delete;
+
+    void initialize(QCoreApplication* app);
+    void initialize_for_app(QCoreApplication* app, Language language);
+    void set_language(Language language);
+    Language current_language() const { return current_; }
+    const std::vector<LanguageInfo>& available_languages() const;
+
+private:
+    TranslationManager() = default;
+    bool load_translation(const LanguageInfo& info);
+
+    QPointer<QCoreApplication> app_;
+    std::unique_ptr<QTranslator> app_translator_;
+    std::unique_ptr<QTranslator> qt_translator_;
+    bool translators_applied_ = false;
+    Language current_ = Language::English;
+    mutable std::vector<LanguageInfo> languages_;
+};

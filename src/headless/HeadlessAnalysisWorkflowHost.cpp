@@ -1,0 +1,277 @@
+#include "headless/HeadlessAnalysisWorkflowHost.hpp"
+
+#include "analysis/AnalysisCoordinator.hpp"
+#include "analysis/ResultsCoordinator.hpp"
+#include "categorize/CategorizationService.hpp"
+#include "categorize/WhitelistStore.hpp"
+#include "config/Logger.hpp"
+#include "config/TranslationManager.hpp"
+#include "config/Utils.hpp"
+#include "content/ImageAnalyzer.hpp"
+#include "folder_structures/FolderStructurePluginManager.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <QCoreApplication>
+
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& default_factory_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+HeadlessAnalysisWorkflowHost::ImageAnalyzerFactory& default_factory()
+{
+    static HeadlessAnalysisWorkflowHost::ImageAnalyzerFactory factory;
+    return factory;
+}
+
+std::string entry_key(const CategorizedFile& entry)
+{
+    return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(entry.filePath) /
+                                                                Utils::utf8_to_path(entry.fileName));
+}
+
+} // namespace
+
+void HeadlessAnalysisWorkflowHost::set_default_image_analyzer_factory(ImageAnalyzerFactory factory)
+{
+    std::lock_guard lock(default_factory_mutex());
+    default_factory() = std::move(factory);
+}
+
+std::string HeadlessAnalysisWorkflowHost::normalize_folder_path(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error || absolute.empty()) {
+        absolute = path;
+    }
+    fs::path normal = absolute.lexically_normal();
+    // "/a/b/" and "/a/b" name the same folder.
+    if (normal.has_relative_path() && !normal.has_filename()) {
+        normal = normal.parent_path();
+    }
+    return Utils::path_to_utf8(normal);
+}
+
+std::string HeadlessAnalysisWorkflowHost::selected_path_key(const fs::path& path)
+{
+    return normalize_folder_path(path);
+}
+
+HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
+    : options_(std::move(options)), local_provider_(std::make_shared<LocalFsProvider>())
+{
+    if (!options_.image_analyzer_factory) {
+        std::lock_guard lock(default_factory_mutex());
+        options_.image_analyzer_factory = default_factory();
+    }
+    settings_.load();
+    settings_.set_sort_folder(normalize_folder_path(options_.folder));
+    // The saved destination is the window's; a headless job only takes one
+    // from its overrides.
+    settings_.set_destination_folder(std::string());
+    if (options_.include_subdirectories) {
+        settings_.set_include_subdirectories(*options_.include_subdirectories);
+    }
+    apply_settings_overrides();
+    TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), settings_.get_language());
+    apply_operation_settings_overlay();
+
+    config_dir_ = settings_.get_config_dir();
+    logger_ = Logger::get_logger("core_logger");
+    if (!logger_) {
+        logger_ = spdlog::default_logger();
+    }
+    database_ = std::make_unique<DatabaseManager>(config_dir_);
+    database_->set_storage_provider(local_provider_);
+    learning_store_ = std::make_unique<UserLearningStore>(config_dir_);
+    whitelist_store_ = std::make_unique<WhitelistStore>(config_dir_);
+    plugin_manager_ = std::make_unique<FolderStructurePluginManager>(config_dir_);
+    categorization_service_ =
+        std::make_unique<CategorizationService>(settings_, *database_, logger_, learning_store_.get());
+    categorization_service_->folder_structure_profile_provider = [this]() {
+        return plugin_manager_ ? plugin_manager_->installed_profiles()
+                               : std::vector<FolderStructurePluginProfile>{};
+    };
+    results_coordinator_ = std::make_unique<ResultsCoordinator>(*local_provider_);
+    const LLMChoice choice = settings_.get_llm_choice();
+    local_model_selected_ = choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
+                            choice != LLMChoice::Remote_Custom;
+    initialize_whitelists();
+}
+
+HeadlessAnalysisWorkflowHost::~HeadlessAnalysisWorkflowHost() = default;
+
+HeadlessAnalysisWorkflowHost::Operation HeadlessAnalysisWorkflowHost::operation() const
+{
+    switch (options_.operation) {
+    case Operation::Rename:
+    case Operation::CategorizeAndRename:
+        return options_.operation;
+    default:
+        return Operation::Categorize;
+    }
+}
+
+bool HeadlessAnalysisWorkflowHost::respect_rename_preferences() const
+{
+    return options_.settings_overrides.respectRenamePreferences.value_or(false);
+}
+
+IStorageProvider& HeadlessAnalysisWorkflowHost::storage_provider()
+{
+    return *local_provider_;
+}
+
+std::string HeadlessAnalysisWorkflowHost::destination_folder() const
+{
+    return settings_.get_effective_destination_folder(normalize_folder_path(options_.folder));
+}
+
+std::string HeadlessAnalysisWorkflowHost::undo_dir() const
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(config_dir_) / "undo");
+}
+
+bool HeadlessAnalysisWorkflowHost::should_stop()
+{
+    if (stop_flag_.load()) {
+        return true;
+    }
+    if (!options_.stop_callback) {
+        return false;
+    }
+    if (options_.stop_callback()) {
+        stop_flag_.store(true);
+        return true;
+    }
+    return false;
+}
+
+void HeadlessAnalysisWorkflowHost::append_progress(const std::string& message)
+{
+    if (!stop_flag_.load() && options_.stop_callback && options_.stop_callback()) {
+        stop_flag_.store(true);
+    }
+    last_progress_ = message;
+    if (options_.progress_callback) {
+        options_.progress_callback(message);
+    }
+}
+
+void HeadlessAnalysisWorkflowHost::notify_review_preview_changed()
+{
+    if (options_.review_preview_callback) {
+        options_.review_preview_callback();
+    }
+}
+
+FileScanOptions HeadlessAnalysisWorkflowHost::effective_scan_options() const
+{
+    const bool recursive = settings_.get_include_subdirectories();
+    if (operation() == Operation::Rename || settings_.get_process_images_only() ||
+        settings_.get_process_documents_only()) {
+        return recursive ? FileScanOptions::Files | FileScanOptions::Recursive : FileScanOptions::Files;
+    }
+    FileScanOptions options = FileScanOptions::None;
+    const bool files = settings_.get_categorize_files() || settings_.get_analyze_images_by_content() ||
+                       settings_.get_analyze_documents_by_content();
+    if (files) {
+        options = options | FileScanOptions::Files;
+    }
+    if (settings_.get_categorize_directories()) {
+        options = options | FileScanOptions::Directories;
+    }
+    if (recursive && files) {
+        options = options | FileScanOptions::Recursive;
+    }
+    return options;
+}
+
+std::vector<std::string> HeadlessAnalysisWorkflowHost::selected_keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(options_.selected_paths.size());
+    for (const auto& path : options_.selected_paths) {
+        keys.push_back(selected_path_key(path));
+    }
+    return keys;
+}
+
+void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const
+{
+    if (options_.selected_paths.empty()) {
+        return;
+    }
+    const auto keys = selected_keys();
+    const std::unordered_set<std::string> selected(keys.begin(), keys.end());
+    std::erase_if(entries, [&](const FileEntry& entry) {
+        return !selected.contains(normalize_folder_path(Utils::utf8_to_path(entry.full_path)));
+    });
+}
+
+void HeadlessAnalysisWorkflowHost::filter_review_entries_to_selected_paths()
+{
+    if (options_.selected_paths.empty()) {
+        return;
+    }
+    const auto keys = selected_keys();
+    const std::unordered_set<std::string> selected(keys.begin(), keys.end());
+    std::erase_if(files_to_sort_, [&](const CategorizedFile& entry) { return !selected.contains(entry_key(entry)); });
+}
+
+std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entries() const
+{
+    std::vector<CategorizedFile> list;
+    list.reserve(cached_entries_.size() + new_entries_.size());
+    std::unordered_set<std::string> seen;
+    for (const auto* source : {&cached_entries_, &new_entries_}) {
+        for (const auto& entry : *source) {
+            if (seen.insert(entry_key(entry)).second) {
+                list.push_back(entry);
+            }
+        }
+    }
+    apply_rename_only_preferences(list);
+    if (!options_.selected_paths.empty()) {
+        const auto keys = selected_keys();
+        const std::unordered_set<std::string> selected(keys.begin(), keys.end());
+        std::erase_if(list, [&](const CategorizedFile& entry) { return !selected.contains(entry_key(entry)); });
+    }
+    return list;
+}
+
+AnalysisRunResult HeadlessAnalysisWorkflowHost::execute()
+{
+    AnalysisRunResult result;
+    {
+        AnalysisCoordinator coordinator(make_context());
+        result = coordinator.execute();
+    }
+    if (result.status != AnalysisRunResult::Status::Finished) {
+        return result;
+    }
+    filter_review_entries_to_selected_paths();
+    try {
+        append_media_rename_suggestions();
+    } catch (const std::exception& error) {
+        return {AnalysisRunResult::Status::Failed, std::string("Analysis error: ") + error.what()};
+    }
+    if (should_stop()) {
+        return {AnalysisRunResult::Status::Cancelled, std::string()};
+    }
+    apply_rename_only_preferences(files_to_sort_);
+    return result;
+}

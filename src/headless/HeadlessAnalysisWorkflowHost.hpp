@@ -1,0 +1,159 @@
+#pragma once
+
+#include "analysis/AnalysisRunResult.hpp"
+#include "analysis/AnalysisWorkflowContext.hpp"
+#include "analysis/CategorizedFile.hpp"
+#include "analysis/FileEntry.hpp"
+#include "analysis/FileScanOptions.hpp"
+#include "config/Settings.hpp"
+#include "headless/HeadlessSettingsOverrides.hpp"
+#include "store/CategoryLanguage.hpp"
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace spdlog {
+class logger;
+}
+namespace VisualLlmRuntime {
+struct Backend;
+}
+
+class CategorizationService;
+class DatabaseManager;
+class FolderStructurePluginManager;
+class ILLMClient;
+class IStorageProvider;
+class ImageAnalyzer;
+class LocalFsProvider;
+class ResultsCoordinator;
+class UserLearningStore;
+class WhitelistStore;
+struct ImageAnalyzerSettings;
+
+// Runs one analysis of a folder (or of selected files of one folder) for a
+// headless job, on the caller's thread and without a window. Towards the
+// analysis run it plays the main window's part: it owns the job's settings
+// (the saved ones, adjusted for this job and never saved), the stores and
+// services of the run, the lists the run fills and the callbacks through
+// which the run reports and asks. Nobody is asked anything: every question is
+// answered yes once and every report becomes a progress line.
+//
+// Only request_stop() may be called from another thread.
+class HeadlessAnalysisWorkflowHost {
+public:
+    enum class Operation : int { Categorize = 0, Rename = 1, CategorizeAndRename = 2 };
+
+    using ImageAnalyzerFactory = std::function<std::unique_ptr<ImageAnalyzer>(
+        const VisualLlmRuntime::Backend& backend, const ImageAnalyzerSettings& settings)>;
+
+    struct Options {
+        std::filesystem::path folder;
+        std::vector<std::filesystem::path> selected_paths; // empty: the whole folder
+        Operation operation = Operation::Categorize;
+        std::optional<bool> include_subdirectories;
+        HeadlessSettingsOverrides settings_overrides;
+        std::function<void(const std::string& message)> progress_callback;
+        std::function<void()> review_preview_callback;
+        std::function<bool()> stop_callback;
+        // Builds picture analyzers; empty takes the process default.
+        ImageAnalyzerFactory image_analyzer_factory;
+    };
+
+    // Picture analysis decodes pixels, which the program links and the core
+    // does not: the program installs its factory here at start-up. Without
+    // one, picture analysis is unavailable and the run continues on names.
+    static void set_default_image_analyzer_factory(ImageAnalyzerFactory factory);
+
+    explicit HeadlessAnalysisWorkflowHost(Options options);
+    ~HeadlessAnalysisWorkflowHost();
+    HeadlessAnalysisWorkflowHost(const HeadlessAnalysisWorkflowHost&) = delete;
+    HeadlessAnalysisWorkflowHost& operator=(const HeadlessAnalysisWorkflowHost&) = delete;
+
+    AnalysisRunResult execute();
+    AnalysisWorkflowContext make_context();
+    std::unique_ptr<ILLMClient> make_llm_client();
+
+    void request_stop() { stop_flag_.store(true); }
+    bool should_stop();
+    void append_progress(const std::string& message);
+    void notify_review_preview_changed();
+
+    FileScanOptions effective_scan_options() const;
+    void filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const;
+    void filter_review_entries_to_selected_paths();
+    std::vector<CategorizedFile> preview_review_entries() const;
+
+    // The questions; each is answered yes and reported once per job.
+    bool prompt_text_cpu_fallback(const std::string& reason);
+    bool prompt_visual_cpu_fallback(const std::string& reason);
+    bool prompt_continue_without_visual_analysis(const std::string& reason);
+
+    void prune_empty_cached_entries_for(const std::string& folder);
+    void notify_recategorization_reset(const CategorizedFile& entry, const std::string& reason);
+    void log_cached_highlights();
+    void log_pending_queue();
+    void append_media_rename_suggestions();
+    void apply_rename_only_preferences(std::vector<CategorizedFile>& entries) const;
+
+    // The job's settings.
+    void apply_settings_overrides();
+    void apply_operation_settings_overlay();
+    void apply_combined_operation_settings();
+    void apply_direct_whitelist_overrides();
+    void sync_whitelists_to_learning_store();
+    void initialize_whitelists();
+
+    // Absolute and lexically normal, as UTF-8.
+    static std::string normalize_folder_path(const std::filesystem::path& path);
+    static std::string selected_path_key(const std::filesystem::path& path);
+
+    std::string folder_path() const { return normalize_folder_path(options_.folder); }
+    const std::vector<CategorizedFile>& review_entries() const { return files_to_sort_; }
+    std::size_t review_entry_count() const { return files_to_sort_.size(); }
+    std::string last_progress_message() const { return last_progress_; }
+    std::string destination_folder() const;
+    std::string undo_dir() const;
+    bool use_subcategories() const { return settings_.get_use_subcategories(); }
+    bool include_subdirectories() const { return settings_.get_include_subdirectories(); }
+    bool suggest_new_folders() const { return settings_.get_suggest_new_folders(); }
+    CategoryLanguage category_language() const { return settings_.get_category_language(); }
+    bool headless_review_before_apply() const { return settings_.get_headless_review_before_apply(); }
+    DatabaseManager& db_manager() { return *database_; }
+    IStorageProvider& storage_provider();
+    std::shared_ptr<spdlog::logger> core_logger() const { return logger_; }
+    const Settings& settings() const { return settings_; }
+    UserLearningStore& learning_store() { return *learning_store_; }
+
+private:
+    Operation operation() const;
+    bool respect_rename_preferences() const;
+    std::vector<std::string> selected_keys() const;
+
+    Options options_;
+    Settings settings_;
+    std::string config_dir_;
+    std::shared_ptr<LocalFsProvider> local_provider_;
+    std::unique_ptr<DatabaseManager> database_;
+    std::unique_ptr<UserLearningStore> learning_store_;
+    std::unique_ptr<WhitelistStore> whitelist_store_;
+    std::unique_ptr<FolderStructurePluginManager> plugin_manager_;
+    std::shared_ptr<spdlog::logger> logger_;
+    std::unique_ptr<CategorizationService> categorization_service_;
+    std::unique_ptr<ResultsCoordinator> results_coordinator_;
+    bool local_model_selected_ = true;
+    std::vector<CategorizedFile> cached_entries_;
+    std::vector<CategorizedFile> new_entries_;
+    std::vector<FileEntry> pending_entries_;
+    std::vector<CategorizedFile> files_to_sort_;
+    std::atomic<bool> stop_flag_{false};
+    std::optional<bool> text_cpu_fallback_answer_;
+    std::optional<bool> visual_cpu_fallback_answer_;
+    std::optional<bool> without_visual_answer_;
+    std::string last_progress_;
+};

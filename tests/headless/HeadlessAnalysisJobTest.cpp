@@ -1,0 +1,217 @@
+// Headless analysis jobs run by the real program against a scripted
+// OpenAI-compatible endpoint chosen in the isolated settings.
+#include "HeadlessJobSupport.hpp"
+
+#include "config/Utils.hpp"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString text(const fs::path& path)
+{
+    return QString::fromStdString(Utils::path_to_utf8(path));
+}
+
+bool has_message(const std::vector<std::string>& messages, const std::string& wanted)
+{
+    return std::find(messages.begin(), messages.end(), wanted) != messages.end();
+}
+
+class HeadlessAnalysisJobTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        work = env().make_dir("work");
+        in = work / "in";
+        fs::create_directories(in);
+        std::ofstream(in / "a.txt") << "first quarter invoice";
+        std::ofstream(in / "b.txt") << "tax notes";
+    }
+
+    QStringList categorize(const QStringList& extra = {}) const
+    {
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", text(in), "--status-file",
+                                 text(work / "job.json")};
+        return arguments + extra;
+    }
+
+    fs::path work;
+    fs::path in;
+};
+
+} // namespace
+
+TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMovesAtOnce)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto review = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(review.exit_code, 0) << review.out << review.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "review_required") << review.out;
+    EXPECT_EQ(status.value("reviewRequired"), QJsonValue(true));
+    EXPECT_EQ(status.value("reviewFile").toString(), text(work / "job.review.json"));
+    EXPECT_EQ(status.value("message").toString(),
+              "Headless categorize prepared review. Review entries: 2. No files were moved or renamed.");
+    const QJsonObject plan = read_json(work / "job.review.json");
+    const QJsonArray entries = plan.value("entries").toArray();
+    ASSERT_EQ(entries.size(), 2);
+    for (const auto& entry : entries) {
+        EXPECT_FALSE(entry.toObject().value("plannedDestination").toString().isEmpty()) << review.out;
+        EXPECT_EQ(entry.toObject().value("category").toString(), "Finance");
+    }
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "b.txt"));
+
+    const auto messages = progress_messages(review.out);
+    EXPECT_TRUE(has_message(messages, "[QUEUE] Items waiting for categorization:")) << review.out;
+    EXPECT_TRUE(has_message(messages, "  - [File] a.txt")) << review.out;
+    // Running statuses carry a dry-run preview of the batch so far, now and then.
+    const auto lines = status_lines(review.out);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
+        return line.value("status").toString() == "running" && !line.value("entries").toArray().isEmpty() &&
+               line.value("reviewRequired") == QJsonValue(false);
+    })) << review.out;
+
+    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json")});
+    ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
+    EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "b.txt"));
+
+    std::ofstream(in / "c.txt") << "another";
+    fs::remove(work / "job.review.json");
+    const auto automatic = run_tessary(categorize({"--auto-apply"}));
+    ASSERT_EQ(automatic.exit_code, 0) << automatic.out << automatic.err;
+    const QJsonObject done = read_json(work / "job.json");
+    EXPECT_EQ(done.value("status").toString(), "completed") << automatic.out;
+    EXPECT_EQ(done.value("message").toString(),
+              "Headless categorize completed. Review entries: 1. Moved: 1. Renamed: 0. Skipped: 0.");
+    EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "c.txt"));
+    EXPECT_FALSE(fs::exists(work / "job.review.json"));
+}
+
+TEST_F(HeadlessAnalysisJobTest, TargetsOutsideOneFolderAreNotSupported)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    const fs::path other = env().make_dir("other");
+    std::ofstream(other / "c.txt") << "elsewhere";
+
+    struct Row {
+        QStringList paths;
+        std::string error;
+    };
+    const std::vector<Row> rows = {
+        {{"--path", text(in / "a.txt"), "--path", text(other / "c.txt")},
+         "This build supports same-folder file selections. Search-results or cross-folder aggregation will be added "
+         "in a later plugin slice."},
+        {{"--path", text(in), "--path", text(in / "a.txt")},
+         "This build supports either one folder target or same-folder file selections."},
+    };
+    for (const auto& row : rows) {
+        const auto outcome = run_tessary(QStringList{"--headless", "--operation", "categorize", "--status-file",
+                                                     text(work / "job.json")} +
+                                         row.paths);
+        EXPECT_EQ(outcome.exit_code, 4) << outcome.out;
+        const QJsonObject status = read_json(work / "job.json");
+        EXPECT_EQ(status.value("status").toString(), "failed");
+        EXPECT_EQ(status.value("message").toString(), "Unsupported headless target.");
+        EXPECT_EQ(status.value("error").toString().toStdString(), row.error);
+    }
+    EXPECT_EQ(endpoint.chat_requests(), 0u);
+}
+
+TEST_F(HeadlessAnalysisJobTest, TwoFilesOfOneFolderAreAnalysedAloneOneGivenRelatively)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    std::ofstream(in / "c.txt") << "left alone";
+
+    QProcess process;
+    process.setWorkingDirectory(text(work));
+    start_tessary(process, {"--headless", "--operation", "categorize", "--path", "in/./a.txt", "--path",
+                            text(in / "b.txt"), "--status-file", text(work / "job.json"), "--review-only"});
+    const auto outcome = finish_tessary(process);
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    const QJsonArray entries = read_json(work / "job.review.json").value("entries").toArray();
+    QStringList names;
+    for (const auto& entry : entries) {
+        names << entry.toObject().value("fileName").toString();
+    }
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.txt", "b.txt"}));
+}
+
+TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    endpoint.hold_answers(true);
+
+    QProcess process;
+    start_tessary(process, categorize({"--review-only"}));
+    for (int i = 0; i < 1200 && endpoint.started_requests() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(endpoint.started_requests(), 0u);
+    std::ofstream(work / "job.json.stop") << "";
+    const auto outcome = finish_tessary(process);
+    endpoint.hold_answers(false);
+
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "cancelled");
+    EXPECT_EQ(status.value("message").toString(), "Headless categorization was cancelled.");
+    EXPECT_FALSE(fs::exists(work / "job.review.json"));
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    // The held request is answered; the second file is never asked about.
+    EXPECT_EQ(endpoint.started_requests(), 1u) << outcome.out;
+}
+
+TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto first = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+    const QJsonArray first_entries = read_json(work / "job.review.json").value("entries").toArray();
+    const std::size_t asked = endpoint.chat_requests();
+    ASSERT_GT(asked, 0u);
+
+    endpoint.set_content("Other : Things");
+    const auto second = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
+    EXPECT_EQ(endpoint.chat_requests(), asked);
+    const QJsonArray second_entries = read_json(work / "job.review.json").value("entries").toArray();
+    ASSERT_EQ(second_entries.size(), first_entries.size());
+    for (qsizetype i = 0; i < first_entries.size(); ++i) {
+        QJsonObject a = first_entries.at(i).toObject();
+        QJsonObject b = second_entries.at(i).toObject();
+        // Only the cache flag tells the runs apart.
+        a.remove("fromCache");
+        b.remove("fromCache");
+        EXPECT_EQ(a, b);
+    }
+    const auto messages = progress_messages(second.out);
+    EXPECT_TRUE(has_message(messages, "[ARCHIVE] Already categorized highlights:")) << second.out;
+    EXPECT_TRUE(has_message(messages, "  - [File] a.txt -> Finance / Taxes")) << second.out;
+}

@@ -1,0 +1,183 @@
+#include "HeadlessJobSupport.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+
+#include <json/json.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace tessary::test {
+
+void start_tessary(QProcess& process, const QStringList& arguments)
+{
+    process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
+    process.setArguments(arguments);
+    {
+        auto lock = Utils::lock_environment();
+        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    }
+    process.start();
+}
+
+ProgramOutcome finish_tessary(QProcess& process)
+{
+    ProgramOutcome outcome;
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+ProgramOutcome run_tessary(const QStringList& arguments)
+{
+    QProcess process;
+    start_tessary(process, arguments);
+    return finish_tessary(process);
+}
+
+std::vector<QJsonObject> status_lines(const std::string& out)
+{
+    std::vector<QJsonObject> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    }
+    return lines;
+}
+
+std::vector<std::string> progress_messages(const std::string& out)
+{
+    std::vector<std::string> messages;
+    for (const auto& line : status_lines(out)) {
+        if (line.value("status").toString() == "running") {
+            messages.push_back(line.value("message").toString().toStdString());
+        }
+    }
+    return messages;
+}
+
+QJsonObject read_json(const fs::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+std::string chat_reply(const std::string& content)
+{
+    Json::Value root;
+    root["choices"][0]["message"]["role"] = "assistant";
+    root["choices"][0]["message"]["content"] = content;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, root);
+}
+
+void choose_custom_endpoint(const std::string& base_url, const std::string& model)
+{
+    Settings settings;
+    settings.load();
+    CustomApiEndpoint endpoint;
+    endpoint.name = "Scripted";
+    endpoint.base_url = base_url;
+    endpoint.model = model;
+    const std::string id = settings.upsert_custom_api_endpoint(endpoint);
+    settings.set_active_custom_api_id(id);
+    settings.set_llm_choice(LLMChoice::Remote_Custom);
+    settings.save();
+}
+
+void choose_custom_local_model(const fs::path& model_path)
+{
+    Settings settings;
+    settings.load();
+    CustomLLM llm;
+    llm.name = "Tiny";
+    llm.path = Utils::path_to_utf8(model_path);
+    const std::string id = settings.upsert_custom_llm(llm);
+    settings.set_active_custom_llm_id(id);
+    settings.set_llm_choice(LLMChoice::Custom);
+    settings.save();
+}
+
+void choose_sorting_mode(SortingMode mode)
+{
+    Settings settings;
+    settings.load();
+    settings.set_sorting_mode(mode);
+    settings.save();
+}
+
+void choose_no_model()
+{
+    Settings settings;
+    settings.load();
+    settings.set_llm_choice(LLMChoice::Unset);
+    settings.save();
+}
+
+ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
+{
+    server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+        started_.fetch_add(1);
+        for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::lock_guard lock(mutex_);
+        res.set_content(chat_reply(content_), "application/json");
+    });
+    server_.start();
+}
+
+ScriptedModelEndpoint::~ScriptedModelEndpoint()
+{
+    closing_.store(true);
+    server_.stop();
+}
+
+void ScriptedModelEndpoint::set_content(std::string content)
+{
+    std::lock_guard lock(mutex_);
+    content_ = std::move(content);
+}
+
+std::size_t ScriptedModelEndpoint::chat_requests() const
+{
+    std::size_t count = 0;
+    for (const auto& request : server_.requests()) {
+        if (request.path == "/v1/chat/completions") {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void ensure_core_application()
+{
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "test_headless";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication app(argc, argv);
+    }
+}
+
+} // namespace tessary::test
