@@ -310,7 +310,12 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     host_pointer = &host;
     StopRequestMonitor monitor(options.status_file, &host);
 
-    const AnalysisRunResult run = host.execute();
+    AnalysisRunResult run = host.execute();
+    // A stopped run still returns what it categorized before the stop; the
+    // job never applies or plans a batch after the caller asked it to stop.
+    if (run.status == AnalysisRunResult::Status::Finished && host.should_stop()) {
+        run.status = AnalysisRunResult::Status::Cancelled;
+    }
     if (run.status != AnalysisRunResult::Status::Finished) {
         const int code = finish_analysis_run(options, run, std::nullopt, status);
         monitor.finish();

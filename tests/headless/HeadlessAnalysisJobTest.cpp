@@ -185,6 +185,39 @@ TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
     EXPECT_EQ(endpoint.started_requests(), 1u) << outcome.out;
 }
 
+TEST_F(HeadlessAnalysisJobTest, AStopNeverAppliesTheEntriesTheRunAlreadyHad)
+{
+    // A stopped run still hands back the entries it had before the stop (here
+    // a.txt, cached by an earlier run); an auto-applying job must not move them
+    // after the caller asked it to stop.
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    fs::rename(in / "b.txt", work / "b.txt");
+    const auto first = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+    ASSERT_EQ(endpoint.started_requests(), 1u);
+    fs::rename(work / "b.txt", in / "b.txt");
+    fs::remove(work / "job.review.json");
+
+    const fs::path stop_file = work / "job.json.stop";
+    endpoint.set_before_answer([&stop_file](std::size_t ordinal) {
+        if (ordinal == 2) {
+            std::ofstream(stop_file) << "";
+            // Longer than the job's stop-file poll, so the stop is seen
+            // before the answer arrives.
+            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        }
+    });
+    const auto outcome = run_tessary(categorize({"--auto-apply"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "cancelled") << outcome.out;
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "b.txt"));
+    EXPECT_FALSE(fs::exists(work / "job.review.json"));
+}
+
 TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan)
 {
     ScriptedModelEndpoint endpoint("Finance : Taxes");

@@ -137,7 +137,15 @@ void choose_no_model()
 ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
 {
     server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
-        started_.fetch_add(1);
+        const std::size_t ordinal = started_.fetch_add(1) + 1;
+        std::function<void(std::size_t)> hook;
+        {
+            std::lock_guard lock(mutex_);
+            hook = before_answer_;
+        }
+        if (hook) {
+            hook(ordinal);
+        }
         for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -151,6 +159,12 @@ ScriptedModelEndpoint::~ScriptedModelEndpoint()
 {
     closing_.store(true);
     server_.stop();
+}
+
+void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> hook)
+{
+    std::lock_guard lock(mutex_);
+    before_answer_ = std::move(hook);
 }
 
 void ScriptedModelEndpoint::set_content(std::string content)

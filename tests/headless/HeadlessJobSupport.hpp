@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
     void set_content(std::string content);
     void hold_answers(bool hold) { hold_.store(hold); }
+    // Runs on the server's thread before the n-th request (1-based) is answered.
+    void set_before_answer(std::function<void(std::size_t)> hook);
     std::size_t chat_requests() const;
     // Requests that reached the handler, answered or still held.
     std::size_t started_requests() const { return started_.load(); }
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> hold_{false};
     std::atomic<bool> closing_{false};
     std::atomic<std::size_t> started_{0};
+    std::function<void(std::size_t)> before_answer_;
 };
 
 // Gives this test process the application object Qt needs.
