@@ -3,9 +3,9 @@
 #include "categorize/CategorizationService.hpp"
 
 #include "categorize/CategorizationPromptContextBuilder.hpp"
-#include "categorize/CategorizationSession.hpp"
 #include "categorize/LLMRequestLimits.hpp"
 #include "categorize/RemoteRequestGate.hpp"
+#include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LLMResponseConstraint.hpp"
@@ -20,7 +20,7 @@ namespace {
 bool has_secret(std::string secret)
 {
     const bool present = !secret.empty();
-    CategorizationSession::wipe(secret);
+    SecureErase::wipe(secret);
     return present;
 }
 
@@ -46,7 +46,7 @@ CredentialCheck check_credentials(const Settings& settings)
         break;
     case LLMChoice::Remote_Custom: {
         CustomApiEndpoint endpoint = settings.find_custom_api_endpoint(settings.get_active_custom_api_id());
-        CategorizationSession::wipe(endpoint.api_key);
+        SecureErase::wipe(endpoint.api_key);
         if (endpoint.id.empty() || endpoint.name.empty() || endpoint.base_url.empty() || endpoint.model.empty()) {
             return {CredentialProblem::IncompleteEndpoint, ""};
         }

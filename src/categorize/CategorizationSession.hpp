@@ -23,10 +23,6 @@ public:
     const std::string& model() const { return model_; }
     const std::string& base_url() const { return base_url_; }
 
-    // Overwrites every byte the string owns (its whole capacity) and empties
-    // it.
-    static void wipe(std::string& secret);
-
 private:
     std::string api_key_;
     std::string model_;

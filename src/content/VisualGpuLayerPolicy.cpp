@@ -1,21 +1,15 @@
 #include "content/VisualGpuLayerPolicy.hpp"
 
 #include "config/Utils.hpp"
-#include "content/VisualRuntimeUtils.hpp"
 #include "llm/CudaRuntime.hpp"
+#include "llm/GgufBlockCount.hpp"
 #include "llm/GgufHeader.hpp"
-#include "llm/UnixGgmlRuntime.hpp"
-
-#include <gguf.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,31 +18,23 @@ namespace {
 
 constexpr std::uint64_t kMiB = 1024ull * 1024ull;
 
-const std::array<const char*, 7>& visual_block_count_keys()
-{
-    static const std::array<const char*, 7> keys{
-        "llama.block_count", "llama.layer_count", "llama.n_layer", "gemma.block_count",
-        "qwen.block_count",  "qwen2.block_count", "block_count",
-    };
-    return keys;
-}
+constexpr const char* kVisualBlockCountKeys[] = {
+    "llama.block_count", "llama.layer_count", "llama.n_layer", "gemma.block_count",
+    "qwen.block_count",  "qwen2.block_count", "block_count",
+};
 
 std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b)
 {
     return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
 }
 
-std::uint64_t read_le(const unsigned char* p, int bytes)
-{
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
-    return value;
-}
-
+// Stored counts beyond 32 bits keep their low 32 bits, as a 32-bit field would.
 std::optional<int> positive(std::optional<std::int64_t> value)
 {
-    if (!value || *value <= 0) return std::nullopt;
-    return static_cast<int>(static_cast<std::int32_t>(*value));
+    if (!value) return std::nullopt;
+    const auto count = static_cast<std::int32_t>(*value);
+    if (count <= 0) return std::nullopt;
+    return static_cast<int>(count);
 }
 
 std::optional<std::int64_t> count_from_gguf(const fs::path& model)
@@ -56,50 +42,7 @@ std::optional<std::int64_t> count_from_gguf(const fs::path& model)
     if (!has_gguf_header(model)) {
         return std::nullopt;
     }
-    gguf_init_params params{};
-    params.no_alloc = true;
-    params.ctx = nullptr;
-    const std::string utf8 = Utils::path_to_utf8(model);
-    std::unique_ptr<gguf_context, VisualRuntimeUtils::GgufCtxDeleter> ctx(
-        TESSARY_RUNTIME_FN(gguf_init_from_file)(utf8.c_str(), params));
-    if (!ctx) {
-        return std::nullopt;
-    }
-    for (const char* key : visual_block_count_keys()) {
-        const std::int64_t id = TESSARY_RUNTIME_FN(gguf_find_key)(ctx.get(), key);
-        if (id < 0) continue;
-        switch (TESSARY_RUNTIME_FN(gguf_get_kv_type)(ctx.get(), id)) {
-        case GGUF_TYPE_UINT16: return TESSARY_RUNTIME_FN(gguf_get_val_u16)(ctx.get(), id);
-        case GGUF_TYPE_INT16: return TESSARY_RUNTIME_FN(gguf_get_val_i16)(ctx.get(), id);
-        case GGUF_TYPE_UINT32: return static_cast<std::int32_t>(TESSARY_RUNTIME_FN(gguf_get_val_u32)(ctx.get(), id));
-        case GGUF_TYPE_INT32: return TESSARY_RUNTIME_FN(gguf_get_val_i32)(ctx.get(), id);
-        case GGUF_TYPE_UINT64:
-            return static_cast<std::int32_t>(TESSARY_RUNTIME_FN(gguf_get_val_u64)(ctx.get(), id));
-        case GGUF_TYPE_INT64: return static_cast<std::int32_t>(TESSARY_RUNTIME_FN(gguf_get_val_i64)(ctx.get(), id));
-        default: break;
-        }
-    }
-    // No key: the highest number in a tensor name ("blk.31.attn_q") plus one.
-    std::optional<std::int64_t> highest;
-    const std::int64_t tensors = TESSARY_RUNTIME_FN(gguf_get_n_tensors)(ctx.get());
-    for (std::int64_t i = 0; i < tensors; ++i) {
-        const char* name = TESSARY_RUNTIME_FN(gguf_get_tensor_name)(ctx.get(), i);
-        if (name == nullptr) continue;
-        for (const char* p = name; *p != '\0';) {
-            if (*p < '0' || *p > '9') {
-                ++p;
-                continue;
-            }
-            std::int64_t number = 0;
-            while (*p >= '0' && *p <= '9') {
-                if (number < std::numeric_limits<std::int32_t>::max()) number = number * 10 + (*p - '0');
-                ++p;
-            }
-            if (!highest || number > *highest) highest = number;
-        }
-    }
-    if (highest) return *highest + 1;
-    return std::nullopt;
+    return GgufBlockCount::from_metadata(model, kVisualBlockCountKeys);
 }
 
 } // namespace
@@ -183,23 +126,9 @@ int VisualGpuLayerPolicy::memory_cap(const MemoryCapInput& in)
 
 std::optional<int> VisualGpuLayerPolicy::scan_layer_count(std::string_view bytes)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    for (const char* key : visual_block_count_keys()) {
-        const std::string_view needle(key);
-        for (std::size_t pos = bytes.find(needle); pos != std::string_view::npos; pos = bytes.find(needle, pos + 1)) {
-            if (pos < 8 || read_le(data + pos - 8, 8) != needle.size()) continue;
-            const std::size_t type_at = pos + needle.size();
-            if (type_at + 4 > size) continue;
-            const auto type = read_le(data + type_at, 4);
-            const std::size_t value_at = type_at + 4;
-            const bool fits = ((type == 4 || type == 5) && value_at + 4 <= size) ||
-                              ((type == 10 || type == 11) && value_at + 8 <= size);
-            if (!fits) continue;
-            return static_cast<int>(static_cast<std::int32_t>(read_le(data + value_at, 4)));
-        }
-    }
-    return std::nullopt;
+    const auto count = GgufBlockCount::scan(bytes, kVisualBlockCountKeys);
+    if (!count) return std::nullopt;
+    return static_cast<int>(static_cast<std::int32_t>(*count));
 }
 
 std::optional<int> VisualGpuLayerPolicy::read_layer_count(const fs::path& model)
@@ -211,15 +140,5 @@ std::optional<int> VisualGpuLayerPolicy::read_layer_count(const fs::path& model)
         // An unreadable file or a runtime without the reader: try the raw bytes.
     }
     if (count) return count;
-    std::error_code ec;
-    const auto file_size = fs::file_size(model, ec);
-    const std::uint64_t window = ec ? kRawScanWindow : std::min<std::uint64_t>(file_size, kRawScanWindow);
-    std::ifstream in(model, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string buffer(static_cast<std::size_t>(window), '\0');
-    in.read(buffer.data(), static_cast<std::streamsize>(window));
-    buffer.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    const auto scanned = scan_layer_count(buffer);
-    if (!scanned || *scanned <= 0) return std::nullopt;
-    return scanned;
+    return positive(GgufBlockCount::scan_file(model, kVisualBlockCountKeys));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "llm/GgufBlockCount.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -39,5 +41,5 @@ public:
     // The raw scan alone, over bytes already read.
     static std::optional<int> scan_layer_count(std::string_view bytes);
 
-    static constexpr std::uint64_t kRawScanWindow = 8ull * 1024 * 1024;
+    static constexpr std::uint64_t kRawScanWindow = GgufBlockCount::kRawScanWindow;
 };

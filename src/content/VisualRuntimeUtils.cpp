@@ -6,7 +6,6 @@
 #include "llm/UnixGgmlRuntime.hpp"
 
 #include <ggml-backend.h>
-#include <gguf.h>
 #include <mtmd.h>
 
 namespace VisualRuntimeUtils {
@@ -93,11 +92,6 @@ std::optional<BackendMemory> query_backend_memory(std::string_view backend_filte
 void BitmapDeleter::operator()(mtmd_bitmap* bitmap) const
 {
     if (bitmap != nullptr) TESSARY_RUNTIME_FN(mtmd_bitmap_free)(bitmap);
-}
-
-void GgufCtxDeleter::operator()(gguf_context* context) const
-{
-    if (context != nullptr) TESSARY_RUNTIME_FN(gguf_free)(context);
 }
 
 } // namespace VisualRuntimeUtils

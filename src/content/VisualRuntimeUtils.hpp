@@ -6,7 +6,6 @@
 #include <string_view>
 
 struct mtmd_bitmap;
-struct gguf_context;
 
 // Small helpers of the local vision analyzer: environment reads, the GPU
 // memory of a backend, and owning deleters for runtime objects.
@@ -32,9 +31,6 @@ std::optional<BackendMemory> query_backend_memory(std::string_view backend_filte
 
 struct BitmapDeleter {
     void operator()(mtmd_bitmap* bitmap) const;
-};
-struct GgufCtxDeleter {
-    void operator()(gguf_context* context) const;
 };
 
 } // namespace VisualRuntimeUtils

@@ -1,6 +1,7 @@
 #include "llm/ChatCompletionTransport.hpp"
 
 #include "config/Logger.hpp"
+#include "config/SecureErase.hpp"
 #include "config/Utils.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/CurlTls.hpp"
@@ -194,6 +195,31 @@ ChatCompletionTransport::ChatCompletionTransport(std::string api_key, std::strin
 {
 }
 
+ChatCompletionTransport::~ChatCompletionTransport()
+{
+    SecureErase::wipe(api_key_);
+}
+
+ChatCompletionTransport& ChatCompletionTransport::operator=(const ChatCompletionTransport& other)
+{
+    if (this != &other) {
+        SecureErase::wipe(api_key_);
+        api_key_ = other.api_key_;
+        base_url_ = other.base_url_;
+    }
+    return *this;
+}
+
+ChatCompletionTransport& ChatCompletionTransport::operator=(ChatCompletionTransport&& other) noexcept
+{
+    if (this != &other) {
+        SecureErase::wipe(api_key_);
+        api_key_ = std::move(other.api_key_);
+        base_url_ = std::move(other.base_url_);
+    }
+    return *this;
+}
+
 std::string ChatCompletionTransport::endpoint_url() const
 {
     auto base = trim_view(base_url_);
@@ -242,7 +268,14 @@ std::string ChatCompletionTransport::complete(const std::string& json_body,
     HeaderList headers(nullptr, &curl_slist_free_all);
     append_header(headers, "Content-Type: application/json");
     if (!api_key_.empty()) {
-        append_header(headers, "Authorization: Bearer " + api_key_);
+        std::string authorization = "Authorization: Bearer " + api_key_;
+        try {
+            append_header(headers, authorization);
+        } catch (...) {
+            SecureErase::wipe(authorization);
+            throw;
+        }
+        SecureErase::wipe(authorization);
     }
 
     ResponseRecord record;

@@ -10,6 +10,12 @@
 class ChatCompletionTransport {
 public:
     ChatCompletionTransport(std::string api_key, std::string base_url);
+    // The key is wiped before its storage is released or overwritten.
+    ~ChatCompletionTransport();
+    ChatCompletionTransport(const ChatCompletionTransport&) = default;
+    ChatCompletionTransport(ChatCompletionTransport&&) = default;
+    ChatCompletionTransport& operator=(const ChatCompletionTransport& other);
+    ChatCompletionTransport& operator=(ChatCompletionTransport&& other) noexcept;
 
     // cancelled may be empty; when set it is asked before the request and
     // while it runs, and true aborts it with ChatCompletionCancelled.

@@ -1,6 +1,7 @@
 #include "llm/GeminiClient.hpp"
 
 #include "config/Logger.hpp"
+#include "config/SecureErase.hpp"
 #include "llm/ChatCompletionTransport.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/JsonEscape.hpp"
@@ -136,6 +137,37 @@ GeminiClient::GeminiClient(std::string api_key, std::string model, std::string b
     base_address_.push_back('/');
 }
 
+GeminiClient::~GeminiClient()
+{
+    SecureErase::wipe(api_key_);
+}
+
+GeminiClient& GeminiClient::operator=(const GeminiClient& other)
+{
+    if (this != &other) {
+        SecureErase::wipe(api_key_);
+        api_key_ = other.api_key_;
+        model_ = other.model_;
+        base_address_ = other.base_address_;
+        prompt_logging_enabled_ = other.prompt_logging_enabled_;
+        last_prompt_ = other.last_prompt_;
+    }
+    return *this;
+}
+
+GeminiClient& GeminiClient::operator=(GeminiClient&& other) noexcept
+{
+    if (this != &other) {
+        SecureErase::wipe(api_key_);
+        api_key_ = std::move(other.api_key_);
+        model_ = std::move(other.model_);
+        base_address_ = std::move(other.base_address_);
+        prompt_logging_enabled_ = other.prompt_logging_enabled_;
+        last_prompt_ = std::move(other.last_prompt_);
+    }
+    return *this;
+}
+
 std::string GeminiClient::effective_model() const
 {
     return model_.empty() ? std::string(kDefaultModel) : model_;
@@ -243,7 +275,14 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
     // in a logged or shown URL.
     HeaderList headers(nullptr, &curl_slist_free_all);
     append_header(headers, "Content-Type: application/json");
-    append_header(headers, "x-goog-api-key: " + api_key_);
+    std::string key_header = "x-goog-api-key: " + api_key_;
+    try {
+        append_header(headers, key_header);
+    } catch (...) {
+        SecureErase::wipe(key_header);
+        throw;
+    }
+    SecureErase::wipe(key_header);
 
     ResponseRecord record;
     CURL* curl = handle.get();

@@ -12,6 +12,12 @@ public:
     // base_address: where the API versions live; the public Gemini API unless
     // given (tests point it at a loopback server).
     GeminiClient(std::string api_key, std::string model, std::string base_address = kDefaultBaseAddress);
+    // The key is wiped before its storage is released or overwritten.
+    ~GeminiClient() override;
+    GeminiClient(const GeminiClient&) = default;
+    GeminiClient(GeminiClient&&) = default;
+    GeminiClient& operator=(const GeminiClient& other);
+    GeminiClient& operator=(GeminiClient&& other) noexcept;
 
     std::string categorize_file(const std::string& file_name, const std::string& file_path, FileType file_type,
                                 const std::string& context) override;

@@ -2,17 +2,16 @@
 
 #include "config/Utils.hpp"
 #include "llm/GgmlRuntimePaths.hpp"
+#include "llm/GgufBlockCount.hpp"
 #include "llm/LocalBackendEnvironment.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
 #include <ggml-backend.h>
-#include <gguf.h>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <iterator>
@@ -33,75 +32,6 @@ constexpr double kLayerSafetyFactor = 1.2;
 
 constexpr const char* kBlockCountKeys[] = {"llama.block_count", "llama.layer_count", "llama.n_layer",
                                            "qwen.block_count",  "qwen2.block_count", "block_count"};
-
-struct GgufCtxDeleter {
-    void operator()(gguf_context* ctx) const
-    {
-        if (ctx != nullptr) {
-            TESSARY_RUNTIME_FN(gguf_free)(ctx);
-        }
-    }
-};
-
-std::uint64_t read_le(const unsigned char* p, int bytes)
-{
-    std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        value = (value << 8) | p[i];
-    }
-    return value;
-}
-
-std::optional<std::int64_t> gguf_block_count(const fs::path& model)
-{
-    gguf_init_params params{};
-    params.no_alloc = true;
-    params.ctx = nullptr;
-    std::unique_ptr<gguf_context, GgufCtxDeleter> ctx(
-        TESSARY_RUNTIME_FN(gguf_init_from_file)(model.c_str(), params));
-    if (!ctx) {
-        return std::nullopt;
-    }
-    for (const char* key : kBlockCountKeys) {
-        const int64_t id = TESSARY_RUNTIME_FN(gguf_find_key)(ctx.get(), key);
-        if (id < 0) {
-            continue;
-        }
-        switch (TESSARY_RUNTIME_FN(gguf_get_kv_type)(ctx.get(), id)) {
-        case GGUF_TYPE_UINT16: return TESSARY_RUNTIME_FN(gguf_get_val_u16)(ctx.get(), id);
-        case GGUF_TYPE_INT16: return TESSARY_RUNTIME_FN(gguf_get_val_i16)(ctx.get(), id);
-        case GGUF_TYPE_UINT32: return TESSARY_RUNTIME_FN(gguf_get_val_u32)(ctx.get(), id);
-        case GGUF_TYPE_INT32: return TESSARY_RUNTIME_FN(gguf_get_val_i32)(ctx.get(), id);
-        case GGUF_TYPE_UINT64: return static_cast<std::int64_t>(TESSARY_RUNTIME_FN(gguf_get_val_u64)(ctx.get(), id));
-        case GGUF_TYPE_INT64: return TESSARY_RUNTIME_FN(gguf_get_val_i64)(ctx.get(), id);
-        default: break;
-        }
-    }
-    // No key: the largest number in any tensor name ("blk.27.") plus one.
-    std::optional<std::int64_t> largest;
-    const int64_t tensors = TESSARY_RUNTIME_FN(gguf_get_n_tensors)(ctx.get());
-    for (int64_t i = 0; i < tensors; ++i) {
-        const char* name = TESSARY_RUNTIME_FN(gguf_get_tensor_name)(ctx.get(), i);
-        if (name == nullptr) {
-            continue;
-        }
-        std::int64_t run = -1;
-        for (const char* p = name;; ++p) {
-            if (*p >= '0' && *p <= '9') {
-                run = (run < 0 ? 0 : run) * 10 + (*p - '0');
-                if (run > (1ll << 40)) run = 1ll << 40;
-            } else {
-                if (run >= 0 && (!largest || run > *largest)) largest = run;
-                run = -1;
-                if (*p == '\0') break;
-            }
-        }
-    }
-    if (!largest) {
-        return std::nullopt;
-    }
-    return *largest + 1;
-}
 
 std::optional<std::uint64_t> meminfo_kib(const std::string& text, const std::string& key)
 {
@@ -187,43 +117,15 @@ std::string MetalGpuLayerEstimate::describe(const MemoryMetrics& metrics, const 
 
 std::optional<std::int64_t> MetalGpuLayerEstimate::scan_block_count(std::string_view bytes)
 {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    for (const char* key : kBlockCountKeys) {
-        const std::size_t key_length = std::strlen(key);
-        for (std::size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1)) {
-            if (at < 8 || read_le(data + at - 8, 8) != key_length) {
-                continue;
-            }
-            const std::size_t type_at = at + key_length;
-            if (type_at + 4 > size) {
-                continue;
-            }
-            const std::uint64_t type = read_le(data + type_at, 4);
-            const std::size_t value_at = type_at + 4;
-            const bool wide = type == 10 || type == 11;
-            const bool narrow = type == 4 || type == 5;
-            if ((wide && value_at + 8 <= size) || (narrow && value_at + 4 <= size)) {
-                return static_cast<std::int64_t>(static_cast<std::uint32_t>(read_le(data + value_at, 4)));
-            }
-        }
-    }
-    return std::nullopt;
+    return GgufBlockCount::scan(bytes, kBlockCountKeys);
 }
 
 std::optional<std::int64_t> MetalGpuLayerEstimate::read_block_count(const std::filesystem::path& model)
 {
-    if (auto count = gguf_block_count(model); count && *count > 0) {
+    if (auto count = GgufBlockCount::from_metadata(model, kBlockCountKeys); count && *count > 0) {
         return count;
     }
-    std::ifstream in(model, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string buffer(kRawScanWindow, '\0');
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    buffer.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return scan_block_count(buffer);
+    return GgufBlockCount::scan_file(model, kBlockCountKeys);
 }
 
 std::optional<MetalGpuLayerEstimate::MemoryMetrics> MetalGpuLayerEstimate::system_metrics()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "llm/GgufBlockCount.hpp"
 #include "llm/LocalLLMClientStatus.hpp"
 
 #include <llama.h>
@@ -53,7 +54,7 @@ public:
     // when the system does not tell.
     static std::optional<MemoryMetrics> system_metrics();
 
-    static constexpr std::uint64_t kRawScanWindow = 8388608;
+    static constexpr std::uint64_t kRawScanWindow = GgufBlockCount::kRawScanWindow;
 };
 
 ggml_backend_reg* resolve_metal_backend_reg();
