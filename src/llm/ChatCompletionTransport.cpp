@@ -4,10 +4,9 @@
 #include "config/SecureErase.hpp"
 #include "config/Utils.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
-#include "llm/CurlTls.hpp"
 #include "llm/RemoteApiError.hpp"
+#include "llm/RemoteHttpRequest.hpp"
 
-#include <curl/curl.h>
 #include <json/json.h>
 
 #include <charconv>
@@ -62,31 +61,7 @@ std::optional<long> parse_whole_number(std::string_view text)
     return negative ? -value : value;
 }
 
-struct ResponseRecord {
-    std::string body;
-    std::string retry_after;
-};
-
-struct ProgressContext {
-    const std::function<bool()>* cancelled = nullptr;
-};
-
-size_t write_body(char* data, size_t size, size_t count, void* user)
-{
-    auto* record = static_cast<ResponseRecord*>(user);
-    const size_t bytes = size * count;
-    if (bytes > ChatCompletionTransport::kMaxResponseBytes - record->body.size()) {
-        return 0; // libcurl ends the transfer with a write error
-    }
-    try {
-        record->body.append(data, bytes);
-    } catch (...) {
-        return 0;
-    }
-    return bytes;
-}
-
-// A header line as Latin-1 text, in UTF-8.
+// A header value as Latin-1 text, in UTF-8.
 std::string latin1_to_utf8(std::string_view text)
 {
     std::string utf8;
@@ -100,47 +75,6 @@ std::string latin1_to_utf8(std::string_view text)
         }
     }
     return utf8;
-}
-
-size_t read_header(char* data, size_t size, size_t count, void* user)
-{
-    auto* record = static_cast<ResponseRecord*>(user);
-    const size_t bytes = size * count;
-    try {
-        const auto line = latin1_to_utf8(std::string_view(data, bytes));
-        constexpr std::string_view kName = "retry-after:";
-        if (line.size() >= kName.size()) {
-            bool match = true;
-            for (std::size_t i = 0; i < kName.size(); ++i) {
-                char c = line[i];
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-                if (c != kName[i]) {
-                    match = false;
-                    break;
-                }
-            }
-            if (match) {
-                record->retry_after = std::string(trim_view(std::string_view(line).substr(kName.size())));
-            }
-        }
-    } catch (...) {
-    }
-    return bytes;
-}
-
-int report_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto* context = static_cast<ProgressContext*>(user);
-    if (context->cancelled == nullptr || !*context->cancelled) {
-        return 0;
-    }
-    try {
-        return (*context->cancelled)() ? 1 : 0;
-    } catch (...) {
-        return 1;
-    }
 }
 
 std::string extract_answer(const std::string& body)
@@ -173,19 +107,6 @@ std::string extract_answer(const std::string& body)
         throw std::runtime_error(kNoAssistantText);
     }
     return text;
-}
-
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-
-void append_header(HeaderList& headers, const std::string& line)
-{
-    curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
-    if (appended == nullptr) {
-        throw std::runtime_error("Initialization Error: Failed to prepare request headers.");
-    }
-    (void)headers.release();
-    headers.reset(appended);
 }
 
 } // namespace
@@ -258,59 +179,20 @@ std::string ChatCompletionTransport::complete(const std::string& json_body,
         throw ChatCompletionCancelled();
     }
 
-    CurlHandle handle(curl_easy_init(), &curl_easy_cleanup);
-    if (!handle) {
-        throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
-    }
-    CurlTls::configure(handle.get());
-
+    RemoteHttpRequest request;
     const auto url = endpoint_url();
-    HeaderList headers(nullptr, &curl_slist_free_all);
-    append_header(headers, "Content-Type: application/json");
+    request.add_header("Content-Type: application/json");
     if (!api_key_.empty()) {
-        std::string authorization = "Authorization: Bearer " + api_key_;
-        try {
-            append_header(headers, authorization);
-        } catch (...) {
-            SecureErase::wipe(authorization);
-            throw;
-        }
-        SecureErase::wipe(authorization);
+        request.add_secret_header("Authorization: Bearer ", api_key_);
     }
+    request.set_connect_timeout(kConnectTimeoutSeconds);
+    request.set_cancel_check(&cancelled);
+    auto response = request.post(url, json_body, total_timeout_seconds());
+    response.retry_after = latin1_to_utf8(response.retry_after);
 
-    ResponseRecord record;
-    ProgressContext progress{&cancelled};
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, json_body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(json_body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, total_timeout_seconds());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &record);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &read_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &record);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &report_progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
-
-    const CURLcode result = curl_easy_perform(curl);
-    if (result == CURLE_ABORTED_BY_CALLBACK) {
-        throw ChatCompletionCancelled();
-    }
-    if (result != CURLE_OK) {
-        throw std::runtime_error(std::string("Network Error: ") + curl_easy_strerror(result));
-    }
-
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) {
-        RemoteApiError::throw_for_http_error("Remote LLM", status, record.body, record.retry_after,
+    if (response.status >= 400) {
+        RemoteApiError::throw_for_http_error("Remote LLM", response.status, response.body, response.retry_after,
                                              Logger::get_logger("core_logger"), api_key_);
     }
-    return extract_answer(record.body);
+    return extract_answer(response.body);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "llm/RemoteHttpRequest.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -30,7 +32,7 @@ public:
     // whole number of at least 1, else 60. Read on every request.
     long total_timeout_seconds() const;
 
-    static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;
+    static constexpr std::size_t kMaxResponseBytes = RemoteHttpRequest::kMaxResponseBytes;
     static constexpr long kConnectTimeoutSeconds = 10;
     static constexpr const char* kOpenAiEndpoint = "https://api.openai.com/v1/chat/completions";
 

@@ -2,15 +2,13 @@
 
 #include "config/Logger.hpp"
 #include "config/SecureErase.hpp"
-#include "llm/ChatCompletionTransport.hpp"
-#include "llm/CurlTls.hpp"
 #include "llm/JsonEscape.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteApiError.hpp"
 #include "llm/RemoteClientText.hpp"
+#include "llm/RemoteHttpRequest.hpp"
 
-#include <curl/curl.h>
 #include <json/json.h>
 
 #include <array>
@@ -20,63 +18,6 @@
 #include <string_view>
 
 namespace {
-
-struct ResponseRecord {
-    std::string body;
-    std::string retry_after;
-};
-
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Replies have the same cap as the chat-completion transport's.
-size_t write_body(char* data, size_t size, size_t count, void* user)
-{
-    auto* record = static_cast<ResponseRecord*>(user);
-    const size_t bytes = size * count;
-    if (bytes > ChatCompletionTransport::kMaxResponseBytes - record->body.size()) {
-        return 0;
-    }
-    try {
-        record->body.append(data, bytes);
-    } catch (...) {
-        return 0;
-    }
-    return bytes;
-}
-
-size_t read_header(char* data, size_t size, size_t count, void* user)
-{
-    auto* record = static_cast<ResponseRecord*>(user);
-    const size_t bytes = size * count;
-    constexpr std::string_view kName = "retry-after:";
-    try {
-        const std::string_view line(data, bytes);
-        if (line.size() >= kName.size()) {
-            for (std::size_t i = 0; i < kName.size(); ++i) {
-                char c = line[i];
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-                if (c != kName[i]) {
-                    return bytes;
-                }
-            }
-            auto value = line.substr(kName.size());
-            while (!value.empty() && is_space(value.front())) {
-                value.remove_prefix(1);
-            }
-            while (!value.empty() && is_space(value.back())) {
-                value.remove_suffix(1);
-            }
-            record->retry_after = std::string(value);
-        }
-    } catch (...) {
-    }
-    return bytes;
-}
 
 const Json::Value* member_of(const Json::Value& object, const char* name)
 {
@@ -113,17 +54,17 @@ std::string body_with_user_text(const std::string& user_text)
     return "{\"contents\":[{\"role\":\"user\",\"parts\":[{\"text\":" + JsonEscape::quoted(user_text) + "}]}]";
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-
-void append_header(HeaderList& headers, const std::string& line)
+// A request, its handle set up; a handle libcurl cannot make is logged too.
+RemoteHttpRequest open_request(const std::shared_ptr<spdlog::logger>& logger)
 {
-    curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
-    if (appended == nullptr) {
-        throw std::runtime_error("Initialization Error: Failed to prepare request headers.");
+    try {
+        return RemoteHttpRequest();
+    } catch (const std::runtime_error&) {
+        if (logger) {
+            logger->critical("Failed to initialize cURL handle for Gemini request");
+        }
+        throw;
     }
-    (void)headers.release();
-    headers.reset(appended);
 }
 
 } // namespace
@@ -203,36 +144,16 @@ std::string GeminiClient::make_completion_payload(const std::string& prompt, int
 std::string GeminiClient::categorize_file(const std::string& file_name, const std::string& file_path,
                                           FileType file_type, const std::string& context)
 {
-    if (auto logger = Logger::get_logger("core_logger")) {
-        if (file_path.empty()) {
-            logger->debug("Requesting Gemini categorization for '{}' ({})", file_name,
-                          RemoteClientText::type_word(file_type));
-        } else {
-            logger->debug("Requesting Gemini categorization for '{}' ({}) at '{}'", file_name,
-                          RemoteClientText::type_word(file_type), file_path);
-        }
-    }
+    RemoteClientText::log_categorization_request("Gemini", file_name, file_path, file_type);
     const auto body = make_payload(file_name, file_path, file_type, context);
-    if (prompt_logging_enabled_ && !last_prompt_.empty()) {
-        RemoteClientText::print_block("\n[DEV][PROMPT] Categorization request\n", last_prompt_);
-    }
-    auto answer = send_api_request(body);
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("[DEV][RESPONSE] Categorization reply\n", answer);
-    }
-    return answer;
+    return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
+                                         last_prompt_, [&] { return send_api_request(body); });
 }
 
 std::string GeminiClient::complete_prompt(const std::string& prompt, int max_tokens)
 {
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("\n[DEV][PROMPT] Completion request\n", prompt);
-    }
-    auto answer = send_api_request(make_completion_payload(prompt, max_tokens));
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("[DEV][RESPONSE] Completion reply\n", answer);
-    }
-    return answer;
+    return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Completion, prompt,
+                                         [&] { return send_api_request(make_completion_payload(prompt, max_tokens)); });
 }
 
 void GeminiClient::set_prompt_logging_enabled(bool enabled)
@@ -262,59 +183,20 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         logger->debug("Dispatching remote LLM request to {}", endpoint);
     }
 
-    CurlHandle handle(curl_easy_init(), &curl_easy_cleanup);
-    if (!handle) {
-        if (logger) {
-            logger->critical("Failed to initialize cURL handle for Gemini request");
-        }
-        throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
-    }
-    CurlTls::configure(handle.get());
-
+    auto request = open_request(logger);
     // The key travels in a header, never in the address, so it cannot appear
     // in a logged or shown URL.
-    HeaderList headers(nullptr, &curl_slist_free_all);
-    append_header(headers, "Content-Type: application/json");
-    std::string key_header = "x-goog-api-key: " + api_key_;
-    try {
-        append_header(headers, key_header);
-    } catch (...) {
-        SecureErase::wipe(key_header);
-        throw;
-    }
-    SecureErase::wipe(key_header);
+    request.add_header("Content-Type: application/json");
+    request.add_secret_header("x-goog-api-key: ", api_key_);
+    request.set_failure_logger(logger);
+    const auto response = request.post(endpoint, body, kTimeoutSeconds);
 
-    ResponseRecord record;
-    CURL* curl = handle.get();
-    curl_easy_setopt(curl, CURLOPT_URL, endpoint.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &record);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &read_header);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &record);
-
-    const CURLcode result = curl_easy_perform(curl);
-    if (result != CURLE_OK) {
-        const char* text = curl_easy_strerror(result);
-        if (logger) {
-            logger->error("cURL request failed: {}", text);
-        }
-        throw std::runtime_error(std::string("Network Error: ") + text);
-    }
-
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    const long status = response.status;
     if (status == 404 && version == "v1") {
         throw std::runtime_error("Client Error: Gemini returned HTTP 404");
     }
     if (status >= 400) {
-        RemoteApiError::throw_for_http_error("Gemini", status, record.body, record.retry_after, logger, api_key_);
+        RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger, api_key_);
     }
-    return extract_text(record.body, logger);
+    return extract_text(response.body, logger);
 }

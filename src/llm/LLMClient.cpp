@@ -1,6 +1,5 @@
 #include "llm/LLMClient.hpp"
 
-#include "config/Logger.hpp"
 #include "llm/JsonEscape.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteClientText.hpp"
@@ -51,36 +50,16 @@ std::string LLMClient::make_completion_payload(const std::string& prompt, int ma
 std::string LLMClient::categorize_file(const std::string& file_name, const std::string& file_path,
                                        FileType file_type, const std::string& context)
 {
-    if (auto logger = Logger::get_logger("core_logger")) {
-        if (file_path.empty()) {
-            logger->debug("Requesting remote categorization for '{}' ({})", file_name,
-                          RemoteClientText::type_word(file_type));
-        } else {
-            logger->debug("Requesting remote categorization for '{}' ({}) at '{}'", file_name,
-                          RemoteClientText::type_word(file_type), file_path);
-        }
-    }
-    auto body = make_payload(file_name, file_path, file_type, context);
-    if (prompt_logging_enabled_ && !last_prompt_.empty()) {
-        RemoteClientText::print_block("\n[DEV][PROMPT] Categorization request\n", last_prompt_);
-    }
-    auto answer = transport_.complete(body, {});
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("[DEV][RESPONSE] Categorization reply\n", answer);
-    }
-    return answer;
+    RemoteClientText::log_categorization_request("remote", file_name, file_path, file_type);
+    const auto body = make_payload(file_name, file_path, file_type, context);
+    return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
+                                         last_prompt_, [&] { return transport_.complete(body, {}); });
 }
 
 std::string LLMClient::complete_prompt(const std::string& prompt, int max_tokens)
 {
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("\n[DEV][PROMPT] Completion request\n", prompt);
-    }
-    auto answer = send_api_request(make_completion_payload(prompt, max_tokens));
-    if (prompt_logging_enabled_) {
-        RemoteClientText::print_block("[DEV][RESPONSE] Completion reply\n", answer);
-    }
-    return answer;
+    return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Completion, prompt,
+                                         [&] { return send_api_request(make_completion_payload(prompt, max_tokens)); });
 }
 
 void LLMClient::set_prompt_logging_enabled(bool enabled)

@@ -1,0 +1,183 @@
+#include "llm/RemoteHttpRequest.hpp"
+
+#include "config/Logger.hpp"
+#include "config/SecureErase.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
+#include "llm/CurlTls.hpp"
+
+#include <curl/curl.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct ProgressContext {
+    const std::function<bool()>* cancelled = nullptr;
+};
+
+bool is_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+size_t write_body(char* data, size_t size, size_t count, void* user)
+{
+    auto* response = static_cast<RemoteHttpRequest::Response*>(user);
+    const size_t bytes = size * count;
+    if (bytes > RemoteHttpRequest::kMaxResponseBytes - response->body.size()) {
+        return 0; // libcurl ends the transfer with a write error
+    }
+    try {
+        response->body.append(data, bytes);
+    } catch (...) {
+        return 0;
+    }
+    return bytes;
+}
+
+size_t read_header(char* data, size_t size, size_t count, void* user)
+{
+    auto* response = static_cast<RemoteHttpRequest::Response*>(user);
+    const size_t bytes = size * count;
+    constexpr std::string_view kName = "retry-after:";
+    try {
+        const std::string_view line(data, bytes);
+        if (line.size() >= kName.size()) {
+            for (std::size_t i = 0; i < kName.size(); ++i) {
+                char c = line[i];
+                if (c >= 'A' && c <= 'Z') {
+                    c = static_cast<char>(c - 'A' + 'a');
+                }
+                if (c != kName[i]) {
+                    return bytes;
+                }
+            }
+            auto value = line.substr(kName.size());
+            while (!value.empty() && is_space(value.front())) {
+                value.remove_prefix(1);
+            }
+            while (!value.empty() && is_space(value.back())) {
+                value.remove_suffix(1);
+            }
+            response->retry_after = std::string(value);
+        }
+    } catch (...) {
+    }
+    return bytes;
+}
+
+int report_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* context = static_cast<ProgressContext*>(user);
+    if (context->cancelled == nullptr || !*context->cancelled) {
+        return 0;
+    }
+    try {
+        return (*context->cancelled)() ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
+} // namespace
+
+void RemoteHttpRequest::HandleCleanup::operator()(void* handle) const
+{
+    curl_easy_cleanup(handle);
+}
+
+void RemoteHttpRequest::HeaderListCleanup::operator()(curl_slist* headers) const
+{
+    curl_slist_free_all(headers);
+}
+
+RemoteHttpRequest::RemoteHttpRequest()
+    : handle_(curl_easy_init())
+{
+    if (!handle_) {
+        throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
+    }
+    CurlTls::configure(handle_.get());
+}
+
+void RemoteHttpRequest::add_header(const std::string& line)
+{
+    curl_slist* appended = curl_slist_append(headers_.get(), line.c_str());
+    if (appended == nullptr) {
+        throw std::runtime_error("Initialization Error: Failed to prepare request headers.");
+    }
+    (void)headers_.release();
+    headers_.reset(appended);
+}
+
+void RemoteHttpRequest::add_secret_header(std::string_view prefix, const std::string& secret)
+{
+    std::string line;
+    try {
+        line.append(prefix);
+        line += secret;
+        add_header(line);
+    } catch (...) {
+        SecureErase::wipe(line);
+        throw;
+    }
+    SecureErase::wipe(line);
+}
+
+void RemoteHttpRequest::set_connect_timeout(long seconds)
+{
+    connect_timeout_seconds_ = seconds;
+}
+
+void RemoteHttpRequest::set_cancel_check(const std::function<bool()>* cancelled)
+{
+    cancelled_ = cancelled;
+}
+
+void RemoteHttpRequest::set_failure_logger(std::shared_ptr<spdlog::logger> logger)
+{
+    failure_logger_ = std::move(logger);
+}
+
+RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, const std::string& body,
+                                                    long timeout_seconds)
+{
+    Response response;
+    ProgressContext progress{cancelled_};
+    CURL* curl = handle_.get();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout_seconds);
+    if (connect_timeout_seconds_ > 0) {
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds_);
+    }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &read_header);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+    if (cancelled_ != nullptr) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &report_progress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
+        throw ChatCompletionCancelled();
+    }
+    if (result != CURLE_OK) {
+        const char* text = curl_easy_strerror(result);
+        if (failure_logger_) {
+            failure_logger_->error("cURL request failed: {}", text);
+        }
+        throw std::runtime_error(std::string("Network Error: ") + text);
+    }
+
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    return response;
+}

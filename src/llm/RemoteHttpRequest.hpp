@@ -1,0 +1,61 @@
+#pragma once
+
+#include <spdlog/logger.h>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct curl_slist;
+
+// One JSON POST to a remote model server through libcurl: the handle (set up
+// by CurlTls), its header list, the capped reply body and the Retry-After
+// header. Each remote client builds one per request.
+class RemoteHttpRequest {
+public:
+    struct Response {
+        long status = 0;
+        std::string body;
+        // The raw Retry-After value, blanks trimmed, as the header's bytes.
+        std::string retry_after;
+    };
+
+    // Throws "Initialization Error: ..." when libcurl cannot make a handle.
+    RemoteHttpRequest();
+
+    void add_header(const std::string& line);
+    // Appends prefix + secret; the joined line is wiped whatever happens.
+    void add_secret_header(std::string_view prefix, const std::string& secret);
+    // Not set: libcurl's own connect time-out.
+    void set_connect_timeout(long seconds);
+    // When set, cancelled is asked while the transfer runs; true aborts it
+    // with ChatCompletionCancelled. It must outlive post().
+    void set_cancel_check(const std::function<bool()>* cancelled);
+    // When set, a failed transfer is logged before it is thrown.
+    void set_failure_logger(std::shared_ptr<spdlog::logger> logger);
+
+    // Throws "Network Error: ..." when the transfer fails (a reply over
+    // kMaxResponseBytes fails it too); any HTTP status is returned.
+    Response post(const std::string& url, const std::string& body, long timeout_seconds);
+
+    static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;
+
+private:
+    struct HandleCleanup {
+        void operator()(void* handle) const;
+    };
+    struct HeaderListCleanup {
+        void operator()(curl_slist* headers) const;
+    };
+    // libcurl's CURL is void, so the handle is held as one.
+    using CurlHandle = std::unique_ptr<void, HandleCleanup>;
+    using HeaderList = std::unique_ptr<curl_slist, HeaderListCleanup>;
+
+    CurlHandle handle_;
+    HeaderList headers_;
+    long connect_timeout_seconds_ = 0;
+    const std::function<bool()>* cancelled_ = nullptr;
+    std::shared_ptr<spdlog::logger> failure_logger_;
+};
