@@ -26,7 +26,7 @@
 namespace analysis_test {
 
 namespace fs = std::filesystem;
-using tessary::test::CapturedLog;
+using tessary::test::ServiceLog;
 using tessary::test::ScriptedClient;
 
 // What a fake picture analyzer does: per call, given the path and whether
@@ -210,7 +210,7 @@ protected:
         return names;
     }
 
-    CapturedLog log;
+    ServiceLog log;
     tessary::test::SimulatedClock clock;
     LocalFsProvider provider;
     std::unique_ptr<Settings> settings;

@@ -1,3 +1,4 @@
+#include "CapturedLog.hpp"
 #include "analysis/FileScanner.hpp"
 
 #include "IsolatedTest.hpp"
@@ -23,42 +24,17 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// Registers "core_logger" with a ring buffer for the life of the object.
-class CapturedLog {
+// "core_logger" as bare messages; contains() asks for a whole line.
+class CapturedLog : public tessary::test::CapturedLog {
 public:
-    CapturedLog()
-    {
-        spdlog::drop("core_logger");
-        sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
-        sink_->set_pattern("%v");
-        auto logger = std::make_shared<spdlog::logger>("core_logger", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::register_logger(logger);
-    }
-    ~CapturedLog() { spdlog::drop("core_logger"); }
-
-    std::vector<std::string> lines() const
-    {
-        auto lines = sink_->last_formatted();
-        for (auto& line : lines) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        }
-        return lines;
-    }
-    bool contains(const std::string& line) const
-    {
-        const auto all = lines();
-        return std::find(all.begin(), all.end(), line) != all.end();
-    }
+    CapturedLog() : tessary::test::CapturedLog("core_logger", "%v") {}
+    bool contains(const std::string& line) const { return has_line(line); }
     std::string joined() const
     {
         std::string out;
         for (const auto& line : lines()) out += line;
         return out;
     }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
 };
 
 void touch(const fs::path& path, const std::string& content = "x")

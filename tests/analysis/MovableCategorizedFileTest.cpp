@@ -1,3 +1,4 @@
+#include "CapturedLog.hpp"
 #include "analysis/MovableCategorizedFile.hpp"
 
 #include "IsolatedTest.hpp"
@@ -22,31 +23,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// "core_logger" into a ring buffer for the life of the object.
-class CapturedLog {
-public:
-    CapturedLog()
-    {
-        spdlog::drop("core_logger");
-        sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-        sink_->set_pattern("%l|%v");
-        auto logger = std::make_shared<spdlog::logger>("core_logger", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::register_logger(logger);
-    }
-    ~CapturedLog() { spdlog::drop("core_logger"); }
-    std::vector<std::string> lines() const
-    {
-        auto lines = sink_->last_formatted();
-        for (auto& line : lines) {
-            while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-        }
-        return lines;
-    }
-
-private:
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
+using tessary::test::CapturedLog;
 
 std::string message_of(const std::function<void()>& action)
 {

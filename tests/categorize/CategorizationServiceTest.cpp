@@ -90,7 +90,7 @@ protected:
         return database->get_categorized_file(folder, name, FileType::File).has_value();
     }
 
-    CapturedLog log;
+    ServiceLog log;
     SimulatedClock clock;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<DatabaseManager> database;

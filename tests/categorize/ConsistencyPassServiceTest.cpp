@@ -59,7 +59,7 @@ protected:
         return database->get_categorized_file(file.filePath, file.fileName, file.type);
     }
 
-    CapturedLog log;
+    ServiceLog log;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<DatabaseManager> database;
     std::unique_ptr<ConsistencyPassService> service;

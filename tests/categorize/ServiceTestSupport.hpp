@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedLog.hpp"
 #include "categorize/RequestTiming.hpp"
 #include "llm/BackoffError.hpp"
 #include "llm/ILLMClient.hpp"
@@ -121,27 +122,13 @@ struct SimulatedClock {
     }
 };
 
-// A logger whose lines ("level text") can be read back.
-class CapturedLog {
+// A logger handed to the service directly, not registered by name.
+class ServiceLog : public CapturedLog {
 public:
-    CapturedLog()
-        : logger_(std::make_shared<spdlog::logger>("captured", std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_)))
+    ServiceLog()
+        : CapturedLog("captured", "%l %v", spdlog::level::trace, Registration::Unregistered)
     {
-        logger_->set_pattern("%l %v");
-        logger_->set_level(spdlog::level::trace);
     }
-
-    const std::shared_ptr<spdlog::logger>& logger() const { return logger_; }
-    std::string text() const
-    {
-        logger_->flush();
-        return stream_.str();
-    }
-    bool contains(const std::string& line) const { return text().find(line) != std::string::npos; }
-
-private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> logger_;
 };
 
 } // namespace tessary::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedLog.hpp"
 #include "llm/CompletionBudget.hpp"
 #include "llm/ILLMClient.hpp"
 
@@ -71,29 +72,9 @@ public:
     void set_prompt_logging_enabled(bool) override {}
 };
 
-// Registers "core_logger" writing into memory for the life of the object.
-class CapturedCoreLog {
+class CapturedCoreLog : public tessary::test::CapturedLog {
 public:
-    CapturedCoreLog()
-    {
-        spdlog::drop("core_logger");
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
-        sink->set_pattern("%l|%v");
-        logger_ = std::make_shared<spdlog::logger>("core_logger", sink);
-        spdlog::register_logger(logger_);
-    }
-    ~CapturedCoreLog() { spdlog::drop("core_logger"); }
-    CapturedCoreLog(const CapturedCoreLog&) = delete;
-    CapturedCoreLog& operator=(const CapturedCoreLog&) = delete;
-    std::string text() const
-    {
-        logger_->flush();
-        return stream_.str();
-    }
-
-private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> logger_;
+    CapturedCoreLog() : CapturedLog("core_logger", "%l|%v", spdlog::level::info) {}
 };
 
 } // namespace tessary::test

@@ -160,7 +160,7 @@ TEST_F(HttpImageAnalyzerTest, StemFallsBackToTheDescriptionThenToTheFileName)
     script({{200, chat_reply("Red kayak on a lake.")}, {200, chat_reply("a photo of the image")}});
     EXPECT_EQ(HttpImageAnalyzer(endpoint(), settings).analyze(image).suggested_name, "red_kayak_lake.JPG");
 
-    CapturedLog log;
+    RuntimeLog log;
     script({{200, chat_reply("The image.")}, {500, R"({"error":{"message":"boom"}})"}});
     const auto result = HttpImageAnalyzer(endpoint(), settings).analyze(image);
     EXPECT_EQ(result.suggested_name, "image_img_0042.JPG");

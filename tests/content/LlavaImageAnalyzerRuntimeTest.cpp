@@ -264,7 +264,7 @@ TEST_F(LlavaImageAnalyzerRuntimeTest, FailingGpuLoadsWalkTheLadderButNeverReachZ
 {
     script().fake_metal = true;
     script().fail_gpu_loads = true;
-    CapturedLog log;
+    RuntimeLog log;
     EXPECT_EQ(failure(), "Failed to load visual text model at " +
                              Utils::path_to_utf8(TinyModel::path(TinyModel::ChatTemplate::With)));
     EXPECT_EQ(script().load_layers, (std::vector<int>{2, 1}));
@@ -278,7 +278,7 @@ TEST_F(LlavaImageAnalyzerRuntimeTest, AVisualOverrideIsFinalAndTheGlobalOneIsIgn
     script().fail_gpu_loads = true;
     env().set("TESSARY_N_GPU_LAYERS", "99");
     env().set("TESSARY_VISUAL_N_GPU_LAYERS", "7");
-    CapturedLog log;
+    RuntimeLog log;
     EXPECT_TRUE(failure().starts_with("Failed to load visual text model at "));
     EXPECT_EQ(script().load_layers, (std::vector<int>{7}));
     EXPECT_TRUE(log.contains("Using visual-specific n_gpu_layers override=7")) << log.text();
@@ -334,7 +334,7 @@ TEST_F(LlavaImageAnalyzerRuntimeTest, ProjectorFailuresReleaseEverything)
 {
     script().fake_metal = true;
     script().projector_loads = false;
-    CapturedLog log;
+    RuntimeLog log;
     EXPECT_EQ(failure(), "Failed to load multimodal projector file at " + Utils::path_to_utf8(dir_ / "mmproj.gguf"));
     EXPECT_EQ(script().projector_gpu, (std::vector<bool>{true, false}));
     EXPECT_TRUE(log.contains("Failed to load multimodal projector on GPU; retrying with CPU projector execution."));
@@ -368,7 +368,7 @@ TEST_F(LlavaImageAnalyzerRuntimeTest, FailedImageEvaluationOnTheGpuRetriesWithSm
     const fs::path photo = dir_ / "photo.jpg";
     write_image(photo, gradient_image(32, 32), "jpeg");
 
-    CapturedLog log;
+    RuntimeLog log;
     script().fail_evals = 2;
     const auto result = analyzer->analyze(photo);
     EXPECT_EQ(script().eval_batches, (std::vector<int>{1024, 512, 256, 256}));

@@ -333,7 +333,7 @@ TEST_F(LLMDownloaderTest, RefusedResumeWarnsOnceAndFetchesTheWholeFile)
     downloader.init_if_needed(false);
     EXPECT_TRUE(downloader.is_download_resumable());
 
-    CapturedLog log;
+    RuntimeLog log;
     Outcome outcome;
     outcome.start(downloader);
     ASSERT_TRUE(outcome.wait_for_end());

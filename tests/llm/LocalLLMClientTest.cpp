@@ -123,7 +123,7 @@ TEST_F(LocalLLMClientTest, ADeadlineAlreadyPastReturnsWithoutAContext)
 
 TEST_F(LocalLLMClientTest, ALongDocumentStepsTheContextUpAndBack)
 {
-    CapturedLog log;
+    RuntimeLog log;
     LocalLLMClient client(model(), nullptr, seeded());
     ASSERT_EQ(client.context_params().n_ctx, 2048u);
     ASSERT_EQ(client.document_context_limit(), 4096); // the tiny model's training context
@@ -191,7 +191,7 @@ TEST_F(LocalLLMClientTest, ForcingTheCpuAffectsOnlyConstruction)
     env().set("TESSARY_GPU_BACKEND", "metal");
     env().set("LLAMA_ARG_DEVICE", std::nullopt);
     env().set("GGML_DISABLE_CUDA", "0");
-    CapturedLog log;
+    RuntimeLog log;
     auto options = seeded();
     options.force_cpu = true;
     {

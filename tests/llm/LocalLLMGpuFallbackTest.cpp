@@ -162,7 +162,7 @@ protected:
 TEST_F(LocalLLMGpuFallbackTest, AFailingGpuLoadBacksOffThenMovesToTheCpu)
 {
     script().fail_gpu_loads = true;
-    CapturedLog log;
+    RuntimeLog log;
     std::vector<std::string> reasons;
     LocalLLMClient client(model(), [&](const std::string& reason) {
         reasons.push_back(reason);
@@ -194,7 +194,7 @@ TEST_F(LocalLLMGpuFallbackTest, AFailingGpuLoadBacksOffThenMovesToTheCpu)
 TEST_F(LocalLLMGpuFallbackTest, ADeclinedFallbackEndsConstruction)
 {
     script().fail_gpu_loads = true;
-    CapturedLog log;
+    RuntimeLog log;
     try {
         LocalLLMClient client(model(), [](const std::string&) { return false; }, seeded());
         FAIL() << "constructed";
@@ -226,7 +226,7 @@ TEST_F(LocalLLMGpuFallbackTest, AnExplicitLayerCountGoesStraightToTheCpu)
 
 TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheGpuIsRetriedOnTheCpu)
 {
-    CapturedLog log;
+    RuntimeLog log;
     LocalLLMClient client(model(), nullptr, seeded());
     ASSERT_EQ(client.loaded_gpu_layers(), 2);
     std::vector<LocalLLMClient::Status> statuses;
@@ -245,7 +245,7 @@ TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheGpuIsRetriedOnTheCpu)
 TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheCpuIsAnErrorNotAnAnswer)
 {
     env().set("TESSARY_GPU_BACKEND", "cpu");
-    CapturedLog log;
+    RuntimeLog log;
     bool asked = false;
     LocalLLMClient client(model(), [&](const std::string&) { return asked = true; }, seeded());
     script().fail_decodes = 1;
@@ -273,7 +273,7 @@ TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheCpuIsAnErrorNotAnAnswer)
 
 TEST_F(LocalLLMGpuFallbackTest, ContextCreationWalksDownTheLadderAndKeepsWhatWorked)
 {
-    CapturedLog log;
+    RuntimeLog log;
     env().set("TESSARY_GPU_BACKEND", "cpu");
     LocalLLMClient client(model(), nullptr, seeded());
     script().fail_context_inits = 2; // (2048, 2048) and (2048, 1024) fail
@@ -293,7 +293,7 @@ TEST_F(LocalLLMGpuFallbackTest, ContextCreationWalksDownTheLadderAndKeepsWhatWor
 
 TEST_F(LocalLLMGpuFallbackTest, AContextThatFailsOnTheGpuIsRetriedOnTheCpu)
 {
-    CapturedLog log;
+    RuntimeLog log;
     std::vector<std::string> reasons;
     LocalLLMClient client(model(), [&](const std::string& r) {
         reasons.push_back(r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 
@@ -16,31 +17,9 @@
 
 namespace tessary::test {
 
-// Registers "core_logger" at debug level with its output kept in memory, and
-// removes it again.
-class CapturedCoreLogger {
+class CapturedCoreLogger : public tessary::test::CapturedLog {
 public:
-    CapturedCoreLogger()
-    {
-        spdlog::drop("core_logger");
-        logger_ = std::make_shared<spdlog::logger>("core_logger",
-                                                   std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_));
-        logger_->set_level(spdlog::level::trace);
-        spdlog::register_logger(logger_);
-    }
-    ~CapturedCoreLogger() { spdlog::drop("core_logger"); }
-    CapturedCoreLogger(const CapturedCoreLogger&) = delete;
-    CapturedCoreLogger& operator=(const CapturedCoreLogger&) = delete;
-
-    std::string text()
-    {
-        logger_->flush();
-        return stream_.str();
-    }
-
-private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> logger_;
+    CapturedCoreLogger() : CapturedLog("core_logger", "%+") {}
 };
 
 // One scripted answer of a fake model service, replaceable between requests.

@@ -165,7 +165,7 @@ TEST_F(StartupMaintenanceTest, AnotherRunningInstanceKeepsTheQueueWaiting)
 
     // The same step in this process: the text waits in the variable for the main window.
     {
-        CapturedLog captured;
+        RuntimeLog captured;
         BackendMaintenance::apply_queued_changes_at_startup(application_folder());
         EXPECT_TRUE(captured.contains(std::string("[warning] Could not apply queued backend changes: ") + kBusyText))
             << captured.text();
@@ -173,7 +173,7 @@ TEST_F(StartupMaintenanceTest, AnotherRunningInstanceKeepsTheQueueWaiting)
     }
     ::close(fd);
 
-    CapturedLog captured;
+    RuntimeLog captured;
     BackendMaintenance::apply_queued_changes_at_startup(application_folder());
     EXPECT_TRUE(captured.contains("[info] Applied queued local backend changes before runtime initialization."));
     EXPECT_EQ(Utils::getenv_utf8("TESSARY_BACKEND_MAINTENANCE_ERROR"), std::nullopt);

@@ -56,7 +56,7 @@ void flip_one_byte(const fs::path& file)
 TEST_F(UnixGgmlRuntimeTest, LoadsTheInstalledCpuPackAndNamesItInTheEnvironment)
 {
     const fs::path folder = install_cpu_pack(app_);
-    CapturedLog log;
+    RuntimeLog log;
 
     UnixGgmlRuntime::initialize(app_);
 
@@ -113,7 +113,7 @@ TEST_F(UnixGgmlRuntimeTest, ADamagedOrPaddedPackLoadsNothingAndStartUpGoesOn)
         env().set("TESSARY_CONFIG_DIR", Utils::path_to_utf8(env().make_dir(std::string("cfg-") + c.name)));
         const fs::path folder = install_cpu_pack(app_);
         c.damage(folder);
-        CapturedLog log;
+        RuntimeLog log;
 
         EXPECT_NO_THROW(UnixGgmlRuntime::initialize(app_));
 

@@ -1,3 +1,4 @@
+#include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
 
 #include "routing/FolderPurposeMetadata.hpp"
@@ -33,21 +34,9 @@ std::string chain(int count, const std::string& stem = "n")
     return path;
 }
 
-// Captures "core_logger" for the life of the object.
-class CapturedCoreLog {
+class CapturedCoreLog : public tessary::test::CapturedLog {
 public:
-    CapturedCoreLog()
-    {
-        spdlog::drop("core_logger");
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
-        sink->set_pattern("%l %v");
-        spdlog::register_logger(std::make_shared<spdlog::logger>("core_logger", sink));
-    }
-    ~CapturedCoreLog() { spdlog::drop("core_logger"); }
-    std::string text() const { return stream_.str(); }
-
-private:
-    std::ostringstream stream_;
+    CapturedCoreLog() : CapturedLog("core_logger", "%l %v", spdlog::level::info) {}
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedLog.hpp"
 #include "storage/IStorageProvider.hpp"
 
 #include <sqlite3.h>
@@ -17,42 +18,6 @@
 
 namespace tessary::test {
 
-// Registers a logger ("core_logger" unless named) writing into memory for
-// the life of the object.
-class CapturedLog {
-public:
-    explicit CapturedLog(std::string name = "core_logger") : name_(std::move(name))
-    {
-        spdlog::drop(name_);
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_);
-        sink->set_pattern("%l|%v");
-        logger_ = std::make_shared<spdlog::logger>(name_, sink);
-        logger_->set_level(spdlog::level::trace);
-        spdlog::register_logger(logger_);
-    }
-    ~CapturedLog() { spdlog::drop(name_); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    std::string text() const
-    {
-        logger_->flush();
-        return stream_.str();
-    }
-    std::size_t count(const std::string& needle) const
-    {
-        const std::string all = text();
-        std::size_t n = 0;
-        for (auto pos = all.find(needle); pos != std::string::npos; pos = all.find(needle, pos + 1)) ++n;
-        return n;
-    }
-    void clear() { stream_.str({}); }
-
-private:
-    std::string name_;
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> logger_;
-};
 
 // A second connection to a database file, as another process would hold it.
 class RawConnection {

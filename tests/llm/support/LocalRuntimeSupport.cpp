@@ -18,29 +18,6 @@ namespace fs = std::filesystem;
 
 namespace tessary::test {
 
-CapturedLog::CapturedLog() : stream_(std::make_shared<std::ostringstream>()), previous_(spdlog::get("core_logger"))
-{
-    spdlog::drop("core_logger");
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(*stream_, true);
-    auto logger = std::make_shared<spdlog::logger>("core_logger", sink);
-    logger->set_level(spdlog::level::debug);
-    logger->set_pattern("[%l] %v");
-    spdlog::register_logger(logger);
-}
-
-CapturedLog::~CapturedLog()
-{
-    spdlog::drop("core_logger");
-    if (previous_) {
-        spdlog::register_logger(previous_);
-    }
-}
-
-std::string CapturedLog::text() const
-{
-    return stream_->str();
-}
-
 fs::path BuildPack::runtime_dir()
 {
     return fs::path(TESSARY_TEST_BACKEND_PACK_DIR);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CapturedLog.hpp"
 #include <spdlog/logger.h>
 
 #include <filesystem>
@@ -9,23 +10,10 @@
 
 namespace tessary::test {
 
-// Registers a "core_logger" that writes into memory for the life of the
-// object (the previous one, if any, comes back afterwards).
-class CapturedLog {
+// "core_logger" as "[level] message" from debug up, as the runtime tests read it.
+class RuntimeLog : public CapturedLog {
 public:
-    CapturedLog();
-    ~CapturedLog();
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    std::string text() const;
-    bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
-    // Position of a line in the log, npos when absent (to check an order).
-    std::size_t position(const std::string& needle) const { return text().find(needle); }
-
-private:
-    std::shared_ptr<std::ostringstream> stream_;
-    std::shared_ptr<spdlog::logger> previous_;
+    RuntimeLog() : CapturedLog("core_logger", "[%l] %v", spdlog::level::debug) {}
 };
 
 // The CPU runtime pack of this build (llama.cpp libraries and our chat
