@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string move_key(const std::string& source, const std::string& destination)
-{
-    std::string key = source;
-    key.push_back('\0');
-    key += destination;
-    return key;
-}
-
 UndoManager::Entry to_undo_entry(const HeadlessUndoJournal::MoveRecord& move)
 {
     return UndoManager::Entry{move.source,          move.destination,    move.size, move.mtime,
@@ -62,8 +54,11 @@ bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
 {
     intents_ = std::move(intents);
     next_intent_ = 0;
+    intent_texts_.clear();
+    intent_texts_.reserve(intents_.size());
     for (const auto& intent : intents_) {
         include_source(intent.second.source);
+        intent_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(intent.second)));
     }
     if (intents_.empty()) {
         return true;
@@ -71,45 +66,60 @@ bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
     return save({}, nullptr);
 }
 
+const QByteArray& HeadlessUndoJournal::done_text(const std::vector<MoveRecord>& done, std::size_t index)
+{
+    // The done list only grows; a shorter one is another list.
+    if (done.size() < done_texts_.size()) {
+        done_texts_.clear();
+    }
+    while (done_texts_.size() <= index) {
+        done_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(done[done_texts_.size()])));
+    }
+    return done_texts_[index];
+}
+
 bool HeadlessUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
-    std::vector<UndoManager::Entry> entries;
-    entries.reserve(done.size() + (intents_.size() - next_intent_) + 1);
-    std::unordered_set<std::string> covered;
-    covered.reserve(entries.capacity());
-    const auto add = [&](const MoveRecord& move) {
-        entries.push_back(to_undo_entry(move));
-        covered.insert(move_key(move.source, move.destination));
-    };
-    for (const auto& move : done) {
-        add(move);
+    std::vector<const QByteArray*> texts;
+    texts.reserve(done.size() + (intents_.size() - next_intent_) + 1);
+    if (!done.empty()) {
+        done_text(done, done.size() - 1); // serialises the new moves before any text is pointed at
     }
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        texts.push_back(&done_texts_[i]);
+    }
+    QByteArray extra_text;
     if (extra != nullptr) {
-        add(*extra);
+        extra_text = UndoManager::serialize_entry(to_undo_entry(*extra));
+        texts.push_back(&extra_text);
     }
     for (std::size_t i = next_intent_; i < intents_.size(); ++i) {
-        add(intents_[i].second);
+        texts.push_back(&intent_texts_[i]);
     }
-    if (entries.empty()) {
+    if (texts.empty()) {
         return true;
     }
     const UndoManager manager(undo_dir_, nullptr);
     const bool saved = plan_path_.empty()
-                           ? manager.save_plan(undo_base_, provider_id_, entries, logger_, &plan_path_)
-                           : manager.replace_plan(plan_path_, undo_base_, provider_id_, entries, logger_);
+                           ? manager.save_serialized_plan(undo_base_, provider_id_, texts, logger_, &plan_path_)
+                           : manager.replace_serialized_plan(plan_path_, undo_base_, provider_id_, texts, logger_);
     if (saved) {
-        covered_ = std::move(covered);
         last_save_ = std::chrono::steady_clock::now();
         saved_done_count_ = done.size();
     }
     return saved;
 }
 
-bool HeadlessUndoJournal::before_move(std::size_t /*index*/, const MoveRecord& planned,
+bool HeadlessUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
                                       const std::vector<MoveRecord>& done)
 {
-    if (!plan_path_.empty() && covered_.contains(move_key(planned.source, planned.destination))) {
-        return true;
+    // Every saved plan lists the intents of the entries not finished yet,
+    // this one's included: its own planned move needs no new save.
+    if (!plan_path_.empty() && next_intent_ < intents_.size() && intents_[next_intent_].first == index) {
+        const MoveRecord& intent = intents_[next_intent_].second;
+        if (intent.source == planned.source && intent.destination == planned.destination) {
+            return true;
+        }
     }
     include_source(planned.source);
     return save(done, &planned);

@@ -2,11 +2,12 @@
 
 #include "headless/HeadlessReviewApplyService.hpp"
 
+#include <QByteArray>
+
 #include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,14 @@ private:
     std::string provider_id_;
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;
+    const QByteArray& done_text(const std::vector<MoveRecord>& done, std::size_t index);
+
     std::vector<Intent> intents_;
+    // Each move's text in the plan, serialised once: the plan of a long
+    // batch is rewritten every interval.
+    std::vector<QByteArray> intent_texts_;
+    std::vector<QByteArray> done_texts_; // by position in the done list
     std::size_t next_intent_ = 0; // intents before it belong to finished entries
-    std::unordered_set<std::string> covered_; // moves listed in the saved plan
     std::string plan_path_;
     std::chrono::steady_clock::time_point last_save_{};
     std::size_t saved_done_count_ = 0;

@@ -16,17 +16,27 @@ namespace {
 
 // Size, modification time (exact whole seconds from st_mtim, so a move and
 // its undo agree to the second), identity and revision token of a path.
-StorageEntryMetadata read_metadata(const fs::path& path)
+// The status is the path's own; a symbolic link is described by its target.
+StorageEntryMetadata metadata_from(const fs::path& path, const struct stat* status)
 {
     StorageEntryMetadata metadata;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISREG(st.st_mode)) metadata.size_bytes = static_cast<std::uint64_t>(st.st_size);
-        metadata.mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    struct stat followed{};
+    if (status != nullptr && S_ISLNK(status->st_mode)) {
+        status = ::stat(path.c_str(), &followed) == 0 ? &followed : nullptr;
+    }
+    if (status != nullptr) {
+        if (S_ISREG(status->st_mode)) metadata.size_bytes = static_cast<std::uint64_t>(status->st_size);
+        metadata.mtime = static_cast<std::int64_t>(status->st_mtim.tv_sec);
     }
     metadata.stable_identity = Utils::path_to_utf8(path.lexically_normal());
     metadata.revision_token = std::to_string(metadata.size_bytes) + ":" + std::to_string(metadata.mtime);
     return metadata;
+}
+
+StorageEntryMetadata read_metadata(const fs::path& path)
+{
+    struct stat st{};
+    return metadata_from(path, ::lstat(path.c_str(), &st) == 0 ? &st : nullptr);
 }
 
 bool exists_without_following(const fs::path& path)
@@ -95,10 +105,14 @@ bool LocalFsProvider::ensure_directory(const std::string& directory, std::string
 StoragePathStatus LocalFsProvider::inspect_path(const std::string& path) const
 {
     StoragePathStatus status;
-    status.exists = path_exists(path);
+    // One look at the entry answers both whether it exists (a dangling link
+    // does) and what it is.
+    const fs::path native = Utils::utf8_to_path(path);
+    struct stat st{};
+    status.exists = ::lstat(native.c_str(), &st) == 0;
     status.stable_identity = path;
     if (status.exists) {
-        const StorageEntryMetadata metadata = read_metadata(Utils::utf8_to_path(path));
+        const StorageEntryMetadata metadata = metadata_from(native, &st);
         status.stable_identity = metadata.stable_identity;
         status.revision_token = metadata.revision_token;
     } else {

@@ -177,6 +177,7 @@ ReviewHistoryStore::~ReviewHistoryStore()
 
 void ReviewHistoryStore::close()
 {
+    insert_statement_ = SqliteStatement();
     if (db_ != nullptr) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -231,14 +232,23 @@ std::optional<std::int64_t> ReviewHistoryStore::record_entry(const Entry& entry,
         if (error) *error = kNotOpen;
         return std::nullopt;
     }
-    SqliteStatement statement = prepare_statement(
-        db_,
-        "INSERT INTO review_history (created_at_utc, provider_id, operation, source_path, destination_path, "
-        "original_file_name, final_file_name, category, subcategory, file_description, size_bytes, mtime, "
-        "stable_identity, revision_token, created_directories, undone, undone_at_utc) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0, '');",
-        error);
-    if (!statement.ok()) return std::nullopt;
+    if (!insert_statement_.ok()) {
+        insert_statement_ = prepare_statement(
+            db_,
+            "INSERT INTO review_history (created_at_utc, provider_id, operation, source_path, destination_path, "
+            "original_file_name, final_file_name, category, subcategory, file_description, size_bytes, mtime, "
+            "stable_identity, revision_token, created_directories, undone, undone_at_utc) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, 0, '');",
+            error);
+        if (!insert_statement_.ok()) return std::nullopt;
+    }
+    SqliteStatement& statement = insert_statement_;
+    // Whatever happens below, the statement is ready for the next row and
+    // holds no copy of this one's texts.
+    struct Reset {
+        SqliteStatement& statement;
+        ~Reset() { statement.reset(); }
+    } reset_after{statement};
 
     constexpr auto kMaxSize = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     statement.bind_text(1, utc_now_iso());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/SqliteStatement.hpp"
 #include "store/SqliteOpenFiles.hpp"
 
 #include <sqlite3.h>
@@ -69,6 +70,8 @@ private:
     void close();
 
     sqlite3* db_ = nullptr;
+    // Prepared once: a long apply records one row per move.
+    SqliteStatement insert_statement_;
     std::string directory_;
     std::string db_path_;
     SqliteOpenFiles::Registration registration_;

@@ -43,22 +43,6 @@ std::string to_std(const QString& text)
     return text.toStdString();
 }
 
-QJsonObject entry_to_json(const UndoManager::Entry& entry)
-{
-    QJsonArray directories;
-    for (const auto& directory : entry.created_directories)
-        directories.append(to_qstring(directory));
-    QJsonObject object;
-    object.insert("source", to_qstring(entry.source));
-    object.insert("destination", to_qstring(entry.destination));
-    object.insert("size", static_cast<qint64>(entry.size));
-    object.insert("mtime", static_cast<qint64>(entry.mtime));
-    object.insert("stable_identity", to_qstring(entry.stable_identity));
-    object.insert("revision_token", to_qstring(entry.revision_token));
-    object.insert("created_directories", directories);
-    return object;
-}
-
 UndoManager::Entry entry_from_json(const QJsonObject& object)
 {
     UndoManager::Entry entry;
@@ -139,19 +123,125 @@ QDateTime UndoManager::now_utc() const
     return (clock_ ? clock_() : QDateTime::currentDateTimeUtc()).toUTC();
 }
 
-QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
-                                   const std::vector<Entry>& entries) const
+namespace {
+
+// Where the entries go in the plan's indented text: an empty array there
+// reads "[\n    ]". No string value can hold that sequence (a line feed in
+// a string is written escaped), so it occurs once.
+constexpr char kEmptyEntries[] = "\"entries\": [\n    ]";
+
+std::vector<const QByteArray*> entry_pointers(const std::vector<QByteArray>& texts)
 {
-    QJsonArray entry_array;
+    std::vector<const QByteArray*> pointers;
+    pointers.reserve(texts.size());
+    for (const auto& text : texts)
+        pointers.push_back(&text);
+    return pointers;
+}
+
+std::vector<QByteArray> serialize_entries(const std::vector<UndoManager::Entry>& entries)
+{
+    std::vector<QByteArray> texts;
+    texts.reserve(entries.size());
     for (const auto& entry : entries)
-        entry_array.append(entry_to_json(entry));
+        texts.push_back(UndoManager::serialize_entry(entry));
+    return texts;
+}
+
+} // namespace
+
+namespace {
+
+// Appends text as a JSON string the way Qt's writer does: the text goes
+// through QString first (so bytes that are not UTF-8 become U+FFFD, as
+// everywhere else in the plan), quote, backslash and the control
+// characters are escaped, everything else is written as UTF-8.
+void append_json_string(QByteArray& out, const std::string& text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    const QByteArray utf8 = QString::fromStdString(text).toUtf8();
+    out.append('"');
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+        case '"': out.append("\\\""); break;
+        case '\\': out.append("\\\\"); break;
+        case '\b': out.append("\\b"); break;
+        case '\f': out.append("\\f"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '\t': out.append("\\t"); break;
+        default:
+            if (byte < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]};
+                out.append(escape, sizeof(escape));
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append('"');
+}
+
+} // namespace
+
+// The entry's indented text at the depth of the plan's "entries" array, no
+// final line feed, keys sorted: the whole plan reads exactly as Qt's
+// indented writer would write it (a test holds the two together). Written
+// by hand because a long apply serialises every entry of a batch and Qt's
+// document model costs ten times as much.
+QByteArray UndoManager::serialize_entry(const Entry& entry)
+{
+    QByteArray text;
+    text.reserve(256 + entry.source.size() + entry.destination.size() + entry.stable_identity.size());
+    text.append("        {\n            \"created_directories\": [\n");
+    for (std::size_t i = 0; i < entry.created_directories.size(); ++i) {
+        text.append("                ");
+        append_json_string(text, entry.created_directories[i]);
+        text.append(i + 1 < entry.created_directories.size() ? ",\n" : "\n");
+    }
+    text.append("            ],\n            \"destination\": ");
+    append_json_string(text, entry.destination);
+    text.append(",\n            \"mtime\": ");
+    text.append(QByteArray::number(static_cast<qint64>(entry.mtime)));
+    text.append(",\n            \"revision_token\": ");
+    append_json_string(text, entry.revision_token);
+    text.append(",\n            \"size\": ");
+    text.append(QByteArray::number(static_cast<qint64>(entry.size)));
+    text.append(",\n            \"source\": ");
+    append_json_string(text, entry.source);
+    text.append(",\n            \"stable_identity\": ");
+    append_json_string(text, entry.stable_identity);
+    text.append("\n        }");
+    return text;
+}
+
+QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
+                                   const std::vector<const QByteArray*>& entries) const
+{
     QJsonObject plan;
     plan.insert("version", 1);
     plan.insert("base_dir", to_qstring(base_dir));
     plan.insert("provider_id", to_qstring(provider_id));
     plan.insert("created_at_utc", now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
-    plan.insert("entries", entry_array);
-    return QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    plan.insert("entries", QJsonArray());
+    const QByteArray frame = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    const qsizetype at = frame.indexOf(kEmptyEntries);
+    if (entries.empty() || at < 0) return frame;
+
+    qsizetype size = frame.size();
+    for (const QByteArray* entry : entries)
+        size += entry->size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    const qsizetype open_end = at + qsizetype(sizeof("\"entries\": [\n") - 1);
+    bytes.append(frame.constData(), open_end);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        bytes.append(*entries[i]);
+        bytes.append(i + 1 < entries.size() ? ",\n" : "\n");
+    }
+    bytes.append(frame.constData() + open_end, frame.size() - open_end);
+    return bytes;
 }
 
 bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
@@ -160,11 +250,44 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
     return save_plan(base_dir, provider_id, entries, logger, nullptr);
 }
 
+bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
+                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger,
+                            std::string* saved_path) const
+{
+    if (undo_directory_.empty() || entries.empty()) return false;
+    const std::vector<QByteArray> texts = serialize_entries(entries);
+    return save_serialized_plan(base_dir, provider_id, entry_pointers(texts), logger, saved_path);
+}
+
 bool UndoManager::replace_plan(const std::string& plan_path, const std::string& base_dir,
                                const std::string& provider_id, const std::vector<Entry>& entries,
                                const std::shared_ptr<spdlog::logger>& logger) const
 {
     if (undo_directory_.empty() || plan_path.empty()) return false;
+    const std::vector<QByteArray> texts = serialize_entries(entries);
+    return replace_serialized_plan(plan_path, base_dir, provider_id, entry_pointers(texts), logger);
+}
+
+bool UndoManager::save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
+                                       const std::vector<const QByteArray*>& entries,
+                                       const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const
+{
+    if (undo_directory_.empty() || entries.empty()) return false;
+    return save_bytes(plan_bytes(base_dir, provider_id, entries), logger, saved_path);
+}
+
+bool UndoManager::replace_serialized_plan(const std::string& plan_path, const std::string& base_dir,
+                                          const std::string& provider_id,
+                                          const std::vector<const QByteArray*>& entries,
+                                          const std::shared_ptr<spdlog::logger>& logger) const
+{
+    if (undo_directory_.empty() || plan_path.empty()) return false;
+    return replace_bytes(plan_path, plan_bytes(base_dir, provider_id, entries), logger);
+}
+
+bool UndoManager::replace_bytes(const std::string& plan_path, const QByteArray& bytes,
+                                const std::shared_ptr<spdlog::logger>& logger) const
+{
     const fs::path target = Utils::utf8_to_path(plan_path);
     if (resolved(target).parent_path() != resolved(Utils::utf8_to_path(undo_directory_))) {
         log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path,
@@ -172,8 +295,7 @@ bool UndoManager::replace_plan(const std::string& plan_path, const std::string& 
         return false;
     }
     QString error;
-    const std::optional<QString> temporary =
-        write_temporary(to_qstring(undo_directory_), plan_bytes(base_dir, provider_id, entries), error);
+    const std::optional<QString> temporary = write_temporary(to_qstring(undo_directory_), bytes, error);
     if (!temporary) {
         log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, to_std(error));
         return false;
@@ -193,17 +315,12 @@ bool UndoManager::replace_plan(const std::string& plan_path, const std::string& 
     return true;
 }
 
-bool UndoManager::save_plan(const std::string& base_dir, const std::string& provider_id,
-                            const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger,
-                            std::string* saved_path) const
+bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
+                             std::string* saved_path) const
 {
-    if (undo_directory_.empty() || entries.empty()) return false;
-
     const fs::path folder = Utils::utf8_to_path(undo_directory_);
     std::error_code code;
     fs::create_directories(folder, code);
-
-    const QByteArray bytes = plan_bytes(base_dir, provider_id, entries);
 
     const QString stem = "undo_plan_" + now_utc().toString("yyyyMMdd_HHmmsszzz");
     if (code) {

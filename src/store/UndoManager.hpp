@@ -56,6 +56,16 @@ public:
     // lie in the undo directory.
     bool replace_plan(const std::string& plan_path, const std::string& base_dir, const std::string& provider_id,
                       const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const;
+    // An entry as it stands inside a saved plan. A caller that saves the
+    // same entries many times (a long apply keeping its plan current)
+    // serialises each entry once and saves the texts.
+    static QByteArray serialize_entry(const Entry& entry);
+    bool save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
+                              const std::vector<const QByteArray*>& entries,
+                              const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const;
+    bool replace_serialized_plan(const std::string& plan_path, const std::string& base_dir,
+                                 const std::string& provider_id, const std::vector<const QByteArray*>& entries,
+                                 const std::shared_ptr<spdlog::logger>& logger) const;
     // The most recently modified plan of the undo directory.
     std::optional<QString> latest_plan_path() const;
     // Moves the plan's entries back, newest move first. The plan is then
@@ -68,7 +78,11 @@ public:
 private:
     QDateTime now_utc() const;
     QByteArray plan_bytes(const std::string& base_dir, const std::string& provider_id,
-                          const std::vector<Entry>& entries) const;
+                          const std::vector<const QByteArray*>& entries) const;
+    bool save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
+                    std::string* saved_path) const;
+    bool replace_bytes(const std::string& plan_path, const QByteArray& bytes,
+                       const std::shared_ptr<spdlog::logger>& logger) const;
 
     std::string undo_directory_;
     const StorageProviderRegistry* registry_ = nullptr;

@@ -216,6 +216,37 @@ TEST_F(UndoManagerTest, SavePlanWritesOneIndentedFileWithSortedKeys)
     EXPECT_EQ(entry.value("created_directories").toArray(), (QJsonArray{q(base / "Docs"), q(base / "Docs/Notes")}));
 }
 
+// Plan entries are written by our own serialiser; reading a plan and
+// writing it again with Qt must give the same bytes, for texts that need
+// escaping, that are not UTF-8, and for every shape of entry.
+TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
+{
+    const std::vector<Entry> entries{
+        {"/in/plain.txt", "/out/Docs/plain.txt", 5, 1700000000, "/out/Docs/plain.txt", "5:1700000000", {}},
+        {"/in/quote\"back\\slash.txt", "/out/a\tb\nc\rd\be\ff.txt", -1, 0, "", "", {"/out/A", "/out/A/B"}},
+        {"/in/\x01\x1f\x7f control.txt", "/out/caf\xc3\xa9 \xe2\x80\xa8 \xf0\x9f\x93\x81.txt", 0,
+         -1234567890123, "id", "tok", {"/out/\xe6\x97\xa5\xe6\x9c\xac"}},
+        {"/in/not-utf8-\xff\xfe.txt", "/out/half-\xe2\x82.txt", INT64_MAX, INT64_MIN, "\xc0\xaf", "x", {"\x80"}},
+        {"", "", 0, 0, "", "", {"", "/"}},
+    };
+    std::string saved;
+    ASSERT_TRUE(UndoManager(u8(undo), nullptr).save_plan("/base \"dir\"", "local_fs", entries, nullptr, &saved));
+    const std::string text = read_file(Utils::utf8_to_path(saved));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
+    EXPECT_EQ(text, document.toJson(QJsonDocument::Indented).toStdString());
+    ASSERT_EQ(document.object().value("entries").toArray().size(), static_cast<qsizetype>(entries.size()));
+    EXPECT_EQ(document.object().value("entries").toArray().at(3).toObject().value("size").toInteger(), INT64_MAX);
+
+    // One entry alone and the entries spliced into a plan agree as well.
+    std::string single;
+    ASSERT_TRUE(UndoManager(u8(undo), nullptr).save_plan("/b", "local_fs", {entries[1]}, nullptr, &single));
+    const std::string single_text = read_file(Utils::utf8_to_path(single));
+    EXPECT_EQ(single_text,
+              QJsonDocument::fromJson(QByteArray::fromStdString(single_text)).toJson(QJsonDocument::Indented).toStdString());
+}
+
 TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
 {
     Entry entry;
