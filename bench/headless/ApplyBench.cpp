@@ -85,7 +85,7 @@ void BM_BareRenames(benchmark::State& state)
 
 // The apply service with the review history and the undo plan (kept ahead
 // of the moves); with_cache adds the categorization cache rows.
-void apply_batch(benchmark::State& state, bool with_cache)
+void apply_batch(benchmark::State& state, bool with_history, bool with_cache)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,7 +99,7 @@ void apply_batch(benchmark::State& state, bool with_cache)
         if (with_cache) {
             database = std::make_unique<DatabaseManager>(config);
         }
-        HeadlessReviewApplyService service(database.get(), provider, nullptr, &history);
+        HeadlessReviewApplyService service(database.get(), provider, nullptr, with_history ? &history : nullptr);
         HeadlessReviewApplyService::Options options;
         options.base_dir = batch.out.string();
         options.undo_dir = (batch.root / "undo").string();
@@ -112,18 +112,25 @@ void apply_batch(benchmark::State& state, bool with_cache)
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
 
+// Without the history: what the moves and the undo plan cost alone.
+void BM_ApplyWithUndoPlanOnly(benchmark::State& state)
+{
+    apply_batch(state, false, false);
+}
+
 void BM_ApplyWithHistoryAndUndoPlan(benchmark::State& state)
 {
-    apply_batch(state, false);
+    apply_batch(state, true, false);
 }
 
 void BM_ApplyWithHistoryUndoPlanAndCache(benchmark::State& state)
 {
-    apply_batch(state, true);
+    apply_batch(state, true, true);
 }
 
 } // namespace
 
 BENCHMARK(BM_BareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyWithUndoPlanOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithHistoryAndUndoPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithHistoryUndoPlanAndCache)->Unit(benchmark::kMillisecond)->Iterations(1);
