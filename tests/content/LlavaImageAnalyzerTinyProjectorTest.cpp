@@ -150,3 +150,22 @@ TEST_F(LlavaImageAnalyzerTinyProjectorTest, AProjectorOfAnotherWidthIsRefused)
         EXPECT_EQ(std::string(e.what()), "Failed to load multimodal projector file at " + Utils::path_to_utf8(wrong));
     }
 }
+TEST_F(LlavaImageAnalyzerTinyProjectorTest, AnImageThatCannotFitTheContextGivesUpAfterBoundedShrinking)
+{
+    // This projector always makes 16 image tokens, so shrinking the image
+    // (re-encoded and re-tokenized by the runtime each time) never helps a
+    // context too small for the prompt: the fitting stops and says so.
+    ImageAnalyzerSettings settings = small();
+    settings.context_tokens = 256;
+    auto analyzer = build(settings);
+    const fs::path photo = dir_ / "photo.jpg";
+    write_image(photo, gradient_image(640, 480), "jpeg");
+    RuntimeLog log;
+    try {
+        analyzer->analyze(photo);
+        FAIL() << "expected the context to be too small";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Visual input cannot fit in the model context")) << e.what();
+    }
+    EXPECT_FALSE(log.contains("Fitted visual input")) << log.text();
+}
