@@ -1,6 +1,6 @@
 // Writes a tiny multimodal projector GGUF for tests: a plain ViT image encoder
 // (32 px images, 8 px patches, so 16 image tokens; 2 blocks, 32 wide) with a
-// two-layer MLP projector, fixed-seed random weights. About 100 kilobytes;
+// two-layer MLP projector, fixed-seed random weights. About 120 kilobytes;
 // an image is encoded in milliseconds on the CPU.
 //
 //   make_tiny_mmproj <output.gguf> [--text-embd N]
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <string>
 
