@@ -1,7 +1,9 @@
-// The local vision analyzer on the real runtime with the tiny text model. No
-// multimodal projector small enough for a test exists here, so the projector
-// side of the runtime (mtmd) is replaced by fakes through the runtime's
-// symbol resolver; a fake Metal device stands in for a GPU.
+// The local vision analyzer on the real runtime with the tiny text model, the
+// projector side of the runtime (mtmd) replaced by fakes through the runtime's
+// symbol resolver and a fake Metal device standing in for a GPU: the failure
+// ladders (GPU loads, projector loads, contexts, image evaluation) that real
+// files cannot be made to walk. The whole path with a real projector is
+// LlavaImageAnalyzerTinyProjectorTest.
 
 #include "ImageTestFiles.hpp"
 #include "IsolatedTest.hpp"

@@ -3,11 +3,13 @@
 
 #include "ImageTestFiles.hpp"
 #include "IsolatedTest.hpp"
+#include "TinyModel.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "content/ImageAnalyzerFactory.hpp"
+#include "content/LlavaImageAnalyzer.hpp"
 #include "content/VisualGpuPreflight.hpp"
 
 #include <QProcess>
@@ -114,4 +116,33 @@ TEST_F(VisualGpuProbeModeTest, ForcedPreflightSurfacesTheChildsMessageUnchanged)
         EXPECT_EQ(std::string(e.what()) + "\n", child_error);
         EXPECT_NE(std::string(e.what()).find("Failed to load visual text model at "), std::string::npos) << e.what();
     }
+}
+
+TEST_F(VisualGpuProbeModeTest, ARealModelAndProjectorPassTheProbeAndThenAnalyze)
+{
+    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+    const CustomLLM llm{"tiny", "Tiny", "", Utils::path_to_utf8(TinyModel::path(TinyModel::ChatTemplate::With)),
+                        Utils::path_to_utf8(TinyModel::projector_path())};
+    save_custom_llm(llm);
+    std::string child_error;
+    EXPECT_EQ(run_probe("--visual-gpu-probe=custom:tiny", child_error), 0) << child_error;
+
+    // The factory's preflight runs that probe as its child, then builds the
+    // analyzer in this process.
+    env().set("TESSARY_VISUAL_GPU_PREFLIGHT", "1");
+    VisualGpuPreflight::replace_executable_for_tests(TESSARY_EXECUTABLE);
+    ensure_runtime_loaded();
+    std::string error;
+    const auto backend = VisualLlmRuntime::resolve_active_backend("custom:tiny", {llm}, &error);
+    ASSERT_TRUE(backend) << error;
+    ImageAnalyzerSettings settings;
+    settings.context_tokens = 1024;
+    settings.max_output_tokens = 8;
+    settings.threads = 2;
+    const auto analyzer = ImageAnalyzerFactory::create(*backend, settings);
+    ASSERT_TRUE(analyzer);
+    EXPECT_NE(dynamic_cast<LlavaImageAnalyzer*>(analyzer.get()), nullptr);
+    const fs::path photo = dir_ / "photo.jpg";
+    write_image(photo, gradient_image(48, 48), "jpeg");
+    EXPECT_TRUE(analyzer->analyze(photo).suggested_name.ends_with(".jpg"));
 }
