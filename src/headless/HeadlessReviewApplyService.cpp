@@ -11,6 +11,7 @@
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 #include "store/UndoManager.hpp"
 
 #include <QString>
@@ -421,12 +422,22 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         }
     }
 
+    // The cache rows of the batch go in a few commits, not one per call:
+    // the moves themselves are accounted for by the undo plan and the
+    // history, which keep their own pace.
+    std::optional<DatabaseWriteBatch> cache_batch;
+    if (database_ != nullptr && options.apply_changes) {
+        cache_batch.emplace(*database_);
+    }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
                         journal ? &*journal : nullptr, nullptr);
             if (journal) {
                 journal->entry_finished(i, moves);
+            }
+            if (cache_batch) {
+                cache_batch->step();
             }
         }
     } catch (...) {
@@ -437,6 +448,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         throw;
     }
     result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
+    if (cache_batch && !cache_batch->finish() && logger_) {
+        logger_->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
+                      "next time.");
+    }
     return result;
 }
 

@@ -174,6 +174,7 @@ DatabaseManager::~DatabaseManager()
 
 void DatabaseManager::close_database()
 {
+    statements.clear();
     if (categorized_file_stmt != nullptr) {
         sqlite3_finalize(categorized_file_stmt);
         categorized_file_stmt = nullptr;

@@ -6,6 +6,7 @@
 #include "store/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
 #include "store/SqliteOpenFiles.hpp"
+#include "store/SqliteStatementCache.hpp"
 
 #include <sqlite3.h>
 
@@ -173,6 +174,8 @@ public:
                                                                            CategoryLanguage language) const;
 
 private:
+    // Opens and commits the transactions that group a batch's writes.
+    friend class DatabaseWriteBatch;
     bool initialize_path_comparison();
     void initialize_schema();
     void initialize_taxonomy_schema();
@@ -210,6 +213,8 @@ private:
 
     std::map<std::string, std::string> cached_categories;
     sqlite3* db = nullptr;
+    // The statements a batch runs once per entry; cleared before db closes.
+    SqliteStatementCache statements;
     mutable sqlite3_stmt* data_version_stmt = nullptr;
     sqlite3_stmt* categorized_file_stmt = nullptr;
     std::shared_ptr<const IStorageProvider> storage_provider;

@@ -78,20 +78,21 @@ std::optional<CategorizedFile> build_categorized_entry(sqlite3_stmt* stmt)
     return entry;
 }
 
-bool delete_cache_rows(sqlite3* db, const std::string& sql, std::initializer_list<std::string> texts)
+bool delete_cache_rows(sqlite3* db, SqliteStatementCache& statements, const std::string& sql,
+                       std::initializer_list<std::string> texts)
 {
-    SqliteStatement stmt(db, sql);
-    if (!stmt.ok()) {
+    auto stmt = statements.acquire(db, sql);
+    if (!stmt->ok()) {
         CacheLog::write(err, "Failed to prepare cache deletion: {}", sqlite3_errmsg(db));
         return false;
     }
     int index = 1;
     for (const auto& text : texts) {
-        if (!stmt.bind_text(index++, text)) {
+        if (!stmt->bind_text(index++, text)) {
             return false;
         }
     }
-    if (stmt.step() != SQLITE_DONE) {
+    if (stmt->step() != SQLITE_DONE) {
         CacheLog::write(err, "Failed to delete cache entries: {}", sqlite3_errmsg(db));
         return false;
     }
@@ -130,18 +131,18 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         "categorization_policy = '', "
         "rename_applied = CASE WHEN excluded.rename_applied = 1 THEN 1 ELSE file_categorization.rename_applied END, "
         "timestamp = CURRENT_TIMESTAMP;";
-    SqliteStatement upsert(db, upsert_sql);
-    if (!upsert.ok()) {
+    auto upsert = statements.acquire(db, upsert_sql);
+    if (!upsert->ok()) {
         db_log(err, "SQL prepare error: {}", sqlite3_errmsg(db));
         return false;
     }
-    const bool bound = upsert.bind_text(1, file_name) && upsert.bind_text(2, file_type) &&
-                       upsert.bind_text(3, dir_path) && upsert.bind_text(4, resolved.category) &&
-                       upsert.bind_text(5, resolved.subcategory) && upsert.bind_text(6, suggested_name) &&
-                       (resolved.taxonomy_id < 1 ? upsert.bind_null(7) : upsert.bind_int(7, resolved.taxonomy_id)) &&
-                       upsert.bind_int(8, used_consistency_hints ? 1 : 0) && upsert.bind_int(9, rename_only ? 1 : 0) &&
-                       upsert.bind_int(10, rename_applied ? 1 : 0);
-    if (!bound || upsert.step() != SQLITE_DONE) {
+    const bool bound = upsert->bind_text(1, file_name) && upsert->bind_text(2, file_type) &&
+                       upsert->bind_text(3, dir_path) && upsert->bind_text(4, resolved.category) &&
+                       upsert->bind_text(5, resolved.subcategory) && upsert->bind_text(6, suggested_name) &&
+                       (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
+                       upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
+                       upsert->bind_int(10, rename_applied ? 1 : 0);
+    if (!bound || upsert->step() != SQLITE_DONE) {
         db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
         return false;
     }
@@ -150,9 +151,9 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
     static const std::string duplicates_sql = "DELETE FROM file_categorization WHERE file_type = ?2 AND file_name" +
                                               key_match(1) + " AND dir_path" + key_match(3) +
                                               " AND (file_name <> ?1 OR dir_path <> ?3);";
-    SqliteStatement duplicates(db, duplicates_sql);
-    if (!duplicates.ok() || !duplicates.bind_text(1, file_name) || !duplicates.bind_text(2, file_type) ||
-        !duplicates.bind_text(3, dir_path) || duplicates.step() != SQLITE_DONE) {
+    auto duplicates = statements.acquire(db, duplicates_sql);
+    if (!duplicates->ok() || !duplicates->bind_text(1, file_name) || !duplicates->bind_text(2, file_type) ||
+        !duplicates->bind_text(3, dir_path) || duplicates->step() != SQLITE_DONE) {
         return false;
     }
     if (sqlite3_changes(db) > 0) {
@@ -212,9 +213,9 @@ bool DatabaseManager::remove_file_categorization(const std::string& dir_path, co
         return false;
     }
     const std::string type_value = type_text(type);
-    if (!delete_cache_rows(db, "DELETE FROM file_categorization WHERE " + kSameEntry + ";",
+    if (!delete_cache_rows(db, statements, "DELETE FROM file_categorization WHERE " + kSameEntry + ";",
                            {dir_path, file_name, type_value}) ||
-        !delete_cache_rows(db, "DELETE FROM folder_tree_routing WHERE " + kSameEntry + ";",
+        !delete_cache_rows(db, statements, "DELETE FROM folder_tree_routing WHERE " + kSameEntry + ";",
                            {dir_path, file_name, type_value}) ||
         !savepoint.release()) {
         return false;
@@ -234,8 +235,8 @@ bool DatabaseManager::clear_directory_categorizations(const std::string& dir_pat
     }
     const std::string condition = recursive ? std::string(" WHERE tsry_path_within(dir_path, ?1, 1);")
                                             : " WHERE dir_path" + key_match(1) + ";";
-    if (!delete_cache_rows(db, "DELETE FROM file_categorization" + condition, {dir_path}) ||
-        !delete_cache_rows(db, "DELETE FROM folder_tree_routing" + condition, {dir_path}) ||
+    if (!delete_cache_rows(db, statements, "DELETE FROM file_categorization" + condition, {dir_path}) ||
+        !delete_cache_rows(db, statements, "DELETE FROM folder_tree_routing" + condition, {dir_path}) ||
         !content_analysis_cache().clear_directory(dir_path, recursive) || !savepoint.release()) {
         return false;
     }

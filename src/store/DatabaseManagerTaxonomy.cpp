@@ -247,14 +247,15 @@ void DatabaseManager::increment_taxonomy_frequency(int taxonomy_id)
     if (taxonomy_id < 1 || db == nullptr) {
         return;
     }
-    SqliteStatement update(db,
-                           "UPDATE category_taxonomy SET frequency = "
-                           "(SELECT COUNT(*) FROM file_categorization WHERE taxonomy_id = ?1) WHERE id = ?1;");
-    if (!update.ok()) {
+    static const std::string update_sql =
+        "UPDATE category_taxonomy SET frequency = "
+        "(SELECT COUNT(*) FROM file_categorization WHERE taxonomy_id = ?1) WHERE id = ?1;";
+    auto update = statements.acquire(db, update_sql);
+    if (!update->ok()) {
         db_log(err, "Failed to prepare frequency update: {}", sqlite3_errmsg(db));
         return;
     }
-    if (!update.bind_int(1, taxonomy_id) || update.step() != SQLITE_DONE) {
+    if (!update->bind_int(1, taxonomy_id) || update->step() != SQLITE_DONE) {
         db_log(err, "Failed to increment taxonomy frequency: {}", sqlite3_errmsg(db));
     }
 }

@@ -1,0 +1,106 @@
+#include "IsolatedTest.hpp"
+#include "StoreTestHelpers.hpp"
+
+#include "config/Utils.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+using namespace tessary::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class DatabaseWriteBatchTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        db_ = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()), 50ms);
+        ASSERT_TRUE(db_->is_open());
+        raw_ = std::make_unique<RawConnection>(db_->database_path());
+        sqlite3_busy_timeout(raw_->get(), 2000);
+    }
+    void TearDown() override
+    {
+        raw_.reset();
+        db_.reset();
+        IsolatedTest::TearDown();
+    }
+
+    bool store(const std::string& name)
+    {
+        DatabaseManager::ResolvedCategory resolved;
+        resolved.category = "Finance";
+        resolved.subcategory = "Invoices";
+        return db_->insert_or_update_file_with_categorization(name, "F", "/in", resolved, false, "", false, false);
+    }
+    // What another process sees.
+    std::size_t visible_rows() { return raw_->rows("SELECT file_name FROM file_categorization;").size(); }
+
+    std::unique_ptr<DatabaseManager> db_;
+    std::unique_ptr<RawConnection> raw_;
+};
+
+TEST_F(DatabaseWriteBatchTest, RowsReachOtherConnectionsAtTheFinish)
+{
+    DatabaseWriteBatch batch(*db_, std::chrono::hours(1));
+    ASSERT_TRUE(batch.active());
+    ASSERT_TRUE(store("a.pdf"));
+    ASSERT_TRUE(store("b.pdf"));
+    batch.step(); // the interval has not passed
+    EXPECT_EQ(db_->get_categorized_files("/in").size(), 2u); // the writer reads its own rows
+    EXPECT_EQ(visible_rows(), 0u);
+    EXPECT_TRUE(batch.finish());
+    EXPECT_FALSE(batch.active());
+    EXPECT_EQ(visible_rows(), 2u);
+}
+
+TEST_F(DatabaseWriteBatchTest, EachPassedIntervalCommitsAndTheBatchGoesOn)
+{
+    DatabaseWriteBatch batch(*db_, 0ms);
+    ASSERT_TRUE(store("a.pdf"));
+    batch.step();
+    EXPECT_TRUE(batch.active());
+    EXPECT_EQ(visible_rows(), 1u);
+    ASSERT_TRUE(store("b.pdf"));
+    batch.step();
+    EXPECT_EQ(visible_rows(), 2u);
+}
+
+TEST_F(DatabaseWriteBatchTest, AnUnfinishedBatchCommitsWhenItEnds)
+{
+    {
+        DatabaseWriteBatch batch(*db_, std::chrono::hours(1));
+        ASSERT_TRUE(store("a.pdf"));
+    }
+    EXPECT_EQ(visible_rows(), 1u);
+}
+
+TEST_F(DatabaseWriteBatchTest, WithoutTheWriteLockEveryCallCommitsOnItsOwn)
+{
+    ASSERT_TRUE(raw_->exec("BEGIN IMMEDIATE;"));
+    DatabaseWriteBatch batch(*db_, std::chrono::hours(1));
+    EXPECT_FALSE(batch.active());
+    ASSERT_TRUE(raw_->exec("COMMIT;"));
+    ASSERT_TRUE(store("a.pdf"));
+    EXPECT_EQ(visible_rows(), 1u);
+    EXPECT_TRUE(batch.finish());
+}
+
+TEST_F(DatabaseWriteBatchTest, AClosedManagerGivesAnInactiveBatch)
+{
+    // A regular file where the configuration folder should be.
+    const auto blocker = env().root() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    DatabaseManager closed(Utils::path_to_utf8(blocker));
+    ASSERT_FALSE(closed.is_open());
+    DatabaseWriteBatch batch(closed);
+    EXPECT_FALSE(batch.active());
+    EXPECT_TRUE(batch.finish());
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "store/SqliteStatementCache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+class SqliteStatementCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK); }
+    void TearDown() override
+    {
+        cache_.clear();
+        // Every statement the cache made is finalised: the close succeeds.
+        EXPECT_EQ(sqlite3_close(db_), SQLITE_OK);
+    }
+
+    sqlite3* db_ = nullptr;
+    SqliteStatementCache cache_;
+};
+
+TEST_F(SqliteStatementCacheTest, AStatementComesBackResetWithItsBindingsCleared)
+{
+    sqlite3_stmt* first = nullptr;
+    {
+        auto lease = cache_.acquire(db_, "SELECT ?1;");
+        ASSERT_TRUE(lease->ok());
+        first = lease->get();
+        ASSERT_TRUE(lease->bind_text(1, "kept?"));
+        ASSERT_EQ(lease->step(), SQLITE_ROW);
+        EXPECT_EQ(lease->column_text(0), "kept?");
+    }
+    auto again = cache_.acquire(db_, "SELECT ?1;");
+    EXPECT_EQ(again->get(), first); // parsed once
+    ASSERT_EQ(again->step(), SQLITE_ROW);
+    EXPECT_TRUE(again->column_is_null(0)); // nothing of the last use is left
+}
+
+TEST_F(SqliteStatementCacheTest, ANestedUseOfOneTextGetsItsOwnStatement)
+{
+    auto outer = cache_.acquire(db_, "SELECT ?1;");
+    ASSERT_TRUE(outer->bind_text(1, "outer"));
+    ASSERT_EQ(outer->step(), SQLITE_ROW);
+    {
+        auto inner = cache_.acquire(db_, "SELECT ?1;");
+        EXPECT_NE(inner->get(), outer->get());
+        ASSERT_TRUE(inner->bind_text(1, "inner"));
+        ASSERT_EQ(inner->step(), SQLITE_ROW);
+        EXPECT_EQ(inner->column_text(0), "inner");
+    }
+    EXPECT_EQ(outer->column_text(0), "outer");
+}
+
+TEST_F(SqliteStatementCacheTest, TextThatDoesNotPrepareIsReportedAndNotKept)
+{
+    {
+        auto broken = cache_.acquire(db_, "SELEC nothing;");
+        EXPECT_FALSE(broken->ok());
+    }
+    ASSERT_EQ(sqlite3_exec(db_, "CREATE TABLE later (x);", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto now = cache_.acquire(db_, "SELECT count(*) FROM later;");
+    ASSERT_TRUE(now->ok());
+    EXPECT_EQ(now->step(), SQLITE_ROW);
+}
+
+} // namespace
