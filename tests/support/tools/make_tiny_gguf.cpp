@@ -9,14 +9,12 @@
 // --embd 512 --layers 8 --feed-forward 1536 gives about 27 million
 // parameters); without them the output is the tiny test model.
 
-#include <ggml.h>
-#include <gguf.h>
+#include "TinyGgufWriter.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -109,18 +107,15 @@ int main(int argc, char** argv)
     const Vocabulary vocab = make_vocabulary();
     const int n_vocab = static_cast<int>(vocab.tokens.size());
 
-    ggml_init_params params{};
     // Room for every tensor: the per-layer weights plus embeddings and output.
     const std::size_t floats = static_cast<std::size_t>(kLayers) *
                                    (4u * kEmbd * kEmbd + 3u * kEmbd * kFeedForward + 2u * kEmbd) +
                                2u * static_cast<std::size_t>(kEmbd) * n_vocab + kEmbd;
-    params.mem_size = std::max<std::size_t>(16 * 1024 * 1024, floats * sizeof(float) +
-                                                                  (9u * kLayers + 8u) * ggml_tensor_overhead() +
-                                                                  1024 * 1024);
-    params.no_alloc = false;
-    ggml_context* ctx = ggml_init(params);
-
-    gguf_context* gguf = gguf_init_empty();
+    const std::size_t memory =
+        std::max<std::size_t>(16 * 1024 * 1024, floats * sizeof(float) +
+                                                    (9u * kLayers + 8u) * ggml_tensor_overhead() + 1024 * 1024);
+    TinyGgufWriter writer(memory, 20261221u);
+    gguf_context* gguf = writer.gguf();
     gguf_set_val_str(gguf, "general.architecture", "llama");
     gguf_set_val_str(gguf, "general.name", "tessary-tiny-test");
     gguf_set_val_u32(gguf, "general.alignment", 32);
@@ -150,16 +145,13 @@ int main(int argc, char** argv)
         gguf_set_val_str(gguf, "tokenizer.chat_template", kChatTemplate);
     }
 
-    std::mt19937 rng(20261221u);
-    std::normal_distribution<float> normal(0.0f, 0.08f);
-    const auto add_tensor = [&](const std::string& name, int64_t ne0, int64_t ne1, bool ones) {
-        ggml_tensor* t = ne1 == 0 ? ggml_new_tensor_1d(ctx, GGML_TYPE_F32, ne0)
-                                  : ggml_new_tensor_2d(ctx, GGML_TYPE_F32, ne0, ne1);
-        ggml_set_name(t, name.c_str());
-        auto* data = static_cast<float*>(t->data);
-        const int64_t n = ggml_nelements(t);
-        for (int64_t i = 0; i < n; ++i) data[i] = ones ? 1.0f : normal(rng);
-        gguf_add_tensor(gguf, t);
+    const auto add_tensor = [&writer](const std::string& name, int64_t ne0, int64_t ne1, bool ones) {
+        const auto fill = ones ? TinyGgufWriter::Fill::Ones : TinyGgufWriter::Fill::Random;
+        if (ne1 == 0) {
+            writer.add_tensor(name, {ne0}, fill);
+        } else {
+            writer.add_tensor(name, {ne0, ne1}, fill);
+        }
     };
 
     add_tensor("token_embd.weight", kEmbd, n_vocab, false);
@@ -178,12 +170,5 @@ int main(int argc, char** argv)
     add_tensor("output_norm.weight", kEmbd, 0, true);
     add_tensor("output.weight", kEmbd, n_vocab, false);
 
-    const bool ok = gguf_write_to_file(gguf, output, false);
-    gguf_free(gguf);
-    ggml_free(ctx);
-    if (!ok) {
-        std::fprintf(stderr, "failed to write %s\n", output);
-        return 1;
-    }
-    return 0;
+    return writer.write(output);
 }

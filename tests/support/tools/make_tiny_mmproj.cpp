@@ -8,14 +8,12 @@
 // The projector's output width must equal the text model's embedding width:
 // --text-embd defaults to that of the tiny test model (64).
 
-#include <ggml.h>
-#include <gguf.h>
+#include "TinyGgufWriter.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <random>
 #include <string>
 
 namespace {
@@ -47,12 +45,8 @@ int main(int argc, char** argv)
         }
     }
 
-    ggml_init_params params{};
-    params.mem_size = 16 * 1024 * 1024;
-    params.no_alloc = false;
-    ggml_context* ctx = ggml_init(params);
-
-    gguf_context* gguf = gguf_init_empty();
+    TinyGgufWriter writer(16 * 1024 * 1024, 20261222u);
+    gguf_context* gguf = writer.gguf();
     gguf_set_val_str(gguf, "general.architecture", "clip");
     gguf_set_val_str(gguf, "general.name", "tessary-tiny-projector");
     gguf_set_val_u32(gguf, "general.alignment", 32);
@@ -72,24 +66,9 @@ int main(int argc, char** argv)
     gguf_set_arr_data(gguf, "clip.vision.image_mean", GGUF_TYPE_FLOAT32, mean, 3);
     gguf_set_arr_data(gguf, "clip.vision.image_std", GGUF_TYPE_FLOAT32, deviation, 3);
 
-    std::mt19937 rng(20261222u);
-    std::normal_distribution<float> normal(0.0f, 0.08f);
-    enum class Fill { Random, Ones, Zeros };
-    const auto add_tensor = [&](const std::string& name, std::initializer_list<int64_t> shape, Fill fill) {
-        const int64_t* ne = shape.begin();
-        ggml_tensor* t = nullptr;
-        switch (shape.size()) {
-        case 1: t = ggml_new_tensor_1d(ctx, GGML_TYPE_F32, ne[0]); break;
-        case 2: t = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, ne[0], ne[1]); break;
-        default: t = ggml_new_tensor_4d(ctx, GGML_TYPE_F32, ne[0], ne[1], ne[2], ne[3]); break;
-        }
-        ggml_set_name(t, name.c_str());
-        auto* data = static_cast<float*>(t->data);
-        const int64_t n = ggml_nelements(t);
-        for (int64_t i = 0; i < n; ++i) {
-            data[i] = fill == Fill::Ones ? 1.0f : fill == Fill::Zeros ? 0.0f : normal(rng);
-        }
-        gguf_add_tensor(gguf, t);
+    using Fill = TinyGgufWriter::Fill;
+    const auto add_tensor = [&writer](const std::string& name, std::initializer_list<int64_t> shape, Fill fill) {
+        writer.add_tensor(name, shape, fill);
     };
 
     // Patch embedding as a convolution: kernel width, height, colour channels, outputs.
@@ -119,12 +98,5 @@ int main(int argc, char** argv)
     add_tensor("mm.2.weight", {text_embd, text_embd}, Fill::Random);
     add_tensor("mm.2.bias", {text_embd}, Fill::Zeros);
 
-    const bool ok = gguf_write_to_file(gguf, output, false);
-    gguf_free(gguf);
-    ggml_free(ctx);
-    if (!ok) {
-        std::fprintf(stderr, "failed to write %s\n", output);
-        return 1;
-    }
-    return 0;
+    return writer.write(output);
 }
