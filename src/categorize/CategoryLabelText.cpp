@@ -1,5 +1,7 @@
 #include "categorize/CategoryLabelText.hpp"
 
+#include "config/TextEncoding.hpp"
+
 #include <array>
 
 namespace {
@@ -70,7 +72,7 @@ bool is_ascii_letter(char c)
 
 bool CategoryLabelText::is_space(char c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return TextEncoding::is_ascii_space(c);
 }
 
 char CategoryLabelText::to_lower(char c)
@@ -80,15 +82,7 @@ char CategoryLabelText::to_lower(char c)
 
 std::string CategoryLabelText::trim(std::string_view text)
 {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_space(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
+    return TextEncoding::trim_ascii(text);
 }
 
 std::string CategoryLabelText::to_lower_copy(std::string_view text)

@@ -4,6 +4,7 @@
 #include "categorize/CategoryDateSuffix.hpp"
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
@@ -21,24 +22,6 @@
 #include <sstream>
 
 namespace {
-
-bool is_space(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string trim_whitespace(std::string_view text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_space(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
-}
 
 std::vector<std::string> split_lines(const std::string& text)
 {
@@ -73,7 +56,7 @@ std::optional<std::string> member_text(const Json::Value& object, const char* na
     if (!object.isMember(name) || !object[name].isString()) {
         return std::nullopt;
     }
-    std::string text = trim_whitespace(object[name].asString());
+    std::string text = TextEncoding::trim_ascii(object[name].asString());
     if (text.empty()) {
         return std::nullopt;
     }
@@ -326,7 +309,7 @@ void ConsistencyPassService::apply_harmonized_response(const std::string& reply,
         std::vector<Json::Value> answers;
         for (std::size_t number = 1; number <= lines.size(); ++number) {
             const std::string& raw = lines[number - 1];
-            const std::string line = trim_whitespace(raw);
+            const std::string line = TextEncoding::trim_ascii(raw);
             if (line.empty()) {
                 continue;
             }
@@ -337,14 +320,14 @@ void ConsistencyPassService::apply_harmonized_response(const std::string& reply,
             if (arrow == std::string::npos) {
                 continue;
             }
-            const std::string id = trim_whitespace(std::string_view(line).substr(0, arrow));
-            const std::string rest = trim_whitespace(std::string_view(line).substr(arrow + 2));
+            const std::string id = TextEncoding::trim_ascii(std::string_view(line).substr(0, arrow));
+            const std::string rest = TextEncoding::trim_ascii(std::string_view(line).substr(arrow + 2));
             const auto colon = rest.find(':');
             if (colon == std::string::npos) {
                 continue;
             }
-            const std::string category = trim_whitespace(std::string_view(rest).substr(0, colon));
-            std::string subcategory = trim_whitespace(std::string_view(rest).substr(colon + 1));
+            const std::string category = TextEncoding::trim_ascii(std::string_view(rest).substr(0, colon));
+            std::string subcategory = TextEncoding::trim_ascii(std::string_view(rest).substr(colon + 1));
             if (subcategory.empty()) {
                 subcategory = category;
             }
@@ -371,7 +354,7 @@ void ConsistencyPassService::apply_harmonized_response(const std::string& reply,
     std::vector<std::pair<std::string, std::string>> pairs;
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string& raw = lines[number - 1];
-        std::string line = trim_whitespace(raw);
+        std::string line = TextEncoding::trim_ascii(raw);
         if (line.empty()) {
             continue;
         }
@@ -379,22 +362,22 @@ void ConsistencyPassService::apply_harmonized_response(const std::string& reply,
             break;
         }
         while (!line.empty() && (line.front() == '-' || line.front() == '*')) {
-            line = trim_whitespace(std::string_view(line).substr(1));
+            line = TextEncoding::trim_ascii(std::string_view(line).substr(1));
         }
         const auto colon = line.find(':');
         if (colon == std::string::npos) {
             continue;
         }
-        const std::string left = trim_whitespace(std::string_view(line).substr(0, colon));
-        std::string right = trim_whitespace(std::string_view(line).substr(colon + 1));
+        const std::string left = TextEncoding::trim_ascii(std::string_view(line).substr(0, colon));
+        std::string right = TextEncoding::trim_ascii(std::string_view(line).substr(colon + 1));
         if (const auto arrow = right.find("=>"); arrow != std::string::npos) {
-            right = trim_whitespace(std::string_view(right).substr(0, arrow));
+            right = TextEncoding::trim_ascii(std::string_view(right).substr(0, arrow));
         }
         std::string category;
         std::string subcategory;
         if (const auto slash = left.find('/'); slash != std::string::npos) {
-            category = trim_whitespace(std::string_view(left).substr(0, slash));
-            subcategory = trim_whitespace(std::string_view(left).substr(slash + 1));
+            category = TextEncoding::trim_ascii(std::string_view(left).substr(0, slash));
+            subcategory = TextEncoding::trim_ascii(std::string_view(left).substr(slash + 1));
         } else {
             category = left;
         }

@@ -1,6 +1,7 @@
 #include "config/EmbeddedEnv.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <QFile>
@@ -66,11 +67,5 @@ void EmbeddedEnv::parse_env(const std::string& content) const
 
 std::string EmbeddedEnv::trim(const std::string& text)
 {
-    constexpr const char* kWhitespace = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(kWhitespace);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(kWhitespace);
-    return text.substr(first, last - first + 1);
+    return TextEncoding::trim_ascii(text);
 }

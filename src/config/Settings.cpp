@@ -1,6 +1,7 @@
 #include "config/Settings.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/VisualModelCatalog.hpp"
 
@@ -21,23 +22,11 @@
 namespace {
 
 constexpr const char* kSection = "Settings";
-constexpr const char* kWhitespace = " \t\n\v\f\r";
-
-std::string trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(kWhitespace);
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(kWhitespace);
-    return text.substr(first, last - first + 1);
-}
-
 // A custom or remote vision id, or the id of a built-in visual model, is kept;
 // anything else (empty text included) becomes the default visual model.
 std::string normalize_visual_model_id(const std::string& id)
 {
-    const std::string trimmed = trim(id);
+    const std::string trimmed = TextEncoding::trim_ascii(id);
     if (is_custom_visual_model_id(trimmed) || is_http_visual_model_id(trimmed) ||
         find_visual_model_descriptor(trimmed) != nullptr) {
         return trimmed;
@@ -121,7 +110,8 @@ std::vector<std::string> parse_list(const std::string& text)
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        const std::string piece = trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        const std::string piece = TextEncoding::trim_ascii(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!piece.empty()) {
             out.push_back(piece);
         }
@@ -203,7 +193,7 @@ std::string escape(const std::string& text)
 
 SortingMode parse_sorting_mode(const std::string& stored)
 {
-    std::string text = trim(stored);
+    std::string text = TextEncoding::trim_ascii(stored);
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
@@ -420,7 +410,7 @@ void Settings::load_basic_settings()
         std::istringstream lines(decode_multiline(text("RecentNetworkLocations", "")));
         std::string line;
         while (std::getline(lines, line, '\n')) {
-            line = trim(line);
+            line = TextEncoding::trim_ascii(line);
             if (!line.empty()) {
                 recent_network_locations_.push_back(line);
             }
@@ -461,13 +451,13 @@ void Settings::load_whitelist_settings()
         if (eq == std::string::npos) {
             continue;
         }
-        const std::string category = trim(unescape(entry.substr(0, eq)));
+        const std::string category = TextEncoding::trim_ascii(unescape(entry.substr(0, eq)));
         if (category.empty()) {
             continue;
         }
         std::vector<std::string> subcategories;
         for (const auto& piece : split_escaped(entry.substr(eq + 1), '|')) {
-            const std::string sub = trim(unescape(piece));
+            const std::string sub = TextEncoding::trim_ascii(unescape(piece));
             if (!sub.empty() && std::find(subcategories.begin(), subcategories.end(), sub) == subcategories.end()) {
                 subcategories.push_back(sub);
             }
@@ -507,11 +497,11 @@ void Settings::load_custom_api_settings()
         const std::string section = "CustomApi_" + id;
         CustomApiEndpoint endpoint;
         endpoint.id = id;
-        endpoint.name = trim(config_.getValue(section, "Name", ""));
-        endpoint.description = trim(config_.getValue(section, "Description", ""));
-        endpoint.base_url = trim(config_.getValue(section, "BaseUrl", ""));
-        endpoint.api_key = trim(config_.getValue(section, "ApiKey", ""));
-        endpoint.model = trim(config_.getValue(section, "Model", ""));
+        endpoint.name = TextEncoding::trim_ascii(config_.getValue(section, "Name", ""));
+        endpoint.description = TextEncoding::trim_ascii(config_.getValue(section, "Description", ""));
+        endpoint.base_url = TextEncoding::trim_ascii(config_.getValue(section, "BaseUrl", ""));
+        endpoint.api_key = TextEncoding::trim_ascii(config_.getValue(section, "ApiKey", ""));
+        endpoint.model = TextEncoding::trim_ascii(config_.getValue(section, "Model", ""));
         endpoint.image_analysis_enabled = config_.getValue(section, "ImageAnalysisEnabled", "false") == "true";
         if (!endpoint.id.empty() && !endpoint.name.empty() && !endpoint.base_url.empty() && !endpoint.model.empty()) {
             custom_api_endpoints_.push_back(std::move(endpoint));
@@ -598,7 +588,7 @@ void Settings::save_core_settings()
     {
         std::vector<std::string> entries;
         for (const auto& entry : recent_network_locations_) {
-            const std::string trimmed = trim(entry);
+            const std::string trimmed = TextEncoding::trim_ascii(entry);
             if (!trimmed.empty()) {
                 entries.push_back(trimmed);
             }
@@ -713,12 +703,12 @@ void Settings::save_custom_api_endpoints()
 
 void Settings::set_openai_api_key(const std::string& key)
 {
-    openai_api_key_ = trim(key);
+    openai_api_key_ = TextEncoding::trim_ascii(key);
 }
 
 void Settings::set_openai_model(const std::string& model)
 {
-    openai_model_ = trim(model);
+    openai_model_ = TextEncoding::trim_ascii(model);
     if (openai_model_.empty()) {
         openai_model_ = kDefaultOpenAiModel;
     }
@@ -726,12 +716,12 @@ void Settings::set_openai_model(const std::string& model)
 
 void Settings::set_gemini_api_key(const std::string& key)
 {
-    gemini_api_key_ = trim(key);
+    gemini_api_key_ = TextEncoding::trim_ascii(key);
 }
 
 void Settings::set_gemini_model(const std::string& model)
 {
-    gemini_model_ = trim(model);
+    gemini_model_ = TextEncoding::trim_ascii(model);
     if (gemini_model_.empty()) {
         gemini_model_ = kDefaultGeminiModel;
     }
@@ -744,7 +734,7 @@ void Settings::set_remote_requests_per_minute(int value)
 
 void Settings::set_llm_storage_dir(const std::string& dir)
 {
-    llm_storage_dir_ = trim(dir);
+    llm_storage_dir_ = TextEncoding::trim_ascii(dir);
     Utils::set_llm_storage_directory_override(llm_storage_dir_);
 }
 
@@ -778,18 +768,18 @@ void Settings::set_document_filename_words(int value)
 
 void Settings::set_destination_folder(const std::string& folder)
 {
-    destination_folder_ = trim(folder);
+    destination_folder_ = TextEncoding::trim_ascii(folder);
 }
 
 std::string Settings::get_effective_destination_folder(const std::string& fallback) const
 {
-    const std::string trimmed = trim(destination_folder_);
+    const std::string trimmed = TextEncoding::trim_ascii(destination_folder_);
     return trimmed.empty() ? fallback : trimmed;
 }
 
 void Settings::set_whats_new_version_shown(const std::string& version)
 {
-    whats_new_version_shown_ = trim(version);
+    whats_new_version_shown_ = TextEncoding::trim_ascii(version);
 }
 
 void Settings::set_recent_network_locations(const std::vector<std::string>& locations)
@@ -799,7 +789,7 @@ void Settings::set_recent_network_locations(const std::vector<std::string>& loca
         if (recent_network_locations_.size() >= 10) {
             break;
         }
-        const std::string trimmed = trim(location);
+        const std::string trimmed = TextEncoding::trim_ascii(location);
         if (!trimmed.empty()
             && std::find(recent_network_locations_.begin(), recent_network_locations_.end(), trimmed)
                 == recent_network_locations_.end()) {
@@ -821,10 +811,10 @@ CustomLLM Settings::find_custom_llm(const std::string& id) const
 std::string Settings::upsert_custom_llm(const CustomLLM& given)
 {
     CustomLLM llm = given;
-    llm.name = trim(llm.name);
-    llm.description = trim(llm.description);
-    llm.path = trim(llm.path);
-    llm.mmproj_path = trim(llm.mmproj_path);
+    llm.name = TextEncoding::trim_ascii(llm.name);
+    llm.description = TextEncoding::trim_ascii(llm.description);
+    llm.path = TextEncoding::trim_ascii(llm.path);
+    llm.mmproj_path = TextEncoding::trim_ascii(llm.mmproj_path);
     if (llm.id.empty()) {
         llm.id = generate_id("llm_");
     }
@@ -861,11 +851,11 @@ CustomApiEndpoint Settings::find_custom_api_endpoint(const std::string& id) cons
 std::string Settings::upsert_custom_api_endpoint(const CustomApiEndpoint& given)
 {
     CustomApiEndpoint endpoint = given;
-    endpoint.name = trim(endpoint.name);
-    endpoint.description = trim(endpoint.description);
-    endpoint.base_url = trim(endpoint.base_url);
-    endpoint.api_key = trim(endpoint.api_key);
-    endpoint.model = trim(endpoint.model);
+    endpoint.name = TextEncoding::trim_ascii(endpoint.name);
+    endpoint.description = TextEncoding::trim_ascii(endpoint.description);
+    endpoint.base_url = TextEncoding::trim_ascii(endpoint.base_url);
+    endpoint.api_key = TextEncoding::trim_ascii(endpoint.api_key);
+    endpoint.model = TextEncoding::trim_ascii(endpoint.model);
     if (endpoint.id.empty()) {
         endpoint.id = generate_id("api_");
     }

@@ -40,6 +40,27 @@ bool is_mark(char32_t cp)
 
 } // namespace
 
+bool TextEncoding::is_ascii_space(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view TextEncoding::trim_ascii_view(std::string_view text)
+{
+    while (!text.empty() && is_ascii_space(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && is_ascii_space(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string TextEncoding::trim_ascii(std::string_view text)
+{
+    return std::string(trim_ascii_view(text));
+}
+
 std::optional<double> TextEncoding::parse_number(std::string_view text)
 {
     std::istringstream stream{std::string(text)};

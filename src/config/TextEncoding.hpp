@@ -14,6 +14,11 @@ public:
     static bool label_within_limits(std::string_view utf8);
     // A place name as a piece of a file name: "New York, NY" gives "new_york_ny".
     static std::string place_slug(std::string_view utf8);
+    // Space, tab, line feed, vertical tab, form feed or carriage return.
+    static bool is_ascii_space(char c);
+    // The text without ASCII white space at either end.
+    static std::string_view trim_ascii_view(std::string_view text);
+    static std::string trim_ascii(std::string_view text);
 
     static constexpr std::size_t kMaxLabelBytes = 255;
     static constexpr int kMaxLabelGraphemes = 80;

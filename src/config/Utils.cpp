@@ -1,6 +1,7 @@
 #include "config/Utils.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 
 #include <QChar>
@@ -33,24 +34,6 @@ StorageOverride& storage_override()
 {
     static StorageOverride instance;
     return instance;
-}
-
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string trim_ascii(std::string_view text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_ascii_space(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
 }
 
 void replace_backslashes(std::string& text)
@@ -206,7 +189,7 @@ bool is_network_available()
 void set_llm_storage_directory_override(const std::string& utf8_dir)
 {
     auto& store = storage_override();
-    std::string trimmed = trim_ascii(utf8_dir);
+    std::string trimmed = TextEncoding::trim_ascii(utf8_dir);
     std::lock_guard lock(store.mutex);
     store.value = std::move(trimmed);
 }
@@ -227,7 +210,7 @@ std::string get_default_llm_destination()
         // The emptiness test sees the value as read; a value of blanks is taken
         // and trims to an empty text.
         if (auto value = getenv_utf8(name); value && !value->empty()) {
-            return trim_ascii(*value);
+            return TextEncoding::trim_ascii(*value);
         }
     }
     // The per-user data folder of the XDG base directories.

@@ -1,5 +1,7 @@
 #include "config/Version.hpp"
 
+#include "config/TextEncoding.hpp"
+
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -8,23 +10,9 @@ const Version APP_VERSION{{2, 1, 2}, ""};
 
 namespace {
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string trim(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) ++begin;
-    while (end > begin && is_ascii_space(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
 std::string normalized_tag(const std::string& tag)
 {
-    std::string result = trim(tag);
+    std::string result = TextEncoding::trim_ascii(tag);
     for (char& c : result) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
@@ -35,19 +23,19 @@ std::string normalized_tag(const std::string& tag)
 
 Version::Version(std::initializer_list<int> components, std::string prerelease)
     : components_(components)
-    , prerelease_(trim(prerelease))
+    , prerelease_(TextEncoding::trim_ascii(prerelease))
 {
 }
 
 Version::Version(std::vector<int> components, std::string prerelease)
     : components_(std::move(components))
-    , prerelease_(trim(prerelease))
+    , prerelease_(TextEncoding::trim_ascii(prerelease))
 {
 }
 
 Version Version::parse(const std::string& text)
 {
-    const std::string trimmed = trim(text);
+    const std::string trimmed = TextEncoding::trim_ascii(text);
     if (trimmed.empty()) {
         return Version({0, 0, 0});
     }
@@ -58,9 +46,9 @@ Version Version::parse(const std::string& text)
     if (run == 0) {
         throw std::runtime_error("Invalid version string: " + text);
     }
-    std::string tag = trim(trimmed.substr(run));
+    std::string tag = TextEncoding::trim_ascii(trimmed.substr(run));
     while (!tag.empty() && tag.front() == '-') {
-        tag = trim(tag.substr(1));
+        tag = TextEncoding::trim_ascii(tag.substr(1));
     }
 
     std::vector<int> components;

@@ -1,5 +1,6 @@
 #include "content/DocumentCreationDate.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentToolProcess.hpp"
 #include "content/DocumentFileRoutines.hpp"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr std::size_t kZipReadBlock = 4096;
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The searches below are written out rather than left to std::regex, whose
 // backtracking recurses once per character of an unbounded run and would
 // overflow the stack on a crafted file of a few hundred kilobytes.
@@ -37,7 +33,7 @@ std::optional<std::string> pdf_creation_date_value(std::string_view text)
     static constexpr std::string_view kKey = "/CreationDate";
     for (std::size_t at = text.find(kKey); at != std::string_view::npos; at = text.find(kKey, at + 1)) {
         std::size_t open = at + kKey.size();
-        while (open < text.size() && is_ascii_space(text[open])) {
+        while (open < text.size() && TextEncoding::is_ascii_space(text[open])) {
             ++open;
         }
         if (open >= text.size() || text[open] != '(') {

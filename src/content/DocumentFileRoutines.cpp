@@ -1,18 +1,10 @@
 #include "content/DocumentFileRoutines.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <algorithm>
 #include <fstream>
-
-namespace {
-
-bool is_ascii_space(unsigned char c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20;
-}
-
-} // namespace
 
 std::string DocumentFileRoutines::read_file_prefix(const std::filesystem::path& path, std::size_t byte_limit)
 {
@@ -31,7 +23,7 @@ std::string DocumentFileRoutines::collapse_whitespace(const std::string& text)
     out.reserve(text.size());
     bool previous_space = false;
     for (const char c : text) {
-        if (is_ascii_space(static_cast<unsigned char>(c))) {
+        if (TextEncoding::is_ascii_space(c)) {
             if (!previous_space) out.push_back(' ');
             previous_space = true;
         } else {
@@ -44,11 +36,7 @@ std::string DocumentFileRoutines::collapse_whitespace(const std::string& text)
 
 std::string DocumentFileRoutines::trim_copy(const std::string& text)
 {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && is_ascii_space(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
+    return TextEncoding::trim_ascii(text);
 }
 
 QString DocumentFileRoutines::path_to_qstring(const std::filesystem::path& path)

@@ -1,5 +1,6 @@
 #include "content/DocumentSummaryService.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "llm/CompletionBudget.hpp"
 #include "llm/ILLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
@@ -27,21 +28,6 @@ std::size_t back_to_boundary(const std::string& text, std::size_t n)
 {
     while (n > 0 && n < text.size() && is_continuation(text[n])) --n;
     return n;
-}
-
-bool is_ascii_space(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 0x09 && byte <= 0x0D) || byte == 0x20;
-}
-
-std::string trim_ascii(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) ++begin;
-    while (end > begin && is_ascii_space(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
 }
 
 struct Reply {
@@ -113,8 +99,8 @@ public:
                 check_stopped();
                 if (!combine) ++result_.excerpt_requests;
                 if (const std::optional<Reply> read = read_reply(reply)) {
-                    std::string summary = trim_ascii(read->summary);
-                    if (!summary.empty()) return {std::move(summary), trim_ascii(read->filename)};
+                    std::string summary = TextEncoding::trim_ascii(read->summary);
+                    if (!summary.empty()) return {std::move(summary), TextEncoding::trim_ascii(read->filename)};
                 }
                 return extractive(text);
             } catch (const PromptBudgetError& error) {
@@ -217,7 +203,7 @@ private:
             if (!joined.empty()) joined += ' ';
             joined += word;
         }
-        joined = trim_ascii(joined);
+        joined = TextEncoding::trim_ascii(joined);
         if (joined.size() > DocumentSummaryService::kFallbackBytes) {
             joined.resize(back_to_boundary(joined, DocumentSummaryService::kFallbackBytes));
         }

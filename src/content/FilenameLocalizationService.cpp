@@ -1,5 +1,6 @@
 #include "content/FilenameLocalizationService.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/ILLMClient.hpp"
@@ -52,24 +53,6 @@ std::vector<std::string> split_words(const QString& text)
         words.push_back(UnicodeText::to_utf8(current));
     }
     return words;
-}
-
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string trim_ascii(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_ascii_space(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
 }
 
 std::string replace_first(std::string text, const std::string& placeholder_value)
@@ -140,7 +123,7 @@ std::string FilenameLocalizationService::localize_filename(const std::string& na
     const std::string extension = Utils::path_to_utf8(path.extension());
     std::string stem = Utils::path_to_utf8(path.stem());
     if (stem.empty()) {
-        stem = trim_ascii(name);
+        stem = TextEncoding::trim_ascii(name);
     }
     if (stem.empty()) {
         return name;

@@ -39,24 +39,6 @@ constexpr const char* kCreateTableSql =
     "updated_at DATETIME DEFAULT CURRENT_TIMESTAMP, "
     "PRIMARY KEY (latitude_key, longitude_key));";
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string strip_ascii(std::string_view text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_ascii_space(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
-}
-
 struct ReplyBody {
     std::string text;
     bool too_large = false;
@@ -139,7 +121,7 @@ std::optional<std::string> pick_place_name(const Json::Value& answer)
         const Json::Value& address = answer["address"];
         for (const char* key : kAddressKeys) {
             if (address.isMember(key) && address[key].isString()) {
-                std::string name = strip_ascii(address[key].asString());
+                std::string name = TextEncoding::trim_ascii(address[key].asString());
                 if (!name.empty()) {
                     return name;
                 }
@@ -147,14 +129,14 @@ std::optional<std::string> pick_place_name(const Json::Value& answer)
         }
     }
     if (answer.isMember("name") && answer["name"].isString()) {
-        std::string name = strip_ascii(answer["name"].asString());
+        std::string name = TextEncoding::trim_ascii(answer["name"].asString());
         if (!name.empty()) {
             return name;
         }
     }
     if (answer.isMember("display_name") && answer["display_name"].isString()) {
         const std::string display = answer["display_name"].asString();
-        std::string name = strip_ascii(std::string_view(display).substr(0, display.find(',')));
+        std::string name = TextEncoding::trim_ascii(std::string_view(display).substr(0, display.find(',')));
         if (!name.empty()) {
             return name;
         }

@@ -59,24 +59,6 @@ struct TiffEntry {
     std::size_t entry_offset = 0;
 };
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string strip_ascii(std::string_view text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_ascii_space(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && is_ascii_space(text[end - 1])) {
-        --end;
-    }
-    return std::string(text.substr(begin, end - begin));
-}
-
 std::string lower_ascii(std::string text)
 {
     for (char& c : text) {
@@ -335,7 +317,7 @@ std::optional<std::string> read_ascii_value(const Bytes& payload, const TiffEntr
     if (zero != std::string_view::npos) {
         text = text.substr(0, zero);
     }
-    std::string stripped = strip_ascii(text);
+    std::string stripped = TextEncoding::trim_ascii(text);
     if (stripped.empty()) {
         return std::nullopt;
     }
@@ -487,7 +469,7 @@ std::optional<std::string> json_string_field(const Json::Value& value, const cha
     if (!value.isObject() || !value.isMember(key) || !value[key].isString()) {
         return std::nullopt;
     }
-    std::string text = strip_ascii(value[key].asString());
+    std::string text = TextEncoding::trim_ascii(value[key].asString());
     if (text.empty()) {
         return std::nullopt;
     }
@@ -506,7 +488,7 @@ std::optional<double> json_number_field(const Json::Value& value, const char* ke
     case Json::realValue:
         return field.asDouble();
     case Json::stringValue: {
-        const std::string text = strip_ascii(field.asString());
+        const std::string text = TextEncoding::trim_ascii(field.asString());
         if (text.empty()) {
             return std::nullopt;
         }

@@ -5,6 +5,7 @@
 #include "content/LlavaImageAnalyzer.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/ImageDecodeUtils.hpp"
@@ -251,12 +252,7 @@ void check_image_bounds(const fs::path& path, const std::string& path_utf8)
 
 std::string LlavaImageAnalyzer::trim(std::string text)
 {
-    const auto is_space = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
-    std::size_t begin = 0;
-    while (begin < text.size() && is_space(text[begin])) ++begin;
-    std::size_t end = text.size();
-    while (end > begin && is_space(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
+    return TextEncoding::trim_ascii(text);
 }
 
 std::string LlavaImageAnalyzer::sanitize_filename(const std::string& text, std::size_t max_words,

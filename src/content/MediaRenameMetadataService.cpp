@@ -1,5 +1,6 @@
 #include "content/MediaRenameMetadataService.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <MediaInfo/MediaInfo.h>
@@ -73,11 +74,6 @@ bool is_supported_video(const std::filesystem::path& path)
     return path.has_extension() && kVideoExtensions.count(extension_lower(path)) != 0;
 }
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string to_utf8(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -91,8 +87,8 @@ std::optional<std::string> query_first_field(MediaInfo& info, stream_t kind, con
         std::string text = to_utf8(QString::fromStdWString(value));
         std::size_t begin = 0;
         std::size_t end = text.size();
-        while (begin < end && is_ascii_space(text[begin])) ++begin;
-        while (end > begin && is_ascii_space(text[end - 1])) --end;
+        while (begin < end && TextEncoding::is_ascii_space(text[begin])) ++begin;
+        while (end > begin && TextEncoding::is_ascii_space(text[end - 1])) --end;
         if (end > begin) return text.substr(begin, end - begin);
     }
     return std::nullopt;

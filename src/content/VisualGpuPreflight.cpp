@@ -1,6 +1,7 @@
 #include "content/VisualGpuPreflight.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/VisualRuntimeUtils.hpp"
 
@@ -42,15 +43,6 @@ std::string executable_path()
     } catch (const std::exception&) {
         return {};
     }
-}
-
-std::string strip(const std::string& text)
-{
-    const char* blanks = " \t\n\v\f\r";
-    const auto begin = text.find_first_not_of(blanks);
-    if (begin == std::string::npos) return {};
-    const auto end = text.find_last_not_of(blanks);
-    return text.substr(begin, end - begin + 1);
 }
 
 } // namespace
@@ -137,7 +129,7 @@ void VisualGpuPreflight::run(const std::string& visual_model_id, const std::stri
     if (text.trimmed().isEmpty()) {
         text = QString::fromLocal8Bit(child.readAllStandardOutput());
     }
-    const std::string details = strip(text.toUtf8().toStdString());
+    const std::string details = TextEncoding::trim_ascii(text.toUtf8().toStdString());
     if (child.exitStatus() != QProcess::NormalExit) {
         throw std::runtime_error("Visual GPU preflight crashed (exit code " + describe_exit_code(child.exitCode()) +
                                  ")" + (details.empty() ? std::string() : ": " + details));

@@ -1,6 +1,7 @@
 #include "llm/LocalLLMPromptBuilder.hpp"
 
 #include "categorize/FileCategoryPolicy.hpp"
+#include "config/TextEncoding.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
 #include <algorithm>
@@ -76,22 +77,6 @@ constexpr std::string_view kWhitelistAnswerInstruction =
     "\nAnswer with exactly one line: NO_MATCH if no permitted pair fits; otherwise\n<Main category> : <Subcategory>";
 constexpr std::string_view kAnswerInstruction = "\nAnswer with exactly one line:\n<Main category> : <Subcategory>";
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view trim_view(std::string_view text)
-{
-    while (!text.empty() && is_ascii_space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_ascii_space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 char ascii_lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -156,7 +141,8 @@ PromptPayload split_prompt_payload(std::string_view text, std::string_view label
     if (pos == std::string_view::npos) {
         return {text, {}};
     }
-    return {trim_view(text.substr(0, pos)), trim_view(text.substr(pos + label.size()))};
+    return {TextEncoding::trim_ascii_view(text.substr(0, pos)),
+            TextEncoding::trim_ascii_view(text.substr(pos + label.size()))};
 }
 
 std::string answer_instruction(std::string_view context)
@@ -185,7 +171,7 @@ std::string generic_file_categorization_system_prompt(std::string_view context)
 // separator.
 std::string_view base_name_of_path(std::string_view file_path)
 {
-    auto line = trim_view(file_path.substr(0, file_path.find('\n')));
+    auto line = TextEncoding::trim_ascii_view(file_path.substr(0, file_path.find('\n')));
     const auto slash = line.find_last_of("/\\");
     return slash == std::string_view::npos ? line : line.substr(slash + 1);
 }
@@ -219,7 +205,7 @@ std::string remove_image_guidance(std::string_view context)
 {
     const auto label = context.find(kImageGuidance);
     if (label == std::string_view::npos) {
-        return std::string(trim_view(context));
+        return std::string(TextEncoding::trim_ascii_view(context));
     }
     auto start = label;
     if (label >= 2 && context.substr(label - 2, 2) == "\n\n") {
@@ -231,7 +217,7 @@ std::string remove_image_guidance(std::string_view context)
     }
     std::string remaining(context.substr(0, start));
     remaining += context.substr(end);
-    return std::string(trim_view(remaining));
+    return std::string(TextEncoding::trim_ascii_view(remaining));
 }
 
 std::string build_image_categorization_user_prompt(std::string_view file_name, std::string_view file_path,
@@ -281,7 +267,7 @@ std::string_view analysis_evidence_of_path(std::string_view file_path)
     for (const auto label : {kDocumentSummary, kImageDescription}) {
         const auto pos = file_path.find(label);
         if (pos != std::string_view::npos) {
-            return trim_view(file_path.substr(pos + 1));
+            return TextEncoding::trim_ascii_view(file_path.substr(pos + 1));
         }
     }
     return {};
@@ -291,9 +277,9 @@ std::string build_existing_destination_user_prompt(std::string_view file_name, s
                                                    FileType file_type, std::string_view context)
 {
     const auto tree = context.rfind(kFolderTreeMarker);
-    auto block = trim_view(context.substr(tree + kFolderTreeMarker.size()));
+    auto block = TextEncoding::trim_ascii_view(context.substr(tree + kFolderTreeMarker.size()));
     if (block.starts_with(kJohnnyDecimalMarker)) {
-        block = trim_view(block.substr(kJohnnyDecimalMarker.size()));
+        block = TextEncoding::trim_ascii_view(block.substr(kJohnnyDecimalMarker.size()));
     }
 
     const auto evidence_end = context.rfind(kEvidenceEnd, tree);

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 char ascii_lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -26,17 +21,6 @@ std::string to_lower_copy(std::string_view text)
     std::string lowered(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), ascii_lower);
     return lowered;
-}
-
-std::string trim(std::string_view text)
-{
-    while (!text.empty() && is_space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
 }
 
 bool is_wrapping(char c)
@@ -102,13 +86,13 @@ bool closes_inner_bracket(std::string_view kept, char closing)
 std::string strip_wrapping_punctuation(std::string_view text)
 {
     std::size_t start = 0;
-    while (start < text.size() && (is_space(text[start]) || is_wrapping(text[start]))) {
+    while (start < text.size() && (TextEncoding::is_ascii_space(text[start]) || is_wrapping(text[start]))) {
         ++start;
     }
     std::size_t end = text.size();
     while (end > start) {
         const char c = text[end - 1];
-        if (!is_space(c) && !is_wrapping(c) && !is_closing_punctuation(c)) {
+        if (!TextEncoding::is_ascii_space(c) && !is_wrapping(c) && !is_closing_punctuation(c)) {
             break;
         }
         if (closes_inner_bracket(text.substr(start, end - 1 - start), c)) {
@@ -125,7 +109,7 @@ std::string collapse_spaces_copy(std::string_view text)
     result.reserve(text.size());
     bool in_space = false;
     for (char c : text) {
-        if (is_space(c)) {
+        if (TextEncoding::is_ascii_space(c)) {
             in_space = true;
             continue;
         }
@@ -236,15 +220,15 @@ std::string remove_parenthetical_remarks(std::string text)
         if (open == std::string::npos) {
             break;
         }
-        auto remark = trim(std::string_view(text).substr(open + 2));
+        auto remark = TextEncoding::trim_ascii(std::string_view(text).substr(open + 2));
         if (!remark.empty() && remark.back() == ')') {
             remark.pop_back();
-            remark = trim(remark);
+            remark = TextEncoding::trim_ascii(remark);
         }
         if (!TextEncoding::contains_letter(remark)) {
             break;
         }
-        text = trim(std::string_view(text).substr(0, open));
+        text = TextEncoding::trim_ascii(std::string_view(text).substr(0, open));
     }
     return text;
 }
@@ -259,13 +243,14 @@ std::string cut_before_other_role_word(const std::string& text, const List& word
             continue;
         }
         std::size_t j = i + 1;
-        while (j < lowered.size() && is_space(lowered[j])) {
+        while (j < lowered.size() && TextEncoding::is_ascii_space(lowered[j])) {
             ++j;
         }
         for (const auto word : words) {
             if (std::string_view(lowered).substr(j).starts_with(word)) {
                 const auto next = j + word.size();
-                if (next == lowered.size() || is_space(lowered[next]) || lowered[next] == ':' || lowered[next] == '=') {
+                if (next == lowered.size() || TextEncoding::is_ascii_space(lowered[next]) || lowered[next] == ':' ||
+                    lowered[next] == '=') {
                     return text.substr(0, i);
                 }
             }
@@ -276,7 +261,7 @@ std::string cut_before_other_role_word(const std::string& text, const List& word
 
 std::string normalize_candidate_label(std::string_view text, bool is_main)
 {
-    auto label = strip_wrapping_punctuation(collapse_spaces_copy(trim(text)));
+    auto label = strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(text)));
     if (label.empty()) {
         return label;
     }
@@ -284,12 +269,12 @@ std::string normalize_candidate_label(std::string_view text, bool is_main)
         label = apply_category_phrase(label);
     }
     label = cut_at_earliest(label, phrase_tables().trailers);
-    label = trim(strip_wrapping_punctuation(collapse_spaces_copy(label)));
+    label = TextEncoding::trim_ascii(strip_wrapping_punctuation(collapse_spaces_copy(label)));
     label = remove_parenthetical_remarks(std::move(label));
     label = is_main ? cut_at_earliest(label, kSubcategoryLeadIns) : cut_at_earliest(label, kCategoryLeadIns);
     label = is_main ? cut_before_other_role_word(label, kSubcategoryWords)
                     : cut_before_other_role_word(label, kCategoryWords);
-    return strip_wrapping_punctuation(collapse_spaces_copy(trim(label)));
+    return strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(label)));
 }
 
 template <typename List>
@@ -299,7 +284,7 @@ std::optional<std::string> extract_labeled_value(std::string_view line, const Li
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto key = to_lower_copy(trim(line.substr(0, colon)));
+    const auto key = to_lower_copy(TextEncoding::trim_ascii(line.substr(0, colon)));
     if (std::find(labels.begin(), labels.end(), key) == labels.end()) {
         return std::nullopt;
     }
@@ -312,7 +297,7 @@ std::optional<std::string> extract_labeled_value(std::string_view line, const Li
 
 bool is_rejected_main_category(std::string_view main)
 {
-    const auto key = to_lower_copy(strip_wrapping_punctuation(collapse_spaces_copy(trim(main))));
+    const auto key = to_lower_copy(strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(main))));
     if (key.find("categorization") != std::string::npos || key.find("classification") != std::string::npos) {
         return true;
     }
@@ -326,7 +311,8 @@ std::vector<std::string> split_pieces(std::string_view line, std::string_view se
     std::size_t start = 0;
     while (true) {
         const auto pos = line.find(separator, start);
-        auto piece = trim(line.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        auto piece = TextEncoding::trim_ascii(
+            line.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
         if (!piece.empty()) {
             pieces.push_back(std::move(piece));
         }
@@ -348,14 +334,14 @@ std::string unfence(std::string text)
     if (first_line_feed == std::string::npos || closing == std::string::npos || closing <= first_line_feed) {
         return text;
     }
-    return trim(std::string_view(text).substr(first_line_feed + 1, closing - first_line_feed - 1));
+    return TextEncoding::trim_ascii(std::string_view(text).substr(first_line_feed + 1, closing - first_line_feed - 1));
 }
 
 } // namespace
 
 std::string LocalLLMResponseSanitizer::sanitize_categorization_output(std::string output)
 {
-    const auto text = unfence(trim(output));
+    const auto text = unfence(TextEncoding::trim_ascii(output));
     if (text.empty()) {
         return text;
     }

@@ -1,10 +1,12 @@
 #include "routing/FolderPathText.hpp"
 
+#include "config/TextEncoding.hpp"
+
 #include <array>
 
 bool FolderPathText::is_ascii_space(unsigned char byte)
 {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    return TextEncoding::is_ascii_space(static_cast<char>(byte));
 }
 
 bool FolderPathText::is_ascii_digit(unsigned char byte)
@@ -28,28 +30,13 @@ std::string FolderPathText::to_lower_ascii(std::string_view text)
     return lowered;
 }
 
-namespace {
-
-std::string_view trim_ascii(std::string_view text)
-{
-    while (!text.empty() && FolderPathText::is_ascii_space(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && FolderPathText::is_ascii_space(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-} // namespace
-
 std::string FolderPathText::unquote(std::string_view text)
 {
-    std::string_view trimmed = trim_ascii(text);
+    std::string_view trimmed = TextEncoding::trim_ascii_view(text);
     if (trimmed.size() >= 2) {
         const char first = trimmed.front();
         if ((first == '"' || first == '\'') && trimmed.back() == first) {
-            trimmed = trim_ascii(trimmed.substr(1, trimmed.size() - 2));
+            trimmed = TextEncoding::trim_ascii_view(trimmed.substr(1, trimmed.size() - 2));
         }
     }
     return std::string(trimmed);

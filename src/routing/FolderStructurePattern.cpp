@@ -1,5 +1,6 @@
 #include "routing/FolderStructurePattern.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderPathText.hpp"
 
@@ -41,17 +42,6 @@ bool is_capital(char ch)
 std::string lower(std::string_view text)
 {
     return FolderPathText::to_lower_ascii(text);
-}
-
-std::string trim(std::string_view text)
-{
-    while (!text.empty() && is_space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
 }
 
 std::string join_path(const std::vector<std::string>& segments)
@@ -401,7 +391,7 @@ std::string FolderStructurePattern::format_number(std::int32_t value, std::int32
 FolderStructurePattern::SegmentPattern FolderStructurePattern::parse_segment(std::string_view name)
 {
     SegmentPattern pattern;
-    const std::string t = trim(name);
+    const std::string t = TextEncoding::trim_ascii(name);
     pattern.text = t;
     pattern.label = t;
     if (t.empty()) {
@@ -424,7 +414,7 @@ FolderStructurePattern::SegmentPattern FolderStructurePattern::parse_segment(std
                     if (start <= end) {
                         pattern.kind = Kind::Range;
                         pattern.prefix = t.substr(0, q);
-                        pattern.label = trim(std::string_view(t).substr(q));
+                        pattern.label = TextEncoding::trim_ascii(std::string_view(t).substr(q));
                         pattern.range_start = start;
                         pattern.range_end = end;
                         pattern.width = static_cast<std::int32_t>(std::max(j, d));
@@ -443,7 +433,7 @@ FolderStructurePattern::SegmentPattern FolderStructurePattern::parse_segment(std
             if (label_begin < t.size()) {
                 pattern.kind = Kind::Numbered;
                 pattern.prefix = t.substr(0, e);
-                pattern.label = trim(std::string_view(t).substr(label_begin));
+                pattern.label = TextEncoding::trim_ascii(std::string_view(t).substr(label_begin));
                 pattern.number = digit_value(t, 0, j);
                 pattern.width = static_cast<std::int32_t>(j);
                 return pattern;
@@ -459,7 +449,7 @@ FolderStructurePattern::SegmentPattern FolderStructurePattern::parse_segment(std
     if (k >= 2 && k <= 4 && t.size() > k && is_space(t[k])) {
         pattern.kind = Kind::AlphaCode;
         pattern.prefix = t.substr(0, k);
-        pattern.label = trim(std::string_view(t).substr(k + 1));
+        pattern.label = TextEncoding::trim_ascii(std::string_view(t).substr(k + 1));
     }
     return pattern;
 }
