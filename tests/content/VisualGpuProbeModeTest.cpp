@@ -1,6 +1,7 @@
 // The program's visual GPU probe mode, alone and as the child of the factory's
 // preflight.
 
+#include "ChildProgram.hpp"
 #include "ImageTestFiles.hpp"
 #include "IsolatedTest.hpp"
 #include "TinyModel.hpp"
@@ -11,8 +12,6 @@
 #include "content/ImageAnalyzerFactory.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
 #include "content/VisualGpuPreflight.hpp"
-
-#include <QProcess>
 
 #include <stdexcept>
 
@@ -49,19 +48,9 @@ protected:
 
     static int run_probe(const QString& argument, std::string& standard_error)
     {
-        QProcess process;
-        {
-            auto lock = Utils::lock_environment();
-            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        }
-        process.start(QStringLiteral(TESSARY_EXECUTABLE), {argument});
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        standard_error = process.readAllStandardError().toStdString();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        const ProgramOutcome outcome = run_program(QStringLiteral(TESSARY_EXECUTABLE), {argument});
+        standard_error = outcome.err;
+        return outcome.exit_code;
     }
 
     fs::path dir_;

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcessEnvironment>
 
 #include <json/json.h>
 
@@ -20,27 +19,12 @@ namespace tessary::test {
 
 void start_tessary(QProcess& process, const QStringList& arguments)
 {
-    process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
-    process.setArguments(arguments);
-    {
-        auto lock = Utils::lock_environment();
-        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    }
-    process.start();
+    start_program(process, QStringLiteral(TESSARY_EXECUTABLE), arguments);
 }
 
 ProgramOutcome finish_tessary(QProcess& process)
 {
-    ProgramOutcome outcome;
-    if (!process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = process.readAllStandardOutput().toStdString();
-    outcome.err = process.readAllStandardError().toStdString();
-    return outcome;
+    return finish_program(process, std::chrono::minutes(4));
 }
 
 ProgramOutcome run_tessary(const QStringList& arguments)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 
@@ -17,12 +18,6 @@
 #include <vector>
 
 namespace tessary::test {
-
-struct ProgramOutcome {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
 
 // Runs the program as a child with this process's environment.
 ProgramOutcome run_tessary(const QStringList& arguments);

@@ -1,3 +1,4 @@
+#include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 
 #include "analysis/AnalysisRuntimeLock.hpp"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -27,32 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome run_program(const QStringList& arguments)
+ProgramOutcome run_program(const QStringList& arguments)
 {
-    QProcess process;
-    process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
-    process.setArguments(arguments);
-    {
-        auto lock = Utils::lock_environment();
-        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    }
-    process.start();
-    Outcome outcome;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = process.readAllStandardOutput().toStdString();
-    outcome.err = process.readAllStandardError().toStdString();
-    return outcome;
+    return tessary::test::run_program(QStringLiteral(TESSARY_EXECUTABLE), arguments);
 }
 
 std::vector<QJsonObject> status_lines(const std::string& out)

@@ -2,6 +2,7 @@
 // the runtime setup does it is installed by the next start before the runtime
 // loads; another running instance keeps the queue waiting.
 
+#include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
@@ -13,7 +14,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -55,22 +55,11 @@ protected:
     // Runs a program with the test's environment; its exit code.
     static int run(const QString& program, const QStringList& arguments, std::string* output = nullptr)
     {
-        QProcess process;
-        {
-            auto lock = Utils::lock_environment();
-            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        }
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
+        const ProgramOutcome outcome = run_program(program, arguments, std::chrono::minutes(2), true);
         if (output != nullptr) {
-            *output = process.readAll().toStdString();
+            *output = outcome.out;
         }
-        return process.exitCode();
+        return outcome.exit_code;
     }
 
     // A quick mode of the program; its core log.

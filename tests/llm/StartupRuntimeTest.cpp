@@ -1,13 +1,12 @@
 // The program's start-up loads the local runtime from the test's backends
 // root, and goes on without it when the pack is damaged.
 
+#include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "config/Utils.hpp"
 #include "llm/BackendInstallPaths.hpp"
-
-#include <QProcess>
 
 #include <fstream>
 #include <sstream>
@@ -33,19 +32,10 @@ protected:
     // Runs a quick mode of the program and returns its core log.
     std::string start_program(int& exit_code) const
     {
-        QProcess process;
-        {
-            auto lock = Utils::lock_environment();
-            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        }
-        process.start(QStringLiteral(TESSARY_EXECUTABLE), {QStringLiteral("--self-test=tls")});
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            exit_code = -1;
+        exit_code = run_program(QStringLiteral(TESSARY_EXECUTABLE), {QStringLiteral("--self-test=tls")}).exit_code;
+        if (exit_code == -1) {
             return {};
         }
-        exit_code = process.exitCode();
         std::ifstream in(env().cache_home() / "Tessary/logs/core.log");
         std::ostringstream text;
         text << in.rdbuf();
