@@ -66,25 +66,22 @@ bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
     return save({}, nullptr);
 }
 
-const QByteArray& HeadlessUndoJournal::done_text(const std::vector<MoveRecord>& done, std::size_t index)
+void HeadlessUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
 {
     // The done list only grows; a shorter one is another list.
     if (done.size() < done_texts_.size()) {
         done_texts_.clear();
     }
-    while (done_texts_.size() <= index) {
+    while (done_texts_.size() < done.size()) {
         done_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(done[done_texts_.size()])));
     }
-    return done_texts_[index];
 }
 
 bool HeadlessUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
     std::vector<const QByteArray*> texts;
     texts.reserve(done.size() + (intents_.size() - next_intent_) + 1);
-    if (!done.empty()) {
-        done_text(done, done.size() - 1); // serialises the new moves before any text is pointed at
-    }
+    serialize_new_moves(done); // before any text is pointed at: the list may grow
     for (std::size_t i = 0; i < done.size(); ++i) {
         texts.push_back(&done_texts_[i]);
     }

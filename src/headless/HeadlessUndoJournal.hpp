@@ -54,7 +54,7 @@ private:
     std::string provider_id_;
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;
-    const QByteArray& done_text(const std::vector<MoveRecord>& done, std::size_t index);
+    void serialize_new_moves(const std::vector<MoveRecord>& done);
 
     std::vector<Intent> intents_;
     // Each move's text in the plan, serialised once: the plan of a long

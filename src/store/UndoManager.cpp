@@ -259,15 +259,6 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
     return save_serialized_plan(base_dir, provider_id, entry_pointers(texts), logger, saved_path);
 }
 
-bool UndoManager::replace_plan(const std::string& plan_path, const std::string& base_dir,
-                               const std::string& provider_id, const std::vector<Entry>& entries,
-                               const std::shared_ptr<spdlog::logger>& logger) const
-{
-    if (undo_directory_.empty() || plan_path.empty()) return false;
-    const std::vector<QByteArray> texts = serialize_entries(entries);
-    return replace_serialized_plan(plan_path, base_dir, provider_id, entry_pointers(texts), logger);
-}
-
 bool UndoManager::save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
                                        const std::vector<const QByteArray*>& entries,
                                        const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const

@@ -50,12 +50,6 @@ public:
     // As above; the new plan's path goes to saved_path (when given).
     bool save_plan(const std::string& base_dir, const std::string& provider_id, const std::vector<Entry>& entries,
                    const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const;
-    // Replaces the content of a plan saved earlier, atomically: a reader (or
-    // an undo after a crash) sees the old plan or the new one, never a mix.
-    // For a batch that keeps its plan current while it runs. The plan must
-    // lie in the undo directory.
-    bool replace_plan(const std::string& plan_path, const std::string& base_dir, const std::string& provider_id,
-                      const std::vector<Entry>& entries, const std::shared_ptr<spdlog::logger>& logger) const;
     // An entry as it stands inside a saved plan. A caller that saves the
     // same entries many times (a long apply keeping its plan current)
     // serialises each entry once and saves the texts.
@@ -63,6 +57,10 @@ public:
     bool save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
                               const std::vector<const QByteArray*>& entries,
                               const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const;
+    // Replaces the content of a plan saved earlier, atomically: a reader (or
+    // an undo after a crash) sees the old plan or the new one, never a mix.
+    // For a batch that keeps its plan current while it runs. The plan must
+    // lie in the undo directory.
     bool replace_serialized_plan(const std::string& plan_path, const std::string& base_dir,
                                  const std::string& provider_id, const std::vector<const QByteArray*>& entries,
                                  const std::shared_ptr<spdlog::logger>& logger) const;
