@@ -4,6 +4,7 @@
 #include "analysis/ResultsCoordinator.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentCreationDate.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
@@ -59,11 +60,6 @@ const char* missing_context_part(const AnalysisWorkflowContext& c)
         }
     }
     return nullptr;
-}
-
-bool is_blank_byte(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -656,8 +652,8 @@ bool AnalysisRun::is_blank_label(const std::string& label)
 {
     auto begin = label.begin();
     auto end = label.end();
-    while (begin != end && is_blank_byte(*begin)) ++begin;
-    while (end != begin && is_blank_byte(*(end - 1))) --end;
+    while (begin != end && TextEncoding::is_ascii_space(*begin)) ++begin;
+    while (end != begin && TextEncoding::is_ascii_space(*(end - 1))) --end;
     std::string lowered(begin, end);
     for (char& c : lowered) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

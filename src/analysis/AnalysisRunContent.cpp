@@ -6,6 +6,7 @@
 #include "analysis/AnalysisRun.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
@@ -252,12 +253,7 @@ DatabaseManager::ResolvedCategory kept_category(const std::optional<CategorizedF
         return resolved;
     }
     const auto usable = [](const std::string& label) {
-        std::string trimmed = label;
-        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        while (!trimmed.empty() && blank(trimmed.back())) trimmed.pop_back();
-        std::size_t start = 0;
-        while (start < trimmed.size() && blank(trimmed[start])) ++start;
-        trimmed.erase(0, start);
+        const std::string trimmed = TextEncoding::trim_ascii(label);
         return !(trimmed.empty() || ascii_lower(trimmed) == "uncategorized");
     };
     resolved.category = usable(stored->category) ? stored->category : std::string();

@@ -116,21 +116,7 @@ std::string CategoryLabelText::strip_wrapping_punctuation(std::string_view text)
 
 std::string CategoryLabelText::collapse_spaces_copy(std::string_view text)
 {
-    std::string collapsed;
-    collapsed.reserve(text.size());
-    bool in_space = false;
-    for (const char c : text) {
-        if (is_space(c)) {
-            in_space = true;
-            continue;
-        }
-        if (in_space && !collapsed.empty()) {
-            collapsed.push_back(' ');
-        }
-        in_space = false;
-        collapsed.push_back(c);
-    }
-    return collapsed;
+    return TextEncoding::collapse_ascii_spaces(text);
 }
 
 std::size_t CategoryLabelText::find_case_insensitive(std::string_view haystack, std::string_view needle)

@@ -1,6 +1,7 @@
 #include "categorize/LLMRequestLimits.hpp"
 
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <climits>
@@ -9,18 +10,13 @@
 
 namespace {
 
-bool is_space(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // A decimal integer read the way the standard text-to-integer conversion
 // reads it: leading blanks skipped, an optional sign, digits, and whatever
 // follows the digits ignored ("30s" reads as 30).
 std::optional<int> parse_leading_integer(const std::string& text, std::string& error)
 {
     std::size_t i = 0;
-    while (i < text.size() && is_space(text[i])) {
+    while (i < text.size() && TextEncoding::is_ascii_space(text[i])) {
         ++i;
     }
     bool negative = false;

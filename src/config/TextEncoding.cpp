@@ -61,6 +61,25 @@ std::string TextEncoding::trim_ascii(std::string_view text)
     return std::string(trim_ascii_view(text));
 }
 
+std::string TextEncoding::collapse_ascii_spaces(std::string_view text)
+{
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    bool in_space = false;
+    for (const char c : text) {
+        if (is_ascii_space(c)) {
+            in_space = true;
+            continue;
+        }
+        if (in_space && !collapsed.empty()) {
+            collapsed.push_back(' ');
+        }
+        in_space = false;
+        collapsed.push_back(c);
+    }
+    return collapsed;
+}
+
 std::optional<double> TextEncoding::parse_number(std::string_view text)
 {
     std::istringstream stream{std::string(text)};

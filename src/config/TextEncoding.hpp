@@ -19,6 +19,8 @@ public:
     // The text without ASCII white space at either end.
     static std::string_view trim_ascii_view(std::string_view text);
     static std::string trim_ascii(std::string_view text);
+    // Every run of ASCII white space becomes one space; none at either end.
+    static std::string collapse_ascii_spaces(std::string_view text);
 
     static constexpr std::size_t kMaxLabelBytes = 255;
     static constexpr int kMaxLabelGraphemes = 80;

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/SecureErase.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/RemoteApiError.hpp"
@@ -22,27 +23,11 @@ constexpr std::string_view kChatCompletionsSuffix = "/chat/completions";
 constexpr const char* kNoAssistantText =
     "Response Error: The API returned no assistant text. Check the selected model and output token limits.";
 
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view trim_view(std::string_view text)
-{
-    while (!text.empty() && is_space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_space(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // A whole decimal number: leading blanks and a sign allowed, nothing after
 // the digits.
 std::optional<long> parse_whole_number(std::string_view text)
 {
-    while (!text.empty() && is_space(text.front())) {
+    while (!text.empty() && TextEncoding::is_ascii_space(text.front())) {
         text.remove_prefix(1);
     }
     bool negative = false;
@@ -103,7 +88,7 @@ std::string extract_answer(const std::string& body)
             }
         }
     }
-    if (trim_view(text).empty()) {
+    if (TextEncoding::trim_ascii_view(text).empty()) {
         throw std::runtime_error(kNoAssistantText);
     }
     return text;
@@ -143,7 +128,7 @@ ChatCompletionTransport& ChatCompletionTransport::operator=(ChatCompletionTransp
 
 std::string ChatCompletionTransport::endpoint_url() const
 {
-    auto base = trim_view(base_url_);
+    auto base = TextEncoding::trim_ascii_view(base_url_);
     if (base.empty()) {
         return kOpenAiEndpoint;
     }
@@ -159,7 +144,7 @@ std::string ChatCompletionTransport::endpoint_url() const
 
 long ChatCompletionTransport::total_timeout_seconds() const
 {
-    if (trim_view(base_url_).empty()) {
+    if (TextEncoding::trim_ascii_view(base_url_).empty()) {
         return kOpenAiTimeoutSeconds;
     }
     const auto value = Utils::getenv_utf8("TESSARY_CUSTOM_LLM_TIMEOUT");

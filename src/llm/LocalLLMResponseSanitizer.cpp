@@ -103,25 +103,6 @@ std::string strip_wrapping_punctuation(std::string_view text)
     return std::string(text.substr(start, end - start));
 }
 
-std::string collapse_spaces_copy(std::string_view text)
-{
-    std::string result;
-    result.reserve(text.size());
-    bool in_space = false;
-    for (char c : text) {
-        if (TextEncoding::is_ascii_space(c)) {
-            in_space = true;
-            continue;
-        }
-        if (in_space && !result.empty()) {
-            result.push_back(' ');
-        }
-        in_space = false;
-        result.push_back(c);
-    }
-    return result;
-}
-
 std::optional<std::size_t> find_case_insensitive(std::string_view text, std::string_view needle)
 {
     const auto pos = to_lower_copy(text).find(to_lower_copy(needle));
@@ -261,7 +242,7 @@ std::string cut_before_other_role_word(const std::string& text, const List& word
 
 std::string normalize_candidate_label(std::string_view text, bool is_main)
 {
-    auto label = strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(text)));
+    auto label = strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(text));
     if (label.empty()) {
         return label;
     }
@@ -269,12 +250,12 @@ std::string normalize_candidate_label(std::string_view text, bool is_main)
         label = apply_category_phrase(label);
     }
     label = cut_at_earliest(label, phrase_tables().trailers);
-    label = TextEncoding::trim_ascii(strip_wrapping_punctuation(collapse_spaces_copy(label)));
+    label = TextEncoding::trim_ascii(strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(label)));
     label = remove_parenthetical_remarks(std::move(label));
     label = is_main ? cut_at_earliest(label, kSubcategoryLeadIns) : cut_at_earliest(label, kCategoryLeadIns);
     label = is_main ? cut_before_other_role_word(label, kSubcategoryWords)
                     : cut_before_other_role_word(label, kCategoryWords);
-    return strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(label)));
+    return strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(label));
 }
 
 template <typename List>
@@ -297,7 +278,7 @@ std::optional<std::string> extract_labeled_value(std::string_view line, const Li
 
 bool is_rejected_main_category(std::string_view main)
 {
-    const auto key = to_lower_copy(strip_wrapping_punctuation(collapse_spaces_copy(TextEncoding::trim_ascii(main))));
+    const auto key = to_lower_copy(strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(main)));
     if (key.find("categorization") != std::string::npos || key.find("classification") != std::string::npos) {
         return true;
     }

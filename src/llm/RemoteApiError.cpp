@@ -18,11 +18,6 @@ constexpr std::size_t kMaxPlainErrorBytes = 240;
 constexpr std::array<const char*, 4> kRetryMembers = {"retry_after", "retry_after_seconds", "retryAfter",
                                                       "retryAfterSeconds"};
 
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 char ascii_lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -67,19 +62,7 @@ const Json::Value* member_of(const Json::Value& object, const char* name)
 
 std::string collapsed_excerpt(std::string_view body)
 {
-    std::string collapsed;
-    bool in_space = false;
-    for (char c : body) {
-        if (is_space(c)) {
-            in_space = true;
-            continue;
-        }
-        if (in_space && !collapsed.empty()) {
-            collapsed.push_back(' ');
-        }
-        in_space = false;
-        collapsed.push_back(c);
-    }
+    std::string collapsed = TextEncoding::collapse_ascii_spaces(body);
     if (collapsed.size() > kMaxPlainErrorBytes) {
         collapsed.resize(kMaxPlainErrorBytes);
         collapsed += "...";
@@ -106,7 +89,7 @@ std::optional<int> parse_retry_in(std::string_view text)
     const auto lowered = to_lower_copy(text);
     const auto size = lowered.size();
     const auto digit = [&](std::size_t i) { return i < size && lowered[i] >= '0' && lowered[i] <= '9'; };
-    const auto space = [&](std::size_t i) { return i < size && is_space(lowered[i]); };
+    const auto space = [&](std::size_t i) { return i < size && TextEncoding::is_ascii_space(lowered[i]); };
     for (auto retry = lowered.find("retry"); retry != std::string::npos; retry = lowered.find("retry", retry + 1)) {
         std::size_t i = retry + 5;
         if (!space(i)) {
@@ -300,12 +283,7 @@ std::string extract_error_message(std::string_view body)
 
 std::optional<int> parse_retry_after_seconds(std::string_view text)
 {
-    while (!text.empty() && is_space(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_space(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = TextEncoding::trim_ascii_view(text);
     if (text.empty()) {
         return std::nullopt;
     }

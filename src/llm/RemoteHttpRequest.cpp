@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/SecureErase.hpp"
+#include "config/TextEncoding.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/CurlTls.hpp"
 
@@ -14,11 +15,6 @@ namespace {
 struct ProgressContext {
     const std::function<bool()>* cancelled = nullptr;
 };
-
-bool is_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 size_t write_body(char* data, size_t size, size_t count, void* user)
 {
@@ -53,10 +49,10 @@ size_t read_header(char* data, size_t size, size_t count, void* user)
                 }
             }
             auto value = line.substr(kName.size());
-            while (!value.empty() && is_space(value.front())) {
+            while (!value.empty() && TextEncoding::is_ascii_space(value.front())) {
                 value.remove_prefix(1);
             }
-            while (!value.empty() && is_space(value.back())) {
+            while (!value.empty() && TextEncoding::is_ascii_space(value.back())) {
                 value.remove_suffix(1);
             }
             response->retry_after = std::string(value);

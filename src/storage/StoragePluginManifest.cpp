@@ -1,5 +1,6 @@
 #include "storage/StoragePluginManifest.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <QByteArray>
@@ -24,16 +25,6 @@ std::string text_field(const QJsonObject& object, const char* key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     return value.isString() ? value.toString().toStdString() : std::string();
-}
-
-std::string trimmed(const std::string& text)
-{
-    const auto is_space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && is_space(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && is_space(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
 }
 
 std::string lower_ascii(std::string text)
@@ -89,7 +80,7 @@ std::vector<std::string> parse_string_list_field(const QJsonObject& object, cons
     }
     std::vector<std::string> result;
     for (const auto& raw : taken) {
-        std::string item = trimmed(raw);
+        std::string item = TextEncoding::trim_ascii(raw);
         if (normalizer) item = normalizer(item);
         if (item.empty() || std::find(result.begin(), result.end(), item) != result.end()) continue;
         result.push_back(std::move(item));
@@ -134,7 +125,7 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
     manifest.package_sha256 = text_field(object, "package_sha256");
     manifest.entry_point_kind = text_field(object, "entry_point_kind");
     manifest.entry_point = text_field(object, "entry_point");
-    manifest.verified_signer_key_id = trimmed(text_field(object, "verified_signer_key_id"));
+    manifest.verified_signer_key_id = TextEncoding::trim_ascii(text_field(object, "verified_signer_key_id"));
 
     manifest.platforms = parse_string_list_field(object, "platforms", {"platform"}, normalize_platform_name);
     manifest.architectures =
@@ -169,7 +160,7 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
             entry.platforms = parse_string_list_field(runtime, "platforms", {"platform"}, normalize_platform_name);
             entry.architectures = parse_string_list_field(runtime, "architectures", {"architecture", "arch"},
                                                           normalize_architecture_name);
-            entry.entry_point = trimmed(text_field(runtime, "entry_point"));
+            entry.entry_point = TextEncoding::trim_ascii(text_field(runtime, "entry_point"));
             entry.package_paths = parse_string_list_field(runtime, "package_paths", {"package_path"}, nullptr);
             if (entry.entry_point.empty()) continue;
             usable_runtime_found = true;

@@ -1,5 +1,6 @@
 #include "store/DatabaseTaxonomyNormalizer.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 
 #include <QChar>
@@ -142,11 +143,6 @@ std::string trim_copy(std::string s)
     return UnicodeText::to_utf8(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed());
 }
 
-bool is_ascii_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool is_mark(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
@@ -267,9 +263,9 @@ std::string strip_trailing_stopwords(const std::string& key)
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < key.size()) {
-        while (i < key.size() && is_ascii_space(key[i])) ++i;
+        while (i < key.size() && TextEncoding::is_ascii_space(key[i])) ++i;
         const std::size_t start = i;
-        while (i < key.size() && !is_ascii_space(key[i])) ++i;
+        while (i < key.size() && !TextEncoding::is_ascii_space(key[i])) ++i;
         if (i > start) words.emplace_back(key.substr(start, i - start));
     }
     if (words.size() < 2) {

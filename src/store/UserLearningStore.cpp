@@ -1,6 +1,7 @@
 #include "store/UserLearningStore.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "store/SqliteStatement.hpp"
 #include "store/TextEmbeddingService.hpp"
@@ -221,7 +222,7 @@ std::string UserLearningStore::normalize_label(const std::string& label)
     out.reserve(label.size());
     bool previous_space = true; // drops whitespace at the start
     for (const char c : label) {
-        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        const bool space = TextEncoding::is_ascii_space(c);
         if (space) {
             if (!previous_space) {
                 out.push_back(' ');
