@@ -5,6 +5,7 @@
 #include "analysis/AnalysisRun.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
@@ -52,18 +53,11 @@ bool strip_cached_date_category(CategorizedFile& file, EntryFamily family)
     return changed;
 }
 
-std::string ascii_lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 bool rename_settled(const CategorizedFile& file)
 {
     return file.renameApplied ||
-           (!file.suggestedName.empty() && ascii_lower(file.suggestedName) == ascii_lower(file.fileName));
+           (!file.suggestedName.empty() &&
+            TextEncoding::to_lower_ascii(file.suggestedName) == TextEncoding::to_lower_ascii(file.fileName));
 }
 
 } // namespace

@@ -13,18 +13,6 @@
 #include "llm/ILLMClient.hpp"
 #include "store/DatabaseManager.hpp"
 
-namespace {
-
-std::string ascii_lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-} // namespace
-
 void AnalysisRun::analyse_content()
 {
     const Settings& settings = ctx_.settings;
@@ -254,7 +242,7 @@ DatabaseManager::ResolvedCategory kept_category(const std::optional<CategorizedF
     }
     const auto usable = [](const std::string& label) {
         const std::string trimmed = TextEncoding::trim_ascii(label);
-        return !(trimmed.empty() || ascii_lower(trimmed) == "uncategorized");
+        return !(trimmed.empty() || TextEncoding::to_lower_ascii(trimmed) == "uncategorized");
     };
     resolved.category = usable(stored->category) ? stored->category : std::string();
     resolved.subcategory = usable(stored->subcategory) ? stored->subcategory : std::string();
@@ -403,7 +391,7 @@ std::string AnalysisRun::localize_name(const std::string& key, const std::string
         category_language_ == CategoryLanguage::English) {
         return suggestion;
     }
-    if (ascii_lower(suggestion) == ascii_lower(current_name)) {
+    if (TextEncoding::to_lower_ascii(suggestion) == TextEncoding::to_lower_ascii(current_name)) {
         return suggestion;
     }
     const std::string memo_key = key + "\n" + suggestion;

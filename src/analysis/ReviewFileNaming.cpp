@@ -1,5 +1,6 @@
 #include "analysis/ReviewFileNaming.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
@@ -129,10 +130,7 @@ namespace ReviewFileNaming {
 
 std::string to_lower_copy_str(std::string text)
 {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
+    return TextEncoding::to_lower_ascii(text);
 }
 
 bool is_supported_image_entry(const std::string& dir_path, const std::string& file_name, FileType type)

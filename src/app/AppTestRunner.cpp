@@ -5,6 +5,7 @@
 #include "app/WhitelistTestFixtures.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/ILLMClient.hpp"
@@ -260,12 +261,7 @@ std::vector<std::string> AppTestRunner::available_suites()
 AppTestRunner::Result AppTestRunner::run(const Options& options) const
 {
     Result result;
-    std::string name = options.suite;
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    std::string name = TextEncoding::to_lower_ascii(options.suite);
     if (name.empty()) {
         name = "all";
     }

@@ -77,7 +77,7 @@ bool CategoryLabelText::is_space(char c)
 
 char CategoryLabelText::to_lower(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return TextEncoding::to_lower_ascii(c);
 }
 
 std::string CategoryLabelText::trim(std::string_view text)
@@ -87,11 +87,7 @@ std::string CategoryLabelText::trim(std::string_view text)
 
 std::string CategoryLabelText::to_lower_copy(std::string_view text)
 {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        c = to_lower(c);
-    }
-    return lowered;
+    return TextEncoding::to_lower_ascii(text);
 }
 
 std::string CategoryLabelText::strip_wrapping_punctuation(std::string_view text)

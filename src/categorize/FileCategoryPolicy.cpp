@@ -1,5 +1,7 @@
 #include "categorize/FileCategoryPolicy.hpp"
 
+#include "config/TextEncoding.hpp"
+
 #include <array>
 #include <string>
 #include <unordered_set>
@@ -86,13 +88,7 @@ bool ends_with_any(std::string_view name, const std::array<std::string_view, N>&
 // The first line of the name, A-Z lowered.
 std::string normalize_file_name(std::string_view text)
 {
-    std::string name(text.substr(0, text.find('\n')));
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return name;
+    return TextEncoding::to_lower_ascii(text.substr(0, text.find('\n')));
 }
 
 std::string extract_extension_lower(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,20 +58,9 @@ QString join_csv(const std::vector<std::string>& items)
     return list.join(QStringLiteral(", "));
 }
 
-std::string ascii_lower(const std::string& text)
-{
-    std::string lowered = text;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lowered;
-}
-
 std::string migrated_name(const std::string& name)
 {
-    return ascii_lower(name) == "music" ? std::string("Audio") : name;
+    return TextEncoding::to_lower_ascii(name) == "music" ? std::string("Audio") : name;
 }
 
 bool migrate_legacy_category_names(std::vector<std::string>& list)

@@ -193,12 +193,7 @@ std::string escape(const std::string& text)
 
 SortingMode parse_sorting_mode(const std::string& stored)
 {
-    std::string text = TextEncoding::trim_ascii(stored);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string text = TextEncoding::to_lower_ascii(TextEncoding::trim_ascii(stored));
     if (text == "generatedcategories" || text == "generated-categories" || text == "generated_categories"
         || text == "categories") {
         return SortingMode::GeneratedCategories;

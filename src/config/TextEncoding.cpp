@@ -80,6 +80,20 @@ std::string TextEncoding::collapse_ascii_spaces(std::string_view text)
     return collapsed;
 }
 
+char TextEncoding::to_lower_ascii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string TextEncoding::to_lower_ascii(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered) {
+        c = to_lower_ascii(c);
+    }
+    return lowered;
+}
+
 std::optional<double> TextEncoding::parse_number(std::string_view text)
 {
     std::istringstream stream{std::string(text)};

@@ -21,6 +21,9 @@ public:
     static std::string trim_ascii(std::string_view text);
     // Every run of ASCII white space becomes one space; none at either end.
     static std::string collapse_ascii_spaces(std::string_view text);
+    // A-Z become a-z; every other byte stays as it is.
+    static char to_lower_ascii(char c);
+    static std::string to_lower_ascii(std::string_view text);
 
     static constexpr std::size_t kMaxLabelBytes = 255;
     static constexpr int kMaxLabelGraphemes = 80;

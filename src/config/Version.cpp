@@ -12,11 +12,7 @@ namespace {
 
 std::string normalized_tag(const std::string& tag)
 {
-    std::string result = TextEncoding::trim_ascii(tag);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return result;
+    return TextEncoding::to_lower_ascii(TextEncoding::trim_ascii(tag));
 }
 
 } // namespace

@@ -70,16 +70,6 @@ std::optional<std::string> element_text(std::string_view xml, std::string_view n
     return std::nullopt;
 }
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 struct ZipArchiveCloser {
     void operator()(zip_t* archive) const { zip_close(archive); }
 };
@@ -196,7 +186,7 @@ std::optional<std::string> DocumentCreationDate::extract_creation_date(const fs:
     if (!fs::is_regular_file(path, error)) {
         return std::nullopt;
     }
-    const std::string extension = lower_ascii(Utils::path_to_utf8(path.extension()));
+    const std::string extension = TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));
     try {
         if (extension == ".pdf") {
             return pdf_creation_date(path);

@@ -1,6 +1,7 @@
 #include "content/DocumentTextAnalyzer.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/ContentToolProcess.hpp"
@@ -54,17 +55,9 @@ const std::unordered_set<std::string> kStopWords{
     "xls",     "xlsx",        "odt",     "ods",      "odp",      "presentation", "slides", "spreadsheet",
 };
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 std::string extension_lower(const std::filesystem::path& path)
 {
-    return lower_ascii(Utils::path_to_utf8(path.extension()));
+    return TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));
 }
 
 bool is_continuation(char c)

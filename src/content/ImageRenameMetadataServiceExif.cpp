@@ -59,16 +59,6 @@ struct TiffEntry {
     std::size_t entry_offset = 0;
 };
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 bool starts_with_exif_header(const std::uint8_t* data, std::size_t size)
 {
     static constexpr std::array<std::uint8_t, 6> kExif{'E', 'x', 'i', 'f', 0, 0};
@@ -561,7 +551,7 @@ ExifMetadata ImageRenameMetadataService::extract_exif_metadata(const fs::path& p
     if (!fs::is_regular_file(path, error)) {
         return {};
     }
-    const std::string extension = lower_ascii(Utils::path_to_utf8(path.extension()));
+    const std::string extension = TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));
     const bool heif_family = extension == ".heic" || extension == ".heif" || extension == ".hif";
 
     std::optional<Bytes> payload;

@@ -142,14 +142,6 @@ bool has_non_ascii(const std::string& text)
     return false;
 }
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 } // namespace
 
 bool MediaRenameMetadataService::is_supported_media(const std::filesystem::path& path)
@@ -164,7 +156,9 @@ std::optional<std::string> MediaRenameMetadataService::suggest_name(const std::f
     if (!fields) return std::nullopt;
     std::string name = compose_filename(path, *fields);
     if (name.empty()) return std::nullopt;
-    if (lower_ascii(name) == lower_ascii(Utils::path_to_utf8(path.filename()))) return std::nullopt;
+    if (TextEncoding::to_lower_ascii(name) == TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.filename()))) {
+        return std::nullopt;
+    }
     return name;
 }
 

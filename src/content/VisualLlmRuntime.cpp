@@ -1,5 +1,6 @@
 #include "content/VisualLlmRuntime.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
 
@@ -30,14 +31,6 @@ constexpr std::array<std::string_view, 17> kRetryableMarkers{
     "cuda error out of memory",
     "cuda_error_out_of_memory",
 };
-
-std::string ascii_lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 void fail(std::string* error, std::string message)
 {
@@ -255,12 +248,12 @@ bool should_use_gpu()
     if (!value || value->empty()) {
         return true;
     }
-    return ascii_lower(*value) != "cpu";
+    return TextEncoding::to_lower_ascii(*value) != "cpu";
 }
 
 bool should_offer_cpu_fallback(const std::string& error_text)
 {
-    const std::string lowered = ascii_lower(error_text);
+    const std::string lowered = TextEncoding::to_lower_ascii(error_text);
     for (const auto marker : kRetryableMarkers) {
         if (lowered.find(marker) != std::string::npos) {
             return true;

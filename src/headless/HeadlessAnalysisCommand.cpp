@@ -3,6 +3,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessAnalysisJob.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
@@ -232,12 +233,7 @@ std::string HeadlessAnalysisCommand::usage_text()
 
 HeadlessAnalysisCommand::Operation HeadlessAnalysisCommand::operation_from_string(const std::string& text)
 {
-    std::string lowered = text;
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string lowered = TextEncoding::to_lower_ascii(text);
     if (lowered == "categorize") {
         return Operation::Categorize;
     }

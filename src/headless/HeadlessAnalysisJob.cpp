@@ -1,6 +1,7 @@
 #include "headless/HeadlessAnalysisJob.hpp"
 
 #include "config/Settings.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
@@ -199,9 +200,7 @@ void emit_running_status(const Command::Options& options, const std::string& mes
 
 bool names_missing_model(const std::string& error)
 {
-    std::string lower = error;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const std::string lower = TextEncoding::to_lower_ascii(error);
     static constexpr std::array kPhrases = {
         "llm is not selected",
         "api key is missing",

@@ -1,5 +1,6 @@
 #include "llm/BackendArchiveInstaller.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "llm/BackendPackFiles.hpp"
@@ -39,13 +40,6 @@ void check_cancel(const std::atomic<bool>& cancel)
     if (cancel.load()) {
         throw std::runtime_error(kCancelled);
     }
-}
-
-std::string lower_ascii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
 }
 
 struct ArchiveCloser {
@@ -140,7 +134,8 @@ void extract_entry(zip_t* archive, zip_uint64_t index, const fs::path& destinati
         hash.addData(QByteArrayView(buffer.data(), static_cast<qsizetype>(got)));
         written += got;
     }
-    if (written != expected_size || hash.result().toHex().toStdString() != lower_ascii(expected_digest)) {
+    if (written != expected_size ||
+        hash.result().toHex().toStdString() != TextEncoding::to_lower_ascii(expected_digest)) {
         throw std::runtime_error("Backend checksum mismatch. Use the pack supplied with this Vessa build.");
     }
     const bool license = Utils::path_to_utf8(destination.filename()).starts_with("LICENSE-");

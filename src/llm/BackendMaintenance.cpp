@@ -1,6 +1,7 @@
 #include "llm/BackendMaintenance.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendInstallPaths.hpp"
@@ -392,13 +393,6 @@ std::string sha256_hex(QFile& file, bool& ok)
     return hash.result().toHex().toStdString();
 }
 
-std::string lower_ascii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
-
 } // namespace
 
 BackendMaintenance::BackendMaintenance(const fs::path& application_folder, const fs::path& backends_root)
@@ -530,7 +524,7 @@ void BackendMaintenance::verify_staged(const std::string& id, const fs::path& st
         }
         bool hashed = false;
         const std::string digest = sha256_hex(file, hashed);
-        if (!hashed || digest != lower_ascii(entry.value("sha256").toString().toStdString())) {
+        if (!hashed || digest != TextEncoding::to_lower_ascii(entry.value("sha256").toString().toStdString())) {
             throw std::runtime_error(kVerificationFailed);
         }
     }

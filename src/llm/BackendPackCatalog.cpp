@@ -1,5 +1,6 @@
 #include "llm/BackendPackCatalog.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendInstallPaths.hpp"
 #include "llm/BackendPackFiles.hpp"
@@ -136,16 +137,6 @@ std::string sha256_of_file(const fs::path& path, bool& ok)
     return hash.result().toHex().toStdString();
 }
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
 bool matches_runtime_unchecked(const fs::path& given_folder, const fs::path& manifest)
 {
     fs::path folder = given_folder.lexically_normal();
@@ -202,7 +193,7 @@ bool matches_runtime_unchecked(const fs::path& given_folder, const fs::path& man
         }
         bool hashed = false;
         const std::string digest = sha256_of_file(path, hashed);
-        if (!hashed || digest != lower_ascii(entry.value("sha256").toString().toStdString())) {
+        if (!hashed || digest != TextEncoding::to_lower_ascii(entry.value("sha256").toString().toStdString())) {
             return false;
         }
         listed.insert(file_name);

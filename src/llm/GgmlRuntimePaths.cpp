@@ -1,5 +1,6 @@
 #include "llm/GgmlRuntimePaths.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
@@ -17,17 +18,6 @@ std::once_flag& backends_once()
 {
     static std::once_flag flag;
     return flag;
-}
-
-std::string lower_ascii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -61,7 +51,7 @@ ggml_backend_device* GgmlRuntimePaths::find_gpu_device(std::string_view name)
         }
         ggml_backend_reg_t registry = TESSARY_RUNTIME_FN(ggml_backend_dev_backend_reg)(device);
         const char* reg_name = registry != nullptr ? TESSARY_RUNTIME_FN(ggml_backend_reg_name)(registry) : nullptr;
-        std::string backend = lower_ascii(reg_name != nullptr ? reg_name : "");
+        std::string backend = TextEncoding::to_lower_ascii(reg_name != nullptr ? reg_name : "");
         if (backend == "mtl") {
             backend = "metal";
         }
@@ -102,7 +92,7 @@ bool GgmlRuntimePaths::has_regular_entry(const std::filesystem::path& path)
 GgmlRuntimePaths::PayloadValidation GgmlRuntimePaths::validate_linux_accelerator_payload(
     const std::filesystem::path& folder, std::string_view key)
 {
-    const std::string backend = lower_ascii(key);
+    const std::string backend = TextEncoding::to_lower_ascii(key);
     if (backend != "cuda" && backend != "vulkan") {
         return {false, "unsupported accelerator backend key"};
     }

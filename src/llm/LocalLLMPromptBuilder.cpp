@@ -77,11 +77,6 @@ constexpr std::string_view kWhitelistAnswerInstruction =
     "\nAnswer with exactly one line: NO_MATCH if no permitted pair fits; otherwise\n<Main category> : <Subcategory>";
 constexpr std::string_view kAnswerInstruction = "\nAnswer with exactly one line:\n<Main category> : <Subcategory>";
 
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool contains(std::string_view text, std::string_view needle)
 {
     return text.find(needle) != std::string_view::npos;
@@ -363,7 +358,7 @@ std::string neutralize_untrusted_text(std::string_view text)
         if (c == '[' && text.size() - i >= kMarkerOpening.size()) {
             bool opening = true;
             for (std::size_t k = 0; k < kMarkerOpening.size(); ++k) {
-                if (ascii_lower(text[i + k]) != kMarkerOpening[k]) {
+                if (TextEncoding::to_lower_ascii(text[i + k]) != kMarkerOpening[k]) {
                     opening = false;
                     break;
                 }

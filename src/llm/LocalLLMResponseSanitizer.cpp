@@ -11,18 +11,6 @@
 
 namespace {
 
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string to_lower_copy(std::string_view text)
-{
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), ascii_lower);
-    return lowered;
-}
-
 bool is_wrapping(char c)
 {
     switch (c) {
@@ -105,7 +93,7 @@ std::string strip_wrapping_punctuation(std::string_view text)
 
 std::optional<std::size_t> find_case_insensitive(std::string_view text, std::string_view needle)
 {
-    const auto pos = to_lower_copy(text).find(to_lower_copy(needle));
+    const auto pos = TextEncoding::to_lower_ascii(text).find(TextEncoding::to_lower_ascii(needle));
     if (pos == std::string::npos) {
         return std::nullopt;
     }
@@ -175,7 +163,7 @@ std::string cut_at_earliest(const std::string& text, const List& needles)
 
 std::string apply_category_phrase(const std::string& text)
 {
-    const auto lowered = to_lower_copy(text);
+    const auto lowered = TextEncoding::to_lower_ascii(text);
     for (const auto& phrase : phrase_tables().phrases) {
         const auto prefix = lowered.find(phrase.prefix);
         if (prefix == std::string::npos) {
@@ -217,7 +205,7 @@ std::string remove_parenthetical_remarks(std::string text)
 template <typename List>
 std::string cut_before_other_role_word(const std::string& text, const List& words)
 {
-    const auto lowered = to_lower_copy(text);
+    const auto lowered = TextEncoding::to_lower_ascii(text);
     for (std::size_t i = 0; i < lowered.size(); ++i) {
         const char c = lowered[i];
         if (c != ',' && c != '-' && c != ';') {
@@ -265,7 +253,7 @@ std::optional<std::string> extract_labeled_value(std::string_view line, const Li
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto key = to_lower_copy(TextEncoding::trim_ascii(line.substr(0, colon)));
+    const auto key = TextEncoding::to_lower_ascii(TextEncoding::trim_ascii(line.substr(0, colon)));
     if (std::find(labels.begin(), labels.end(), key) == labels.end()) {
         return std::nullopt;
     }
@@ -278,7 +266,8 @@ std::optional<std::string> extract_labeled_value(std::string_view line, const Li
 
 bool is_rejected_main_category(std::string_view main)
 {
-    const auto key = to_lower_copy(strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(main)));
+    const auto key =
+        TextEncoding::to_lower_ascii(strip_wrapping_punctuation(TextEncoding::collapse_ascii_spaces(main)));
     if (key.find("categorization") != std::string::npos || key.find("classification") != std::string::npos) {
         return true;
     }

@@ -1,5 +1,6 @@
 #include "llm/MetalGpuLayerEstimate.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/GgmlRuntimePaths.hpp"
 #include "llm/GgufBlockCount.hpp"
@@ -159,12 +160,8 @@ namespace {
 bool cpu_requested_with(int override_value)
 {
     const auto is_cpu = [](const char* name) {
-        auto value = Utils::getenv_utf8(name);
-        if (!value) return false;
-        for (char& c : *value) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return *value == "cpu";
+        const auto value = Utils::getenv_utf8(name);
+        return value && TextEncoding::to_lower_ascii(*value) == "cpu";
     };
     if (is_cpu("TESSARY_GPU_BACKEND") || is_cpu("LLAMA_ARG_DEVICE")) {
         return true;

@@ -18,20 +18,6 @@ constexpr std::size_t kMaxPlainErrorBytes = 240;
 constexpr std::array<const char*, 4> kRetryMembers = {"retry_after", "retry_after_seconds", "retryAfter",
                                                       "retryAfterSeconds"};
 
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string to_lower_copy(std::string_view text)
-{
-    std::string lowered(text);
-    for (auto& c : lowered) {
-        c = ascii_lower(c);
-    }
-    return lowered;
-}
-
 // The body as a JSON object; empty when the body is empty, not JSON, or not
 // an object at the top level.
 std::optional<Json::Value> parse_object(std::string_view body)
@@ -86,7 +72,7 @@ std::optional<int> seconds_from_number(double value)
 // optional fraction and the letter s right after it).
 std::optional<int> parse_retry_in(std::string_view text)
 {
-    const auto lowered = to_lower_copy(text);
+    const auto lowered = TextEncoding::to_lower_ascii(text);
     const auto size = lowered.size();
     const auto digit = [&](std::size_t i) { return i < size && lowered[i] >= '0' && lowered[i] <= '9'; };
     const auto space = [&](std::size_t i) { return i < size && TextEncoding::is_ascii_space(lowered[i]); };
@@ -220,7 +206,7 @@ bool exceeds_context(const std::optional<Json::Value>& root, const std::string& 
             }
         }
     }
-    const auto lowered = to_lower_copy(error_text);
+    const auto lowered = TextEncoding::to_lower_ascii(error_text);
     return lowered.find("maximum context length") != std::string::npos
         || (lowered.find("input token count") != std::string::npos && lowered.find("exceed") != std::string::npos);
 }

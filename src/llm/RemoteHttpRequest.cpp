@@ -40,11 +40,7 @@ size_t read_header(char* data, size_t size, size_t count, void* user)
         const std::string_view line(data, bytes);
         if (line.size() >= kName.size()) {
             for (std::size_t i = 0; i < kName.size(); ++i) {
-                char c = line[i];
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-                if (c != kName[i]) {
+                if (TextEncoding::to_lower_ascii(line[i]) != kName[i]) {
                     return bytes;
                 }
             }

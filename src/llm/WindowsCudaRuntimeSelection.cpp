@@ -1,5 +1,6 @@
 #include "llm/WindowsCudaRuntimeSelection.hpp"
 
+#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <algorithm>
@@ -22,12 +23,7 @@ std::string lexical_text(const std::filesystem::path& path)
 
 std::string key_of(std::string text)
 {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
+    return TextEncoding::to_lower_ascii(text);
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }

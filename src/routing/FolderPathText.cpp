@@ -21,13 +21,7 @@ bool FolderPathText::is_ascii_alnum(unsigned char byte)
 
 std::string FolderPathText::to_lower_ascii(std::string_view text)
 {
-    std::string lowered(text);
-    for (char& ch : lowered) {
-        if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return lowered;
+    return TextEncoding::to_lower_ascii(text);
 }
 
 std::string FolderPathText::unquote(std::string_view text)

@@ -27,17 +27,9 @@ std::string text_field(const QJsonObject& object, const char* key)
     return value.isString() ? value.toString().toStdString() : std::string();
 }
 
-std::string lower_ascii(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 std::string normalize_platform_name(const std::string& value)
 {
-    const std::string lowered = lower_ascii(value);
+    const std::string lowered = TextEncoding::to_lower_ascii(value);
     if (lowered == "win" || lowered == "win32") return "windows";
     if (lowered == "mac" || lowered == "osx" || lowered == "darwin") return "macos";
     if (lowered == "all" || lowered == "*") return "any";
@@ -46,7 +38,7 @@ std::string normalize_platform_name(const std::string& value)
 
 std::string normalize_architecture_name(const std::string& value)
 {
-    const std::string lowered = lower_ascii(value);
+    const std::string lowered = TextEncoding::to_lower_ascii(value);
     if (lowered == "x64" || lowered == "amd64") return "x86_64";
     if (lowered == "aarch64") return "arm64";
     if (lowered == "i386" || lowered == "i686") return "x86";
