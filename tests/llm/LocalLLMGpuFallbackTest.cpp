@@ -9,6 +9,8 @@
 #include "config/Utils.hpp"
 #include "llm/LocalLLMClient.hpp"
 
+#include <atomic>
+
 using namespace tessary::test;
 
 namespace {
@@ -208,4 +210,24 @@ TEST_F(LocalLLMGpuFallbackTest, AContextThatFailsOnTheGpuIsRetriedOnTheCpu)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "GPU backend failed during context initialization and CPU fallback was declined.");
     }
+}
+
+TEST_F(LocalLLMGpuFallbackTest, AStopAskedForInsideADecodeAbortsItAndGivesNoAnswer)
+{
+    env().set("TESSARY_GPU_BACKEND", "cpu");
+    std::atomic<int> polls_inside{0};
+    auto options = seeded();
+    options.inference_options->output_tokens = 32;
+    // Only the runtime's abort check, called from within llama_decode, sees true.
+    options.stop_check = [&] {
+        if (fake_runtime().decoding == 0) return false;
+        ++polls_inside;
+        return true;
+    };
+    LocalLLMClient client(model(), nullptr, options);
+    std::string answer = "unset";
+    EXPECT_NO_THROW(answer = client.complete_prompt("Hello there, tell me a long story", 32));
+    EXPECT_EQ(answer, "");
+    EXPECT_GE(polls_inside.load(), 1);
+    EXPECT_EQ(fake_runtime().decode_calls, 1); // the prompt's decode was aborted; nothing was generated
 }

@@ -135,7 +135,10 @@ int32_t fake_decode(llama_context* ctx, llama_batch batch)
         --s.fail_decodes;
         return 1;
     }
-    return real<decltype(llama_decode)>("llama_decode")(ctx, batch);
+    ++s.decoding;
+    const int32_t status = real<decltype(llama_decode)>("llama_decode")(ctx, batch);
+    --s.decoding;
+    return status;
 }
 llama_context* fake_init(llama_model* model, llama_context_params params)
 {

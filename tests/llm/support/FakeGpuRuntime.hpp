@@ -25,6 +25,8 @@ struct FakeRuntimeScript {
     int fail_context_inits = 0;
     std::vector<int> load_layers;
     int decode_calls = 0;
+    // Above 0 while the runtime's own llama_decode runs.
+    int decoding = 0;
     // When not empty, the process's device list (ggml_backend_dev_count and
     // ggml_backend_dev_get) is exactly these devices, in this order.
     std::vector<FakeDevice> devices;
