@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CustomLLM.hpp"
+#include "content/VisualRuntimeUtils.hpp"
 #include "ui/benchmark/BackendTarget.hpp"
 #include "ui/benchmark/BenchmarkBackendInfo.hpp"
 #include "ui/benchmark/LocalModel.hpp"
@@ -29,6 +30,8 @@ void load_ggml_backends_once();
 // A registry of that name ("Metal" also as "MTL") with at least one device.
 // Throws when no runtime is loaded or an entry point is missing.
 bool is_backend_available(std::string_view registry_name);
+// An empty needle is always contained; ASCII letters compare without case.
+using VisualRuntimeUtils::case_insensitive_contains;
 // "metal" or "mtl" in any ASCII case.
 bool is_metal_backend_key(std::string_view text);
 // From the probe record; exact, case-sensitive keys, "cpu" always.

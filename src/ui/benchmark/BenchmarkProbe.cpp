@@ -1,7 +1,6 @@
 #include "ui/benchmark/BenchmarkProbe.hpp"
 
 #include "config/Utils.hpp"
-#include "content/VisualRuntimeUtils.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
@@ -17,8 +16,6 @@
 namespace SuitabilityBenchmark {
 
 namespace {
-
-using VisualRuntimeUtils::case_insensitive_contains;
 
 std::string text_or_empty(const char* text)
 {

@@ -1,7 +1,6 @@
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include "config/Utils.hpp"
-#include "content/VisualRuntimeUtils.hpp"
 #include "ui/benchmark/BenchmarkTestHooks.hpp"
 
 #include <fmt/format.h>
@@ -80,11 +79,6 @@ std::vector<fs::path> candidate_bases()
 }
 
 } // namespace
-
-std::string read_env_lower(const char* name)
-{
-    return VisualRuntimeUtils::read_env_lower(name);
-}
 
 std::string format_mib(std::uint64_t bytes)
 {

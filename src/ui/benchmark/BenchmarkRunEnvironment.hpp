@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/VisualRuntimeUtils.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,7 +16,7 @@ inline constexpr const char* kBenchmarkEnvKeys[] = {"TESSARY_GPU_BACKEND", "LLAM
                                                     "TESSARY_VISUAL_USE_GPU"};
 
 // The value with ASCII A to Z lowered; empty when unset or empty.
-std::string read_env_lower(const char* name);
+using VisualRuntimeUtils::read_env_lower;
 // Bytes as MiB with one decimal: "8192.0 MiB".
 std::string format_mib(std::uint64_t bytes);
 // "<canonical path>|<size>|<modification time in ms since the Unix epoch>",
