@@ -629,7 +629,11 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
         context.skip(*source_refusals[index]);
         return;
     }
-    if (const auto refusal = changed_after_review(options, index, context.source)) {
+    // Looked at when the entry's turn comes; the planning pass before the
+    // moves leaves it to then (a move it lists but that is never made costs
+    // the undo plan nothing).
+    if (const auto refusal = planned == nullptr ? changed_after_review(options, index, context.source)
+                                                : std::nullopt) {
         context.skip(*refusal);
         return;
     }
