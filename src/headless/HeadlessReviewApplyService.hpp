@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileType.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/CategoryLanguage.hpp"
+#include "records/FileType.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <spdlog/logger.h>
