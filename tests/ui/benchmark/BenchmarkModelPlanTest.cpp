@@ -198,3 +198,25 @@ TEST(BenchmarkBackendPlanTest, ReasonsAndNotes)
     EXPECT_EQ(build_cpu_backend_note(QString(), std::nullopt).toStdString(), "CPU");
     EXPECT_EQ(build_cpu_backend_note(QStringLiteral("R"), std::nullopt).toStdString(), "CPU (R)");
 }
+
+TEST_F(BenchmarkModelsTest, ADownloadedBuiltInVisualModelComesBeforeTheCustomOnes)
+{
+    env().set("QWEN35_4B_MODEL_URL", "https://models.example/q/model.gguf");
+    env().set("QWEN35_4B_MMPROJ_URL", "https://models.example/q/mmproj.gguf");
+    const fs::path folder = models_ / "qwen3.5-4b";
+    fs::create_directories(folder);
+    fs::copy_file(TinyModel::path(), folder / "model.gguf");
+    fs::copy_file(TinyModel::projector_path(), folder / "mmproj.gguf");
+    const fs::path custom_folder = env().make_dir("custom");
+    fs::copy_file(TinyModel::path(), custom_folder / "m.gguf");
+    fs::copy_file(TinyModel::projector_path(), custom_folder / "p.gguf");
+
+    const auto visual = collect_visual_models(
+        {custom("c1", "Mine", custom_folder / "m.gguf", Utils::path_to_utf8(custom_folder / "p.gguf"))});
+    ASSERT_EQ(visual.size(), 2u);
+    EXPECT_EQ(visual[0].id, "qwen3.5-4b");
+    EXPECT_EQ(visual[0].label, "Qwen3.5 4B");
+    EXPECT_EQ(visual[0].backend.path_for(VisualModelArtifactKind::Projector), folder / "mmproj.gguf");
+    EXPECT_EQ(visual[1].id, "custom:c1");
+    EXPECT_EQ(visual[1].label, "Custom: Mine");
+}
