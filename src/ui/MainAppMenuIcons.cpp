@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
@@ -28,6 +29,26 @@ QColor capped(QColor color, bool enabled)
     return color;
 }
 
+// Shapes that overlap add up their alpha; a disabled icon stays faint
+// everywhere, so each pixel is capped as a whole as well.
+QPixmap cap_alpha(const QPixmap& pixmap)
+{
+    constexpr int kCap = 110;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha <= kCap) continue;
+            const auto scale = [alpha](int channel) { return channel * kCap / alpha; };
+            line[x] = qRgba(scale(qRed(line[x])), scale(qGreen(line[x])), scale(qBlue(line[x])), kCap);
+        }
+    }
+    QPixmap capped = QPixmap::fromImage(image);
+    capped.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return capped;
+}
+
 } // namespace
 
 QIcon draw_menu_icon(const QWidget& window, const Painter& paint)
@@ -45,6 +66,7 @@ QIcon draw_menu_icon(const QWidget& window, const Painter& paint)
             painter.setRenderHint(QPainter::TextAntialiasing, true);
             paint(painter, QRectF(0, 0, s, s), enabled);
             painter.end();
+            if (!enabled) pixmap = cap_alpha(pixmap);
             icon.addPixmap(pixmap, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
         }
     }
