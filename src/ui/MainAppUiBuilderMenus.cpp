@@ -49,7 +49,9 @@ void MainAppUiBuilder::build_file_menu(MainApp& window)
     window.file_menu->addSeparator();
     window.quit_action =
         window.file_menu->addAction(icon_for(window, "application-exit", QStyle::SP_DialogCloseButton), QString());
-    window.quit_action->setShortcut(QKeySequence::Quit);
+    // Platforms without a standard Quit binding get the usual Ctrl+Q.
+    const QList<QKeySequence> quit_keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    window.quit_action->setShortcut(quit_keys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit_keys.first());
     window.quit_action->setMenuRole(QAction::QuitRole);
     QObject::connect(window.quit_action, &QAction::triggered, w, [] { QCoreApplication::quit(); });
 }
