@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
@@ -67,6 +68,13 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
         headers << w.results_model->headerData(c, Qt::Horizontal).toString();
     }
     EXPECT_EQ(headers, (QStringList{"File", "Type", "Category", "Subcategory", "Status"}));
+    EXPECT_FALSE(w.whitelist_selector->isEnabled());
+    EXPECT_GE(w.whitelist_selector->minimumWidth(),
+              w.whitelist_selector->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))) + 5);
+    EXPECT_FALSE(w.destination_depth_status_label->isVisibleTo(&w));
+    EXPECT_FALSE(w.folder_structure_plugin_status_label->isVisibleTo(&w));
+    EXPECT_EQ(w.results_stack->currentIndex(), w.categorized_results_page);
+    EXPECT_NE(w.categorized_results_page, w.folder_contents_page);
     ASSERT_NE(w.backend_status_label, nullptr);
     EXPECT_EQ(w.backend_status_label->objectName(), "backendStatusLabel");
 
