@@ -3,6 +3,7 @@
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
+#include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/MenuMnemonicController.hpp"
 #include "ui/SortingRulesDialog.hpp"
@@ -51,13 +52,14 @@ QImage image_of(const QIcon& icon) { return icon.pixmap(QSize(20, 20)).toImage()
 
 TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
 {
-    MainApp& w = open(false, true);
+    // As the start-up builds it for "--test": development mode as well.
+    MainApp& w = open(true, true);
     EXPECT_EQ(w.windowTitle(), "Tessary");
     EXPECT_EQ(w.size(), QSize(1000, 800));
-    EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Tests",
+    EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development", "Tests",
                                            QString(QChar(0x200B)) + "Help"}));
-    EXPECT_EQ(w.development_menu, nullptr);
-    EXPECT_EQ(w.log_prompts_action, nullptr);
+    ASSERT_NE(w.whitelist_llm_test_action, nullptr);
+    EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("Run large whitelist LLM test\u2026"));
     ASSERT_NE(w.analyze_button, nullptr);
     EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
     EXPECT_EQ(status_text(w), "Ready");
@@ -228,6 +230,25 @@ TEST_F(MainAppTest, OnlyOutsideTestModeDoesShutdownWriteTheSettings)
     settings->set_image_filename_words(5);
     window->shutdown();
     EXPECT_NE(read_text(config_path()).find("ImageFilenameWords = 5"), std::string::npos);
+
+    settings->set_image_filename_words(6);
+    window->close();
+    EXPECT_NE(read_text(config_path()).find("ImageFilenameWords = 6"), std::string::npos) << "closing saves too";
+}
+
+TEST_F(MainAppTest, RunShowsTheWindowAndOnlyOutsideTestModeWatchesTheHardware)
+{
+    MainApp& test_window = open(true, true);
+    test_window.run();
+    EXPECT_TRUE(test_window.isVisible());
+    EXPECT_EQ(test_window.backend_hardware_monitor, nullptr);
+    test_window.shutdown();
+    test_window.shutdown(); // a second stop finds nothing left to do
+
+    MainApp& plain = open(false, false);
+    plain.run();
+    EXPECT_NE(plain.backend_hardware_monitor, nullptr);
+    EXPECT_EQ(status_text(plain), "Ready");
 }
 
 TEST_F(MainAppTest, PollingTwiceKeepsOneTimer)

@@ -99,7 +99,8 @@ struct WindowFixture {
     {
         apply_theme(theme);
         settings = std::make_unique<Settings>();
-        window = std::make_unique<MainApp>(*settings, false, true);
+        // As "tessary --test" builds it: test mode implies development mode.
+        window = std::make_unique<MainApp>(*settings, true, true);
         window->show();
         settle();
     }
@@ -181,6 +182,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("menu_settings_interface_language"),
          [] { return menu_open(&MainApp::settings_menu, &MainApp::interface_language_menu); }},
         {QStringLiteral("menu_plugins"), [] { return menu_open(&MainApp::plugins_menu); }},
+        {QStringLiteral("menu_development"),
+         [] { return menu_open(&MainApp::development_menu, &MainApp::development_settings_menu); }},
         {QStringLiteral("menu_tests"), [] { return menu_open(&MainApp::test_menu); }},
         {QStringLiteral("menu_help"), [] { return menu_open(&MainApp::help_menu); }},
         {QStringLiteral("sorting_rules_light"), [] { return sorting_rules(Theme::Light); }},
