@@ -25,11 +25,13 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 namespace fs = std::filesystem;
@@ -400,6 +402,37 @@ TEST_F(MainAppTest, EditActionsWorkOnTheFolderEntryAndErrorsShowTheirBox)
     EXPECT_EQ(answerer.seen[0].title, "Error");
     EXPECT_EQ(answerer.seen[0].text, "Invalid directory path.");
     EXPECT_EQ(answerer.seen[0].buttons, QStringList{"OK"});
+}
+
+TEST_F(MainAppTest, WorkersReachTheWindowOnlyThroughItsPostingFunctions)
+{
+    MainApp& w = open();
+    std::vector<std::string> order;
+    w.run_on_ui([&order] { order.push_back("queued"); });
+    order.push_back("after the call");
+    w.run_on_ui_blocking([&order] { order.push_back("direct on the window thread"); });
+    EXPECT_TRUE(wait_for([&order] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"after the call", "direct on the window thread", "queued"}));
+
+    // From a worker the blocking call runs on the window thread and returns
+    // once it has run; stopping the run meanwhile still ends the wait.
+    std::atomic<int> served{0};
+    std::atomic<bool> wrong_thread{false};
+    QThread* gui = QThread::currentThread();
+    w.start_analysis_worker([&] {
+        while (!w.stop_analysis.load()) {
+            w.run_on_ui_blocking([&] {
+                if (QThread::currentThread() != gui) wrong_thread = true;
+                ++served;
+            });
+        }
+    });
+    ASSERT_TRUE(wait_for([&served] { return served.load() >= 3; }));
+    const auto started = std::chrono::steady_clock::now();
+    w.stop_running_analysis();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    EXPECT_FALSE(wrong_thread.load());
 }
 
 TEST_F(MainAppTest, TheWindowIconHasSixSizes)
