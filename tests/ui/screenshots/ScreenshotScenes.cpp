@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QToolButton>
 
 #include <chrono>
 #include <memory>
@@ -155,11 +156,15 @@ QImage menu_open(QMenu* MainApp::*member, QMenu* MainApp::*submenu = nullptr)
     return image;
 }
 
-QImage sorting_rules(Theme theme)
+QImage sorting_rules(Theme theme, bool expanded = false)
 {
     WindowFixture fixture(theme);
     SortingRulesDialog* dialog = fixture.window->sorting_rules_dialog.data();
     if (dialog == nullptr) throw std::runtime_error("no sorting rules dialog");
+    if (expanded) {
+        fixture.window->image_options_toggle->setChecked(true);
+        fixture.window->document_options_toggle->setChecked(true);
+    }
     dialog->show();
     settle();
     QImage image = dialog->grab().toImage();
@@ -188,6 +193,7 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("menu_help"), [] { return menu_open(&MainApp::help_menu); }},
         {QStringLiteral("sorting_rules_light"), [] { return sorting_rules(Theme::Light); }},
         {QStringLiteral("sorting_rules_dark"), [] { return sorting_rules(Theme::Dark); }},
+        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
     };
 }
 
