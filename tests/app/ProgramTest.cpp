@@ -211,6 +211,18 @@ TEST_F(ProgramTest, AFreshProfileOpensTheWindow)
     EXPECT_FALSE(fs::exists(config / "test_mode_profile"));
 }
 
+TEST_F(ProgramTest, AnUpdaterLiveTestWithNothingSetStopsTheStart)
+{
+    env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
+    env().set("TESSARY_UPDATER_TEST_SHA256", std::nullopt);
+    const auto outcome = run_program({QStringLiteral("--updater-live-test")});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.out.find("Error: --updater-live-test requires --updater-live-test-url or "
+                               "TESSARY_UPDATER_TEST_URL."),
+              std::string::npos)
+        << outcome.out;
+}
+
 TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
 {
     env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
