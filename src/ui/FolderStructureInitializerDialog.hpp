@@ -1,7 +1,7 @@
 #pragma once
 
 #include "routing/FolderStructurePluginProfile.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <QDialog>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisRuntimeLock.hpp"
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "categorize/ConsistencyPassService.hpp"
@@ -13,7 +13,7 @@
 #include "storage/ExplorerExtensionManager.hpp"
 #include "storage/StoragePluginLoader.hpp"
 #include "storage/StorageProviderRegistry.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"

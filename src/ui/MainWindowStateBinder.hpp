@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/FileScanOptions.hpp"
+#include "records/FileScanOptions.hpp"
 
 class MainApp;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Language.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <QPointer>
 #include <QString>
