@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QToolButton>
 
 #include <chrono>
 #include <memory>
@@ -99,7 +100,8 @@ struct WindowFixture {
     {
         apply_theme(theme);
         settings = std::make_unique<Settings>();
-        window = std::make_unique<MainApp>(*settings, false, true);
+        // As "tessary --test" builds it: test mode implies development mode.
+        window = std::make_unique<MainApp>(*settings, true, true);
         window->show();
         settle();
     }
@@ -154,11 +156,15 @@ QImage menu_open(QMenu* MainApp::*member, QMenu* MainApp::*submenu = nullptr)
     return image;
 }
 
-QImage sorting_rules(Theme theme)
+QImage sorting_rules(Theme theme, bool expanded = false)
 {
     WindowFixture fixture(theme);
     SortingRulesDialog* dialog = fixture.window->sorting_rules_dialog.data();
     if (dialog == nullptr) throw std::runtime_error("no sorting rules dialog");
+    if (expanded) {
+        fixture.window->image_options_toggle->setChecked(true);
+        fixture.window->document_options_toggle->setChecked(true);
+    }
     dialog->show();
     settle();
     QImage image = dialog->grab().toImage();
@@ -181,10 +187,13 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("menu_settings_interface_language"),
          [] { return menu_open(&MainApp::settings_menu, &MainApp::interface_language_menu); }},
         {QStringLiteral("menu_plugins"), [] { return menu_open(&MainApp::plugins_menu); }},
+        {QStringLiteral("menu_development"),
+         [] { return menu_open(&MainApp::development_menu, &MainApp::development_settings_menu); }},
         {QStringLiteral("menu_tests"), [] { return menu_open(&MainApp::test_menu); }},
         {QStringLiteral("menu_help"), [] { return menu_open(&MainApp::help_menu); }},
         {QStringLiteral("sorting_rules_light"), [] { return sorting_rules(Theme::Light); }},
         {QStringLiteral("sorting_rules_dark"), [] { return sorting_rules(Theme::Dark); }},
+        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
     };
 }
 
