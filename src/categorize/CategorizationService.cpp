@@ -9,6 +9,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackoffError.hpp"
+#include "llm/ICancellableLLMClient.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -112,6 +113,10 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     if (!client) {
         throw std::runtime_error("Failed to create LLM client.");
     }
+    // A stop ends a remote request that is already waiting for its answer.
+    if (auto* cancellable = dynamic_cast<ICancellableLLMClient*>(client.get())) {
+        cancellable->set_cancel_check([&stop] { return stop.load(std::memory_order_acquire); });
+    }
 
     std::vector<CategorizedFile> results;
     results.reserve(entries.size());
@@ -181,7 +186,11 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                                              routing_plan, &stop, &cause);
             break;
         } catch (const BackoffError& error) {
-            ++rate_limit_errors;
+            // One retry after a rate limit; a second refusal ends the pass at
+            // once, since waiting again would only delay the failure.
+            if (++rate_limit_errors >= 2) {
+                throw;
+            }
             int wait = kDefaultRateLimitWaitSeconds;
             if (error.retry_after_seconds && *error.retry_after_seconds > 0) {
                 wait = *error.retry_after_seconds;
@@ -208,9 +217,6 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                     progress(fmt::format("[REMOTE] Retrying {} in {}s...", entry.file_name, remaining));
                 }
                 timing.sleep(std::chrono::seconds(1));
-            }
-            if (rate_limit_errors >= 2) {
-                throw;
             }
         }
     }

@@ -2,10 +2,12 @@
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/LLMClient.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/DatabaseManager.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -154,16 +156,44 @@ TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
     EXPECT_EQ(done, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
-TEST_F(CategorizationServiceTest, SecondRateLimitPropagatesAndServerDelayIsCapped)
+TEST_F(CategorizationServiceTest, SecondRateLimitPropagatesAtOnceAndServerDelayIsCapped)
 {
-    script->steps = {Client::rate_limit(100000), Client::rate_limit(2)};
+    // The single retry waits the capped delay; the second refusal fails the
+    // pass without another wait.
+    script->steps = {Client::rate_limit(100000), Client::rate_limit(250)};
     EXPECT_THROW(run({file("a.txt"), file("b.txt")}), BackoffError);
     EXPECT_TRUE(log.contains("Server asked to wait 100000s before retrying 'a.txt'; waiting 300s instead"));
     EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 300s before retrying a.txt..."));
-    EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 2s before retrying a.txt..."));
-    EXPECT_EQ(clock.slept(), std::chrono::seconds(302));
+    EXPECT_TRUE(lines_starting("[REMOTE] Rate limit hit. Waiting 250s").empty());
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(300));
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(script->requests.size(), 2u);
+}
+
+// The same against a server that answers HTTP 429 with a Retry-After header,
+// through the OpenAI-compatible client.
+TEST_F(CategorizationServiceTest, ASecondHttp429FromTheServerFailsWithoutWaitingAgain)
+{
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 429;
+        response.set_header("Retry-After", "40");
+        response.set_content(R"({"error":{"message":"slow down"}})", "application/json");
+    });
+    server.start();
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(service->categorize_entries(
+                     {file("a.txt")}, false, stop, [this](const std::string& line) { progress.push_back(line); },
+                     {}, {}, {}, [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url() + "/v1"); },
+                     {}, {}, {}, nullptr),
+                 BackoffError);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(40));
+    EXPECT_EQ(lines_starting("[REMOTE] Rate limit hit.").size(), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 TEST_F(CategorizationServiceTest, StopDuringCountdownEndsThePass)
