@@ -91,7 +91,7 @@ protected:
 // remote protocols, well before the service would answer.
 TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
 {
-    for (const char* service_kind : {"custom endpoint", "gemini"}) {
+    for (const char* service_kind : {"custom endpoint", "gemini", "document summary"}) {
         SCOPED_TRACE(service_kind);
         fs::remove(work / "job.json");
         fs::remove(work / "job.json.stop");
@@ -108,8 +108,14 @@ TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
         }
         choose_sorting_mode(SortingMode::GeneratedCategories);
 
+        QStringList extra = {"--review-only"};
+        if (std::string(service_kind) == "document summary") {
+            // The first request asks for the summary of a document's text.
+            std::ofstream(work / "documents.json") << R"({"analyzeDocumentsByContent": true})";
+            extra << "--settings-overrides-file" << text(work / "documents.json");
+        }
         QProcess process;
-        start_tessary(process, categorize({"--review-only"}));
+        start_tessary(process, categorize(extra));
         for (int i = 0; i < 1200 && service.started() == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
