@@ -257,6 +257,18 @@ TEST_F(UpdaterTest, OptionalDialogAnswers)
     }
 }
 
+TEST_F(UpdaterTest, SkipThatCannotBeSavedIsLoggedAndKeptInMemory)
+{
+    serve(feed("2.1.3"));
+    // A folder where config.ini belongs: the save cannot replace it.
+    fs::create_directories(fs::path(settings_->get_config_path()) / "blocked");
+    CapturedLog log;
+    MessageBoxAnswerer answerer({"Skip This Version"});
+    EXPECT_EQ(run_check_with_new_updater(), "");
+    EXPECT_TRUE(log.has_line("error|Failed to save skipped version to settings.")) << log.text();
+    EXPECT_EQ(settings_->get_skipped_version(), "2.1.3");
+}
+
 TEST_F(UpdaterTest, SkippedVersionRules)
 {
     struct Case {
