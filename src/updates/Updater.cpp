@@ -36,11 +36,6 @@ constexpr long kFeedTimeoutSeconds = 5;
 constexpr const char* kFeedVariable = "UPDATE_SPEC_FILE_URL";
 constexpr const char* kDevelopmentFeedVariable = "UPDATE_SPEC_FILE_URL_DEVELOPMENT";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 void log_error(const std::string& message)
 {
     if (auto logger = Logger::get_logger("core_logger")) {
@@ -174,9 +169,10 @@ void add_changelog(QMessageBox& box, const UpdateInfo& info)
 {
     if (!info.changelog.empty()) {
         QStringList lines;
-        lines << tr("What's new in version %1:").arg(QString::fromStdString(info.current_version));
+        lines << QCoreApplication::translate("QObject", "What's new in version %1:")
+                     .arg(QString::fromStdString(info.current_version));
         for (const std::string& item : info.changelog) {
-            lines << tr("- %1").arg(QString::fromStdString(item));
+            lines << QCoreApplication::translate("QObject", "- %1").arg(QString::fromStdString(item));
         }
         box.setInformativeText(lines.join(QLatin1Char('\n')));
     }
@@ -400,13 +396,16 @@ void Updater::show_required_update_dialog(const UpdateInfo& info, QWidget* paren
     for (;;) {
         QMessageBox box(parent);
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(tr("Required Update Available"));
-        box.setText(tr("A new update is available. It is required because of major improvements.") +
+        box.setWindowTitle(QCoreApplication::translate("QObject", "Required Update Available"));
+        box.setText(QCoreApplication::translate(
+                        "QObject", "A new update is available. It is required because of major improvements.") +
                     QLatin1Char('\n') +
-                    tr("Please update to continue. If you choose to quit, the application will close."));
+                    QCoreApplication::translate(
+                        "QObject", "Please update to continue. If you choose to quit, the application will close."));
         add_changelog(box, info);
-        QPushButton* update = box.addButton(tr("Update Now"), QMessageBox::AcceptRole);
-        QPushButton* quit = box.addButton(tr("Quit"), QMessageBox::RejectRole);
+        QPushButton* update =
+            box.addButton(QCoreApplication::translate("QObject", "Update Now"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(QCoreApplication::translate("QObject", "Quit"), QMessageBox::RejectRole);
         box.setDefaultButton(update);
         box.exec();
         if (box.clickedButton() == update) {
@@ -424,13 +423,15 @@ void Updater::show_optional_update_dialog(const UpdateInfo& info, QWidget* paren
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr("Optional Update Available"));
-    box.setText(tr("An optional update is available. Would you like to update now?"));
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Optional Update Available"));
+    box.setText(
+        QCoreApplication::translate("QObject", "An optional update is available. Would you like to update now?"));
     add_changelog(box, info);
-    QPushButton* update = box.addButton(tr("Update Now"), QMessageBox::AcceptRole);
+    QPushButton* update = box.addButton(QCoreApplication::translate("QObject", "Update Now"), QMessageBox::AcceptRole);
     // The one reject-role button also answers Escape and the close button.
-    QPushButton* skip = box.addButton(tr("Skip This Version"), QMessageBox::RejectRole);
-    box.addButton(tr("Cancel"), QMessageBox::DestructiveRole);
+    QPushButton* skip =
+        box.addButton(QCoreApplication::translate("QObject", "Skip This Version"), QMessageBox::RejectRole);
+    box.addButton(QCoreApplication::translate("QObject", "Cancel"), QMessageBox::DestructiveRole);
     box.setDefaultButton(update);
     box.exec();
     if (box.clickedButton() == update) {
@@ -448,7 +449,9 @@ void Updater::show_optional_update_dialog(const UpdateInfo& info, QWidget* paren
 bool Updater::trigger_update_action(const UpdateInfo& info, QWidget* parent, bool required)
 {
     if (!may_be_opened(info.download_url)) {
-        return handle_update_error(info, tr("No download target is available for this update."), parent, required);
+        return handle_update_error(
+            info, QCoreApplication::translate("QObject", "No download target is available for this update."), parent,
+            required);
     }
     return open_download_page(info, parent, required);
 }
@@ -456,10 +459,12 @@ bool Updater::trigger_update_action(const UpdateInfo& info, QWidget* parent, boo
 bool Updater::open_download_page(const UpdateInfo& info, QWidget* parent, bool required)
 {
     if (!open_url_(info.download_url)) {
-        return handle_update_error(info,
-                                   tr("The download page could not be opened. Open %1 in a browser to update.")
-                                       .arg(QString::fromStdString(info.download_url)),
-                                   parent, required);
+        return handle_update_error(
+            info,
+            QCoreApplication::translate("QObject",
+                                        "The download page could not be opened. Open %1 in a browser to update.")
+                .arg(QString::fromStdString(info.download_url)),
+            parent, required);
     }
     // A required update ends the application only once the page is open.
     if (required) {
@@ -472,7 +477,7 @@ bool Updater::handle_update_error(const UpdateInfo& info, const QString& message
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(tr("Update Failed"));
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Update Failed"));
     box.setText(message);
     use_plain_text(box);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -480,7 +485,7 @@ bool Updater::handle_update_error(const UpdateInfo& info, const QString& message
     box.setEscapeButton(ok);
     QPushButton* manual = nullptr;
     if (may_be_opened(info.download_url)) {
-        manual = box.addButton(tr("Update manually"), QMessageBox::ActionRole);
+        manual = box.addButton(QCoreApplication::translate("QObject", "Update manually"), QMessageBox::ActionRole);
     }
     box.exec();
     if (manual == nullptr || box.clickedButton() != manual) {
@@ -497,8 +502,9 @@ bool Updater::handle_update_error(const UpdateInfo& info, const QString& message
 
 UpdatePreparationResult Updater::prepare_installer_update(const UpdateInfo& info, QWidget* parent)
 {
-    QProgressDialog dialog(tr("Downloading the update installer..."), tr("Cancel"), 0, 100, parent);
-    dialog.setWindowTitle(tr("Downloading Update"));
+    QProgressDialog dialog(QCoreApplication::translate("QObject", "Downloading the update installer..."),
+                           QCoreApplication::translate("QObject", "Cancel"), 0, 100, parent);
+    dialog.setWindowTitle(QCoreApplication::translate("QObject", "Downloading Update"));
     dialog.setMinimumDuration(0);
     // Reaching 100 while the installer is verified or extracted must not
     // hide or reset the dialog; it closes when the preparation ends.
