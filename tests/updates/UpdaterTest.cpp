@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,40 @@ TEST_F(UpdaterTest, ChangelogMarkupStaysTextAndAnEmptyChangelogAddsNothing)
     updater->show_optional_update_dialog(info, nullptr);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_TRUE(answerer.seen[0].informative.isEmpty());
+}
+
+// Translates every text of the context "QObject" into upper case.
+class UpperCaseQObjectTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return QByteArray(context) == "QObject" ? QString::fromUtf8(source).toUpper() : QString();
+    }
+};
+
+TEST_F(UpdaterTest, TextsAreTranslatedInTheQObjectContext)
+{
+    UpperCaseQObjectTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto updater = make_updater();
+    UpdateInfo info;
+    info.current_version = "2.1.3";
+    info.download_url = "http://tessary.invalid/download";
+    info.changelog = {"a"};
+    MessageBoxAnswerer answerer({"CANCEL", "UPDATE NOW", "OK", "QUIT"});
+    updater->show_optional_update_dialog(info, nullptr);
+    updater->show_required_update_dialog(info, nullptr); // the page may not be opened: the dialog returns
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(answerer.seen.size(), 4u);
+    EXPECT_EQ(answerer.seen[0].title, "OPTIONAL UPDATE AVAILABLE");
+    EXPECT_EQ(answerer.seen[0].buttons, QStringList({"UPDATE NOW", "SKIP THIS VERSION", "CANCEL"}));
+    EXPECT_EQ(answerer.seen[0].informative, "WHAT'S NEW IN VERSION 2.1.3:\n- a");
+    EXPECT_EQ(answerer.seen[1].title, "REQUIRED UPDATE AVAILABLE");
+    EXPECT_EQ(answerer.seen[1].buttons, QStringList({"UPDATE NOW", "QUIT"}));
+    EXPECT_EQ(answerer.seen[2].title, "UPDATE FAILED");
+    EXPECT_EQ(answerer.seen[2].text, "NO DOWNLOAD TARGET IS AVAILABLE FOR THIS UPDATE.");
+    EXPECT_EQ(events_, std::vector<std::string>{"quit"});
 }
 
 TEST_F(UpdaterTest, SkippingAnOptionalUpdateHoldsUntilANewerRelease)
