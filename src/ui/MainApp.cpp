@@ -254,6 +254,16 @@ void MainApp::join_analysis_thread()
     analysis_thread.join();
 }
 
+void MainApp::start_analysis_worker(std::function<void()> body)
+{
+    join_analysis_thread();
+    analysis_worker_finished.store(false);
+    analysis_thread = std::thread([this, body = std::move(body)] {
+        if (body) body();
+        analysis_worker_finished.store(true);
+    });
+}
+
 void MainApp::load_settings()
 {
     if (!settings.load()) core_logger->info("Failed to load settings, using defaults.");

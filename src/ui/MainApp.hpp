@@ -119,6 +119,10 @@ public:
     void run_on_ui(std::function<void()> closure);
     void run_on_ui_blocking(std::function<void()> closure);
     void post_analysis_failure(std::string message);
+    // Starts body on analysis_thread. The window's waits for the worker
+    // (cancel, close, shutdown) keep serving run_on_ui_blocking until the
+    // body has returned, so a worker waiting for the window can still end.
+    void start_analysis_worker(std::function<void()> body);
     void show_error_dialog(const std::string& message);
     std::string get_folder_path() const;
     std::string get_destination_folder_path() const;

@@ -3,6 +3,7 @@
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
+#include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/MenuMnemonicController.hpp"
 #include "ui/SortingRulesDialog.hpp"
@@ -20,14 +21,17 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 namespace fs = std::filesystem;
@@ -50,13 +54,14 @@ QImage image_of(const QIcon& icon) { return icon.pixmap(QSize(20, 20)).toImage()
 
 TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
 {
-    MainApp& w = open(false, true);
+    // As the start-up builds it for "--test": development mode as well.
+    MainApp& w = open(true, true);
     EXPECT_EQ(w.windowTitle(), "Tessary");
     EXPECT_EQ(w.size(), QSize(1000, 800));
-    EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Tests",
+    EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development", "Tests",
                                            QString(QChar(0x200B)) + "Help"}));
-    EXPECT_EQ(w.development_menu, nullptr);
-    EXPECT_EQ(w.log_prompts_action, nullptr);
+    ASSERT_NE(w.whitelist_llm_test_action, nullptr);
+    EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("Run large whitelist LLM test\u2026"));
     ASSERT_NE(w.analyze_button, nullptr);
     EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
     EXPECT_EQ(status_text(w), "Ready");
@@ -67,6 +72,13 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
         headers << w.results_model->headerData(c, Qt::Horizontal).toString();
     }
     EXPECT_EQ(headers, (QStringList{"File", "Type", "Category", "Subcategory", "Status"}));
+    EXPECT_FALSE(w.whitelist_selector->isEnabled());
+    EXPECT_GE(w.whitelist_selector->minimumWidth(),
+              w.whitelist_selector->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))) + 5);
+    EXPECT_FALSE(w.destination_depth_status_label->isVisibleTo(&w));
+    EXPECT_FALSE(w.folder_structure_plugin_status_label->isVisibleTo(&w));
+    EXPECT_EQ(w.results_stack->currentIndex(), w.categorized_results_page);
+    EXPECT_NE(w.categorized_results_page, w.folder_contents_page);
     ASSERT_NE(w.backend_status_label, nullptr);
     EXPECT_EQ(w.backend_status_label->objectName(), "backendStatusLabel");
 
@@ -220,6 +232,25 @@ TEST_F(MainAppTest, OnlyOutsideTestModeDoesShutdownWriteTheSettings)
     settings->set_image_filename_words(5);
     window->shutdown();
     EXPECT_NE(read_text(config_path()).find("ImageFilenameWords = 5"), std::string::npos);
+
+    settings->set_image_filename_words(6);
+    window->close();
+    EXPECT_NE(read_text(config_path()).find("ImageFilenameWords = 6"), std::string::npos) << "closing saves too";
+}
+
+TEST_F(MainAppTest, RunShowsTheWindowAndOnlyOutsideTestModeWatchesTheHardware)
+{
+    MainApp& test_window = open(true, true);
+    test_window.run();
+    EXPECT_TRUE(test_window.isVisible());
+    EXPECT_EQ(test_window.backend_hardware_monitor, nullptr);
+    test_window.shutdown();
+    test_window.shutdown(); // a second stop finds nothing left to do
+
+    MainApp& plain = open(false, false);
+    plain.run();
+    EXPECT_NE(plain.backend_hardware_monitor, nullptr);
+    EXPECT_EQ(status_text(plain), "Ready");
 }
 
 TEST_F(MainAppTest, PollingTwiceKeepsOneTimer)
@@ -371,6 +402,37 @@ TEST_F(MainAppTest, EditActionsWorkOnTheFolderEntryAndErrorsShowTheirBox)
     EXPECT_EQ(answerer.seen[0].title, "Error");
     EXPECT_EQ(answerer.seen[0].text, "Invalid directory path.");
     EXPECT_EQ(answerer.seen[0].buttons, QStringList{"OK"});
+}
+
+TEST_F(MainAppTest, WorkersReachTheWindowOnlyThroughItsPostingFunctions)
+{
+    MainApp& w = open();
+    std::vector<std::string> order;
+    w.run_on_ui([&order] { order.push_back("queued"); });
+    order.push_back("after the call");
+    w.run_on_ui_blocking([&order] { order.push_back("direct on the window thread"); });
+    EXPECT_TRUE(wait_for([&order] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"after the call", "direct on the window thread", "queued"}));
+
+    // From a worker the blocking call runs on the window thread and returns
+    // once it has run; stopping the run meanwhile still ends the wait.
+    std::atomic<int> served{0};
+    std::atomic<bool> wrong_thread{false};
+    QThread* gui = QThread::currentThread();
+    w.start_analysis_worker([&] {
+        while (!w.stop_analysis.load()) {
+            w.run_on_ui_blocking([&] {
+                if (QThread::currentThread() != gui) wrong_thread = true;
+                ++served;
+            });
+        }
+    });
+    ASSERT_TRUE(wait_for([&served] { return served.load() >= 3; }));
+    const auto started = std::chrono::steady_clock::now();
+    w.stop_running_analysis();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    EXPECT_FALSE(wrong_thread.load());
 }
 
 TEST_F(MainAppTest, TheWindowIconHasSixSizes)

@@ -1,5 +1,6 @@
 #include "MainAppTestSupport.hpp"
 
+#include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
 #include "ui/SortingRulesDialog.hpp"
@@ -111,6 +112,7 @@ TEST_F(SortingRulesDialogTest, ShowingPicksUpValuesChangedElsewhereWithoutWritin
 
 TEST_F(SortingRulesDialogTest, AFailedSaveIsReportedOnce)
 {
+    CapturedLog ui_log("ui_logger");
     fs::remove(config_path());
     fs::create_directories(config_path()); // a folder where the file should be
     dialog->open();
@@ -122,6 +124,8 @@ TEST_F(SortingRulesDialogTest, AFailedSaveIsReportedOnce)
     EXPECT_EQ(answerer.seen[0].title, "Error");
     EXPECT_EQ(answerer.seen[0].text,
               QString::fromStdString("Could not save settings to '" + Utils::path_to_utf8(config_path()) + "'."));
+    EXPECT_TRUE(ui_log.has_line("error|Could not save settings to '" + Utils::path_to_utf8(config_path()) + "'."))
+        << ui_log.text();
 }
 
 } // namespace

@@ -49,13 +49,13 @@ public:
 TEST(DownloadProgressStyle, ABarGetsItsFixedLook)
 {
     HintedBar bar;
-    bar.hint = QSize(120, 18);
+    bar.hint = QSize(100, 18);
     DownloadProgressStyle::configure(&bar);
     EXPECT_EQ(bar.minimum(), 0);
     EXPECT_EQ(bar.maximum(), 100);
     EXPECT_EQ(bar.value(), 0);
-    EXPECT_EQ(bar.minimumSize(), QSize(360, 18));
-    EXPECT_EQ(bar.maximumSize(), QSize(360, 18));
+    EXPECT_EQ(bar.minimumSize(), QSize(300, 18));
+    EXPECT_EQ(bar.maximumSize(), QSize(300, 18));
     EXPECT_FALSE(bar.isTextVisible());
     EXPECT_EQ(bar.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(bar.styleSheet(),

@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QToolButton>
 
 #include <chrono>
 #include <functional>
@@ -105,7 +106,8 @@ struct WindowFixture {
     {
         apply_theme(theme);
         settings = std::make_unique<Settings>();
-        window = std::make_unique<MainApp>(*settings, false, true);
+        // As "tessary --test" builds it: test mode implies development mode.
+        window = std::make_unique<MainApp>(*settings, true, true);
         window->show();
         settle();
     }
@@ -160,11 +162,15 @@ QImage menu_open(QMenu* MainApp::*member, QMenu* MainApp::*submenu = nullptr)
     return image;
 }
 
-QImage sorting_rules(Theme theme)
+QImage sorting_rules(Theme theme, bool expanded = false)
 {
     WindowFixture fixture(theme);
     SortingRulesDialog* dialog = fixture.window->sorting_rules_dialog.data();
     if (dialog == nullptr) throw std::runtime_error("no sorting rules dialog");
+    if (expanded) {
+        fixture.window->image_options_toggle->setChecked(true);
+        fixture.window->document_options_toggle->setChecked(true);
+    }
     dialog->show();
     settle();
     QImage image = dialog->grab().toImage();
@@ -289,6 +295,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("menu_settings_interface_language"),
          [] { return menu_open(&MainApp::settings_menu, &MainApp::interface_language_menu); }},
         {QStringLiteral("menu_plugins"), [] { return menu_open(&MainApp::plugins_menu); }},
+        {QStringLiteral("menu_development"),
+         [] { return menu_open(&MainApp::development_menu, &MainApp::development_settings_menu); }},
         {QStringLiteral("menu_tests"), [] { return menu_open(&MainApp::test_menu); }},
         {QStringLiteral("menu_help"), [] { return menu_open(&MainApp::help_menu); }},
         {QStringLiteral("sorting_rules_light"), [] { return sorting_rules(Theme::Light); }},
@@ -297,6 +305,7 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-optional"), [] { return update_optional(); }},
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
+        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
     };
 }
 
