@@ -218,7 +218,7 @@ std::optional<FolderStructurePluginManifest> FolderStructurePluginManager::load_
     return manifest;
 }
 
-std::vector<FolderStructurePluginManifest> FolderStructurePluginManager::installed_plugins() const
+std::vector<FolderStructurePluginManager::VerifiedPackage> FolderStructurePluginManager::verified_packages() const
 {
     std::lock_guard lock(mutex_);
     const fs::path packages = package_root();
@@ -241,16 +241,33 @@ std::vector<FolderStructurePluginManifest> FolderStructurePluginManager::install
         }
     }
     std::sort(version_folders.begin(), version_folders.end());
-    std::vector<FolderStructurePluginManifest> installed;
+    std::vector<VerifiedPackage> verified;
     for (const auto& folder : version_folders) {
-        auto manifest = load_verified_manifest(folder, nullptr);
-        if (!manifest) continue;
+        VerifiedPackage package{folder, std::nullopt, std::chrono::system_clock::now(), {}};
+        package.stamps = FolderStructurePluginPackageMemo::stamp(folder);
+        std::optional<FolderStructurePluginManifest> manifest;
+        if (package.stamps) manifest = memo_.manifest(folder, *package.stamps);
+        if (!manifest) {
+            manifest = load_verified_manifest(folder, nullptr);
+            if (!manifest) continue;
+            if (package.stamps && FolderStructurePluginPackageMemo::settled(*package.stamps, package.checked)) {
+                memo_.remember_manifest(folder, *package.stamps, *manifest);
+            }
+        }
         if (Utils::path_to_utf8(folder.filename()) != manifest->version
             || Utils::path_to_utf8(folder.parent_path().filename()) != manifest->id) {
             continue;
         }
-        installed.push_back(std::move(*manifest));
+        package.manifest = std::move(*manifest);
+        verified.push_back(std::move(package));
     }
+    return verified;
+}
+
+std::vector<FolderStructurePluginManifest> FolderStructurePluginManager::installed_plugins() const
+{
+    std::vector<FolderStructurePluginManifest> installed;
+    for (auto& package : verified_packages()) installed.push_back(std::move(package.manifest));
     return installed;
 }
 
@@ -330,10 +347,17 @@ std::vector<FolderStructurePluginProfile> FolderStructurePluginManager::installe
 {
     const auto disabled = disabled_plugin_ids();
     std::vector<FolderStructurePluginProfile> profiles;
-    for (const auto& manifest : installed_plugins()) {
-        if (std::binary_search(disabled.begin(), disabled.end(), manifest.id)) continue;
-        auto loaded = load_folder_structure_plugin_profiles(manifest, nullptr);
-        profiles.insert(profiles.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
+    for (const auto& package : verified_packages()) {
+        if (std::binary_search(disabled.begin(), disabled.end(), package.manifest.id)) continue;
+        std::optional<std::vector<FolderStructurePluginProfile>> loaded;
+        if (package.stamps) loaded = memo_.profiles(package.folder, *package.stamps);
+        if (!loaded) {
+            loaded = load_folder_structure_plugin_profiles(package.manifest, nullptr);
+            if (package.stamps && FolderStructurePluginPackageMemo::settled(*package.stamps, package.checked)) {
+                memo_.remember_profiles(package.folder, *package.stamps, *loaded);
+            }
+        }
+        profiles.insert(profiles.end(), loaded->begin(), loaded->end());
     }
     return profiles;
 }

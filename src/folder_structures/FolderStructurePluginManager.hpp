@@ -4,10 +4,12 @@
 #include "folder_structures/FolderStructurePluginCatalogFetcher.hpp"
 #include "folder_structures/FolderStructurePluginInstallError.hpp"
 #include "folder_structures/FolderStructurePluginManifest.hpp"
+#include "folder_structures/FolderStructurePluginPackageMemo.hpp"
 #include "plugin_packages/FolderStructurePluginPublicKey.hpp"
 #include "plugin_packages/PluginPackageFetcher.hpp"
 #include "routing/FolderStructurePluginProfile.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -75,6 +77,13 @@ public:
     void set_copy_function_for_testing(CopyFunction copy);
 
 private:
+    struct VerifiedPackage {
+        std::filesystem::path folder;
+        std::optional<FolderStructurePluginPackageMemo::Stamps> stamps;
+        std::chrono::system_clock::time_point checked;
+        FolderStructurePluginManifest manifest;
+    };
+    std::vector<VerifiedPackage> verified_packages() const;
     void load_cached_remote_catalog();
     std::optional<FolderStructurePluginManifest> load_verified_manifest(const std::filesystem::path& package_folder,
                                                                         std::string* error) const;
@@ -92,6 +101,8 @@ private:
     std::string catalog_url_;
     std::vector<FolderStructurePluginCatalogEntry> remote_catalog_;
     CopyFunction copy_;
+    // Verification results of unchanged packages (listing runs per file).
+    mutable FolderStructurePluginPackageMemo memo_;
     mutable std::recursive_mutex mutex_;
     // Serialises refreshes, which download without `mutex_` so that queries
     // answer meanwhile.

@@ -82,14 +82,16 @@ std::string sha256_hex_of_file(const fs::path& file, const char* open_error, con
     if (!in) throw std::runtime_error(open_error);
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) throw std::runtime_error(read_error);
-    std::vector<unsigned char> block(1048576);
+    // Not zero-filled: a small file touches only the pages it is read into.
+    constexpr std::size_t kBlock = 1048576;
+    const auto block = std::make_unique_for_overwrite<unsigned char[]>(kBlock);
     for (;;) {
-        const std::size_t read = std::fread(block.data(), 1, block.size(), in.get());
+        const std::size_t read = std::fread(block.get(), 1, kBlock, in.get());
         if (read == 0) {
             if (std::ferror(in.get())) throw std::runtime_error(read_error);
             break;
         }
-        EVP_DigestUpdate(context.get(), block.data(), read);
+        EVP_DigestUpdate(context.get(), block.get(), read);
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -133,6 +136,36 @@ TEST_F(FolderStructurePluginManagerTest, InstallsVerifiesAgainOnEveryListingAndR
     ASSERT_TRUE(plugins->install_from_archive(archive("1.0.0"), &installed_id, &error)) << error;
     EXPECT_FALSE(fs::exists(packages() / kJd / "1.1"));
     EXPECT_EQ(plugins->installed_plugins().at(0).version, "1.0.0");
+}
+
+// Once a package has settled, listing it again is remembered; an edit that
+// keeps the size and puts the modification time back still shows.
+TEST_F(FolderStructurePluginManagerTest, RememberedVerificationStillSeesAnEditedByte)
+{
+    const auto plugins = manager();
+    std::string error;
+    ASSERT_TRUE(plugins->install_from_archive(archive(), nullptr, &error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    ASSERT_EQ(plugins->installed_profiles().size(), 1u);
+    ASSERT_EQ(plugins->installed_profiles().size(), 1u);
+
+    const fs::path profile_file = packages() / kJd / "1.0.0" / "profiles" / "johnny_decimal.json";
+    struct stat before {};
+    ASSERT_EQ(::stat(profile_file.c_str(), &before), 0);
+    std::string text = read_text(profile_file);
+    text[text.find("Finance")] = 'f';
+    write_text(profile_file, text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, profile_file.c_str(), times, 0), 0);
+    EXPECT_TRUE(plugins->installed_profiles().empty());
+    EXPECT_FALSE(plugins->is_installed(kJd));
+
+    // A file added beside the others shows too.
+    ASSERT_TRUE(plugins->install_from_archive(archive(), nullptr, &error)) << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    ASSERT_TRUE(plugins->is_installed(kJd));
+    write_text(packages() / kJd / "1.0.0" / "extra.txt", "unsigned");
+    EXPECT_FALSE(plugins->is_installed(kJd));
 }
 
 TEST_F(FolderStructurePluginManagerTest, DisabledListSurvivesReinstallAndLeavesWithUninstall)
