@@ -18,6 +18,16 @@ namespace {
 constexpr const char* kUnsafe = "The plugin archive contains an unsafe path.";
 constexpr const char* kNoManifest = "The plugin archive does not contain a manifest.json file.";
 
+ZipEntry file(const std::string& name, const std::string& data, zip_uint32_t mode = 0100644)
+{
+    return {name, data, ZIP_OPSYS_UNIX, mode};
+}
+
+ZipEntry folder(const std::string& name)
+{
+    return {name, {}, ZIP_OPSYS_UNIX, 040755};
+}
+
 std::string read_text(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -72,7 +82,7 @@ TEST_F(PluginArchiveExtractorTest, EntryNamesAreMadeSafeOrRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry_name);
-        const auto result = extract({{"manifest.json", "{}", std::nullopt, false}, {c.entry_name, "data"}});
+        const auto result = extract({file("manifest.json", "{}"), file(c.entry_name, "data")});
         EXPECT_EQ(result.error, c.expected_error);
         if (c.expected_file) {
             ASSERT_TRUE(result.ok());
@@ -87,19 +97,19 @@ TEST_F(PluginArchiveExtractorTest, EntryNamesAreMadeSafeOrRefused)
 
 TEST_F(PluginArchiveExtractorTest, FindsTheOneManifest)
 {
-    auto result = extract({{"pkg/", {}, std::nullopt, true}, {"pkg/manifest.json", "{}"}, {"pkg/profile.json", "{}"}});
+    auto result = extract({folder("pkg/"), file("pkg/manifest.json", "{}"), file("pkg/profile.json", "{}")});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.extracted_root, destination_);
     EXPECT_EQ(result.manifest_path, destination_ / "pkg" / "manifest.json");
 
     fs::remove_all(archive_.parent_path());
     fs::remove_all(destination_);
-    result = extract({{"manifest.json", "{}"}, {"other/manifest.json", "{}"}});
+    result = extract({file("manifest.json", "{}"), file("other/manifest.json", "{}")});
     EXPECT_EQ(result.error, "The plugin archive contains multiple manifest.json files.");
 
     fs::remove_all(archive_.parent_path());
     fs::remove_all(destination_);
-    result = extract({{"a/", {}, std::nullopt, true}, {"a/b/", {}, std::nullopt, true}});
+    result = extract({folder("a/"), folder("a/b/")});
     EXPECT_EQ(result.error, kNoManifest);
     EXPECT_FALSE(result.ok());
 }
@@ -108,7 +118,7 @@ TEST_F(PluginArchiveExtractorTest, ExtensionIsCheckedBeforeTheArchiveIsOpened)
 {
     EXPECT_TRUE(PluginArchiveExtractor::supports_archive("x.ZIP"));
     EXPECT_TRUE(PluginArchiveExtractor::supports_archive("x.TsryPlugin"));
-    const auto upper = extract({{"manifest.json", "{}"}}, "package.ZIP");
+    const auto upper = extract({file("manifest.json", "{}")}, "package.ZIP");
     EXPECT_TRUE(upper.ok()) << upper.error;
     for (const char* name : {"missing.zipx", "missing.tar"}) {
         const fs::path out = env().make_dir(std::string("refused-") + name);
@@ -120,11 +130,11 @@ TEST_F(PluginArchiveExtractorTest, ExtensionIsCheckedBeforeTheArchiveIsOpened)
 TEST_F(PluginArchiveExtractorTest, ModesBecomeExecutableOrNotAndLinksBecomeFiles)
 {
     const auto result = extract({
-        {"manifest.json", "{}", 0100600u},
-        {"setid", "x", 0104755u},
-        {"group-exec", "x", 0100710u},
-        {"windows", "x", std::nullopt},
-        {"link", "/etc/passwd", 0120777u},
+        file("manifest.json", "{}", 0100600),
+        file("setid", "x", 0104755),
+        file("group-exec", "x", 0100710),
+        {"windows", "x", ZIP_OPSYS_DOS, 0},
+        file("link", "/etc/passwd", 0120777),
     });
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(mode_of(destination_ / "manifest.json"), 0644u);
@@ -137,7 +147,7 @@ TEST_F(PluginArchiveExtractorTest, ModesBecomeExecutableOrNotAndLinksBecomeFiles
 
 TEST_F(PluginArchiveExtractorTest, EntriesNamedLikeEachOthersTemporariesBothArrive)
 {
-    const auto result = extract({{"manifest.json", "{}"}, {"x.part", "first"}, {"x", "second"}});
+    const auto result = extract({file("manifest.json", "{}"), file("x.part", "first"), file("x", "second")});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(read_text(destination_ / "x.part"), "first");
     EXPECT_EQ(read_text(destination_ / "x"), "second");
@@ -146,7 +156,7 @@ TEST_F(PluginArchiveExtractorTest, EntriesNamedLikeEachOthersTemporariesBothArri
 TEST_F(PluginArchiveExtractorTest, CorruptEntryGivesLibzipTextAndLeavesNoTemporary)
 {
     archive_ = env().make_dir("archives") / "corrupt.zip";
-    write_zip(archive_, {{"manifest.json", "{}"}, {"data.txt", std::string(200000, 'a') + "tail"}});
+    write_zip(archive_, {file("manifest.json", "{}"), file("data.txt", std::string(200000, 'a') + "tail")});
     // Damage the compressed data of the second entry, keeping the directory.
     std::fstream file(archive_, std::ios::in | std::ios::out | std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), {});
@@ -178,7 +188,7 @@ TEST_F(PluginArchiveExtractorTest, SizeAndCountLimitsCountBytesWritten)
 
     // The limits are arguments: entries, one entry, and all entries together.
     const fs::path small = env().make_dir("small") / "small.zip";
-    write_zip(small, {{"manifest.json", "{}"}, {"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
+    write_zip(small, {file("manifest.json", "{}"), file("a", std::string(600, 'a')), file("b", std::string(600, 'b'))});
     struct LimitCase {
         PluginArchiveExtractor::Limits limits;
         bool passes;

@@ -66,31 +66,6 @@ QByteArray TestSigningKey::sign(const QByteArray& message) const
     return QByteArray(reinterpret_cast<const char*>(signature), static_cast<qsizetype>(length));
 }
 
-void write_zip(const fs::path& archive, const std::vector<ZipEntry>& entries)
-{
-    int error = 0;
-    zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip) throw std::runtime_error("cannot create test archive");
-    for (const auto& entry : entries) {
-        zip_int64_t index = -1;
-        if (entry.directory) {
-            index = zip_dir_add(zip, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
-        } else {
-            char* copy = static_cast<char*>(std::malloc(entry.content.size() + 1));
-            std::memcpy(copy, entry.content.data(), entry.content.size());
-            zip_source_t* source = zip_source_buffer(zip, copy, entry.content.size(), 1);
-            index = zip_file_add(zip, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-            if (index < 0) zip_source_free(source);
-        }
-        if (index < 0) throw std::runtime_error("cannot add test archive entry " + entry.name);
-        if (entry.unix_mode) {
-            zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                             static_cast<zip_uint32_t>(*entry.unix_mode) << 16);
-        }
-    }
-    if (zip_close(zip) != 0) throw std::runtime_error("cannot write test archive");
-}
-
 namespace {
 
 struct ZeroSource {
@@ -131,7 +106,7 @@ zip_int64_t zero_source(void* state, void* data, zip_uint64_t length, zip_source
 
 void write_zip_with_zero_entry(const fs::path& archive, const std::string& name, std::uint64_t size)
 {
-    write_zip(archive, {{"manifest.json", "{}", std::nullopt, false}});
+    write_zip(archive, {{"manifest.json", "{}", ZIP_OPSYS_UNIX, 0100644}});
     int error = 0;
     zip_t* zip = zip_open(archive.c_str(), 0, &error);
     if (!zip) throw std::runtime_error("cannot reopen test archive");
@@ -153,10 +128,10 @@ void zip_folder(const fs::path& root, const fs::path& archive)
     for (const auto& item : fs::recursive_directory_iterator(root)) {
         const std::string name = item.path().lexically_relative(root).generic_string();
         if (item.is_directory()) {
-            entries.push_back({name + "/", {}, std::nullopt, true});
+            entries.push_back({name + "/", {}, ZIP_OPSYS_UNIX, 040755});
         } else {
             std::ifstream in(item.path(), std::ios::binary);
-            entries.push_back({name, std::string(std::istreambuf_iterator<char>(in), {}), std::nullopt, false});
+            entries.push_back({name, std::string(std::istreambuf_iterator<char>(in), {}), ZIP_OPSYS_UNIX, 0100644});
         }
     }
     write_zip(archive, entries);

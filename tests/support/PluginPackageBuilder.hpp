@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipFixture.hpp"
+
 #include "plugin_packages/FolderStructurePluginPublicKey.hpp"
 
 #include <QByteArray>
@@ -37,20 +39,6 @@ private:
     EVP_PKEY* key_ = nullptr;
 };
 
-// One entry of a hand-made ZIP archive.
-struct ZipEntry {
-    ZipEntry(std::string entry_name, std::string entry_content = {}, std::optional<unsigned int> mode = std::nullopt,
-             bool is_directory = false)
-        : name(std::move(entry_name)), content(std::move(entry_content)), unix_mode(mode), directory(is_directory)
-    {
-    }
-    std::string name;
-    std::string content;
-    std::optional<unsigned int> unix_mode;  // with file-type bits, e.g. 0100644
-    bool directory = false;
-};
-// Writes the entries, in order, with libzip (deflated).
-void write_zip(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries);
 // An archive of `manifest.json` and one entry of `size` zero bytes, deflated
 // while it is written (a few KB on disk for a gigabyte inside).
 void write_zip_with_zero_entry(const std::filesystem::path& archive, const std::string& name, std::uint64_t size);
