@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-// The pieces of a signed plugin package check that both plugin kinds use.
+// The parts of the signed plugin package check that both plugin kinds use.
 
 // Pure Ed25519 over `message` through OpenSSL's EVP interface.
 bool verify_ed25519_signature(const QByteArray& message, const QByteArray& signature,

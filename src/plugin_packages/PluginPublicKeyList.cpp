@@ -19,12 +19,12 @@ std::vector<FolderStructurePluginPublicKey> PluginPublicKeyList::parse(const std
     while (start <= joined.size()) {
         const std::size_t comma = joined.find(',', start);
         const std::size_t end = comma == std::string::npos ? joined.size() : comma;
-        const std::string piece = TextEncoding::trim_ascii(std::string_view(joined).substr(start, end - start));
+        const std::string entry = TextEncoding::trim_ascii(std::string_view(joined).substr(start, end - start));
         start = end + 1;
-        const std::size_t colon = piece.find(':');
-        if (piece.empty() || colon == std::string::npos) continue;
-        const std::string id = TextEncoding::trim_ascii(std::string_view(piece).substr(0, colon));
-        const std::string key_text = TextEncoding::trim_ascii(std::string_view(piece).substr(colon + 1));
+        const std::size_t colon = entry.find(':');
+        if (entry.empty() || colon == std::string::npos) continue;
+        const std::string id = TextEncoding::trim_ascii(std::string_view(entry).substr(0, colon));
+        const std::string key_text = TextEncoding::trim_ascii(std::string_view(entry).substr(colon + 1));
         if (id.empty() || key_text.empty()) continue;
         auto bytes = decode_base64_strict(key_text, false);
         if (!bytes || bytes->size() != 32) bytes = decode_base64_strict(key_text, true);
