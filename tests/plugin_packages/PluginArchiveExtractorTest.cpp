@@ -79,6 +79,7 @@ TEST_F(PluginArchiveExtractorTest, EntryNamesAreMadeSafeOrRefused)
         {"./", kUnsafe, nullptr},
         {"a/../b", "", "b"},
         {"sub\\file.txt", "", "sub/file.txt"},
+        {"./extra/./file.txt", "", "extra/file.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry_name);
@@ -97,6 +98,12 @@ TEST_F(PluginArchiveExtractorTest, EntryNamesAreMadeSafeOrRefused)
 
 TEST_F(PluginArchiveExtractorTest, FindsTheOneManifest)
 {
+    auto top = extract({file("./manifest.json", "{}")});
+    ASSERT_TRUE(top.ok()) << top.error;
+    EXPECT_EQ(top.manifest_path, destination_ / "manifest.json");
+    fs::remove_all(archive_.parent_path());
+    fs::remove_all(destination_);
+
     auto result = extract({folder("pkg/"), file("pkg/manifest.json", "{}"), file("pkg/profile.json", "{}")});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.extracted_root, destination_);

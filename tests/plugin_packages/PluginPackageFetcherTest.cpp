@@ -258,6 +258,28 @@ TEST_F(PluginPackageFetcherTest, StalledAndOversizedTransfersEndWithTheirTexts)
     EXPECT_EQ(read_text(cache_file), "previous");
     EXPECT_FALSE(holds_temporary(cache_));
 
+    // The transfer of the update and plugin dialogs reports progress and
+    // stops when asked.
+    std::vector<double> fractions;
+    std::string label;
+    PluginPackageFetcher::default_download(
+        url("/catalog.json"), cache_ / "progress.json",
+        [&](double fraction, const std::string& text) {
+            fractions.push_back(fraction);
+            label = text;
+        },
+        {});
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_EQ(label, "Downloading plugin package");
+    EXPECT_LE(fractions.back(), 1.0);
+    try {
+        PluginPackageFetcher::default_download(url("/stall"), cache_ / "cancelled.json", {}, [] { return true; });
+        ADD_FAILURE() << "a cancelled transfer must throw";
+    } catch (const std::exception& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "Plugin download failed for " + url("/stall") + ": " + curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK));
+    }
+
     // A replaced download function is held to the same size.
     const PluginPackageFetcher replaced(cache_, [](const std::string&, const fs::path& destination, const auto&,
                                                    const auto&) { write_text(destination, std::string(5000, 'z')); },
