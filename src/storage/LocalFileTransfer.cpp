@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStagingTemplate = ".tsry-move-XXXXXX";
+constexpr const char* kStagingMarker = ".tsry-staging";
 
 std::error_code errno_code(int value)
 {
@@ -244,30 +246,83 @@ void remove_copied(const fs::path& root, const TreeSnapshot& snapshot, std::erro
 }
 
 // A hidden folder made with mkdtemp beside a path, removed with what is
-// left in it (a partial copy) on every way out of a move.
+// left in it (a partial copy) on every way out of a move. While it lives it
+// holds an exclusive lock on itself and a marker file, so that a folder left
+// by a process that died can be told from one in use, and from anything else
+// with a similar name, and removed the next time a move lands beside it.
 class StagingFolder {
 public:
     static std::optional<StagingFolder> create(const fs::path& parent, std::error_code& error)
     {
-        std::string pattern = (parent.empty() ? fs::path(".") : parent) / kStagingTemplate;
+        const fs::path folder = parent.empty() ? fs::path(".") : parent;
+        remove_abandoned_staging_folders(folder);
+        std::string pattern = folder / kStagingTemplate;
         if (::mkdtemp(pattern.data()) == nullptr) {
             error = errno_code(errno);
             return std::nullopt;
         }
         error.clear();
-        return StagingFolder(fs::path(std::move(pattern)));
+        StagingFolder staging{fs::path(std::move(pattern))};
+        staging.lock_fd_ = ::open(staging.path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (staging.lock_fd_ >= 0 && ::flock(staging.lock_fd_, LOCK_EX | LOCK_NB) == 0) {
+            const int marker = ::openat(staging.lock_fd_, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (marker >= 0) ::close(marker);
+        }
+        return staging;
     }
 
-    StagingFolder(StagingFolder&& other) noexcept : path_(std::move(other.path_)), owned_(other.owned_)
+    // Removes the staging folders in a folder whose process is gone: each
+    // holds a partial copy at most, since a published copy has left it.
+    static void remove_abandoned_staging_folders(const fs::path& folder)
+    {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return;
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name(entry->d_name);
+            if (name.size() == std::string_view(kStagingTemplate).size()
+                && name.starts_with(std::string_view(kStagingTemplate).substr(0, 11))) {
+                names.emplace_back(name);
+            }
+        }
+        ::closedir(dir);
+        for (const auto& name : names) {
+            const fs::path path = folder / name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat marker{};
+            const bool ours = ::fstatat(fd, kStagingMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(marker.st_mode);
+            if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                std::error_code error;
+                remove_tree(path, error);
+                if (auto logger = Logger::get_logger("core_logger")) {
+                    if (error) {
+                        logger->warn("Could not remove the partial copy '{}' left by an interrupted move: {}",
+                                     Utils::path_to_utf8(path), error.message());
+                    } else {
+                        logger->info("Removed the partial copy '{}' left by an interrupted move",
+                                     Utils::path_to_utf8(path));
+                    }
+                }
+            }
+            ::close(fd);
+        }
+    }
+
+    StagingFolder(StagingFolder&& other) noexcept
+        : path_(std::move(other.path_)), owned_(other.owned_), lock_fd_(other.lock_fd_)
     {
         other.owned_ = false;
+        other.lock_fd_ = -1;
     }
     StagingFolder& operator=(StagingFolder&&) = delete;
     ~StagingFolder()
     {
-        if (!owned_) return;
-        std::error_code ignored;
-        remove_tree(path_, ignored);
+        if (owned_) {
+            std::error_code ignored;
+            remove_tree(path_, ignored);
+        }
+        if (lock_fd_ >= 0) ::close(lock_fd_);
     }
 
     const fs::path& path() const { return path_; }
@@ -277,6 +332,7 @@ private:
 
     fs::path path_;
     bool owned_ = true;
+    int lock_fd_ = -1;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +312,33 @@ TEST_F(LocalFileTransferTest, SourceStaysInPlaceUntilPublishedAndNothingNewIsRem
         }
         StorageTestHooks::reset();
     }
+}
+
+// A staging folder whose process died holds a partial copy at most; the next
+// move beside it removes it. One in use (locked), or one that is not ours
+// (no marker: it might hold anything), stays.
+TEST_F(LocalFileTransferTest, AbandonedStagingFoldersBesideTheDestinationAreRemoved)
+{
+    const auto make_staging = [&](const char* name, bool marker) {
+        write_file(dst_ / name / "entry", "partial");
+        if (marker) write_file(dst_ / name / ".tsry-staging", "");
+        return dst_ / name;
+    };
+    const fs::path abandoned = make_staging(".tsry-move-aaaaaa", true);
+    const fs::path foreign = make_staging(".tsry-move-bbbbbb", false);
+    const fs::path busy = make_staging(".tsry-move-cccccc", true);
+    const int lock = ::open(busy.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    write_file(src_ / "a.txt", "data");
+    force_cross_device_rename();
+    const auto result = LocalFileTransfer().move(src_ / "a.txt", dst_ / "a.txt");
+    ::close(lock);
+    EXPECT_TRUE(result.success) << result.message;
+    EXPECT_EQ(read_file(dst_ / "a.txt"), "data");
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ(read_file(foreign / "entry"), "partial");
+    EXPECT_EQ(read_file(busy / "entry"), "partial");
 }
 
 TEST_F(LocalFileTransferTest, FailingNestedCopyStepLeavesTheSourceWhole)
