@@ -595,7 +595,10 @@ bool UserLearningStore::import_taxonomy_candidates(const std::vector<TaxonomyCan
             return false;
         }
     }
-    if (!exec_sql(db, "COMMIT;", &message)) {
+    // An import may change what an earlier recorded import left; its
+    // importer records its fingerprint again afterwards.
+    if (!exec_sql(db, "DELETE FROM learning_meta WHERE key LIKE 'imported:%';", &message)
+        || !exec_sql(db, "COMMIT;", &message)) {
         rollback(db);
         set_error(error, message);
         return false;
@@ -641,12 +644,46 @@ bool UserLearningStore::remove_taxonomy_candidates_with_source_prefix(const std:
             break;
         }
     }
+    if (ok) {
+        // What was recorded as imported under the prefix is gone with it.
+        auto forget = prepare_statement(db, "DELETE FROM learning_meta WHERE key = ?1;", &message);
+        ok = forget.ok() && forget.bind_text(1, "imported:" + source_prefix) && step_done(db, forget, &message);
+    }
     if (ok && exec_sql(db, "COMMIT;", &message)) {
         return true;
     }
     rollback(db);
     set_error(error, message.empty() ? std::string(kDeleteFailed) : message);
     return false;
+}
+
+std::optional<std::string> UserLearningStore::imported_fingerprint(const std::string& source_prefix) const
+{
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    auto select = prepare_statement(db, "SELECT value FROM learning_meta WHERE key = ?1;", nullptr);
+    if (!select.ok() || !select.bind_text(1, "imported:" + source_prefix) || select.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return select.column_text(0);
+}
+
+bool UserLearningStore::record_imported_fingerprint(const std::string& source_prefix, const std::string& fingerprint,
+                                                    std::string* error)
+{
+    if (db == nullptr) {
+        set_error(error, kNotOpen);
+        return false;
+    }
+    std::string message;
+    auto upsert = prepare_statement(db, "INSERT OR REPLACE INTO learning_meta(key, value) VALUES (?1, ?2);", &message);
+    if (!upsert.ok() || !upsert.bind_text(1, "imported:" + source_prefix) || !upsert.bind_text(2, fingerprint)
+        || !step_done(db, upsert, &message)) {
+        set_error(error, message);
+        return false;
+    }
+    return true;
 }
 
 bool UserLearningStore::clear_all(std::string* error)
@@ -662,6 +699,7 @@ bool UserLearningStore::clear_all(std::string* error)
                  "DELETE FROM learned_category_aliases;"
                  "DELETE FROM approved_category_examples;"
                  "DELETE FROM learned_taxonomy_entries;"
+                 "DELETE FROM learning_meta WHERE key LIKE 'imported:%';"
                  "COMMIT;",
                  &message)) {
         return true;
