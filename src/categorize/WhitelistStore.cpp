@@ -69,16 +69,21 @@ std::string migrated_name(const std::string& name)
 bool migrate_legacy_category_names(std::vector<std::string>& list)
 {
     std::vector<std::string> migrated;
+    // A set of what is kept, since lists can hold tens of thousands of names.
+    std::unordered_set<std::string_view> kept;
+    migrated.reserve(list.size());
+    kept.reserve(list.size());
     bool changed = false;
     for (const auto& name : list) {
-        const std::string candidate = migrated_name(name);
+        std::string candidate = migrated_name(name);
         if (candidate != name) {
             changed = true;
         }
-        if (std::find(migrated.begin(), migrated.end(), candidate) != migrated.end()) {
+        if (kept.contains(candidate)) {
             continue;
         }
-        migrated.push_back(candidate);
+        migrated.push_back(std::move(candidate));
+        kept.insert(migrated.back());
     }
     if (changed) {
         list = std::move(migrated);
@@ -88,6 +93,10 @@ bool migrate_legacy_category_names(std::vector<std::string>& list)
 
 bool migrate_legacy_category_keys(std::unordered_map<std::string, std::vector<std::string>>& map)
 {
+    // Most maps have nothing to rename; they are left alone without a copy.
+    if (std::none_of(map.begin(), map.end(), [](const auto& item) { return migrated_name(item.first) != item.first; })) {
+        return false;
+    }
     bool changed = false;
     std::unordered_map<std::string, std::vector<std::string>> migrated;
     for (const auto& [key, items] : map) {
@@ -278,6 +287,7 @@ bool WhitelistStore::load()
     entries_.clear();
     file_unreadable_ = false;
     lists_skipped_ = false;
+    file_current_ = false;
     const QString path = from_utf8(file_path_);
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError && QFileInfo::exists(path)) {
@@ -351,7 +361,7 @@ bool WhitelistStore::load()
 
     if (entries_.empty()) {
         ensure_default_from_legacy({}, {});
-        if (!lists_skipped_) save();
+        if (!lists_skipped_) file_current_ = save();
         return true;
     }
 
@@ -365,7 +375,9 @@ bool WhitelistStore::load()
         }
     }
     if (needs_saving && !lists_skipped_) {
-        save();
+        file_current_ = save();
+    } else {
+        file_current_ = !needs_saving;
     }
     return true;
 }
@@ -454,7 +466,10 @@ void WhitelistStore::initialize_from_settings(Settings& settings)
 {
     load();
     ensure_default_from_legacy(settings.get_allowed_categories(), settings.get_allowed_subcategories());
-    if (!file_unreadable_ && !lists_skipped_) {
+    // The file already holds what was loaded (load saved what it seeded or
+    // migrated): rewriting lists of many thousand labels on every start
+    // would only cost time.
+    if (!file_unreadable_ && !lists_skipped_ && !file_current_) {
         save();
     }
     if (settings.get_active_whitelist().empty()) {

@@ -66,4 +66,5 @@ private:
     std::int32_t built_in_seed_version_ = 0;
     bool file_unreadable_ = false;
     bool lists_skipped_ = false;
+    bool file_current_ = false; // the file holds exactly what the last load gave
 };

@@ -192,12 +192,17 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
     open_registration = SqliteOpenFiles::Registration(path_text);
     sqlite3_extended_result_codes(db, 1);
 
+    // Every write refreshes the embeddings it touches, so only a change of
+    // the embedding model (or dimension) since the last open needs all of
+    // them again; otherwise only entries without a sound one are embedded. Rebuilding
+    // tens of thousands of imported labels on every open stalled start-up.
+    const bool same_embedding = stored_embedding_matches();
     std::string error;
     if (!initialize_schema(&error)) {
         log_db(spdlog::level::err, "Failed to initialize user learning database '{}': {}", path_text, error);
         return;
     }
-    if (!rebuild_taxonomy_embeddings(&error)) {
+    if (!rebuild_taxonomy_embeddings(&error, same_embedding)) {
         log_db(spdlog::level::warn, "Failed to refresh user learning embeddings '{}': {}", path_text, error);
     }
 }
@@ -251,12 +256,42 @@ bool UserLearningStore::initialize_schema(std::string* error)
     return exec_sql(db, metadata, error);
 }
 
-bool UserLearningStore::rebuild_taxonomy_embeddings(std::string* error)
+bool UserLearningStore::stored_embedding_matches() const
+{
+    auto select = prepare_statement(db, "SELECT key, value FROM embedding_metadata "
+                                        "WHERE key IN ('active_embedding_model', 'active_embedding_dimension');",
+                                    nullptr);
+    if (!select.ok()) {
+        return false; // a new database: nothing to keep
+    }
+    int matching = 0;
+    while (select.step() == SQLITE_ROW) {
+        const std::string key = select.column_text(0);
+        const std::string value = select.column_text(1);
+        if ((key == "active_embedding_model" && value == TextEmbeddingService::model_id())
+            || (key == "active_embedding_dimension" && value == std::to_string(TextEmbeddingService::dimension()))) {
+            ++matching;
+        }
+    }
+    return matching == 2;
+}
+
+bool UserLearningStore::rebuild_taxonomy_embeddings(std::string* error, bool only_missing)
 {
     std::vector<int> ids;
     {
-        auto select = prepare_statement(db, "SELECT id FROM learned_taxonomy_entries ORDER BY id;", error);
-        if (!select.ok()) {
+        const std::string model(TextEmbeddingService::model_id());
+        auto select = prepare_statement(db,
+                                        only_missing
+                                            ? "SELECT id FROM learned_taxonomy_entries WHERE id NOT IN "
+                                              "(SELECT taxonomy_entry_id FROM taxonomy_embeddings "
+                                              "WHERE embedding_model = ?1 AND dimension = ?2 "
+                                              "AND length(vector) = ?2 * 4) ORDER BY id;"
+                                            : "SELECT id FROM learned_taxonomy_entries ORDER BY id;",
+                                        error);
+        if (!select.ok()
+            || (only_missing
+                && (!select.bind_text(1, model) || !select.bind_int(2, TextEmbeddingService::dimension())))) {
             return false;
         }
         int rc;

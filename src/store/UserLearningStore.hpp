@@ -144,7 +144,8 @@ public:
 
 private:
     bool initialize_schema(std::string* error);
-    bool rebuild_taxonomy_embeddings(std::string* error);
+    bool stored_embedding_matches() const;
+    bool rebuild_taxonomy_embeddings(std::string* error, bool only_missing);
     // False when the look-up failed; previous is empty when no entry holds
     // the file's example yet.
     bool existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
