@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 
 using namespace tessary::test;
@@ -104,4 +106,85 @@ TEST_F(HeadlessContentJobTest, ARenameJobNamesATaggedSongByItsTags)
     const QJsonObject entry = entries.at(0).toObject();
     EXPECT_EQ(entry.value("renameOnly"), QJsonValue(true));
     EXPECT_EQ(entry.value("suggestedName").toString(), "1984_the_lanterns_night_roads_harbour_bells.mp3");
+}
+
+// A 20 GB (sparse) text file analysed by content: its cache key comes from a
+// bounded read, so the job ends in seconds, a stop acts at once, and the next
+// run takes the cached summary (hashing it whole took minutes, and the stop
+// waited for the hash).
+TEST_F(HeadlessContentJobTest, AHugeDocumentIsKeyedQuicklyStoppedAtOnceAndCached)
+{
+    const auto make_folder = [&](const std::string& name) {
+        const fs::path folder = work / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / "huge.txt") << "Quarterly report of the harbour office\n";
+        fs::resize_file(folder / "huge.txt", 20ull * 1024 * 1024 * 1024);
+        std::ofstream(folder / "note.txt") << "a short note";
+        return folder;
+    };
+    std::ofstream(work / "overrides.json") << R"({"analyzeDocumentsByContent": true})";
+    ScriptedModelEndpoint endpoint("Finance : Reports");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const auto job = [&](const fs::path& folder, const char* status) {
+        return QStringList{"--headless", "--operation", "categorize", "--review-only", "--path", text(folder),
+                           "--settings-overrides-file", text(work / "overrides.json"), "--status-file",
+                           text(work / status)};
+    };
+    const auto asked_about_huge = [&] {
+        std::size_t count = 0;
+        for (const auto& request : endpoint.server().requests()) {
+            if (request.body.find("Quarterly report of the harbour office") != std::string::npos) ++count;
+        }
+        return count;
+    };
+
+    const fs::path big = make_folder("big");
+    const auto started = std::chrono::steady_clock::now();
+    const auto first = run_tessary(job(big, "job.json"));
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+    EXPECT_LT(took, std::chrono::seconds(30)) << "watchdog: the whole file must not be read";
+    const std::size_t asked = asked_about_huge();
+    EXPECT_GE(asked, 1u);
+
+    // The second run finds the cached result (its summary found by the same
+    // key) and asks nothing about the file.
+    const auto second = run_tessary(job(big, "job.json"));
+    ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
+    EXPECT_EQ(asked_about_huge(), asked);
+    const QJsonArray entries = plan_entries();
+    ASSERT_EQ(entries.size(), 2) << second.out;
+    bool huge_listed = false;
+    for (const auto& value : entries) {
+        if (value.toObject().value("fileName").toString() == "huge.txt") {
+            huge_listed = true;
+            EXPECT_EQ(value.toObject().value("category").toString(), "Finance");
+        }
+    }
+    EXPECT_TRUE(huge_listed) << second.out;
+
+    // A stop during the analysis of another such file acts at once: storing
+    // its summary keys the file again, which once meant reading it whole.
+    const fs::path other = make_folder("other");
+    std::atomic<long long> stopped_at_ms{0};
+    const auto epoch = std::chrono::steady_clock::now();
+    endpoint.set_before_answer([&](std::size_t) {
+        if (stopped_at_ms.load() == 0) {
+            std::ofstream(work / "stop.json.stop") << "";
+            stopped_at_ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                                  - epoch)
+                                .count();
+        }
+    });
+    QProcess process;
+    start_tessary(process, job(other, "stop.json"));
+    const auto stopped = finish_tessary(process);
+    const auto ended_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - epoch).count();
+    ASSERT_GT(stopped_at_ms.load(), 0);
+    EXPECT_EQ(read_json(work / "stop.json").value("status").toString(), "cancelled") << stopped.out;
+    EXPECT_LT(ended_ms - stopped_at_ms.load(), 2000) << "the stop acts within a second (plus the program's exit)";
+    fs::remove(big / "huge.txt");
+    fs::remove(other / "huge.txt");
 }
