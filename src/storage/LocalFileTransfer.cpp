@@ -134,7 +134,7 @@ void copy_entry(const fs::path& from, const fs::path& to, std::error_code& error
 }
 
 // What a tree looked like, entry by entry, so that a change made to the
-// claimed source while it was copied can be noticed before it is removed.
+// source while it was copied can be noticed before it is removed.
 struct EntryStamp {
     mode_t mode = 0;
     off_t size = 0;

@@ -25,8 +25,8 @@ public:
     // Empty steps take their defaults (before_copy stays unused when empty).
     struct Operations {
         PathPairOperation rename;    // first attempt of a move
-        PathPairOperation copy;      // copies the claimed source into the staging folder
-        PathOperation remove;        // removes the claimed source after the publish
+        PathPairOperation copy;      // copies the source into the staging folder
+        PathOperation remove;        // removes the source after the publish (the default: only what was copied)
         PathOperation before_copy;   // called for every source entry before it is copied
         PathPairOperation copy_file; // copies one regular file; fails when the target exists
         PathPairOperation publish;   // renames the staged copy to the destination
