@@ -53,12 +53,12 @@ bool bind_key(SqliteStatement& stmt, const ContentAnalysisCache::Key& key)
 }
 
 // Files up to this size are hashed whole, as they always were, so their keys
-// stay those of earlier versions. A larger file is keyed by its size, its
-// modification time and evenly spread samples of its bytes: a bounded read
-// however large the file is (hashing a 20 GB file whole took minutes, during
-// which a stop went unnoticed). A change of such a file is seen through its
-// size or time, as the stores of other programs see it.
-constexpr std::uint64_t kWholeHashLimit = 64ull * 1024 * 1024;
+// stay those of earlier versions; hashing one takes a tenth of a second at
+// most. A larger file is keyed by its size, its modification time and evenly
+// spread samples of its bytes: a bounded read however large the file is
+// (hashing a 20 GB file whole took minutes, during which a stop went
+// unnoticed). A change of such a file is seen through its size or time.
+constexpr std::uint64_t kWholeHashLimit = 16ull * 1024 * 1024;
 constexpr std::uint64_t kSampleCount = 16;
 constexpr std::size_t kSampleBytes = 64 * 1024;
 constexpr std::size_t kReadChunk = 1024 * 1024;

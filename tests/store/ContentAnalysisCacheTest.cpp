@@ -93,10 +93,23 @@ TEST_F(ContentAnalysisCacheTest, OnlyRegularFilesHaveAKey)
     EXPECT_FALSE(ContentAnalysisCache::make_key(files_dir(), "document-v2:x"));
 }
 
-// A file above 64 MiB is keyed from a bounded read; smaller files keep the
+// A file above 16 MiB is keyed from a bounded read; smaller files keep the
 // whole-content hash of earlier versions (checked above).
 TEST_F(ContentAnalysisCacheTest, AHugeFileIsKeyedFromSamplesItsSizeAndTime)
 {
+    // Up to the limit the key is the whole content's hash, as before.
+    const std::string limit(16 * 1024 * 1024, 'a');
+    const auto at_limit = write_file("limit.bin", limit);
+    EXPECT_EQ(ContentAnalysisCache::make_key(at_limit, "document-v2:x")->sha256,
+              QCryptographicHash::hash(QByteArray::fromStdString(limit), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString());
+    const auto above = write_file("above.bin", limit + "a");
+    EXPECT_NE(ContentAnalysisCache::make_key(above, "document-v2:x")->sha256,
+              QCryptographicHash::hash(QByteArray::fromStdString(limit + "a"), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString());
+
     const auto path = Utils::utf8_to_path(files_dir()) / "huge.txt";
     {
         std::ofstream(path, std::ios::binary) << "start";
