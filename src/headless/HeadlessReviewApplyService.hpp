@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
         // When set, an entry is applied only when its source lies at or
         // below one of these absolute paths (the paths a plan was made for).
         std::optional<std::vector<std::string>> allowed_source_roots;
+        // Asked before each entry: true stops the batch there. The entry
+        // in progress is finished first; the rest are skipped, and the undo
+        // plan holds exactly the moves made.
+        std::function<bool()> stop_requested;
     };
 
     struct EntryResult {
@@ -72,6 +77,7 @@ public:
         std::size_t renamed_count = 0;
         std::size_t skipped_count = 0;
         bool undo_plan_saved = false;
+        bool stopped = false; // a stop request ended the batch early
     };
 
     struct MoveRecord {
