@@ -228,7 +228,7 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     // progress; the undo plan then lists the moves made.
     std::atomic<bool> stop{false};
     HeadlessStopRequestMonitor monitor(options.status_file, [&stop]() { stop.store(true); });
-    apply_options.stop_requested = [&stop]() { return stop.load(); };
+    apply_options.stop_requested = [&stop]() { return stop.load() || HeadlessStopSignals::received(); };
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
     monitor.finish();
 

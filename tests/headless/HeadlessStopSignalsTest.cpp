@@ -1,0 +1,165 @@
+// Termination signals stop a headless job the way a stop file does: the
+// final status says "cancelled", an apply keeps the undo plan of the moves
+// it made, and the runtime lock is released.
+#include "HeadlessJobSupport.hpp"
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/Utils.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/UndoManager.hpp"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+QString text(const fs::path& path)
+{
+    return QString::fromStdString(Utils::path_to_utf8(path));
+}
+
+std::string read_text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits until the status file says status; how long that took, or nothing.
+// Reads the program's output meanwhile: a full pipe would hold it up.
+std::optional<Clock::duration> wait_for_status(QProcess& process, const fs::path& status_file, const QString& status,
+                                               std::chrono::milliseconds limit)
+{
+    const auto start = Clock::now();
+    while (Clock::now() - start < limit) {
+        if (read_json(status_file).value("status").toString() == status) {
+            return Clock::now() - start;
+        }
+        process.waitForReadyRead(10);
+    }
+    return std::nullopt;
+}
+
+long long milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+}
+
+class HeadlessStopSignalsTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        work = env().make_dir("work");
+        in = work / "in";
+        fs::create_directories(in);
+        runtime = env().config_dir() / "Tessary" / "runtime";
+    }
+
+    void expect_lock_released() const
+    {
+        EXPECT_FALSE(fs::exists(runtime / AnalysisRuntimeLock::kLockFileName));
+        EXPECT_FALSE(fs::exists(runtime / AnalysisRuntimeLock::kMetadataFileName));
+    }
+
+    fs::path work;
+    fs::path in;
+    fs::path runtime;
+};
+
+} // namespace
+
+TEST_F(HeadlessStopSignalsTest, ATermDuringALargeApplyKeepsTheUndoPlanOfExactlyTheMovesMade)
+{
+    constexpr int kFiles = 10000;
+    const fs::path out = work / "out";
+    const fs::path undo = work / "undo";
+    const auto source = [&](int i) { return in / ("f" + std::to_string(i) + ".txt"); };
+    const auto destination = [&](int i) {
+        return out / ("Cat" + std::to_string(i % 10)) / "Notes" / ("f" + std::to_string(i) + ".txt");
+    };
+    QJsonArray entries;
+    for (int i = 0; i < kFiles; ++i) {
+        std::ofstream(source(i), std::ios::binary) << "file " << i;
+        entries.append(QJsonObject{{"filePath", text(in)},
+                                   {"fileName", text(source(i).filename())},
+                                   {"category", "Cat" + QString::number(i % 10)},
+                                   {"subcategory", "Notes"}});
+    }
+    const QJsonObject plan{{"schemaVersion", 1},
+                           {"kind", "tsry.headlessReviewPlan"},
+                           {"operation", "categorize"},
+                           {"paths", QJsonArray{text(in)}},
+                           {"applyOptions", QJsonObject{{"baseDir", text(out)}, {"undoDir", text(undo)}}},
+                           {"entries", entries}};
+    {
+        QFile file(text(work / "plan.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(plan).toJson());
+    }
+
+    const fs::path status_file = work / "apply.json";
+    QProcess process;
+    start_tessary(process, {"--headless-apply", "--review-file", text(work / "plan.json"), "--status-file",
+                            text(status_file)});
+    // Some way into the batch.
+    const auto started = Clock::now();
+    while (!fs::exists(destination(100)) && Clock::now() - started < std::chrono::minutes(1)) {
+        process.waitForReadyRead(1);
+    }
+    ASSERT_TRUE(fs::exists(destination(100)));
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(10));
+    const auto outcome = finish_tessary(process);
+    ASSERT_TRUE(took.has_value()) << outcome.out.substr(0, 2000) << outcome.err;
+    EXPECT_LT(milliseconds(*took), 2000);
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.err;
+
+    // Every file is at its source or its destination, never both or neither.
+    std::set<std::pair<std::string, std::string>> moved;
+    for (int i = 0; i < kFiles; ++i) {
+        const bool at_source = fs::exists(source(i));
+        const bool at_destination = fs::exists(destination(i));
+        ASSERT_NE(at_source, at_destination) << i;
+        ASSERT_EQ(read_text(at_source ? source(i) : destination(i)), "file " + std::to_string(i));
+        if (at_destination) {
+            moved.emplace(source(i).string(), destination(i).string());
+        }
+    }
+    EXPECT_LT(moved.size(), static_cast<std::size_t>(kFiles)) << "the stop came after the batch";
+
+    const QJsonObject status = read_json(status_file);
+    EXPECT_EQ(status.value("movedCount").toInteger(), static_cast<qint64>(moved.size()));
+    EXPECT_EQ(status.value("skippedCount").toInteger(), static_cast<qint64>(kFiles - moved.size()));
+    EXPECT_TRUE(status.value("message").toString().startsWith("Headless categorize apply was cancelled. "))
+        << status.value("message").toString().toStdString();
+    EXPECT_TRUE(status.value("apply").toObject().value("undoPlanSaved").toBool());
+
+    StorageProviderRegistry registry;
+    const auto plan_path = UndoManager(undo.string(), &registry).latest_plan_path();
+    ASSERT_TRUE(plan_path.has_value());
+    QFile saved(*plan_path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const auto& value : QJsonDocument::fromJson(saved.readAll()).object().value("entries").toArray()) {
+        listed.emplace(value.toObject().value("source").toString().toStdString(),
+                       value.toObject().value("destination").toString().toStdString());
+    }
+    EXPECT_EQ(listed, moved);
+    expect_lock_released();
+}
