@@ -9,7 +9,7 @@
 #include "content/ImageRenameMetadataService.hpp"
 #include "content/MediaRenameMetadataService.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
 
 #include <fmt/format.h>

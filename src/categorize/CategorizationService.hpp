@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
 #include "categorize/ConsistencyHints.hpp"
 #include "categorize/RequestTiming.hpp"
 #include "llm/ILLMClient.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/CategoryLanguage.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <spdlog/logger.h>

@@ -2,7 +2,7 @@
 
 #include "store/SqliteOpenFiles.hpp"
 
-#include "analysis/FileType.hpp"
+#include "records/FileType.hpp"
 
 #include <sqlite3.h>
 

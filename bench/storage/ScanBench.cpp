@@ -1,7 +1,7 @@
 // Listing a large folder tree through the scanner against a bare readdir walk
 // of the same tree that only collects the paths of the regular files. The
 // ratio of the two shows what the scanner's rules cost per entry.
-#include "analysis/FileScanner.hpp"
+#include "storage/FileScanner.hpp"
 
 #include <benchmark/benchmark.h>
 

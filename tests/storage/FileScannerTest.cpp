@@ -1,5 +1,5 @@
 #include "CapturedLog.hpp"
-#include "analysis/FileScanner.hpp"
+#include "storage/FileScanner.hpp"
 
 #include "IsolatedTest.hpp"
 #include "config/Utils.hpp"

@@ -1,4 +1,4 @@
-#include "analysis/ProtectedProjectDetector.hpp"
+#include "storage/ProtectedProjectDetector.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "analysis/FileScanner.hpp"
+#include "storage/FileScanner.hpp"
 
-#include "analysis/DisableMaterialization.hpp"
+#include "storage/DisableMaterialization.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 

@@ -1,4 +1,4 @@
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <gtest/gtest.h>
 

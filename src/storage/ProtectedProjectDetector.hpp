@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/ProtectedProjectMatch.hpp"
-#include "analysis/ProtectedProjectRule.hpp"
+#include "storage/ProtectedProjectMatch.hpp"
+#include "storage/ProtectedProjectRule.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
-#include "analysis/FileScannerBehavior.hpp"
-#include "analysis/ProtectedProjectDetector.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
+#include "storage/FileScannerBehavior.hpp"
+#include "storage/ProtectedProjectDetector.hpp"
 
 #include <spdlog/logger.h>
 

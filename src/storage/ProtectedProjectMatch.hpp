@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/ProtectedProjectRule.hpp"
+#include "storage/ProtectedProjectRule.hpp"
 
 #include <filesystem>
 #include <string>
