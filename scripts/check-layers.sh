@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 declare -A level=(
     [records]=0 [config]=0
-    [llm]=1 [store]=1 [storage]=1
+    [llm]=1 [store]=1 [storage]=1 [plugin_packages]=1
     [categorize]=2 [content]=2 [routing]=2 [folder_structures]=2
     [analysis]=3
     [headless]=4 [ui]=4 [updates]=4

@@ -127,38 +127,6 @@ int run_visual_gpu_probe(const std::string& model_id_argument, std::vector<char*
     return 0;
 }
 
-void apply_updater_live_test(const UpdaterLiveTestConfig& options)
-{
-    // Filling absent values from the live-test INI file beside the executable
-    // belongs to the updater, which this build does not contain yet.
-    if (!options.enabled) {
-        return;
-    }
-    Utils::setenv_utf8("TESSARY_UPDATER_TEST_MODE", "1");
-    if (options.url) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_URL", *options.url);
-    }
-    if (options.sha256) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_SHA256", *options.sha256);
-    }
-    if (options.min_version) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_MIN_VERSION", *options.min_version);
-    }
-    if (options.version) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", *options.version);
-    } else if (const auto current = Utils::getenv_utf8("TESSARY_UPDATER_TEST_VERSION");
-               !current || current->empty()) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", APP_VERSION.to_numeric_string() + ".1");
-    }
-    if (const auto url = Utils::getenv_utf8("TESSARY_UPDATER_TEST_URL"); !url || url->empty()) {
-        throw std::runtime_error("--updater-live-test requires --updater-live-test-url or TESSARY_UPDATER_TEST_URL.");
-    }
-    if (const auto sha = Utils::getenv_utf8("TESSARY_UPDATER_TEST_SHA256"); !sha || sha->empty()) {
-        throw std::runtime_error(
-            "--updater-live-test requires --updater-live-test-sha256 or TESSARY_UPDATER_TEST_SHA256.");
-    }
-}
-
 // One job without a window: usage, a command error, or the job itself.
 int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
@@ -186,7 +154,7 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
 int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
     if (!arguments.test) {
-        apply_updater_live_test(arguments.updater_live_test);
+        apply_updater_live_test(arguments.updater_live_test, Utils::utf8_to_path(Utils::get_executable_path()));
     }
 
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;

@@ -155,6 +155,18 @@ TEST_F(ProgramTest, TheWindowedStartEndsPlainlyWithoutAMainWindow)
         << outcome.err;
 }
 
+TEST_F(ProgramTest, AnUpdaterLiveTestWithNothingSetStopsTheStart)
+{
+    env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
+    env().set("TESSARY_UPDATER_TEST_SHA256", std::nullopt);
+    const auto outcome = run_program({QStringLiteral("--updater-live-test")});
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.out.find("Error: --updater-live-test requires --updater-live-test-url or "
+                               "TESSARY_UPDATER_TEST_URL."),
+              std::string::npos)
+        << outcome.out;
+}
+
 TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
 {
     env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
