@@ -84,6 +84,13 @@ TEST_F(HeadlessJobPathsTest, OwnFilesOnUsersFilesAndTargetsOverTheProgramsFolder
     std::ofstream(work / "plan.json") << R"({"schemaVersion": 1, "kind": "tsry.headlessReviewPlan"})";
     const fs::path config = env().config_dir();
     ASSERT_TRUE(fs::exists(config / "Tessary" / "config.ini"));
+    fs::create_directories(config / "Tessary" / "runtime"); // where an apply job takes its lock
+    // A hand-made plan over the configuration folder.
+    std::ofstream(work / "config-plan.json")
+        << R"({"schemaVersion": 1, "kind": "tsry.headlessReviewPlan", "operation": "categorize", "paths": [")"
+        << (config / "Tessary").string() << R"("], "applyOptions": {"baseDir": ")" << (work / "out").string()
+        << R"(", "undoDir": ")" << (work / "undo").string() << R"("}, "entries": [{"filePath": ")"
+        << (config / "Tessary").string() << R"(", "fileName": "config.ini", "category": "A", "subcategory": "B"}]})";
 
     const QStringList analyse = {"--headless", "--operation", "categorize", "--auto-apply"};
     struct Row {
@@ -118,6 +125,8 @@ TEST_F(HeadlessJobPathsTest, OwnFilesOnUsersFilesAndTargetsOverTheProgramsFolder
          "Path contains the program's configuration folder: " + config.string()},
         {analyse + QStringList{"--path", text(config / "Tessary")},
          "Path is the program's configuration folder: " + (config / "Tessary").string()},
+        {{"--headless-apply", "--review-file", text(work / "config-plan.json")},
+         "Path is the program's configuration folder: " + (config / "Tessary").string()},
         {analyse + QStringList{"--path", text(env().data_home())},
          "Path contains the program's model folder: " + env().data_home().string()},
         {analyse + QStringList{"--path", text(env().cache_home())},
@@ -130,7 +139,9 @@ TEST_F(HeadlessJobPathsTest, OwnFilesOnUsersFilesAndTargetsOverTheProgramsFolder
         const auto config_before = snapshot(config / "Tessary");
         const auto outcome = run_tessary(row.arguments);
         EXPECT_EQ(outcome.exit_code, 2) << outcome.out << outcome.err;
-        EXPECT_NE(outcome.err.find(row.error + "\n"), std::string::npos) << outcome.err;
+        // On standard error when the command line is read, in the status
+        // when the plan is.
+        EXPECT_NE((outcome.err + outcome.out).find(row.error), std::string::npos) << outcome.out << outcome.err;
         EXPECT_EQ(snapshot(work), work_before);
         EXPECT_EQ(snapshot(config / "Tessary"), config_before);
     }
