@@ -18,6 +18,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -77,6 +78,8 @@ protected:
         EXPECT_FALSE(fs::exists(runtime / AnalysisRuntimeLock::kMetadataFileName));
     }
 
+    void stop_a_large_apply(const std::function<void(QProcess&, const fs::path&)>& stop);
+
     fs::path work;
     fs::path in;
     fs::path runtime;
@@ -84,7 +87,10 @@ protected:
 
 } // namespace
 
-TEST_F(HeadlessStopSignalsTest, ATermDuringALargeApplyKeepsTheUndoPlanOfExactlyTheMovesMade)
+// Applies a plan of 10,000 files, stops it some way in, and checks that
+// every file is in one place, the undo plan lists exactly the moves made and
+// the lock is gone.
+void HeadlessStopSignalsTest::stop_a_large_apply(const std::function<void(QProcess&, const fs::path&)>& stop)
 {
     constexpr int kFiles = 10000;
     const fs::path out = work / "out";
@@ -123,7 +129,7 @@ TEST_F(HeadlessStopSignalsTest, ATermDuringALargeApplyKeepsTheUndoPlanOfExactlyT
         process.waitForReadyRead(1);
     }
     ASSERT_TRUE(fs::exists(destination(100)));
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    stop(process, status_file);
     const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(10));
     const auto outcome = finish_tessary(process);
     ASSERT_TRUE(took.has_value()) << outcome.out.substr(0, 2000) << outcome.err;
@@ -162,4 +168,18 @@ TEST_F(HeadlessStopSignalsTest, ATermDuringALargeApplyKeepsTheUndoPlanOfExactlyT
     }
     EXPECT_EQ(listed, moved);
     expect_lock_released();
+}
+
+TEST_F(HeadlessStopSignalsTest, ATermDuringALargeApplyKeepsTheUndoPlanOfExactlyTheMovesMade)
+{
+    stop_a_large_apply([](QProcess& process, const fs::path&) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    });
+}
+
+TEST_F(HeadlessStopSignalsTest, AStopFileEndsALargeApplyTheSameWay)
+{
+    stop_a_large_apply([](QProcess&, const fs::path& status_file) {
+        std::ofstream(status_file.string() + ".stop") << "";
+    });
 }
