@@ -17,6 +17,7 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <fstream>
@@ -87,43 +88,54 @@ protected:
 
 } // namespace
 
-TEST_F(HeadlessStopSignalsTest, EachSignalDuringARequestCancelsTheAnalysis)
+TEST_F(HeadlessStopSignalsTest, EachSignalDuringASlowRequestCancelsTheAnalysisWithinTwoSeconds)
 {
-    // The endpoint holds each answer for two seconds.
-    ScriptedModelEndpoint endpoint("Finance : Taxes");
-    choose_custom_endpoint(endpoint.base_url());
+    // An endpoint that holds every answer for half a minute.
+    std::atomic<bool> release{false};
+    std::atomic<int> started{0};
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [&](const httplib::Request&, httplib::Response& response) {
+        ++started;
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        while (!release.load() && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        response.set_content(chat_reply("Finance : Taxes"), "application/json");
+    });
+    server.start();
+    choose_custom_endpoint(server.base_url() + "/v1");
     choose_sorting_mode(SortingMode::GeneratedCategories);
-    endpoint.hold_answers(true);
 
     for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal_number);
-        // Files of their own: the answer a stopped run got is cached.
         const fs::path folder = work / ("in-" + std::to_string(signal_number));
         fs::create_directories(folder);
         std::ofstream(folder / "a.txt") << "first quarter invoice";
         std::ofstream(folder / "b.txt") << "tax notes";
         const fs::path status_file = work / ("job-" + std::to_string(signal_number) + ".json");
-        const std::size_t asked_before = endpoint.started_requests();
+        const int asked_before = started.load();
         QProcess process;
         start_tessary(process, {"--headless", "--operation", "categorize", "--review-only", "--path", text(folder),
                                 "--status-file", text(status_file)});
-        for (int i = 0; i < 1200 && endpoint.started_requests() == asked_before; ++i) {
+        for (int i = 0; i < 1200 && started.load() == asked_before; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
-        ASSERT_GT(endpoint.started_requests(), asked_before);
+        ASSERT_GT(started.load(), asked_before);
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal_number), 0);
         const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(10));
         const auto outcome = finish_tessary(process);
 
         ASSERT_TRUE(took.has_value()) << outcome.out << outcome.err;
+        EXPECT_LT(milliseconds(*took), 2000);
         EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
         EXPECT_EQ(read_json(status_file).value("message").toString(), "Headless categorization was cancelled.");
         EXPECT_FALSE(fs::exists(work / ("job-" + std::to_string(signal_number) + ".review.json")));
         EXPECT_TRUE(fs::exists(folder / "a.txt"));
-        // The second file is never asked about.
-        EXPECT_EQ(endpoint.started_requests(), asked_before + 1);
+        // The request in flight was given up; the second file is never asked about.
+        EXPECT_EQ(started.load(), asked_before + 1);
         expect_lock_released();
     }
+    release.store(true);
 }
 
 // Applies a plan of 10,000 files, stops it some way in, and checks that
