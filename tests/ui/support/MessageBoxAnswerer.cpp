@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 
 namespace tessary::test {
 namespace {
@@ -21,7 +24,11 @@ void MessageBoxAnswerer::answer()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}};
+    SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}, {}, {}};
+    if (box->defaultButton() != nullptr) record.default_button = plain(box->defaultButton()->text());
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        record.informative_format = label->textFormat();
+    }
     QAbstractButton* target = nullptr;
     const QString wanted = answers_.isEmpty() ? QStringLiteral("OK") : answers_.takeFirst();
     for (QAbstractButton* button : box->buttons()) {
@@ -29,6 +36,11 @@ void MessageBoxAnswerer::answer()
         if (plain(button->text()) == wanted) target = button;
     }
     seen.push_back(record);
+    if (wanted == QLatin1String("<Escape>")) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        return;
+    }
     if (target == nullptr) target = box->buttons().value(0);
     if (target != nullptr) target->click();
 }
