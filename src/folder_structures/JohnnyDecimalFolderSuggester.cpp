@@ -1,6 +1,5 @@
 #include "folder_structures/JohnnyDecimalFolderSuggester.hpp"
 
-#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/JohnnyDecimalNames.hpp"
 #include "routing/FolderStructurePattern.hpp"
