@@ -6,6 +6,7 @@
 #include "ui/SortingRulesDialog.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>

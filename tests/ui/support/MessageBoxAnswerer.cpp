@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 
 namespace tessary::test {
 namespace {
@@ -28,6 +29,7 @@ void MessageBoxAnswerer::answer()
         record.buttons.push_back(plain(button->text()));
         if (plain(button->text()) == wanted) target = button;
     }
+    if (box->defaultButton() != nullptr) record.default_button = plain(box->defaultButton()->text());
     seen.push_back(record);
     if (target == nullptr) target = box->buttons().value(0);
     if (target != nullptr) target->click();

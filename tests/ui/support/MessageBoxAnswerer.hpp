@@ -17,6 +17,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat text_format = Qt::AutoText;
     QStringList buttons; // texts without "&"
+    QString default_button; // without "&"; empty when the box has none
 };
 
 // Answers the modal message boxes that open while it lives, in order, by
