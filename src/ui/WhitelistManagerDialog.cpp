@@ -129,6 +129,7 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
+    dialog.resize(520, 560);
 
     RowEdits row_edits;
     std::map<std::string, std::vector<std::string>> pending_values(entry.subcategories_by_category.begin(),
@@ -222,6 +223,7 @@ WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* p
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
     layout->addWidget(box);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(420, 360);
 
     connect(add_button, &QPushButton::clicked, this, [this] { on_add_clicked(); });
     connect(edit_button, &QPushButton::clicked, this, [this] { on_edit_clicked(); });
