@@ -2,6 +2,9 @@
 
 #include "categorize/WhitelistStore.hpp"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
 #include <spdlog/logger.h>
 
 #include <algorithm>
@@ -41,6 +44,22 @@ void WhitelistTaxonomyMirror::sync(const WhitelistStore& whitelists, UserLearnin
     if (!learning.is_open()) {
         return;
     }
+    const auto list = candidates(whitelists);
+    // Lists of many thousand labels cost seconds to import, so an import
+    // runs only when the lists changed since the last one. The candidates
+    // come in a fixed order, so equal lists always give the same fingerprint.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& candidate : list) {
+        for (const std::string* text : {&candidate.source, &candidate.category, &candidate.subcategory}) {
+            hash.addData(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())));
+            hash.addData(QByteArrayView("\0", 1));
+        }
+    }
+    const std::string fingerprint = hash.result().toHex().toStdString();
+    if (learning.imported_fingerprint(kSourcePrefix) == fingerprint) {
+        return;
+    }
+
     std::string error;
     if (!learning.remove_taxonomy_candidates_with_source_prefix(kSourcePrefix, &error)) {
         if (logger) {
@@ -48,12 +67,14 @@ void WhitelistTaxonomyMirror::sync(const WhitelistStore& whitelists, UserLearnin
         }
         return;
     }
-    const auto list = candidates(whitelists);
-    if (list.empty()) {
-        return;
+    if (!list.empty()) {
+        error.clear();
+        if (!learning.import_taxonomy_candidates(list, &error)) {
+            if (logger) {
+                logger->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
+            }
+            return;
+        }
     }
-    error.clear();
-    if (!learning.import_taxonomy_candidates(list, &error) && logger) {
-        logger->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
-    }
+    learning.record_imported_fingerprint(kSourcePrefix, fingerprint);
 }

@@ -15,7 +15,8 @@ class WhitelistStore;
 // candidates, so the learned hints know the allowed labels. Every candidate
 // carries the source "whitelist:" + the list's name; a sync first removes
 // the whitelist-sourced entries that have no approved examples, then imports
-// the current lists. The window and the headless mode both sync through here.
+// the current lists; lists unchanged since the last import are not imported
+// again. The window and the headless mode both sync through here.
 class WhitelistTaxonomyMirror {
 public:
     static constexpr const char* kSourcePrefix = "whitelist:";

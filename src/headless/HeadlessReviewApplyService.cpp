@@ -848,7 +848,9 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
 
     const std::string category = display_category(entry);
     if (is_missing_category_label(category)) {
-        context.skip("Category is missing.");
+        // The analysis knows why an entry has no category; saying so tells
+        // the user what to change.
+        context.skip(entry.unassignedReason.empty() ? std::string("Category is missing.") : entry.unassignedReason);
         return;
     }
     std::string subcategory = display_subcategory(entry);

@@ -244,6 +244,10 @@ QJsonObject entry_to_json(const CategorizedFile& entry)
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.targetFolderSuggestedNew);
     object.insert(QStringLiteral("targetFolderExists"), entry.targetFolderExists);
     object.insert(QStringLiteral("folderTreeAllowNewFolders"), entry.folderTreeAllowNewFolders);
+    // Only an unassigned entry has one; other entries keep their form.
+    if (!entry.unassignedReason.empty()) {
+        object.insert(QStringLiteral("unassignedReason"), to_qstring(entry.unassignedReason));
+    }
     return object;
 }
 
@@ -271,6 +275,7 @@ CategorizedFile entry_from_json(const QJsonObject& object)
     entry.targetFolderSuggestedNew = bool_or(object, "targetFolderSuggestedNew", false);
     entry.targetFolderExists = bool_or(object, "targetFolderExists", false);
     entry.folderTreeAllowNewFolders = bool_or(object, "folderTreeAllowNewFolders", false);
+    entry.unassignedReason = string_or_empty(object, "unassignedReason");
     return entry;
 }
 

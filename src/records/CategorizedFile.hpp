@@ -28,6 +28,9 @@ struct CategorizedFile {
     bool targetFolderSuggestedNew = false;
     bool targetFolderExists = false;
     bool folderTreeAllowNewFolders = false;
+    // Why an entry without labels has none (the model's error, an answer that
+    // could not be used, no target folder), as a sentence; empty otherwise.
+    std::string unassignedReason;
 
     bool operator==(const CategorizedFile&) const = default;
 };

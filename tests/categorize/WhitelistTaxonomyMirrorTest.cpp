@@ -158,6 +158,25 @@ TEST_F(WhitelistTaxonomyMirrorTest, FailuresAreLoggedAsWarnings)
     EXPECT_EQ(learned().size(), 4U);
 }
 
+TEST_F(WhitelistTaxonomyMirrorTest, UnchangedListsAreNotImportedAgain)
+{
+    ASSERT_TRUE(whitelists->set("Home", home()));
+    WhitelistTaxonomyMirror::sync(*whitelists, *learning, nullptr);
+    exec_sql("CREATE TRIGGER refuse_insert BEFORE INSERT ON learned_taxonomy_entries "
+             "BEGIN SELECT RAISE(ABORT, 'inserts refused'); END;");
+    CapturedLog log("mirror_unchanged", "%l|%v", spdlog::level::trace, CapturedLog::Registration::Unregistered);
+    WhitelistTaxonomyMirror::sync(*whitelists, *learning, log.logger().get());
+    EXPECT_EQ(log.text(), "") << "nothing to import, so nothing refused";
+    EXPECT_EQ(learned().size(), 4U);
+
+    // A changed list is imported again.
+    WhitelistEntry changed = home();
+    changed.categories.push_back("C");
+    ASSERT_TRUE(whitelists->set("Home", changed));
+    WhitelistTaxonomyMirror::sync(*whitelists, *learning, log.logger().get());
+    EXPECT_TRUE(log.contains("Failed to import whitelist taxonomy"));
+}
+
 TEST_F(WhitelistTaxonomyMirrorTest, AClosedLearningStoreIsLeftAlone)
 {
     ASSERT_TRUE(whitelists->set("Home", home()));

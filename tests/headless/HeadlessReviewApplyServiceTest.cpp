@@ -261,6 +261,11 @@ TEST_F(HeadlessReviewApplyServiceTest, NameAndLabelRules)
 
     options.use_subcategories = false;
     EXPECT_EQ(apply({entries[9]}).entries[0].message, wait); // identical labels are fine without subfolders
+
+    // An entry the analysis left unassigned is skipped with the reason it gives.
+    auto unassigned = file("u.txt", "", "");
+    unassigned.unassignedReason = "The model found no suitable permitted category.";
+    EXPECT_EQ(apply({unassigned}).entries[0].message, unassigned.unassignedReason);
 }
 
 TEST_F(HeadlessReviewApplyServiceTest, RenameBranch)

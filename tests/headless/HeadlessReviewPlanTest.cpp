@@ -139,6 +139,12 @@ TEST_F(HeadlessReviewPlanTest, WrittenPlansReadBackWithTheirPreview)
     renamed.fileName = "b.pdf";
     renamed.suggestedName = "Kept";
     renamed.renameApplied = true;
+    // An entry the analysis left unassigned keeps its reason in the plan.
+    CategorizedFile unassigned;
+    unassigned.filePath = "/data/in";
+    unassigned.fileName = "u.txt";
+    unassigned.taxonomyId = -1;
+    unassigned.unassignedReason = "The model found no suitable permitted category.";
     HeadlessReviewApplyService::Options apply;
     apply.base_dir = "/data/out";
     apply.undo_dir = "/data/undo";
@@ -152,31 +158,40 @@ TEST_F(HeadlessReviewPlanTest, WrittenPlansReadBackWithTheirPreview)
     first.destination_name = "Report.pdf";
     HeadlessReviewApplyService::EntryResult second = first;
     second.source = "/data/in/b.pdf";
-    preview.entries = {first, second};
+    HeadlessReviewApplyService::EntryResult third;
+    third.source = "/data/in/u.txt";
+    third.destination_name = "u.txt";
+    third.skipped = true;
+    third.message = unassigned.unassignedReason;
+    preview.entries = {first, second, third};
 
     const fs::path path = dir / "sub" / "j.review.json";
     std::string error;
-    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, {entry, renamed}, apply, &error, &preview))
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, {entry, renamed, unassigned}, apply, &error,
+                                                           &preview))
         << error;
     Plan plan;
     ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
     EXPECT_EQ(plan.operation, options.operation);
     EXPECT_EQ(plan.apply_options.category_language, CategoryLanguage::German);
     EXPECT_TRUE(plan.apply_options.apply_suggested_names);
-    ASSERT_EQ(plan.entries.size(), 2u);
+    ASSERT_EQ(plan.entries.size(), 3u);
     CategorizedFile expected = entry;
     expected.suggestedName = "Report.pdf"; // the name the apply will use
     EXPECT_EQ(plan.entries[0], expected);
     EXPECT_EQ(plan.entries[1], renamed); // an applied rename keeps its own suggestion
+    EXPECT_EQ(plan.entries[2].unassignedReason, unassigned.unassignedReason);
 
     QFile file(QString::fromStdString(Utils::path_to_utf8(path)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(object.value("entries").toArray().at(0).toObject().value("plannedDestination").toString(),
               "/data/out/Finance/Invoices/Report.pdf");
+    EXPECT_FALSE(object.value("entries").toArray().at(0).toObject().contains("unassignedReason"));
     EXPECT_EQ(object.value("jobId").toString(), "j-1");
 
     // A preview that does not match writes nothing.
+    preview.entries.pop_back();
     preview.entries[1].source = "/data/in/other.pdf";
     const fs::path refused = dir / "refused.json";
     EXPECT_FALSE(

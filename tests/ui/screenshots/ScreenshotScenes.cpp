@@ -7,6 +7,7 @@
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
+#include "updates/Updater.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,12 +22,16 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -263,6 +268,108 @@ QImage download_required_box()
     return image;
 }
 
+UpdateInfo sample_offer()
+{
+    UpdateInfo info;
+    info.current_version = "2.1.3";
+    info.min_version = "2.1.3";
+    info.download_url = "https://tessary.invalid/download";
+    info.installer_url = "https://tessary.invalid/download/Tessary-2.1.3-Setup.exe";
+    info.installer_sha256 = std::string(64, '0');
+    info.changelog = {"Faster analysis of large folders", "Review dialog remembers its column widths",
+                      "Fixes for renaming files with long names"};
+    return info;
+}
+
+// A checker whose browser and quit do nothing.
+std::unique_ptr<Updater> inert_updater(Settings& settings, UpdateInstaller::DownloadFunction download = {})
+{
+    return std::make_unique<Updater>(
+        settings, false, [](const std::string&) { return true; }, [] {}, std::move(download));
+}
+
+// Runs `show`, grabs the first message box it opens once it has settled,
+// then closes it with the button of the given text.
+QImage grab_message_box(const std::function<void()>& show, const QString& answer)
+{
+    QImage image;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (image.isNull() && ++ticks < 5) return; // let layout and polish run
+        if (image.isNull()) image = box->grab().toImage();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answer) {
+                button->click();
+                return;
+            }
+        }
+        box->buttons().value(0)->click();
+    });
+    timer.start();
+    show();
+    if (image.isNull()) throw std::runtime_error("no message box opened");
+    return image;
+}
+
+QImage update_required()
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    auto updater = inert_updater(settings);
+    return grab_message_box([&] { updater->show_required_update_dialog(sample_offer(), nullptr); },
+                            QStringLiteral("Quit"));
+}
+
+QImage update_optional()
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    auto updater = inert_updater(settings);
+    UpdateInfo info = sample_offer();
+    info.min_version = "0.0.0";
+    return grab_message_box([&] { updater->show_optional_update_dialog(info, nullptr); },
+                            QStringLiteral("Cancel"));
+}
+
+QImage update_failed()
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    auto updater = inert_updater(settings);
+    const UpdateInfo info = sample_offer();
+    const QString message = QStringLiteral("The download page could not be opened. Open %1 in a browser to update.")
+                                .arg(QString::fromStdString(info.download_url));
+    return grab_message_box([&] { updater->handle_update_error(info, message, nullptr, true); },
+                            QStringLiteral("OK"));
+}
+
+QImage update_progress()
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    QImage image;
+    // The download reports some progress, lets the dialog settle, grabs it
+    // and gives up as a cancelled transfer would.
+    auto download = [&image](const std::string&, const std::filesystem::path&,
+                             const UpdateInstaller::ProgressCallback& progress,
+                             const UpdateInstaller::CancelPredicate&) {
+        progress(0.42, "Downloaded 4.20 MB / 10.00 MB");
+        settle();
+        if (auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            image = dialog->grab().toImage();
+        }
+        throw UpdateInstaller::DownloadCanceledError();
+    };
+    auto updater = inert_updater(settings, download);
+    updater->prepare_installer_update(sample_offer(), nullptr);
+    if (image.isNull()) throw std::runtime_error("the progress dialog did not show");
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -284,6 +391,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("menu_help"), [] { return menu_open(&MainApp::help_menu); }},
         {QStringLiteral("sorting_rules_light"), [] { return sorting_rules(Theme::Light); }},
         {QStringLiteral("sorting_rules_dark"), [] { return sorting_rules(Theme::Dark); }},
+        {QStringLiteral("update-required"), [] { return update_required(); }},
+        {QStringLiteral("update-optional"), [] { return update_optional(); }},
+        {QStringLiteral("update-failed"), [] { return update_failed(); }},
+        {QStringLiteral("update-progress"), [] { return update_progress(); }},
         {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
         {QStringLiteral("sorting_rules_pictures_rename_only"),
          [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},

@@ -17,12 +17,14 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat text_format = Qt::AutoText;
     QStringList buttons; // texts without "&"
-    QString default_button; // without "&"; empty when the box has none
+    QString default_button; // without "&"; empty when none
+    Qt::TextFormat informative_format = Qt::AutoText;
 };
 
 // Answers the modal message boxes that open while it lives, in order, by
 // pressing the button with the given text ("OK" once the answers run out, or
-// the first button when none matches), and records what each box said.
+// the first button when none matches; the answer "<Escape>" presses the
+// Escape key instead), and records what each box said.
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QStringList answers = {});
