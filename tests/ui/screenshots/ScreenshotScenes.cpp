@@ -1,14 +1,24 @@
 #include "ScreenshotScenes.hpp"
 
+#include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/MainWindowStateBinder.hpp"
 #include "ui/SortingRulesDialog.hpp"
+#include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,19 +172,99 @@ QImage menu_open(QMenu* MainApp::*member, QMenu* MainApp::*submenu = nullptr)
     return image;
 }
 
-QImage sorting_rules(Theme theme, bool expanded = false)
+enum class Rules { Plain, Expanded, PicturesRenameOnly };
+
+QImage sorting_rules(Theme theme, Rules rules = Rules::Plain)
 {
     WindowFixture fixture(theme);
     SortingRulesDialog* dialog = fixture.window->sorting_rules_dialog.data();
     if (dialog == nullptr) throw std::runtime_error("no sorting rules dialog");
-    if (expanded) {
-        fixture.window->image_options_toggle->setChecked(true);
-        fixture.window->document_options_toggle->setChecked(true);
+    Settings& s = *fixture.settings;
+    if (rules != Rules::Plain) {
+        // Restored from the settings, as a start with these values shows it.
+        s.set_sorting_mode(SortingMode::GeneratedCategories);
+        s.set_analyze_images_by_content(true);
+        s.set_image_options_expanded(true);
+        if (rules == Rules::Expanded) {
+            s.set_analyze_documents_by_content(true);
+            s.set_document_options_expanded(true);
+        } else {
+            s.set_process_images_only(true);
+            s.set_offer_rename_images(true);
+            s.set_rename_images_only(true);
+        }
+        fixture.window->state_binder->sync_settings_to_ui();
     }
     dialog->show();
     settle();
     QImage image = dialog->grab().toImage();
     dialog->hide();
+    return image;
+}
+
+QImage main_window_whitelist_selector()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    window.sorting_mode_combo->setCurrentIndex(window.sorting_mode_combo->findData(0));
+    window.use_whitelist_checkbox->setChecked(true);
+    if (!window.whitelist_selector->isEnabled()) throw std::runtime_error("the selector stayed disabled");
+    settle();
+    return window.grab().toImage();
+}
+
+QImage whitelist_manager()
+{
+    WindowFixture fixture(Theme::Light);
+    fixture.window->show_whitelist_manager();
+    WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
+    if (manager == nullptr) throw std::runtime_error("no whitelist manager");
+    manager->list_widget->setCurrentRow(0);
+    settle();
+    QImage image = manager->grab().toImage();
+    manager->hide();
+    return image;
+}
+
+QImage whitelist_edit_form()
+{
+    WindowFixture fixture(Theme::Light);
+    fixture.window->show_whitelist_manager();
+    WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
+    if (manager == nullptr) throw std::runtime_error("no whitelist manager");
+    WhitelistEntry entry;
+    entry.categories = {"Finance", "Travel", "Home"};
+    entry.subcategories = {"Archive"};
+    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
+    QImage image;
+    test::ModalDialogDriver driver(QStringLiteral("Edit whitelist"), [&image](QDialog& form) {
+        settle();
+        image = form.grab().toImage();
+        form.reject();
+    });
+    show_edit_dialog(manager, QStringLiteral("Household"), entry, &fixture.window->whitelist_store);
+    manager->hide();
+    if (!driver.acted()) throw std::runtime_error("the edit form did not open");
+    return image;
+}
+
+QImage download_required_box()
+{
+    WindowFixture fixture(Theme::Light);
+    QImage image;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&image, &poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        settle();
+        image = box->grab().toImage();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start();
+    fixture.window->analyze_images_checkbox->setChecked(true);
+    if (image.isNull()) throw std::runtime_error("no question about the visual model files");
     return image;
 }
 
@@ -305,7 +395,13 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-optional"), [] { return update_optional(); }},
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
-        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
+        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
+        {QStringLiteral("sorting_rules_pictures_rename_only"),
+         [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},
+        {QStringLiteral("main_window_whitelist_selector"), [] { return main_window_whitelist_selector(); }},
+        {QStringLiteral("whitelist_manager"), [] { return whitelist_manager(); }},
+        {QStringLiteral("whitelist_edit_form"), [] { return whitelist_edit_form(); }},
+        {QStringLiteral("download_required"), [] { return download_required_box(); }},
     };
 }
 
