@@ -3,6 +3,8 @@
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "ui/FolderStructureInitializerDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/SortingRulesDialog.hpp"
@@ -13,6 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -31,6 +37,7 @@
 #include <QToolButton>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -370,6 +377,85 @@ QImage update_progress()
     return image;
 }
 
+// A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
+// a duplicate and a malformed item number among sound folders.
+struct ArchiveFixture {
+    ArchiveFixture()
+    {
+        root = Utils::utf8_to_path((QDir::tempPath() + QStringLiteral("/tessary-screenshots-archive")).toStdString());
+        std::filesystem::remove_all(root);
+        for (const char* folder : {"10-19 Finance/11 Taxes/11.01 Receipts", "10-19 Finance/11 Taxes/11.01 Old receipts",
+                                   "10-19 Finance/11 Taxes/11.1 Statements", "10-19 Finance/12 Banking/12.01 Accounts",
+                                   "20-29 Travel/21 Trips/21.01 Lisbon 2024", "20-29 Travel/Notes", "Inbox"}) {
+            std::filesystem::create_directories(root / folder);
+        }
+    }
+    ~ArchiveFixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root;
+};
+
+QImage grab_dialog(FolderStructureInitializerDialog& dialog)
+{
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
+QImage folder_structure_starter()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {});
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_translation_error()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog::LanguageOptions options; // no model chosen
+    options.default_language = CategoryLanguage::German;
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {},
+                                            std::move(options));
+    dialog.show();
+    auto* retry = dialog.findChild<QPushButton*>(QStringLiteral("folderStructureRetryTranslationButton"));
+    if (!test::wait_for([&] { return retry && retry->isVisible(); })) {
+        throw std::runtime_error("the translation error did not show");
+    }
+    return grab_dialog(dialog);
+}
+
+FolderStructurePluginProfile johnny_decimal_profile()
+{
+    FolderStructurePluginProfile profile;
+    profile.id = "johnny_decimal";
+    profile.name = "Johnny.Decimal";
+    profile.structure_kind = "johnny_decimal";
+    return profile;
+}
+
+QImage folder_structure_archive_index()
+{
+    apply_theme(Theme::Light);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(2);
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_validation_report(Theme theme)
+{
+    apply_theme(theme);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(3);
+    return grab_dialog(dialog);
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -402,6 +488,13 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("whitelist_manager"), [] { return whitelist_manager(); }},
         {QStringLiteral("whitelist_edit_form"), [] { return whitelist_edit_form(); }},
         {QStringLiteral("download_required"), [] { return download_required_box(); }},
+        {QStringLiteral("folder_structure_starter"), [] { return folder_structure_starter(); }},
+        {QStringLiteral("folder_structure_translation_error"), [] { return folder_structure_translation_error(); }},
+        {QStringLiteral("folder_structure_archive_index"), [] { return folder_structure_archive_index(); }},
+        {QStringLiteral("folder_structure_validation_light"),
+         [] { return folder_structure_validation_report(Theme::Light); }},
+        {QStringLiteral("folder_structure_validation_dark"),
+         [] { return folder_structure_validation_report(Theme::Dark); }},
     };
 }
 
