@@ -135,6 +135,14 @@ protected:
         destination = env().make_dir("destination");
         lock_dir = env().root() / "runtime";
     }
+    void TearDown() override
+    {
+        // A failed check may leave a client waiting; the dialog's destructor
+        // waits for it.
+        gate->release();
+        dialog.reset();
+        IsolatedTest::TearDown();
+    }
 
     Dialog::LanguageOptions gated_options()
     {
