@@ -295,8 +295,12 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     host_options.progress_callback = [&](const std::string& message) {
         emit_running_status(options, message, host_pointer, status, preview_gate);
     };
+    // A changed preview is worth a status only when the preview goes with
+    // it: without one the line would repeat the last progress message word
+    // for word, once more for every file.
     host_options.review_preview_callback = [&]() {
-        if (host_pointer != nullptr) {
+        if (host_pointer != nullptr && preview_gate.open(std::chrono::steady_clock::now()) &&
+            !host_pointer->preview_review_entries().empty()) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {
                 emit_running_status(options, last, host_pointer, status, preview_gate);
