@@ -1,4 +1,6 @@
 # make test            install dependencies, configure, build, run every test
+# make screenshots     build, then write a picture of every window scene to
+#                      build/screenshots/<scene>.png
 # make run ARGS="..."  install dependencies, build, queue the CPU runtime pack
 #                      (unless installed), run tessary with ARGS (its start
 #                      installs a queued pack)
@@ -7,7 +9,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run bench screenshots clean
 
 all: build
 
@@ -26,6 +28,9 @@ test: build
 run: build
 	./$(BUILD_DIR)/src/llm/stage_backend_pack ./$(BUILD_DIR)/src/app ./$(BUILD_DIR)/backend-pack/cpu.zip
 	./$(BUILD_DIR)/src/app/tessary $(ARGS)
+
+screenshots: build
+	./$(BUILD_DIR)/tests/ui/tessary_screenshots $(BUILD_DIR)/screenshots
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

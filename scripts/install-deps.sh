@@ -28,7 +28,7 @@ PACKAGES=(
     libglib2.0-dev libxkbcommon-dev
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth fonts-dejavu-core
 )
 
 step "debian packages"

@@ -1,6 +1,6 @@
 // Applying a reviewed plan of 10,000 files against bare exclusive renames of
 // the same moves. The figure that matters is the ratio of the two.
-#include "analysis/CategorizedFile.hpp"
+#include "records/CategorizedFile.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "storage/LocalFsProvider.hpp"

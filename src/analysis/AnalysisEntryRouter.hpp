@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/FileEntry.hpp"
+#include "records/FileEntry.hpp"
 
 #include <string>
 #include <unordered_set>

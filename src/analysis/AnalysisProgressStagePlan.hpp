@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisProgressStageId.hpp"
-#include "analysis/FileEntry.hpp"
+#include "records/FileEntry.hpp"
 
 #include <vector>
 

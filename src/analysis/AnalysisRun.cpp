@@ -10,6 +10,7 @@
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/ImageAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
+#include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "store/DatabaseManager.hpp"
@@ -625,6 +626,13 @@ bool AnalysisRun::poll_stop()
 bool AnalysisRun::host_stop_set() const
 {
     return ctx_.stop_requested != nullptr && ctx_.stop_requested->load(std::memory_order_acquire);
+}
+
+void AnalysisRun::stop_requests_on_host_stop(ILLMClient& client) const
+{
+    if (auto* cancellable = dynamic_cast<ICancellableLLMClient*>(&client)) {
+        cancellable->set_cancel_check([this] { return host_stop_set(); });
+    }
 }
 
 std::string AnalysisRun::key_of(const FileEntry& entry) const

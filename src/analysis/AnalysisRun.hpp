@@ -9,7 +9,7 @@
 #include "content/ImageRenameMetadataService.hpp"
 #include "content/MediaRenameMetadataService.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
 
 #include <fmt/format.h>
@@ -135,6 +135,8 @@ private:
     // --- Helpers --------------------------------------------------------------
     bool poll_stop();
     bool host_stop_set() const;
+    // A remote client's requests end as soon as the host asks to stop.
+    void stop_requests_on_host_stop(ILLMClient& client) const;
     std::string key_of(const FileEntry& entry) const;
     std::string key_of(const CategorizedFile& file) const;
     void progress(const char* source, std::initializer_list<std::string> arguments = {});

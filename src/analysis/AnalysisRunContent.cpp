@@ -172,6 +172,7 @@ void AnalysisRun::document_pass()
                         throw std::runtime_error("Failed to create LLM client.");
                     }
                     client->set_prompt_logging_enabled(ctx_.prompt_logging_enabled());
+                    stop_requests_on_host_stop(*client);
                 }
                 const DocumentAnalysisResult result = analyzer.analyze(path, *client);
                 if (content_key) {
@@ -404,6 +405,7 @@ std::string AnalysisRun::localize_name(const std::string& key, const std::string
             throw std::runtime_error("Failed to create LLM client for filename localization.");
         }
         client->set_prompt_logging_enabled(ctx_.prompt_logging_enabled());
+        stop_requests_on_host_stop(*client);
         localization_client_ = std::move(client);
     }
     if (!localization_) {

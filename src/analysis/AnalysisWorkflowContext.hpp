@@ -2,9 +2,9 @@
 
 #include "analysis/AnalysisProgressStageId.hpp"
 #include "analysis/AnalysisProgressStagePlan.hpp"
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
 
 #include <QString>
 

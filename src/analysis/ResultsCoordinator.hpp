@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
 
 #include <string>
 #include <unordered_set>

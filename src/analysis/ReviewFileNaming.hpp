@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileType.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileType.hpp"
 
 #include <cstdint>
 #include <filesystem>

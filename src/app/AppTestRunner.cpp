@@ -1,7 +1,7 @@
 #include "app/AppTestRunner.hpp"
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
 #include "app/WhitelistTestFixtures.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "config/Settings.hpp"

@@ -7,6 +7,7 @@
 #include "app/SingleInstanceCoordinator.hpp"
 #include "app/Utf8ProcessArguments.hpp"
 #include "config/EmbeddedEnv.hpp"
+#include "config/TranslationManager.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
@@ -18,9 +19,13 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
+#include "ui/LLMSelectionDialog.hpp"
+#include "ui/MainApp.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <curl/curl.h>
@@ -77,6 +82,32 @@ void bring_to_front(QWidget* widget)
     widget->activateWindow();
 }
 
+// Each brings the main window forward and then opens one of its dialogs,
+// from the event loop, so the caller returns first.
+void open_llm_selection_later(MainApp& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        bring_to_front(&window);
+        window.show_llm_selection_dialog();
+    });
+}
+
+void open_review_history_later(MainApp& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        bring_to_front(&window);
+        window.open_review_history_dialog();
+    });
+}
+
+void open_cache_maintenance_later(MainApp& window)
+{
+    QTimer::singleShot(0, &window, [&window] {
+        bring_to_front(&window);
+        window.open_cache_cleanup_dialog();
+    });
+}
+
 int run_self_test(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
@@ -127,38 +158,6 @@ int run_visual_gpu_probe(const std::string& model_id_argument, std::vector<char*
     return 0;
 }
 
-void apply_updater_live_test(const UpdaterLiveTestConfig& options)
-{
-    // Filling absent values from the live-test INI file beside the executable
-    // belongs to the updater, which this build does not contain yet.
-    if (!options.enabled) {
-        return;
-    }
-    Utils::setenv_utf8("TESSARY_UPDATER_TEST_MODE", "1");
-    if (options.url) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_URL", *options.url);
-    }
-    if (options.sha256) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_SHA256", *options.sha256);
-    }
-    if (options.min_version) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_MIN_VERSION", *options.min_version);
-    }
-    if (options.version) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", *options.version);
-    } else if (const auto current = Utils::getenv_utf8("TESSARY_UPDATER_TEST_VERSION");
-               !current || current->empty()) {
-        Utils::setenv_utf8("TESSARY_UPDATER_TEST_VERSION", APP_VERSION.to_numeric_string() + ".1");
-    }
-    if (const auto url = Utils::getenv_utf8("TESSARY_UPDATER_TEST_URL"); !url || url->empty()) {
-        throw std::runtime_error("--updater-live-test requires --updater-live-test-url or TESSARY_UPDATER_TEST_URL.");
-    }
-    if (const auto sha = Utils::getenv_utf8("TESSARY_UPDATER_TEST_SHA256"); !sha || sha->empty()) {
-        throw std::runtime_error(
-            "--updater-live-test requires --updater-live-test-sha256 or TESSARY_UPDATER_TEST_SHA256.");
-    }
-}
-
 // One job without a window: usage, a command error, or the job itself.
 int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
@@ -186,7 +185,7 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
 int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
     if (!arguments.test) {
-        apply_updater_live_test(arguments.updater_live_test);
+        apply_updater_live_test(arguments.updater_live_test, Utils::utf8_to_path(Utils::get_executable_path()));
     }
 
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
@@ -210,22 +209,67 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
 
     Settings settings;
     settings.load();
-    // The interface translation is installed here once the translation
-    // manager is part of the program.
+    TranslationManager::instance().initialize_for_app(&app, settings.get_language());
 
+    std::string profile_path;
     if (arguments.test) {
         const auto profile = Utils::utf8_to_path(settings.get_config_dir()) / kTestProfileFolder;
         std::filesystem::create_directories(profile);
+        profile_path = Utils::path_to_utf8(profile);
     }
     const bool ready = llm_choice_is_ready(settings);
-    (void)ready;
+    if (!ready) {
+        LLMSelectionDialog dialog(settings, nullptr);
+        if (dialog.exec() != QDialog::Accepted) {
+            return 0;
+        }
+        settings.set_openai_api_key(dialog.get_openai_api_key());
+        settings.set_openai_model(dialog.get_openai_model());
+        settings.set_gemini_api_key(dialog.get_gemini_api_key());
+        settings.set_gemini_model(dialog.get_gemini_model());
+        const LLMChoice choice = dialog.get_selected_llm_choice();
+        settings.set_llm_choice(choice);
+        settings.set_llm_downloads_expanded(dialog.get_llm_downloads_expanded());
+        settings.set_llm_storage_dir(dialog.get_llm_storage_dir());
+        settings.set_visual_model_id(dialog.get_selected_visual_model_id());
+        settings.set_active_custom_llm_id(choice == LLMChoice::Custom ? dialog.get_selected_custom_llm_id()
+                                                                      : std::string());
+        settings.set_active_custom_api_id(choice == LLMChoice::Remote_Custom ? dialog.get_selected_custom_api_id()
+                                                                             : std::string());
+        const bool saved = settings.save();
+        if (dialog.restart_requested() && ApplicationRestart::request(nullptr, saved)) {
+            return 0;
+        }
+    }
+    const bool reopen_llm_selection = message == QLatin1String("show-llm-selection") && ready;
 
-    // The model selection dialog and the main window follow here. Until they
-    // are part of the program, the windowed start ends plainly.
-    std::fprintf(stderr,
-                 "Tessary: the windowed application is not available in this build yet. "
-                 "Run \"tessary --self-test\" to check the installation.\n");
-    return 1;
+    MainApp window(settings, arguments.development || arguments.test, arguments.test, profile_path, nullptr);
+    QPointer<MainApp> guarded(&window);
+    coordinator.set_activation_callback([guarded, message] {
+        bring_to_front(preferred_activation_target());
+        if (!guarded) {
+            return;
+        }
+        if (message == QLatin1String("show-cache-maintenance")) {
+            open_cache_maintenance_later(*guarded);
+        } else if (message == QLatin1String("show-review-history")) {
+            open_review_history_later(*guarded);
+        } else if (message == QLatin1String("show-llm-selection")) {
+            open_llm_selection_later(*guarded);
+        }
+    });
+    window.run();
+    if (reopen_llm_selection) {
+        open_llm_selection_later(window);
+    }
+    if (message == QLatin1String("show-review-history")) {
+        open_review_history_later(window);
+    } else if (message == QLatin1String("show-cache-maintenance")) {
+        open_cache_maintenance_later(window);
+    }
+    const int exit_code = QApplication::exec();
+    window.shutdown();
+    return exit_code;
 }
 
 } // namespace

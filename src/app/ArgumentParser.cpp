@@ -69,7 +69,7 @@ void parse_own_options(int argc, char** argv, ParsedArguments& parsed)
             live.enabled = true;
         } else if (consume_prefixed_value(raw, "--updater-live-test-url=", live.url)
                    || consume_prefixed_value(raw, "--updater-live-test-sha256=", live.sha256)
-                   || consume_prefixed_value(raw, "--updater-live-test-version=", live.version)
+                   || consume_prefixed_value(raw, "--updater-live-test-version=", live.current_version)
                    || consume_prefixed_value(raw, "--updater-live-test-min-version=", live.min_version)) {
         } else {
             parsed.qt_arguments.push_back(argv[i]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UpdaterLiveTestConfig.hpp"
+#include "updates/UpdaterLiveTestConfig.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
 
 #include <optional>

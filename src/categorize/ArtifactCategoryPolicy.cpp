@@ -1,6 +1,6 @@
 #include "categorize/ArtifactCategoryPolicy.hpp"
 
-#include "analysis/FileType.hpp"
+#include "records/FileType.hpp"
 #include "categorize/CategoryLabelText.hpp"
 #include "categorize/FileCategoryPolicy.hpp"
 #include "config/Utils.hpp"

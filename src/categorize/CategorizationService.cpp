@@ -7,8 +7,11 @@
 #include "categorize/LearnedCategoryPreference.hpp"
 #include "categorize/WhitelistLabelRules.hpp"
 #include "config/Settings.hpp"
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackoffError.hpp"
+#include "llm/ICancellableLLMClient.hpp"
+#include "llm/PromptBudgetError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -112,6 +115,10 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     if (!client) {
         throw std::runtime_error("Failed to create LLM client.");
     }
+    // A stop ends a remote request that is already waiting for its answer.
+    if (auto* cancellable = dynamic_cast<ICancellableLLMClient*>(client.get())) {
+        cancellable->set_cancel_check([&stop] { return stop.load(std::memory_order_acquire); });
+    }
 
     std::vector<CategorizedFile> results;
     results.reserve(entries.size());
@@ -173,15 +180,21 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
 
     ResolvedCategory resolved;
     EmptyCause cause = EmptyCause::None;
+    std::string reason;
     for (int rate_limit_errors = 0;;) {
         try {
             cause = EmptyCause::None;
+            reason.clear();
             resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
                                              prompt_name, shown_path, entry.type, progress, context, request_gate,
-                                             routing_plan, &stop, &cause);
+                                             routing_plan, &stop, &cause, &reason);
             break;
         } catch (const BackoffError& error) {
-            ++rate_limit_errors;
+            // One retry after a rate limit; a second refusal ends the pass at
+            // once, since waiting again would only delay the failure.
+            if (++rate_limit_errors >= 2) {
+                throw;
+            }
             int wait = kDefaultRateLimitWaitSeconds;
             if (error.retry_after_seconds && *error.retry_after_seconds > 0) {
                 wait = *error.retry_after_seconds;
@@ -208,9 +221,6 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                     progress(fmt::format("[REMOTE] Retrying {} in {}s...", entry.file_name, remaining));
                 }
                 timing.sleep(std::chrono::seconds(1));
-            }
-            if (rate_limit_errors >= 2) {
-                throw;
             }
         }
     }
@@ -243,6 +253,9 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     record.targetFolderSuggestedNew = resolved.target_folder_suggested_new;
     record.targetFolderExists = resolved.target_folder_exists;
     record.folderTreeAllowNewFolders = resolved.folder_tree_allow_new_folders;
+    if (!is_valid_result(resolved)) {
+        record.unassignedReason = reason;
+    }
     return record;
 }
 
@@ -250,12 +263,15 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
     ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
     const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
     const ProgressCallback& progress, const std::string& context, const RequestGate& request_gate,
-    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause) const
+    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause, std::string* reason) const
 {
     const bool folder_tree = settings_.get_sorting_mode() == SortingMode::ExistingFolderTree;
-    const auto set_cause = [cause](EmptyCause value) {
+    const auto set_cause = [cause, reason](EmptyCause value, const char* why) {
         if (cause != nullptr) {
             *cause = value;
+        }
+        if (reason != nullptr && why != nullptr) {
+            *reason = why;
         }
     };
 
@@ -266,28 +282,39 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
         if (folder_tree) {
             return route_semantic_category_to_folder_tree(client, local_model, file_name, current_path,
                                                           directory_path, prompt_name, shown_path, type, *cached,
-                                                          progress, request_gate, routing_plan, cause);
+                                                          progress, request_gate, routing_plan, cause, reason);
         }
         return *cached;
     }
 
     if (!local_model) {
         if (!ensure_remote_credentials_for_request(file_name, progress)) {
-            set_cause(EmptyCause::NotAnswered);
+            set_cause(EmptyCause::NotAnswered, "The model was not asked: the remote service's settings or key are "
+                                               "missing.");
             return {};
         }
         if (request_gate && !request_gate(file_name)) {
-            set_cause(EmptyCause::NotAnswered);
+            set_cause(EmptyCause::NotAnswered, "The model was not asked: the run was stopped.");
             return {};
         }
     }
 
+    EmptyCause model_cause = EmptyCause::None;
     const auto resolved = categorize_via_llm(client, local_model, file_name, current_path, prompt_name, shown_path,
-                                             type, progress, context, stop);
+                                             type, progress, context, stop, &model_cause, reason);
+    if (model_cause == EmptyCause::EntryFailed) {
+        // Routing would put the same entry before the model again and fail
+        // the same way.
+        set_cause(EmptyCause::EntryFailed, nullptr);
+        return resolved;
+    }
     if (folder_tree) {
         return route_semantic_category_to_folder_tree(client, local_model, file_name, current_path, directory_path,
                                                       prompt_name, shown_path, type, resolved, progress,
-                                                      request_gate, routing_plan, cause);
+                                                      request_gate, routing_plan, cause, reason);
+    }
+    if (cause != nullptr) {
+        *cause = model_cause;
     }
     return resolved;
 }
@@ -338,20 +365,40 @@ std::string CategorizationService::whitelist_cache_policy() const
 DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
     ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
     const std::string& prompt_name, const std::string& shown_path, FileType type, const ProgressCallback& progress,
-    const std::string& context, const StopFlag* stop) const
+    const std::string& context, const StopFlag* stop, EmptyCause* cause, std::string* reason) const
 {
+    const auto unusable = [cause, reason](std::string why) {
+        if (cause != nullptr) {
+            *cause = EmptyCause::UnusableAnswer;
+        }
+        if (reason != nullptr) {
+            *reason = std::move(why);
+        }
+        return ResolvedCategory{};
+    };
     try {
         const std::string answer =
             run_llm_with_timeout(client, prompt_name, shown_path, type, local_model, context, nullptr);
+        // Bytes that are not text cannot be trusted to mean any label: mended
+        // into one, they would file the entry under a category nobody chose.
+        if (!UnicodeText::decode_strict(answer)) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (answer is not valid UTF-8 text; left unassigned)", file_name));
+            }
+            if (logger_) {
+                logger_->warn("Answer for '{}' is not valid UTF-8; left unassigned.", file_name);
+            }
+            return unusable("The model's answer is not valid UTF-8 text.");
+        }
         if (CategorizationResponseParser::is_category_abstention(answer)) {
             if (progress) {
                 progress(fmt::format("[LLM-ERROR] {} (no suitable permitted category; left unassigned)", file_name));
             }
-            return {};
+            return unusable("The model found no suitable permitted category.");
         }
         auto [category, subcategory] = CategorizationResponseParser::split_category_subcategory(answer);
         if (CategorizationResponseParser::is_category_abstention(category)) {
-            return {};
+            return unusable("The model found no suitable category.");
         }
 
         const bool whitelist = settings_.get_effective_use_whitelist();
@@ -377,7 +424,8 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
                 progress(fmt::format("[LLM-ERROR] {} (answer outside the active whitelist; left unassigned)",
                                      file_name));
             }
-            return {};
+            return unusable(fmt::format("The model's answer '{} : {}' lies outside the active whitelist.", category,
+                                        subcategory));
         }
 
         ResolvedCategory resolved = whitelist ? database_.resolve_literal_category(category, subcategory)
@@ -395,7 +443,7 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
                 logger_->warn("Invalid LLM output for '{}': {} (cat='{}', sub='{}')", file_name, validation.message,
                               resolved.category, resolved.subcategory);
             }
-            return {};
+            return unusable("The model's answer is not a valid category: " + validation.message + ".");
         }
         if (resolved.category.empty()) {
             resolved.category = "Uncategorized";
@@ -411,6 +459,18 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
         if (logger_) {
             logger_->error("LLM error while categorizing '{}': {}", file_name, error.what());
         }
+        // A prompt that cannot fit the model's context fails the same way on
+        // every run: it belongs to this entry, which stays unassigned, and
+        // the pass goes on. Failures of the service end the pass.
+        if (dynamic_cast<const PromptBudgetError*>(&error) != nullptr) {
+            if (cause != nullptr) {
+                *cause = EmptyCause::EntryFailed;
+            }
+            if (reason != nullptr) {
+                *reason = fmt::format("The model could not categorize this entry: {}", error.what());
+            }
+            return {};
+        }
         throw;
     }
 }
@@ -422,7 +482,7 @@ void CategorizationService::handle_empty_result(const FileEntry& entry, const st
     if (is_valid_result(resolved)) {
         return;
     }
-    if (cause == EmptyCause::NotAnswered) {
+    if (cause == EmptyCause::NotAnswered || cause == EmptyCause::EntryFailed) {
         // Nothing was learnt about the entry: whatever is stored stays, and
         // it is not reported as a bad answer.
         if (logger_) {

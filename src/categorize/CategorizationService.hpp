@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
 #include "categorize/ConsistencyHints.hpp"
 #include "categorize/RequestTiming.hpp"
 #include "llm/ILLMClient.hpp"
@@ -58,8 +58,11 @@ public:
 
     // Why an entry has no usable result. Only an unusable answer removes its
     // stored row; a request that was never sent or never answered (missing
-    // credentials, a stop, a time-out while routing) leaves it in place.
-    enum class EmptyCause : int { None = 0, UnusableAnswer = 1, NotAnswered = 2 };
+    // credentials, a stop, a time-out while routing) leaves it in place, and
+    // so does a failure that belongs to the entry alone and would come back
+    // on every run (its prompt does not fit the model's context, its content
+    // cannot be read): the entry stays unassigned and the pass goes on.
+    enum class EmptyCause : int { None = 0, UnusableAnswer = 1, NotAnswered = 2, EntryFailed = 3 };
 
     static constexpr int kDefaultRateLimitWaitSeconds = 60;
     // A server may ask for any delay; a pass never waits longer than this.
@@ -103,14 +106,15 @@ public:
                                                            BatchMemory& batch_memory, const RequestGate& request_gate,
                                                            FolderTreeRoutingPlan& routing_plan) const;
 
-    // cause (when given) says why an empty result is empty.
+    // cause (when given) says why an empty result is empty, and reason (when
+    // given) says it in a sentence for the user.
     ResolvedCategory categorize_with_cache(ILLMClient& client, bool local_model, const std::string& file_name,
                                            const std::string& current_path, const std::string& directory_path,
                                            const std::string& prompt_name, const std::string& shown_path,
                                            FileType type, const ProgressCallback& progress,
                                            const std::string& context, const RequestGate& request_gate,
                                            FolderTreeRoutingPlan& routing_plan, const StopFlag* stop = nullptr,
-                                           EmptyCause* cause = nullptr) const;
+                                           EmptyCause* cause = nullptr, std::string* reason = nullptr) const;
 
     std::optional<ResolvedCategory> try_cached_categorization(const std::string& file_name,
                                                               const std::string& directory_path, FileType type) const;
@@ -120,7 +124,8 @@ public:
                                         const std::string& current_path, const std::string& prompt_name,
                                         const std::string& shown_path, FileType type,
                                         const ProgressCallback& progress, const std::string& context,
-                                        const StopFlag* stop = nullptr) const;
+                                        const StopFlag* stop = nullptr, EmptyCause* cause = nullptr,
+                                        std::string* reason = nullptr) const;
 
     void handle_empty_result(const FileEntry& entry, const std::string& directory_path,
                              const ResolvedCategory& resolved, bool use_hints,
@@ -165,7 +170,8 @@ public:
                                                             const ProgressCallback& progress,
                                                             const RequestGate& request_gate,
                                                             FolderTreeRoutingPlan& routing_plan,
-                                                            EmptyCause* cause = nullptr) const;
+                                                            EmptyCause* cause = nullptr,
+                                                            std::string* reason = nullptr) const;
 
 private:
     CategoryLanguage category_language() const;

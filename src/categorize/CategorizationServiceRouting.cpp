@@ -50,7 +50,7 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
     ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
     const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
     const ResolvedCategory& resolved, const ProgressCallback& progress, const RequestGate& request_gate,
-    FolderTreeRoutingPlan& routing_plan, EmptyCause* cause) const
+    FolderTreeRoutingPlan& routing_plan, EmptyCause* cause, std::string* reason) const
 {
     RoutingInputs in;
     in.allow_new_folders = settings_.get_suggest_new_folders();
@@ -203,11 +203,13 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
 
     std::optional<Selection> selection;
     bool request_failed = false;
+    std::string failure;
     try {
         selection = FolderTreeLLMRouter::select(in.planning, in.allow_new_folders, resolved.category,
                                                 resolved.subcategory, in.profiles, ask, validate, {});
     } catch (const std::exception& error) {
         request_failed = true;
+        failure = error.what();
         if (logger_) {
             logger_->warn("Folder-tree routing LLM failed for '{}': {}", file_name, error.what());
         }
@@ -218,6 +220,24 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
         }
         if (cause != nullptr) {
             *cause = request_failed ? EmptyCause::NotAnswered : EmptyCause::UnusableAnswer;
+        }
+        if (reason != nullptr) {
+            std::string why;
+            if (request_failed) {
+                why = fmt::format("No target folder was chosen in '{}': the folder request failed: {}", in.root,
+                                  failure);
+            } else if (in.scanned.entries.empty() && !in.allow_new_folders) {
+                why = fmt::format("No target folder could be chosen: the destination '{}' has no folders to sort "
+                                  "into and new folders are not allowed (sorting mode: existing folder tree).",
+                                  in.root);
+            } else if (!in.allow_new_folders) {
+                why = fmt::format("No existing folder of '{}' suits this entry and new folders are not allowed.",
+                                  in.root);
+            } else {
+                why = fmt::format("No valid target folder could be chosen in '{}'.", in.root);
+            }
+            // What the model said about the entry itself stays in front.
+            *reason = reason->empty() ? why : *reason + " " + why;
         }
         return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/FileType.hpp"
+#include "records/FileType.hpp"
 
 #include <string>
 #include <utility>

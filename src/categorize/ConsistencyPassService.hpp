@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
+#include "records/CategorizedFile.hpp"
 #include "llm/ILLMClient.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <json/value.h>
 #include <spdlog/logger.h>

@@ -3,7 +3,7 @@
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
-#include "llm/VisualModelCatalog.hpp"
+#include "records/VisualModelIds.hpp"
 
 #include <QDir>
 #include <QLocale>
@@ -28,10 +28,10 @@ std::string normalize_visual_model_id(const std::string& id)
 {
     const std::string trimmed = TextEncoding::trim_ascii(id);
     if (is_custom_visual_model_id(trimmed) || is_http_visual_model_id(trimmed) ||
-        find_visual_model_descriptor(trimmed) != nullptr) {
+        is_builtin_visual_model_id(trimmed)) {
         return trimmed;
     }
-    return default_visual_model_descriptor().id;
+    return std::string(kDefaultVisualModelId);
 }
 
 // Base-10 integer: optional leading white space and sign, digits up to the
@@ -284,7 +284,7 @@ Settings::Settings()
     sort_folder_ = default_sort_folder_;
     language_ = system_default_language();
     category_language_ = CategoryLanguage::English;
-    visual_model_id_ = default_visual_model_descriptor().id;
+    visual_model_id_ = std::string(kDefaultVisualModelId);
 }
 
 void Settings::define_config_path()
@@ -349,7 +349,7 @@ void Settings::load_basic_settings()
     remote_requests_per_minute_ = std::max(0, number("RemoteRequestsPerMinute", 0));
     llm_downloads_expanded_ = flag("LLMDownloadsExpanded", true);
     set_llm_storage_dir(text("LlmStorageDir", ""));
-    visual_model_id_ = normalize_visual_model_id(text("VisualModelId", default_visual_model_descriptor().id));
+    visual_model_id_ = normalize_visual_model_id(text("VisualModelId", std::string(kDefaultVisualModelId)));
     use_subcategories_ = flag("UseSubcategories", true);
     sorting_mode_ = parse_sorting_mode(text("SortingMode", "ExistingFolderTree"));
     suggest_new_folders_ = flag("SuggestNewFolders", false);

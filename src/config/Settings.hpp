@@ -6,7 +6,7 @@
 #include "config/LLMChoice.hpp"
 #include "config/Language.hpp"
 #include "config/SortingMode.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <spdlog/logger.h>
 

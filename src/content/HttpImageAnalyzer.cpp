@@ -1,6 +1,7 @@
 #include "content/HttpImageAnalyzer.hpp"
 
 #include "config/Logger.hpp"
+#include "config/SecureErase.hpp"
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
@@ -47,6 +48,8 @@ QString filename_prompt(std::size_t max_words, const std::string& description)
 HttpImageAnalyzer::HttpImageAnalyzer(CustomApiEndpoint endpoint, ImageAnalyzerSettings settings)
     : endpoint_(std::move(endpoint)), settings_(std::move(settings)), transport_(endpoint_.api_key, endpoint_.base_url)
 {
+    // The transport holds the only copy of the key that is kept, and wipes it.
+    SecureErase::wipe(endpoint_.api_key);
     if (endpoint_.id.empty() || endpoint_.name.empty() || endpoint_.base_url.empty() || endpoint_.model.empty() ||
         !endpoint_.image_analysis_enabled) {
         throw std::runtime_error("Image analysis requires an enabled vision-capable API connection.");

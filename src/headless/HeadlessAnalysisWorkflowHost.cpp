@@ -9,6 +9,7 @@
 #include "config/Utils.hpp"
 #include "content/ImageAnalyzer.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
+#include "plugin_packages/PluginPublicKeyList.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/UserLearningStore.hpp"
@@ -98,7 +99,9 @@ HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
     database_->set_storage_provider(local_provider_);
     learning_store_ = std::make_unique<UserLearningStore>(config_dir_);
     whitelist_store_ = std::make_unique<WhitelistStore>(config_dir_);
-    plugin_manager_ = std::make_unique<FolderStructurePluginManager>(config_dir_);
+    // Keys from config.ini replace the built-in list when they yield one.
+    plugin_manager_ = std::make_unique<FolderStructurePluginManager>(
+        config_dir_, PluginPublicKeyList::configured_folder_structure_keys(settings_.get_config_path()));
     categorization_service_ =
         std::make_unique<CategorizationService>(settings_, *database_, logger_, learning_store_.get());
     categorization_service_->folder_structure_profile_provider = [this]() {

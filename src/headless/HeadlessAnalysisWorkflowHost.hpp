@@ -2,12 +2,12 @@
 
 #include "analysis/AnalysisRunResult.hpp"
 #include "analysis/AnalysisWorkflowContext.hpp"
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
 #include "config/Settings.hpp"
 #include "headless/HeadlessSettingsOverrides.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <atomic>
 #include <filesystem>

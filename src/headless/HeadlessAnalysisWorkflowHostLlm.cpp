@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisProgressTranslation.hpp"
 #include "categorize/CategorizationSession.hpp"
+#include "config/SecureErase.hpp"
 #include "config/Utils.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
 #include "llm/GeminiClient.hpp"
@@ -50,18 +51,24 @@ std::unique_ptr<ILLMClient> HeadlessAnalysisWorkflowHost::make_llm_client()
         return session.create_llm_client();
     }
     case LLMChoice::Remote_Gemini: {
-        const std::string key = settings_.get_gemini_api_key();
+        std::string key = settings_.get_gemini_api_key();
         if (key.empty()) {
             throw std::runtime_error("Gemini API key is missing. Please add it from Select LLM.");
         }
-        return std::make_unique<GeminiClient>(key, settings_.get_gemini_model());
+        auto client =
+            std::make_unique<GeminiClient>(key, settings_.get_gemini_model(), GeminiClient::configured_base_address());
+        SecureErase::wipe(key);
+        return client;
     }
     case LLMChoice::Remote_Custom: {
-        const CustomApiEndpoint endpoint = settings_.find_custom_api_endpoint(settings_.get_active_custom_api_id());
+        CustomApiEndpoint endpoint = settings_.find_custom_api_endpoint(settings_.get_active_custom_api_id());
         if (endpoint.id.empty() || endpoint.base_url.empty() || endpoint.model.empty()) {
+            SecureErase::wipe(endpoint.api_key);
             throw std::runtime_error("Selected custom API endpoint is missing or invalid. Please re-select it.");
         }
-        return std::make_unique<LLMClient>(endpoint.api_key, endpoint.model, endpoint.base_url);
+        auto client = std::make_unique<LLMClient>(endpoint.api_key, endpoint.model, endpoint.base_url);
+        SecureErase::wipe(endpoint.api_key);
+        return client;
     }
     case LLMChoice::Custom: {
         const CustomLLM llm = settings_.find_custom_llm(settings_.get_active_custom_llm_id());

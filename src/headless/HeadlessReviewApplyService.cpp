@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -175,8 +177,7 @@ bool lies_at_or_below(const fs::path& path, const fs::path& root)
     return true;
 }
 
-std::optional<std::string> origin_refusal(const CategorizedFile& entry, const std::string& source,
-                                          const HeadlessReviewApplyService::Options& options)
+std::optional<std::string> origin_refusal(const CategorizedFile& entry)
 {
     if (!Utils::utf8_to_path(entry.filePath).is_absolute()) {
         return "Entry folder is not an absolute path.";
@@ -184,17 +185,124 @@ std::optional<std::string> origin_refusal(const CategorizedFile& entry, const st
     if (!is_single_component(entry.fileName)) {
         return "Entry file name is not a single path component.";
     }
+    return std::nullopt;
+}
+
+fs::path without_trailing_separator(fs::path path)
+{
+    if (path.filename().empty() && path.has_relative_path()) {
+        path = path.parent_path();
+    }
+    return path;
+}
+
+// The path with every link resolved (as far as it exists), else as written.
+fs::path resolved_or_normal(const fs::path& path)
+{
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(path, error);
+    if (error || resolved.empty()) {
+        resolved = path;
+    }
+    return without_trailing_separator(resolved.lexically_normal());
+}
+
+// Which entries may not be applied for where their source lies. The source
+// is the entry's folder with its links resolved, joined with the entry's own
+// name (the entry itself may be a link; it moves as one). So a link to a
+// folder elsewhere, inside a reviewed path, does not carry an entry out of
+// it; and two entries that name one file (spelled differently, or named
+// through a link) are both refused, since nobody can tell which one the
+// user approved.
+std::vector<std::optional<std::string>> source_refusals_for(const std::vector<CategorizedFile>& entries,
+                                                            const HeadlessReviewApplyService::Options& options)
+{
+    std::vector<fs::path> roots;
     if (options.allowed_source_roots) {
-        const fs::path source_path = Utils::utf8_to_path(source);
-        const bool inside =
-            std::any_of(options.allowed_source_roots->begin(), options.allowed_source_roots->end(),
-                        [&source_path](const std::string& root) {
-                            const fs::path root_path = Utils::utf8_to_path(root);
-                            return root_path.is_absolute() && lies_at_or_below(source_path, root_path);
-                        });
-        if (!inside) {
-            return "Entry lies outside the reviewed paths.";
+        for (const auto& root : *options.allowed_source_roots) {
+            const fs::path root_path = without_trailing_separator(Utils::utf8_to_path(root).lexically_normal());
+            if (!root_path.is_absolute()) {
+                continue;
+            }
+            roots.push_back(resolved_or_normal(root_path));
+            // A reviewed path that is itself a link (a selected file that is
+            // one) is also taken by its own name.
+            if (root_path.has_filename()) {
+                roots.push_back(resolved_or_normal(root_path.parent_path()) / root_path.filename());
+            }
         }
+    }
+    std::vector<std::optional<std::string>> refusals(entries.size());
+    std::vector<std::string> keys(entries.size());
+    std::unordered_map<std::string, fs::path> folders;
+    std::unordered_map<std::string, std::size_t> uses;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CategorizedFile& entry = entries[i];
+        if (origin_refusal(entry)) {
+            continue; // refused on its own
+        }
+        auto folder = folders.find(entry.filePath);
+        if (folder == folders.end()) {
+            folder = folders.emplace(entry.filePath, resolved_or_normal(Utils::utf8_to_path(entry.filePath))).first;
+        }
+        const fs::path source = folder->second / Utils::utf8_to_path(entry.fileName);
+        if (options.allowed_source_roots &&
+            std::none_of(roots.begin(), roots.end(),
+                         [&source](const fs::path& root) { return lies_at_or_below(source, root); })) {
+            refusals[i] = "Entry lies outside the reviewed paths.";
+            continue;
+        }
+        keys[i] = source.native();
+        ++uses[keys[i]];
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!keys[i].empty() && uses[keys[i]] > 1) {
+            refusals[i] = "Another entry names the same file.";
+        }
+    }
+    return refusals;
+}
+
+// Why the entry is no longer what the user approved, or nothing. A source
+// that cannot be looked at is left to the move, which reports it.
+std::optional<std::string> changed_after_review(const HeadlessReviewApplyService::Options& options,
+                                                std::size_t index, const std::string& source)
+{
+    if (index >= options.reviewed_states.size()) {
+        return std::nullopt;
+    }
+    const HeadlessReviewApplyService::ReviewedState& reviewed = options.reviewed_states[index];
+    const bool reviewed_folder = reviewed.type == FileType::Directory;
+    const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
+                                                    reviewed.mtime_nsec);
+    if (!reviewed_folder && !reviewed_file) {
+        return std::nullopt;
+    }
+    const fs::path path = Utils::utf8_to_path(source);
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    if (reviewed_folder) {
+        bool folder = S_ISDIR(st.st_mode);
+        struct stat target{};
+        if (!folder && S_ISLNK(st.st_mode)) {
+            folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
+        }
+        // A folder's size and time change with anything inside it.
+        return folder ? std::nullopt
+                      : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "Entry changed after review: it was a file and is now a folder.";
+    }
+    if (reviewed.size && *reviewed.size != static_cast<std::int64_t>(st.st_size)) {
+        return "Entry changed after review: its size was " + std::to_string(*reviewed.size) + " bytes and is now " +
+               std::to_string(static_cast<std::int64_t>(st.st_size)) + " bytes.";
+    }
+    if ((reviewed.mtime && *reviewed.mtime != static_cast<std::int64_t>(st.st_mtim.tv_sec)) ||
+        (reviewed.mtime_nsec && *reviewed.mtime_nsec != static_cast<std::int64_t>(st.st_mtim.tv_nsec))) {
+        return std::string("Entry changed after review: it was modified after the review.");
     }
     return std::nullopt;
 }
@@ -291,6 +399,21 @@ struct HeadlessReviewApplyService::BatchDirectories {
     std::vector<std::string> list;
     std::unordered_set<std::string> members;
     std::unordered_map<std::string, std::vector<std::string>> recorded;
+    // Every folder the batch set out to create, for an entry that moved or
+    // not: those still empty when the batch ends are removed again, so an
+    // entry skipped after its folders were made leaves none behind.
+    std::vector<std::string> attempted;
+    std::unordered_set<std::string> attempted_members;
+
+    void attempt(const std::vector<std::string>& folders)
+    {
+        for (const auto& folder : folders) {
+            if (attempted_members.insert(folder).second) {
+                attempted.push_back(folder);
+            }
+        }
+    }
+
     // Destination folders this pass has already looked at: the planning
     // pass changes nothing, so a folder's missing ancestors stay what they
     // were; the applying pass has created (or found) the folder, and a move
@@ -415,6 +538,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     std::vector<MoveRecord> moves;
     moves.reserve(working.size());
     BatchDirectories batch_created_directories;
+    const SourceRefusals source_refusals = source_refusals_for(working, options);
 
     std::optional<HeadlessUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
@@ -426,7 +550,8 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             std::vector<MoveRecord> no_moves;
             BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size(); ++i) {
-                apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents);
+                apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
+                            source_refusals);
             }
         }
         journal.emplace(options.undo_dir, options.base_dir, provider_.id(), logger_,
@@ -456,7 +581,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr);
+                        journal ? &*journal : nullptr, nullptr, source_refusals);
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -472,9 +597,11 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
         if (journal) {
             journal->finish(moves);
         }
+        remove_unused_folders(batch_created_directories);
         throw;
     }
     result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
+    remove_unused_folders(batch_created_directories);
     if (history_batch && !history_batch->finish() && logger_) {
         logger_->warn("Some review history rows of this batch could not be saved; its undo plan lists every move.");
     }
@@ -485,11 +612,24 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     return result;
 }
 
+void HeadlessReviewApplyService::remove_unused_folders(const BatchDirectories& batch_created_directories) const
+{
+    if (batch_created_directories.attempted.empty()) {
+        return;
+    }
+    const std::size_t removed =
+        StorageUndoCleanup::remove_empty_created_directories(batch_created_directories.attempted);
+    if (removed > 0 && logger_) {
+        logger_->info("Headless apply removed {} empty folder(s) it had created for skipped entries.", removed);
+    }
+}
+
 void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                                              std::vector<MoveRecord>& moves,
                                              BatchDirectories& batch_created_directories, std::size_t index,
                                              HeadlessUndoJournal* journal,
-                                             std::vector<std::pair<std::size_t, MoveRecord>>* planned) const
+                                             std::vector<std::pair<std::size_t, MoveRecord>>* planned,
+                                             const SourceRefusals& source_refusals) const
 {
     EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
                          {},    {},      {},     false, false};
@@ -512,7 +652,19 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
     r.target_folder_exists = entry.targetFolderExists;
     r.rename_only = entry.renameOnly;
 
-    if (const auto refusal = origin_refusal(entry, context.source, options)) {
+    if (const auto refusal = origin_refusal(entry)) {
+        context.skip(*refusal);
+        return;
+    }
+    if (index < source_refusals.size() && source_refusals[index]) {
+        context.skip(*source_refusals[index]);
+        return;
+    }
+    // Looked at when the entry's turn comes; the planning pass before the
+    // moves leaves it to then (a move it lists but that is never made costs
+    // the undo plan nothing).
+    if (const auto refusal = planned == nullptr ? changed_after_review(options, index, context.source)
+                                                : std::nullopt) {
         context.skip(*refusal);
         return;
     }
@@ -653,6 +805,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
         return;
     }
     if (!exists) {
+        context.batch_created_directories.attempt(missing);
         std::string error;
         if (!provider_.ensure_directory(target_folder, &error)) {
             context.skip(error.empty() ? "Could not create target folder." : error);
@@ -726,7 +879,9 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
 
     const std::string category = display_category(entry);
     if (is_missing_category_label(category)) {
-        context.skip("Category is missing.");
+        // The analysis knows why an entry has no category; saying so tells
+        // the user what to change.
+        context.skip(entry.unassignedReason.empty() ? std::string("Category is missing.") : entry.unassignedReason);
         return;
     }
     std::string subcategory = display_subcategory(entry);
@@ -758,8 +913,9 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     if (!batch_directories.ensured.contains(destination_folder)) {
         const std::vector<std::string> missing =
             StorageUndoCleanup::missing_directories_for_target(provider_, destination_folder);
+        batch_directories.attempt(missing);
         request.create_cat_dirs(options.use_subcategories);
-        context.batch_created_directories.add(missing);
+        batch_directories.add(missing);
         batch_directories.ensured.insert(destination_folder);
     }
     const std::vector<std::string> created = context.batch_created_directories.recorded_for(destination_folder);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/CategoryLanguage.hpp"
+#include "records/FileType.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <spdlog/logger.h>
@@ -31,6 +32,15 @@ struct StorageEntryMetadata;
 // moved entry listed in the saved plan.
 class HeadlessReviewApplyService {
 public:
+    // What an entry was when it was reviewed; each part is checked only
+    // when it is known.
+    struct ReviewedState {
+        std::optional<FileType> type;
+        std::optional<std::int64_t> size;
+        std::optional<std::int64_t> mtime; // seconds since the epoch
+        std::optional<std::int64_t> mtime_nsec;
+    };
+
     struct Options {
         std::string base_dir;
         std::string undo_dir;
@@ -42,8 +52,13 @@ public:
         CategoryLanguage category_language = CategoryLanguage::English;
         bool apply_changes = true;
         // When set, an entry is applied only when its source lies at or
-        // below one of these absolute paths (the paths a plan was made for).
+        // below one of these absolute paths (the paths a plan was made for),
+        // compared with every link of the entry's folder resolved.
         std::optional<std::vector<std::string>> allowed_source_roots;
+        // By entry position (a shorter list leaves the later entries
+        // unchecked): an entry that is no longer what was reviewed is
+        // skipped, since the user approved something else.
+        std::vector<ReviewedState> reviewed_states;
     };
 
     struct EntryResult {
@@ -95,11 +110,16 @@ public:
 private:
     struct EntryContext;
     struct BatchDirectories;
+    // Per entry position: why its source may not be applied (outside the
+    // reviewed paths, or named by another entry too), or nothing.
+    using SourceRefusals = std::vector<std::optional<std::string>>;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                      std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
                      std::size_t index, HeadlessUndoJournal* journal,
-                     std::vector<std::pair<std::size_t, MoveRecord>>* planned) const;
+                     std::vector<std::pair<std::size_t, MoveRecord>>* planned,
+                     const SourceRefusals& source_refusals) const;
+    void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;
     void category_branch(EntryContext& context) const;

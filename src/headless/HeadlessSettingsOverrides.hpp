@@ -2,7 +2,7 @@
 
 #include "config/Language.hpp"
 #include "config/SortingMode.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisRuntimeLock.hpp"
-#include "analysis/CategorizedFile.hpp"
+#include "records/CategorizedFile.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 

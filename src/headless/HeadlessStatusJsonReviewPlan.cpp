@@ -8,6 +8,11 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <sys/stat.h>
+
+#include <limits>
+#include <system_error>
+
 namespace {
 
 QString to_qstring(const std::string& text)
@@ -20,11 +25,162 @@ std::string to_utf8(const QString& text)
     return text.toStdString();
 }
 
+// A name that is not valid UTF-8 cannot be carried by a JSON string: its
+// text member holds U+FFFD for the odd bytes, which may name no file or
+// another one. Such a text goes with a second member, the key followed by
+// "Bytes", holding the exact bytes with '%', control bytes and every byte
+// from 0x80 up written as %XX. Texts that are valid UTF-8 get no second
+// member, so their plans stay as they were.
+QString escaped_bytes(const std::string& bytes)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '%' || byte < 0x20 || byte >= 0x7F) {
+            escaped += '%';
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
+        } else {
+            escaped += c;
+        }
+    }
+    return QString::fromLatin1(escaped.data(), static_cast<qsizetype>(escaped.size()));
+}
+
+std::optional<std::string> unescaped_bytes(const QString& text)
+{
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    const std::string escaped = text.toStdString();
+    std::string bytes;
+    bytes.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '%') {
+            bytes += escaped[i];
+            continue;
+        }
+        if (i + 2 >= escaped.size()) {
+            return std::nullopt;
+        }
+        const int high = digit(escaped[i + 1]);
+        const int low = digit(escaped[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return bytes;
+}
+
+QString bytes_key(const char* key)
+{
+    return QLatin1String(key) + QLatin1String("Bytes");
+}
+
+void insert_text(QJsonObject& object, const char* key, const std::string& text)
+{
+    const QString json_text = to_qstring(text);
+    object.insert(QLatin1String(key), json_text);
+    if (to_utf8(json_text) != text) {
+        object.insert(bytes_key(key), escaped_bytes(text));
+    } else {
+        object.remove(bytes_key(key));
+    }
+}
+
+// The exact bytes when the object carries them and they agree with the
+// text member (a member edited by hand without its bytes keeps its text).
+std::string exact_text(const QJsonValue& text_value, const QJsonValue& bytes_value)
+{
+    const std::string text = text_value.isString() ? to_utf8(text_value.toString()) : std::string();
+    if (!bytes_value.isString()) {
+        return text;
+    }
+    const auto bytes = unescaped_bytes(bytes_value.toString());
+    if (!bytes || to_utf8(to_qstring(*bytes)) != text) {
+        return text;
+    }
+    return *bytes;
+}
+
+std::string text_or_empty(const QJsonObject& object, const char* key)
+{
+    return exact_text(object.value(QLatin1String(key)), object.value(bytes_key(key)));
+}
+
+std::filesystem::path absolute_normal(const std::filesystem::path& path, const std::filesystem::path& base)
+{
+    if (path.empty()) {
+        return path;
+    }
+    std::filesystem::path absolute = path.is_absolute() ? path : base / path;
+    absolute = absolute.lexically_normal();
+    if (absolute.filename().empty() && absolute.has_relative_path()) {
+        absolute = absolute.parent_path(); // no trailing separator
+    }
+    return absolute;
+}
+
+std::filesystem::path working_folder()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path() : folder;
+}
+
+// What the entry is at the moment the plan is written (the link itself for
+// a link), so the apply can tell an entry that changed after the review.
+// A folder gets neither: its size and time change with anything inside.
+void insert_reviewed_state(QJsonObject& object, const CategorizedFile& entry)
+{
+    if (entry.type == FileType::Directory) {
+        return;
+    }
+    const std::filesystem::path source = Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName);
+    struct stat st{};
+    if (::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        return;
+    }
+    object.insert(QStringLiteral("size"), static_cast<qint64>(st.st_size));
+    object.insert(QStringLiteral("mtime"), static_cast<qint64>(st.st_mtim.tv_sec));
+    object.insert(QStringLiteral("mtimeNsec"), static_cast<qint64>(st.st_mtim.tv_nsec));
+}
+
+std::optional<std::int64_t> integer_or_none(const QJsonObject& object, const char* key)
+{
+    // A fraction, a number out of range or another type reads as unknown.
+    constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    const qint64 number = object.value(QLatin1String(key)).toInteger(kNone);
+    return number == kNone ? std::nullopt : std::optional<std::int64_t>(number);
+}
+
+HeadlessReviewApplyService::ReviewedState reviewed_state_from_json(const QJsonObject& object)
+{
+    HeadlessReviewApplyService::ReviewedState state;
+    const QJsonValue type = object.value(QLatin1String("type"));
+    if (type.isString()) {
+        state.type = type.toString().compare(QLatin1String("directory"), Qt::CaseInsensitive) == 0
+                         ? FileType::Directory
+                         : FileType::File;
+    }
+    state.size = integer_or_none(object, "size");
+    state.mtime = integer_or_none(object, "mtime");
+    state.mtime_nsec = integer_or_none(object, "mtimeNsec");
+    return state;
+}
+
 QJsonObject apply_options_to_json(const HeadlessReviewApplyService::Options& options)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("baseDir"), to_qstring(options.base_dir));
-    object.insert(QStringLiteral("undoDir"), to_qstring(options.undo_dir));
+    insert_text(object, "baseDir", options.base_dir);
+    insert_text(object, "undoDir", options.undo_dir);
     object.insert(QStringLiteral("useSubcategories"), options.use_subcategories);
     object.insert(QStringLiteral("includeSubdirectories"), options.include_subdirectories);
     object.insert(QStringLiteral("applySuggestedNames"), options.apply_suggested_names);
@@ -50,8 +206,8 @@ HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& va
 {
     HeadlessReviewApplyService::Options options;
     const QJsonObject object = value.isObject() ? value.toObject() : QJsonObject();
-    options.base_dir = string_or_empty(object, "baseDir");
-    options.undo_dir = string_or_empty(object, "undoDir");
+    options.base_dir = text_or_empty(object, "baseDir");
+    options.undo_dir = text_or_empty(object, "undoDir");
     options.use_subcategories = bool_or(object, "useSubcategories", true);
     options.include_subdirectories = bool_or(object, "includeSubdirectories", false);
     options.apply_suggested_names = bool_or(object, "applySuggestedNames", false);
@@ -67,8 +223,8 @@ HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& va
 QJsonObject entry_to_json(const CategorizedFile& entry)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("filePath"), to_qstring(entry.filePath));
-    object.insert(QStringLiteral("fileName"), to_qstring(entry.fileName));
+    insert_text(object, "filePath", entry.filePath);
+    insert_text(object, "fileName", entry.fileName);
     object.insert(QStringLiteral("type"),
                   entry.type == FileType::Directory ? QStringLiteral("directory") : QStringLiteral("file"));
     object.insert(QStringLiteral("category"), to_qstring(entry.category));
@@ -76,26 +232,30 @@ QJsonObject entry_to_json(const CategorizedFile& entry)
     object.insert(QStringLiteral("taxonomyId"), entry.taxonomyId);
     object.insert(QStringLiteral("fromCache"), entry.fromCache);
     object.insert(QStringLiteral("usedConsistencyHints"), entry.usedConsistencyHints);
-    object.insert(QStringLiteral("suggestedName"), to_qstring(entry.suggestedName));
+    insert_text(object, "suggestedName", entry.suggestedName);
     object.insert(QStringLiteral("renameOnly"), entry.renameOnly);
     object.insert(QStringLiteral("renameApplied"), entry.renameApplied);
     object.insert(QStringLiteral("canonicalCategory"), to_qstring(entry.canonicalCategory));
     object.insert(QStringLiteral("canonicalSubcategory"), to_qstring(entry.canonicalSubcategory));
     object.insert(QStringLiteral("learningContext"), to_qstring(entry.learningContext));
-    object.insert(QStringLiteral("targetFolder"), to_qstring(entry.targetFolder));
+    insert_text(object, "targetFolder", entry.targetFolder);
     object.insert(QStringLiteral("folderTreeRoutingExplanation"), to_qstring(entry.folderTreeRoutingExplanation));
     object.insert(QStringLiteral("folderTreeMode"), entry.folderTreeMode);
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.targetFolderSuggestedNew);
     object.insert(QStringLiteral("targetFolderExists"), entry.targetFolderExists);
     object.insert(QStringLiteral("folderTreeAllowNewFolders"), entry.folderTreeAllowNewFolders);
+    // Only an unassigned entry has one; other entries keep their form.
+    if (!entry.unassignedReason.empty()) {
+        object.insert(QStringLiteral("unassignedReason"), to_qstring(entry.unassignedReason));
+    }
     return object;
 }
 
 CategorizedFile entry_from_json(const QJsonObject& object)
 {
     CategorizedFile entry;
-    entry.filePath = string_or_empty(object, "filePath");
-    entry.fileName = string_or_empty(object, "fileName");
+    entry.filePath = text_or_empty(object, "filePath");
+    entry.fileName = text_or_empty(object, "fileName");
     const QString type = object.value(QLatin1String("type")).toString();
     entry.type = type.size() == 9 && type.toLatin1().toLower() == "directory" ? FileType::Directory : FileType::File;
     entry.category = string_or_empty(object, "category");
@@ -103,18 +263,19 @@ CategorizedFile entry_from_json(const QJsonObject& object)
     entry.taxonomyId = object.value(QLatin1String("taxonomyId")).toInt(0);
     entry.fromCache = bool_or(object, "fromCache", false);
     entry.usedConsistencyHints = bool_or(object, "usedConsistencyHints", false);
-    entry.suggestedName = string_or_empty(object, "suggestedName");
+    entry.suggestedName = text_or_empty(object, "suggestedName");
     entry.renameOnly = bool_or(object, "renameOnly", false);
     entry.renameApplied = bool_or(object, "renameApplied", false);
     entry.canonicalCategory = string_or_empty(object, "canonicalCategory");
     entry.canonicalSubcategory = string_or_empty(object, "canonicalSubcategory");
     entry.learningContext = string_or_empty(object, "learningContext");
-    entry.targetFolder = string_or_empty(object, "targetFolder");
+    entry.targetFolder = text_or_empty(object, "targetFolder");
     entry.folderTreeRoutingExplanation = string_or_empty(object, "folderTreeRoutingExplanation");
     entry.folderTreeMode = bool_or(object, "folderTreeMode", false);
     entry.targetFolderSuggestedNew = bool_or(object, "targetFolderSuggestedNew", false);
     entry.targetFolderExists = bool_or(object, "targetFolderExists", false);
     entry.folderTreeAllowNewFolders = bool_or(object, "folderTreeAllowNewFolders", false);
+    entry.unassignedReason = string_or_empty(object, "unassignedReason");
     return entry;
 }
 
@@ -171,21 +332,34 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     plan.insert(QStringLiteral("jobId"), to_qstring(options.job_id));
     plan.insert(QStringLiteral("operation"),
                 to_qstring(HeadlessAnalysisCommand::operation_to_string(options.operation)));
+    // The reviewed paths as the analysis saw them: absolute against its
+    // working folder, so the plan means the same wherever it is applied.
     QJsonArray paths;
+    QJsonArray path_bytes;
+    bool exact_paths_needed = false;
+    const std::filesystem::path working = working_folder();
     for (const auto& path : options.paths) {
-        paths.append(path_to_json_string(path));
+        const std::string text = Utils::path_to_utf8(absolute_normal(path, working));
+        const QString json_text = to_qstring(text);
+        paths.append(json_text);
+        path_bytes.append(escaped_bytes(text));
+        exact_paths_needed = exact_paths_needed || to_utf8(json_text) != text;
     }
     plan.insert(QStringLiteral("paths"), paths);
+    if (exact_paths_needed) {
+        plan.insert(QStringLiteral("pathsBytes"), path_bytes);
+    }
     plan.insert(QStringLiteral("applyOptions"), apply_options_to_json(apply_options));
 
     QJsonArray entry_array;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QJsonObject object = entry_to_json(entries[i]);
+        insert_reviewed_state(object, entries[i]);
         if (preview != nullptr) {
             const auto& planned = preview->entries[i];
             object.insert(QStringLiteral("plannedDestination"), to_qstring(planned.destination));
             if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
-                object.insert(QStringLiteral("suggestedName"), to_qstring(planned.destination_name));
+                insert_text(object, "suggestedName", planned.destination_name);
             }
         }
         entry_array.append(object);
@@ -228,8 +402,14 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     if (read.operation == HeadlessAnalysisCommand::Operation::None) {
         return fail("Review plan operation is missing or unsupported.");
     }
-    for (const QJsonValue& value : object.value(QLatin1String("paths")).toArray()) {
-        read.paths.push_back(Utils::utf8_to_path(to_utf8(value.toString())));
+    // Relative reviewed paths (plans written before they were recorded
+    // absolute) are taken against the plan's own folder.
+    std::filesystem::path plan_folder = absolute_normal(plan_path, working_folder()).parent_path();
+    const QJsonArray paths = object.value(QLatin1String("paths")).toArray();
+    const QJsonArray path_bytes = object.value(QLatin1String("pathsBytes")).toArray();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const std::string text = exact_text(paths.at(i), i < path_bytes.size() ? path_bytes.at(i) : QJsonValue());
+        read.paths.push_back(absolute_normal(Utils::utf8_to_path(text), plan_folder));
     }
     read.apply_options = apply_options_from_json(object.value(QLatin1String("applyOptions")));
     // Nothing may move without a destination and an undo plan.
@@ -242,6 +422,7 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     for (const QJsonValue& value : object.value(QLatin1String("entries")).toArray()) {
         if (value.isObject()) {
             read.entries.push_back(entry_from_json(value.toObject()));
+            read.apply_options.reviewed_states.push_back(reviewed_state_from_json(value.toObject()));
         }
     }
     if (read.entries.empty()) {

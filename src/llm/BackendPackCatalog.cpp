@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Build setting: the host that serves this build's runtime packs.
-constexpr const char* kDefaultDownloadBase = "https://downloads.tessary.app/download/backends";
+constexpr const char* kDefaultDownloadBase = "https://downloads.tessary.invalid/download/backends";
 
 constexpr const char* kUnreadable = "Cannot read the bundled BackendPacks.json manifest.";
 constexpr const char* kInvalid = "Invalid backend manifest for this Vessa build.";

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/LLMChoice.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 
 #include <vector>
 

@@ -2,12 +2,18 @@
 
 #include "config/Logger.hpp"
 #include "config/SecureErase.hpp"
+#include "config/Utils.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/JsonEscape.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteApiError.hpp"
 #include "llm/RemoteClientText.hpp"
 #include "llm/RemoteHttpRequest.hpp"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
 
 #include <json/json.h>
 
@@ -67,7 +73,48 @@ RemoteHttpRequest open_request(const std::shared_ptr<spdlog::logger>& logger)
     }
 }
 
+bool names_this_machine(const std::string& address)
+{
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
+        !url.userInfo().isEmpty()) {
+        return false;
+    }
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1")) {
+        return true;
+    }
+    // A dotted IPv4 address in 127.0.0.0/8.
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.front() != QLatin1String("127")) {
+        return false;
+    }
+    for (const QString& part : parts) {
+        bool number = false;
+        const int value = part.toInt(&number);
+        if (!number || part.isEmpty() || part.size() > 3 || value < 0 || value > 255 || part.startsWith('+')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::string GeminiClient::configured_base_address()
+{
+    const auto value = Utils::getenv_utf8(kBaseAddressVariable);
+    if (!value || value->empty()) {
+        return kDefaultBaseAddress;
+    }
+    if (names_this_machine(*value)) {
+        return *value;
+    }
+    if (const auto logger = Logger::get_logger("core_logger")) {
+        logger->warn("Ignoring {}: only an address on this machine is accepted.", kBaseAddressVariable);
+    }
+    return kDefaultBaseAddress;
+}
 
 GeminiClient::GeminiClient(std::string api_key, std::string model, std::string base_address)
     : api_key_(std::move(api_key)), model_(std::move(model)), base_address_(std::move(base_address))
@@ -90,6 +137,7 @@ GeminiClient& GeminiClient::operator=(const GeminiClient& other)
         api_key_ = other.api_key_;
         model_ = other.model_;
         base_address_ = other.base_address_;
+        cancelled_ = other.cancelled_;
         prompt_logging_enabled_ = other.prompt_logging_enabled_;
         last_prompt_ = other.last_prompt_;
     }
@@ -103,6 +151,7 @@ GeminiClient& GeminiClient::operator=(GeminiClient&& other) noexcept
         api_key_ = std::move(other.api_key_);
         model_ = std::move(other.model_);
         base_address_ = std::move(other.base_address_);
+        cancelled_ = std::move(other.cancelled_);
         prompt_logging_enabled_ = other.prompt_logging_enabled_;
         last_prompt_ = std::move(other.last_prompt_);
     }
@@ -161,17 +210,32 @@ void GeminiClient::set_prompt_logging_enabled(bool enabled)
     prompt_logging_enabled_ = enabled;
 }
 
+void GeminiClient::set_cancel_check(std::function<bool()> cancelled)
+{
+    cancelled_ = std::move(cancelled);
+}
+
 std::string GeminiClient::send_api_request(const std::string& body)
 {
     if (api_key_.empty()) {
         throw std::runtime_error("Missing Gemini API key.");
     }
+    const auto stop_if_cancelled = [this] {
+        if (cancelled_ && cancelled_()) {
+            throw ChatCompletionCancelled();
+        }
+    };
+    stop_if_cancelled();
     try {
         return attempt("v1", body);
+    } catch (const ChatCompletionCancelled&) {
+        throw;
     } catch (const std::exception&) {
-        // Whatever went wrong with "v1" (missing model, rate limit, network,
-        // bad reply), "v1beta" gets its own chance; its outcome is final.
+        // Whatever else went wrong with "v1" (missing model, rate limit,
+        // network, bad reply), "v1beta" gets its own chance; its outcome is
+        // final.
     }
+    stop_if_cancelled();
     return attempt("v1beta", body);
 }
 
@@ -189,6 +253,9 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
     request.add_header("Content-Type: application/json");
     request.add_secret_header("x-goog-api-key: ", api_key_);
     request.set_failure_logger(logger);
+    if (cancelled_) {
+        request.set_cancel_check(&cancelled_);
+    }
     const auto response = request.post(endpoint, body, kTimeoutSeconds);
 
     const long status = response.status;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
 
+#include <functional>
 #include <string>
 
 // The model client for the Gemini API's content generation. Tries the API
 // version "v1" first and "v1beta" second and returns the text of the first
 // part of the first candidate unchanged. One request at a time per object.
-class GeminiClient : public ILLMClient {
+class GeminiClient : public ILLMClient, public ICancellableLLMClient {
 public:
     // base_address: where the API versions live; the public Gemini API unless
     // given (tests point it at a loopback server).
@@ -23,6 +25,9 @@ public:
                                 const std::string& context) override;
     std::string complete_prompt(const std::string& prompt, int max_tokens) override;
     void set_prompt_logging_enabled(bool enabled) override;
+    // Every later request asks it while it runs; a stop aborts the request
+    // and the other API version is not tried.
+    void set_cancel_check(std::function<bool()> cancelled) override;
 
     std::string send_api_request(const std::string& body);
     std::string effective_model() const;
@@ -34,7 +39,15 @@ public:
     // The endpoint of one API version for the effective model.
     std::string endpoint_for(const std::string& version) const;
 
+    // The base address the program uses: the public API, or the address in
+    // TESSARY_GEMINI_BASE_URL when that names a server on this machine
+    // (127.0.0.0/8, ::1 or localhost, for local test peers). Any other value
+    // is ignored with a warning, so the key never goes to a host the
+    // environment alone chose.
+    static std::string configured_base_address();
+
     static constexpr const char* kDefaultBaseAddress = "https://generativelanguage.googleapis.com/";
+    static constexpr const char* kBaseAddressVariable = "TESSARY_GEMINI_BASE_URL";
     static constexpr const char* kDefaultModel = "gemini-2.5-flash-lite";
     static constexpr long kTimeoutSeconds = 5;
 
@@ -44,6 +57,7 @@ private:
     std::string api_key_;
     std::string model_;
     std::string base_address_;
+    std::function<bool()> cancelled_;
     bool prompt_logging_enabled_ = false;
     std::string last_prompt_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "llm/CompletionBudget.hpp"
-#include "analysis/FileType.hpp"
+#include "records/FileType.hpp"
 #include "llm/LLMResponseConstraint.hpp"
 
 #include <optional>

@@ -1,12 +1,15 @@
 #include "llm/LLMClient.hpp"
 
+#include "config/SecureErase.hpp"
 #include "llm/JsonEscape.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteClientText.hpp"
 
 LLMClient::LLMClient(std::string api_key, std::string model, std::string base_url)
-    : transport_(std::move(api_key), std::move(base_url)), model_(std::move(model))
+    : transport_(api_key, std::move(base_url)), model_(std::move(model))
 {
+    // The transport holds the only copy the client keeps, and wipes it.
+    SecureErase::wipe(api_key);
 }
 
 std::string LLMClient::effective_model() const
@@ -53,7 +56,7 @@ std::string LLMClient::categorize_file(const std::string& file_name, const std::
     RemoteClientText::log_categorization_request("remote", file_name, file_path, file_type);
     const auto body = make_payload(file_name, file_path, file_type, context);
     return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
-                                         last_prompt_, [&] { return transport_.complete(body, {}); });
+                                         last_prompt_, [&] { return transport_.complete(body, cancelled_); });
 }
 
 std::string LLMClient::complete_prompt(const std::string& prompt, int max_tokens)
@@ -67,7 +70,12 @@ void LLMClient::set_prompt_logging_enabled(bool enabled)
     prompt_logging_enabled_ = enabled;
 }
 
+void LLMClient::set_cancel_check(std::function<bool()> cancelled)
+{
+    cancelled_ = std::move(cancelled);
+}
+
 std::string LLMClient::send_api_request(std::string body)
 {
-    return transport_.complete(body, {});
+    return transport_.complete(body, cancelled_);
 }

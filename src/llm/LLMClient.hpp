@@ -1,14 +1,16 @@
 #pragma once
 
 #include "llm/ChatCompletionTransport.hpp"
+#include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
 
+#include <functional>
 #include <string>
 
 // The model client for OpenAI and for any server that speaks the OpenAI
 // chat-completions protocol. Returns the assistant's text unchanged; the
 // caller parses and checks it. One request at a time per object.
-class LLMClient : public ILLMClient {
+class LLMClient : public ILLMClient, public ICancellableLLMClient {
 public:
     // An empty base URL means the OpenAI endpoint; an empty key sends no
     // authorisation header (keyless local servers).
@@ -18,6 +20,8 @@ public:
                                 const std::string& context) override;
     std::string complete_prompt(const std::string& prompt, int max_tokens) override;
     void set_prompt_logging_enabled(bool enabled) override;
+    // Every later request asks it while it runs; a stop aborts the request.
+    void set_cancel_check(std::function<bool()> cancelled) override;
 
     std::string send_api_request(std::string body);
     std::string effective_model() const;
@@ -35,6 +39,7 @@ public:
 private:
     // Holds the key and wipes it on destruction and on assignment.
     ChatCompletionTransport transport_;
+    std::function<bool()> cancelled_;
     bool prompt_logging_enabled_ = false;
     std::string last_prompt_;
     std::string model_;

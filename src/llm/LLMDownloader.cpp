@@ -143,6 +143,17 @@ std::string LLMDownloader::allowed_protocols(const std::string& url)
     return scheme == "https://" ? "https" : "http,https";
 }
 
+bool LLMDownloader::is_loopback_host(const std::string& host)
+{
+    std::string lowered = host;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lowered.size() > 2 && lowered.front() == '[' && lowered.back() == ']') {
+        lowered = lowered.substr(1, lowered.size() - 2);
+    }
+    return lowered == "127.0.0.1" || lowered == "localhost" || lowered == "::1";
+}
+
 void LLMDownloader::set_stall_timeout(std::chrono::seconds timeout)
 {
     stall_seconds() = static_cast<long>(std::max<std::chrono::seconds::rep>(1, timeout.count()));

@@ -11,15 +11,7 @@ namespace {
 constexpr const char* kGpuBackend = "TESSARY_GPU_BACKEND";
 constexpr const char* kArgDevice = "LLAMA_ARG_DEVICE";
 constexpr const char* kDisableCuda = "GGML_DISABLE_CUDA";
-
-void put_back(const char* name, const std::optional<std::string>& value)
-{
-    if (value) {
-        Utils::setenv_utf8(name, *value);
-    } else {
-        Utils::unsetenv_utf8(name);
-    }
-}
+constexpr const char* kBackendEnvKeys[] = {kGpuBackend, kArgDevice, kDisableCuda};
 
 bool equals_cpu(const std::optional<std::string>& value)
 {
@@ -37,14 +29,12 @@ bool equals_cpu(const std::optional<std::string>& value)
 
 BackendEnvSnapshot BackendEnvSnapshot::capture()
 {
-    return {Utils::getenv_utf8(kGpuBackend), Utils::getenv_utf8(kArgDevice), Utils::getenv_utf8(kDisableCuda)};
+    return {EnvSnapshot::capture(kBackendEnvKeys)};
 }
 
 void restore_backend_env(const BackendEnvSnapshot& snapshot)
 {
-    put_back(kGpuBackend, snapshot.gpu_backend);
-    put_back(kArgDevice, snapshot.arg_device);
-    put_back(kDisableCuda, snapshot.disable_cuda);
+    snapshot.variables.apply();
 }
 
 ScopedBackendEnvRestore::ScopedBackendEnvRestore() : snapshot_(BackendEnvSnapshot::capture()) {}

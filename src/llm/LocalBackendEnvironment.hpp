@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/EnvSnapshot.hpp"
+
 #include <spdlog/logger.h>
 
 #include <functional>
@@ -12,9 +14,7 @@
 // "LLAMA_ARG_DEVICE" and "GGML_DISABLE_CUDA". Every read and write goes
 // through the program's environment lock (Utils::getenv_utf8/setenv_utf8).
 struct BackendEnvSnapshot {
-    std::optional<std::string> gpu_backend;
-    std::optional<std::string> arg_device;
-    std::optional<std::string> disable_cuda;
+    EnvSnapshot variables;
 
     static BackendEnvSnapshot capture();
 };

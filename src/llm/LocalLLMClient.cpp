@@ -459,9 +459,22 @@ void LocalLLMClient::set_request_deadline(std::optional<std::chrono::steady_cloc
     deadline_.set(deadline);
 }
 
+bool LocalLLMClient::stop_requested() const
+{
+    return deadline_.expired() || (options_.stop_check && options_.stop_check());
+}
+
 bool LocalLLMClient::request_expired(void* client)
 {
-    return client != nullptr && static_cast<const LocalLLMClient*>(client)->deadline_.expired();
+    if (client == nullptr) {
+        return false;
+    }
+    const auto* self = static_cast<const LocalLLMClient*>(client);
+    if (!self->stop_requested()) {
+        return false;
+    }
+    self->decode_aborted_.store(true, std::memory_order_relaxed);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -537,7 +550,7 @@ std::string LocalLLMClient::generate_response_with_options(const std::string& us
         logger_->debug("Generating response with prompt length {} chars target {} tokens", user_prompt.size(),
                        output_limit);
     }
-    if (deadline_.expired()) {
+    if (stop_requested()) {
         return std::string();
     }
     return run_attempts(user_prompt, output_limit, sanitize, system_prompt, constraint.json_schema, grammar, options);
@@ -589,6 +602,7 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
             audit = InferenceAudit::from_environment(model_path_, system_prompt, user_prompt, template_text,
                                                      request_id, attempt_number);
 
+            decode_aborted_.store(false, std::memory_order_relaxed);
             llama_context_params params = context_params_;
             res.context = create_context(params, false);
             if (res.context == nullptr) {
@@ -681,7 +695,7 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
             int chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_batch)(res.context));
             if (chunk == 0) chunk = static_cast<int>(TESSARY_RUNTIME_FN(llama_n_ctx)(res.context));
             for (int pos = 0; pos < token_count;) {
-                if (deadline_.expired()) {
+                if (stop_requested()) {
                     stop_reason = "cancelled-during-prompt";
                     break;
                 }
@@ -708,7 +722,7 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
                 stop_reason = "generation-token-limit";
                 char piece[kPieceBuffer];
                 for (int step = 0; step < output_limit; ++step) {
-                    if (deadline_.expired()) {
+                    if (stop_requested()) {
                         stop_reason = "cancelled-during-generation";
                         break;
                     }
@@ -741,14 +755,17 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
             // A decode that failed while the request still had time is a
             // failure, not an answer: the caller must not take a truncated
             // reply for a complete one, and a GPU failure gets its CPU retry.
-            if ((stop_reason == "prompt-decode-error" || stop_reason == "generation-decode-error") &&
-                !deadline_.expired()) {
+            // A decode the abort check ended because of the deadline or a stop
+            // is a cancellation: its partial text is no answer either.
+            const bool decode_failed = stop_reason == "prompt-decode-error" || stop_reason == "generation-decode-error";
+            const bool stopped = decode_failed && (decode_aborted_.load(std::memory_order_relaxed) || stop_requested());
+            if (decode_failed && !stopped) {
                 throw std::runtime_error("llama_decode failed with status " + std::to_string(decode_status) +
                                          (stop_reason == "prompt-decode-error" ? " during prompt evaluation"
                                                                                : " during generation"));
             }
 
-            std::string answer = stop_reason.starts_with("cancelled") ? std::string() : generated;
+            std::string answer = stop_reason.starts_with("cancelled") || stopped ? std::string() : generated;
             answer = trim_leading_whitespace(std::move(answer));
             if (sanitize) {
                 answer = LocalLLMResponseSanitizer::sanitize_categorization_output(answer);

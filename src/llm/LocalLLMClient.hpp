@@ -11,6 +11,7 @@
 
 #include <spdlog/logger.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,6 +38,12 @@ public:
         std::optional<LocalInferenceOptions> inference_options;
         // 1 or more bounds the document context; below 1 the environment may.
         int document_context_cap = 0;
+        // Asked where the request deadline is read (before a request, between
+        // prompt chunks and generated tokens, and by the runtime's abort check
+        // inside a decode): true ends the request as a cancelled one, with an
+        // empty answer. Called on the requesting thread and on the runtime's
+        // compute thread, so it must be cheap and thread-safe.
+        std::function<bool()> stop_check;
     };
 
     explicit LocalLLMClient(const std::string& model_path);
@@ -62,7 +69,8 @@ public:
     void set_fallback_decision_callback(std::function<bool(const std::string&)> callback);
     void notify_status(Status status);
 
-    // The llama.cpp abort callback of every context: the deadline has passed.
+    // The llama.cpp abort callback of every context: the deadline has passed
+    // or the host's stop check asks to stop.
     static bool request_expired(void* client);
 
     std::string generate_response_with_options(const std::string& user_prompt, int max_tokens, bool sanitize,
@@ -97,12 +105,15 @@ private:
     llama_context* create_context(llama_context_params& params, bool on_cpu) const;
     bool reload_on_cpu();
     bool runs_on_cpu() const;
+    bool stop_requested() const;
     bool allow_fallback(const std::string& reason) const;
     std::string run_attempts(const std::string& user_prompt, int output_limit, bool sanitize,
                              const std::string& system_prompt, const std::string& schema, const std::string& grammar,
                              const LocalInferenceOptions& options);
 
     RequestDeadline deadline_;
+    // Set by the abort check when it ended a decode; cleared per attempt.
+    mutable std::atomic<bool> decode_aborted_{false};
     std::string model_path_;
     llama_model* model_ = nullptr;
     const llama_vocab* vocab_ = nullptr;

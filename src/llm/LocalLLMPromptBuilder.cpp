@@ -1,8 +1,8 @@
 #include "llm/LocalLLMPromptBuilder.hpp"
 
-#include "categorize/FileCategoryPolicy.hpp"
+#include "config/FileFamily.hpp"
 #include "config/TextEncoding.hpp"
-#include "routing/FolderTreeCatalog.hpp"
+#include "llm/FolderSelectionPromptText.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr std::string_view kFolderTreeMarker = FolderTreeCatalog::kFolderTreeModeMarker;
-constexpr std::string_view kProposalMarker = FolderTreeCatalog::kNewFolderProposalMarker;
-constexpr std::string_view kJohnnyDecimalMarker = FolderTreeCatalog::kJohnnyDecimalTreeMarker;
+constexpr std::string_view kFolderTreeMarker = FolderSelectionPromptText::kFolderTreeModeMarker;
+constexpr std::string_view kProposalMarker = FolderSelectionPromptText::kNewFolderProposalMarker;
+constexpr std::string_view kJohnnyDecimalMarker = FolderSelectionPromptText::kJohnnyDecimalTreeMarker;
 constexpr std::string_view kEvidenceEnd = "\n[[TESSARY_CONTENT_EVIDENCE_END]]";
 constexpr std::string_view kMarkerOpening = "[[tessary_";
 
@@ -143,7 +143,7 @@ PromptPayload split_prompt_payload(std::string_view text, std::string_view label
 std::string answer_instruction(std::string_view context)
 {
     if (has_marker(context, kFolderTreeMarker)) {
-        return "\n" + std::string(FolderTreeCatalog::selection_response_instruction(is_proposal_stage(context)));
+        return "\n" + std::string(FolderSelectionPromptText::response_instruction(is_proposal_stage(context)));
     }
     return std::string(has_category_whitelist(context) ? kWhitelistAnswerInstruction : kAnswerInstruction);
 }
@@ -397,7 +397,7 @@ std::string build_system_prompt(std::string_view file_path, FileType file_type, 
 {
     if (has_marker(context, kFolderTreeMarker)) {
         return std::string(
-            FolderTreeCatalog::selection_system_prompt(is_proposal_stage(context), is_johnny_decimal_tree(context)));
+            FolderSelectionPromptText::system_prompt(is_proposal_stage(context), is_johnny_decimal_tree(context)));
     }
     if (is_directory(file_type)) {
         return with_rules(std::string(kDirectoryRole), context);
@@ -408,7 +408,7 @@ std::string build_system_prompt(std::string_view file_path, FileType file_type, 
         prompt += refined ? kImageRefinedStyle : kImageConsistentStyle;
         return with_rules(std::move(prompt), context);
     }
-    if (FileCategoryPolicy::is_supported_document_file_name(base_name_of_path(file_path)) || contains(context, kDocumentSummary)) {
+    if ((FileFamily::of_file_name(base_name_of_path(file_path)) == FileFamilyKind::Document) || contains(context, kDocumentSummary)) {
         std::string prompt(kDocumentRole);
         prompt += refined ? kDocumentRefinedStyle : kDocumentConsistentStyle;
         return with_rules(std::move(prompt), context);
@@ -428,7 +428,7 @@ std::string build_user_prompt(std::string_view file_name, std::string_view file_
     if (contains(file_path, kImageDescription) || contains(context, kImageDescription)) {
         return build_image_categorization_user_prompt(file_name, file_path, context);
     }
-    if (FileCategoryPolicy::is_supported_document_file_name(file_name) || contains(context, kDocumentSummary)) {
+    if ((FileFamily::of_file_name(file_name) == FileFamilyKind::Document) || contains(context, kDocumentSummary)) {
         return build_document_categorization_user_prompt(file_name, file_path, context);
     }
     return build_generic_categorization_user_prompt(file_name, false, context);

@@ -71,6 +71,63 @@ int report_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     }
 }
 
+// How long a cancellable transfer waits for its socket before it asks the
+// cancel check again. libcurl's own progress callback may stay silent for a
+// second while a server holds its answer; a stop must act sooner.
+constexpr int kCancelPollMilliseconds = 100;
+
+// Runs the transfer of curl to its end, asking cancelled between waits of at
+// most kCancelPollMilliseconds; true aborts it (CURLE_ABORTED_BY_CALLBACK,
+// as the progress callback reports it).
+CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
+{
+    CURLM* multi = curl_multi_init();
+    if (multi == nullptr) {
+        return curl_easy_perform(curl);
+    }
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return curl_easy_perform(curl);
+    }
+    const auto asks_to_stop = [&cancelled] {
+        try {
+            return cancelled();
+        } catch (...) {
+            return true;
+        }
+    };
+    CURLcode result = CURLE_OK;
+    bool finished = false;
+    int running = 1;
+    while (!finished) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                result = message->data.result;
+                finished = true;
+            }
+        }
+        if (finished) {
+            break;
+        }
+        if (asks_to_stop()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, kCancelPollMilliseconds, nullptr) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 } // namespace
 
 void RemoteHttpRequest::HandleCleanup::operator()(void* handle) const
@@ -158,7 +215,8 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
     }
 
-    const CURLcode result = curl_easy_perform(curl);
+    const bool cancellable = cancelled_ != nullptr && *cancelled_;
+    const CURLcode result = cancellable ? perform_cancellable(curl, *cancelled_) : curl_easy_perform(curl);
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
         throw ChatCompletionCancelled();
     }

@@ -30,8 +30,9 @@ public:
     void add_secret_header(std::string_view prefix, const std::string& secret);
     // Not set: libcurl's own connect time-out.
     void set_connect_timeout(long seconds);
-    // When set, cancelled is asked while the transfer runs; true aborts it
-    // with ChatCompletionCancelled. It must outlive post().
+    // When set (and not empty), cancelled is asked while the transfer runs,
+    // at least every 100 ms also while the server holds its answer; true
+    // aborts it with ChatCompletionCancelled. It must outlive post().
     void set_cancel_check(const std::function<bool()>* cancelled);
     // When set, a failed transfer is logged before it is thrown.
     void set_failure_logger(std::shared_ptr<spdlog::logger> logger);

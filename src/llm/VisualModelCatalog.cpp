@@ -9,17 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCustomPrefix = "custom:";
-constexpr const char* kHttpPrefix = "http-vision:";
-
-std::optional<std::string> suffix_after(const std::string& text, const std::string& prefix)
-{
-    if (text.size() > prefix.size() && text.starts_with(prefix)) {
-        return text.substr(prefix.size());
-    }
-    return std::nullopt;
-}
-
 // Projector names that several models were distributed under.
 bool is_shared_legacy_filename(const fs::path& path)
 {
@@ -63,21 +52,21 @@ const std::vector<VisualModelDescriptor>& visual_model_descriptors()
 {
     using Kind = VisualModelArtifactKind;
     static const std::vector<VisualModelDescriptor> descriptors{
-        {"qwen3.5-4b",
+        {kBuiltInVisualModelIds[0].data(),
          "Qwen3.5 4B",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::SystemPrompts,
          {{Kind::LanguageModel, "Qwen3.5 4B (text model)", "QWEN35_4B_MODEL_URL", "model.gguf", {}},
           {Kind::Projector, "Qwen3.5 4B mmproj (vision encoder)", "QWEN35_4B_MMPROJ_URL", "mmproj.gguf",
            {"mmproj-F16.gguf"}}}},
-        {"llava-v1.6-mistral-7b",
+        {kBuiltInVisualModelIds[1].data(),
          "LLaVA 1.6 Mistral 7B",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::Llava,
          {{Kind::LanguageModel, "LLaVA 1.6 Mistral 7B (text model)", "LLAVA_MODEL_URL", "model.gguf", {}},
           {Kind::Projector, "LLaVA mmproj (vision encoder)", "LLAVA_MMPROJ_URL", "mmproj.gguf",
            {"mmproj-model-f16.gguf", "llava-v1.6-mistral-7b-mmproj-f16.gguf"}}}},
-        {"gemma-3-4b-it",
+        {kBuiltInVisualModelIds[2].data(),
          "Gemma 3 4B IT",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::SystemPrompts,
@@ -101,7 +90,7 @@ const VisualModelDescriptor* find_visual_model_descriptor(const std::string& id)
 
 const VisualModelDescriptor& default_visual_model_descriptor()
 {
-    const VisualModelDescriptor* descriptor = find_visual_model_descriptor("qwen3.5-4b");
+    const VisualModelDescriptor* descriptor = find_visual_model_descriptor(std::string(kDefaultVisualModelId));
     return descriptor != nullptr ? *descriptor : visual_model_descriptors().front();
 }
 
@@ -123,36 +112,6 @@ const VisualModelDescriptor& http_visual_model_descriptor()
                                                   VisualModelArchitecture::OpenAiCompatibleApi,
                                                   VisualPromptPolicy::SystemPrompts, {}};
     return descriptor;
-}
-
-std::string custom_visual_model_id_for_llm(const std::string& custom_llm_id)
-{
-    return custom_llm_id.empty() ? std::string() : kCustomPrefix + custom_llm_id;
-}
-
-std::optional<std::string> custom_llm_id_from_visual_model_id(const std::string& visual_model_id)
-{
-    return suffix_after(visual_model_id, kCustomPrefix);
-}
-
-bool is_custom_visual_model_id(const std::string& visual_model_id)
-{
-    return custom_llm_id_from_visual_model_id(visual_model_id).has_value();
-}
-
-std::string http_visual_model_id(const std::string& endpoint_id)
-{
-    return endpoint_id.empty() ? std::string() : kHttpPrefix + endpoint_id;
-}
-
-std::optional<std::string> http_endpoint_id_from_visual_model_id(const std::string& visual_model_id)
-{
-    return suffix_after(visual_model_id, kHttpPrefix);
-}
-
-bool is_http_visual_model_id(const std::string& visual_model_id)
-{
-    return http_endpoint_id_from_visual_model_id(visual_model_id).has_value();
 }
 
 fs::path visual_artifact_storage_path(const VisualModelDescriptor& descriptor,

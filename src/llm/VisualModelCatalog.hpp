@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/VisualModelIds.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,13 +37,6 @@ const VisualModelDescriptor* find_visual_model_descriptor(const std::string& id)
 const VisualModelDescriptor& default_visual_model_descriptor();
 const VisualModelDescriptor& custom_visual_model_descriptor();
 const VisualModelDescriptor& http_visual_model_descriptor();
-
-std::string custom_visual_model_id_for_llm(const std::string& custom_llm_id);
-std::optional<std::string> custom_llm_id_from_visual_model_id(const std::string& visual_model_id);
-bool is_custom_visual_model_id(const std::string& visual_model_id);
-std::string http_visual_model_id(const std::string& endpoint_id);
-std::optional<std::string> http_endpoint_id_from_visual_model_id(const std::string& visual_model_id);
-bool is_http_visual_model_id(const std::string& visual_model_id);
 
 // Model folder / model id / storage file name. Throws when no model folder
 // can be determined.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "llm/FolderSelectionPromptText.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,9 +124,9 @@ public:
     // second; the proposal marker opens the proposal instruction. Every
     // outside text placed in such a context has its marker openings broken
     // up, so these lines come only from the routing itself.
-    static constexpr std::string_view kFolderTreeModeMarker = "[[TESSARY_FOLDER_TREE_MODE]]";
-    static constexpr std::string_view kJohnnyDecimalTreeMarker = "[[TESSARY_JOHNNY_DECIMAL_TREE]]";
-    static constexpr std::string_view kNewFolderProposalMarker = "[[TESSARY_NEW_FOLDER_PROPOSAL]]";
+    static constexpr std::string_view kFolderTreeModeMarker = FolderSelectionPromptText::kFolderTreeModeMarker;
+    static constexpr std::string_view kJohnnyDecimalTreeMarker = FolderSelectionPromptText::kJohnnyDecimalTreeMarker;
+    static constexpr std::string_view kNewFolderProposalMarker = FolderSelectionPromptText::kNewFolderProposalMarker;
 
     static std::string_view selection_system_prompt(bool proposal, bool johnny_decimal);
     static std::string_view selection_response_instruction(bool create_allowed);

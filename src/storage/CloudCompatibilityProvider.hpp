@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FileScanner.hpp"
-#include "analysis/FileScannerBehavior.hpp"
+#include "storage/FileScanner.hpp"
+#include "storage/FileScannerBehavior.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderCapabilities.hpp"

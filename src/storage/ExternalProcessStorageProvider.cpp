@@ -1,6 +1,6 @@
 #include "storage/ExternalProcessStorageProvider.hpp"
 
-#include "analysis/ProtectedProjectDetector.hpp"
+#include "storage/ProtectedProjectDetector.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 

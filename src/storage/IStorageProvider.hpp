@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FileEntry.hpp"
-#include "analysis/FileScanOptions.hpp"
+#include "records/FileEntry.hpp"
+#include "records/FileScanOptions.hpp"
 #include "storage/StorageMovePreflight.hpp"
 #include "storage/StorageMutationResult.hpp"
 #include "storage/StoragePathStatus.hpp"

@@ -1,6 +1,6 @@
 #include "storage/LocalFsProvider.hpp"
 
-#include "analysis/FileScannerBehavior.hpp"
+#include "storage/FileScannerBehavior.hpp"
 #include "config/Utils.hpp"
 #include "storage/StorageUndoCleanup.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/FileScanner.hpp"
+#include "storage/FileScanner.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFileTransfer.hpp"
 

@@ -1,7 +1,7 @@
 #include "storage/NativeSyncStorageProvider.hpp"
 
-#include "analysis/DisableMaterialization.hpp"
-#include "analysis/ProtectedProjectDetector.hpp"
+#include "storage/DisableMaterialization.hpp"
+#include "storage/ProtectedProjectDetector.hpp"
 #include "config/Logger.hpp"
 #include "storage/one_drive/CoordinatedMoves.hpp"
 #include "storage/one_drive/MacPathInspection.hpp"

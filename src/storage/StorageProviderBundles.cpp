@@ -1,6 +1,6 @@
 #include "storage/StorageProviderBundles.hpp"
 
-#include "analysis/FileScannerBehavior.hpp"
+#include "storage/FileScannerBehavior.hpp"
 #include "storage/CloudCompatibilityProvider.hpp"
 #include "storage/CloudPathDetectorProvider.hpp"
 #include "storage/ExternalProcessStorageProvider.hpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/CategorizedFile.hpp"
-#include "analysis/FileType.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/FileType.hpp"
 #include "store/CacheLog.hpp"
-#include "store/CategoryLanguage.hpp"
+#include "records/CategoryLanguage.hpp"
 #include "store/ContentAnalysisCache.hpp"
 #include "store/SqliteOpenFiles.hpp"
 #include "store/SqliteStatementCache.hpp"

@@ -108,7 +108,7 @@ TEST(ArgumentParser, ValueOptions)
     EXPECT_TRUE(parsed.updater_live_test.enabled);
     EXPECT_EQ(parsed.updater_live_test.url, "https://b");
     EXPECT_EQ(parsed.updater_live_test.sha256, "");
-    EXPECT_EQ(parsed.updater_live_test.version, "3.0.0");
+    EXPECT_EQ(parsed.updater_live_test.current_version, "3.0.0");
     EXPECT_EQ(parsed.updater_live_test.min_version, "2.0");
     EXPECT_EQ(qt_arguments(parsed), std::vector<std::string>{"tessary"});
 }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,12 +148,79 @@ TEST_F(ProgramTest, ASecondStartHandsItsRequestToTheRunningInstance)
     EXPECT_FALSE(QFile::exists(primary.activation_file_path()));
 }
 
-TEST_F(ProgramTest, TheWindowedStartEndsPlainlyWithoutAMainWindow)
+// A started windowed program that is still running once its profile is in
+// place: the window is open and the event loop runs.
+class RunningProgram {
+public:
+    explicit RunningProgram(const QStringList& arguments)
+    {
+        process_.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
+        process_.setArguments(arguments);
+        {
+            auto lock = Utils::lock_environment();
+            process_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        }
+        process_.start();
+    }
+    ~RunningProgram()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // True when the file appears within the time and the program still runs.
+    bool runs_with(const fs::path& file, std::chrono::milliseconds timeout = std::chrono::seconds(60))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (process_.waitForFinished(50)) return false;
+            if (fs::exists(file)) return !process_.waitForFinished(500);
+        }
+        return false;
+    }
+    std::string output()
+    {
+        return process_.readAllStandardOutput().toStdString() + process_.readAllStandardError().toStdString();
+    }
+
+private:
+    QProcess process_;
+};
+
+TEST_F(ProgramTest, TheTestModeWindowKeepsRunningAndTakesASecondStartsRequest)
 {
-    const auto outcome = run_program({});
+    const fs::path profile = env().config_dir() / "Tessary" / "test_mode_profile";
+    RunningProgram window({QStringLiteral("--test")});
+    ASSERT_TRUE(window.runs_with(profile / "whitelists.ini")) << window.output();
+    EXPECT_EQ(window.output().find("not available"), std::string::npos);
+
+    const auto second = run_program({QStringLiteral("--test"), QStringLiteral("--review-history")});
+    EXPECT_EQ(second.exit_code, 0) << second.err;
+}
+
+TEST_F(ProgramTest, AFreshProfileOpensTheWindow)
+{
+    // No model is chosen yet: the model choice runs first and stores its
+    // answer, then the window opens over the configuration folder.
+    const fs::path config = env().config_dir() / "Tessary";
+    RunningProgram window({});
+    ASSERT_TRUE(window.runs_with(config / "whitelists.ini")) << window.output();
+    EXPECT_TRUE(fs::exists(config / "config.ini"));
+    EXPECT_FALSE(fs::exists(config / "test_mode_profile"));
+}
+
+TEST_F(ProgramTest, AnUpdaterLiveTestWithNothingSetStopsTheStart)
+{
+    env().set("TESSARY_UPDATER_TEST_URL", std::nullopt);
+    env().set("TESSARY_UPDATER_TEST_SHA256", std::nullopt);
+    const auto outcome = run_program({QStringLiteral("--updater-live-test")});
     EXPECT_EQ(outcome.exit_code, 1);
-    EXPECT_NE(outcome.err.find("the windowed application is not available in this build yet"), std::string::npos)
-        << outcome.err;
+    EXPECT_NE(outcome.out.find("Error: --updater-live-test requires --updater-live-test-url or "
+                               "TESSARY_UPDATER_TEST_URL."),
+              std::string::npos)
+        << outcome.out;
 }
 
 TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
@@ -167,8 +235,7 @@ TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
               std::string::npos)
         << live.out;
 
-    const auto test_mode = run_program({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
-    EXPECT_EQ(test_mode.out.find("--updater-live-test requires"), std::string::npos);
-    EXPECT_NE(test_mode.err.find("the windowed application is not available"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(env().config_dir() / "Tessary" / "test_mode_profile"));
+    RunningProgram test_mode({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
+    EXPECT_TRUE(test_mode.runs_with(env().config_dir() / "Tessary" / "test_mode_profile" / "whitelists.ini"));
+    EXPECT_EQ(test_mode.output().find("--updater-live-test requires"), std::string::npos);
 }

@@ -2,10 +2,12 @@
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/LLMClient.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/DatabaseManager.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -154,16 +156,44 @@ TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
     EXPECT_EQ(done, (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
-TEST_F(CategorizationServiceTest, SecondRateLimitPropagatesAndServerDelayIsCapped)
+TEST_F(CategorizationServiceTest, SecondRateLimitPropagatesAtOnceAndServerDelayIsCapped)
 {
-    script->steps = {Client::rate_limit(100000), Client::rate_limit(2)};
+    // The single retry waits the capped delay; the second refusal fails the
+    // pass without another wait.
+    script->steps = {Client::rate_limit(100000), Client::rate_limit(250)};
     EXPECT_THROW(run({file("a.txt"), file("b.txt")}), BackoffError);
     EXPECT_TRUE(log.contains("Server asked to wait 100000s before retrying 'a.txt'; waiting 300s instead"));
     EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 300s before retrying a.txt..."));
-    EXPECT_TRUE(has_line("[REMOTE] Rate limit hit. Waiting 2s before retrying a.txt..."));
-    EXPECT_EQ(clock.slept(), std::chrono::seconds(302));
+    EXPECT_TRUE(lines_starting("[REMOTE] Rate limit hit. Waiting 250s").empty());
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(300));
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(script->requests.size(), 2u);
+}
+
+// The same against a server that answers HTTP 429 with a Retry-After header,
+// through the OpenAI-compatible client.
+TEST_F(CategorizationServiceTest, ASecondHttp429FromTheServerFailsWithoutWaitingAgain)
+{
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 429;
+        response.set_header("Retry-After", "40");
+        response.set_content(R"({"error":{"message":"slow down"}})", "application/json");
+    });
+    server.start();
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(service->categorize_entries(
+                     {file("a.txt")}, false, stop, [this](const std::string& line) { progress.push_back(line); },
+                     {}, {}, {}, [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url() + "/v1"); },
+                     {}, {}, {}, nullptr),
+                 BackoffError);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(clock.slept(), std::chrono::seconds(40));
+    EXPECT_EQ(lines_starting("[REMOTE] Rate limit hit.").size(), 1u);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 TEST_F(CategorizationServiceTest, StopDuringCountdownEndsThePass)
@@ -407,6 +437,95 @@ TEST_F(CategorizationServiceTest, WhitelistRefusalAndInvalidAnswers)
     EXPECT_EQ(resets.size(), 2u);
 }
 
+// Every unusable answer leaves its entry unassigned with the reason in its
+// record; bytes that are not UTF-8 are one of them, never mended into labels.
+TEST_F(CategorizationServiceTest, AnUnusableAnswerSaysWhyInItsRecord)
+{
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Finance"});
+    struct Case {
+        std::string answer;
+        std::string progress_line; // for the entry "x.txt"
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"Fin\xff\xfe" "ance : Ta\xc3xes", "[LLM-ERROR] x.txt (answer is not valid UTF-8 text; left unassigned)",
+         "The model's answer is not valid UTF-8 text."},
+        {"Finance : Tax\xc3", "[LLM-ERROR] x.txt (answer is not valid UTF-8 text; left unassigned)",
+         "The model's answer is not valid UTF-8 text."},
+        {"NO_MATCH", "[LLM-ERROR] x.txt (no suitable permitted category; left unassigned)",
+         "The model found no suitable permitted category."},
+        {"Travel : Tickets", "[LLM-ERROR] x.txt (answer outside the active whitelist; left unassigned)",
+         "The model's answer 'Travel : Tickets' lies outside the active whitelist."},
+        {"Finance : Finance", "[LLM-ERROR] x.txt (invalid category/subcategory: Category and subcategory are identical)",
+         "The model's answer is not a valid category: Category and subcategory are identical."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        progress.clear();
+        script->steps = {Client::answer(c.answer)};
+        const auto results = run({file("x.txt")});
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].taxonomyId, -1);
+        EXPECT_TRUE(results[0].category.empty()) << results[0].category;
+        EXPECT_EQ(results[0].unassignedReason, c.reason);
+        EXPECT_TRUE(has_line(c.progress_line));
+        EXPECT_FALSE(row_exists("x.txt"));
+    }
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto good = run({file("x.txt")});
+    ASSERT_EQ(good.size(), 1u);
+    EXPECT_TRUE(good[0].unassignedReason.empty());
+}
+
+// A request too large for the service's context belongs to its entry: the
+// entry stays unassigned with the error and the pass goes on. A failure of the
+// service itself ends the pass; what was stored before stays.
+TEST_F(CategorizationServiceTest, AnEntryThatCannotFitIsSkippedAServiceFailureEndsThePass)
+{
+    ScriptedHttpServer server;
+    std::atomic<int> served{0};
+    server.server().Post("/v1/chat/completions", [&served](const httplib::Request&, httplib::Response& response) {
+        const int ordinal = ++served;
+        if (ordinal == 1) {
+            response.status = 413;
+            response.set_content(R"({"error":{"message":"prompt is too long"}})", "application/json");
+        } else if (ordinal == 2) {
+            response.set_content(R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})", "application/json");
+        } else {
+            response.status = 500;
+            response.set_content(R"({"error":{"message":"upstream broke"}})", "application/json");
+        }
+    });
+    server.start();
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url() + "/v1"); };
+    std::vector<CategorizedFile> delivered;
+    try {
+        service->categorize_entries(
+            {file("long.txt"), file("b.txt"), file("c.txt")}, false, stop,
+            [this](const std::string& line) { progress.push_back(line); }, {},
+            [this](const FileEntry& e) { done.push_back(e.file_name); }, {}, factory, {}, {},
+            [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
+        FAIL() << "a failing service must end the pass";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("500"), std::string::npos) << error.what();
+    }
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].fileName, "long.txt");
+    EXPECT_EQ(delivered[0].taxonomyId, -1);
+    EXPECT_TRUE(delivered[0].category.empty());
+    EXPECT_NE(delivered[0].unassignedReason.find("input exceeds its context budget"), std::string::npos)
+        << delivered[0].unassignedReason;
+    EXPECT_EQ(lines_starting("[LLM-ERROR] long.txt (").size(), 1u);
+    EXPECT_EQ(delivered[1].canonicalCategory, "Finance");
+    EXPECT_TRUE(row_exists("b.txt"));
+    EXPECT_EQ(done, (std::vector<std::string>{"long.txt", "b.txt"}));
+    EXPECT_EQ(served.load(), 3);
+}
+
 // --- Label translation ------------------------------------------------------
 
 TEST_F(CategorizationServiceTest, LabelsAreTranslatedOncePerTaxonomyEntry)
@@ -583,6 +702,9 @@ TEST_F(CategorizationRoutingTest, UnsentRoutingRequestKeepsTheStoredResult)
     EXPECT_EQ(results[0].taxonomyId, -1);
     EXPECT_TRUE(has_line("[LLM-ERROR] a.txt (no valid target folder)"));
     EXPECT_TRUE(log.contains("warning Folder-tree routing LLM failed for 'a.txt': Folder routing request was not authorized"));
+    EXPECT_EQ(results[0].unassignedReason, "No target folder was chosen in '" + Utils::path_to_utf8(tree) +
+                                               "': the folder request failed: Folder routing request was not "
+                                               "authorized");
     EXPECT_TRUE(row_exists("a.txt"));
     EXPECT_TRUE(resets.empty());
 }
@@ -595,8 +717,21 @@ TEST_F(CategorizationRoutingTest, NoSelectableFolderIsAnUnusableAnswer)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].taxonomyId, -1);
     EXPECT_TRUE(has_line("[LLM-ERROR] a.txt (no valid target folder)"));
+    EXPECT_EQ(results[0].unassignedReason, "No existing folder of '" + Utils::path_to_utf8(tree) +
+                                               "' suits this entry and new folders are not allowed.");
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_FALSE(row_exists("a.txt"));
+
+    // A destination without folders, new ones not allowed: nothing to choose.
+    fs::remove_all(tree);
+    fs::create_directories(tree);
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto bare = run({file("b.txt")});
+    ASSERT_EQ(bare.size(), 1u);
+    EXPECT_EQ(bare[0].unassignedReason, "No target folder could be chosen: the destination '" +
+                                            Utils::path_to_utf8(tree) +
+                                            "' has no folders to sort into and new folders are not allowed "
+                                            "(sorting mode: existing folder tree).");
 }
 
 TEST_F(CategorizationRoutingTest, NewFolderProposalsOfOneRunAreShared)

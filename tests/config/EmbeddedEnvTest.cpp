@@ -90,10 +90,11 @@ TEST_F(EmbeddedEnvTest, TheCompiledInDefaultsCarryEveryKeyAndNoSecret)
     EXPECT_EQ(Utils::getenv_utf8("BENCH_IMAGE_ACCEPTABLE_MAX"), "30.0");
     EXPECT_EQ(Utils::getenv_utf8("LOCAL_LLM_3B_DOWNLOAD_URL"), Utils::getenv_utf8("GEMMA3_4B_MODEL_URL"));
     EXPECT_EQ(Utils::getenv_utf8("LOCAL_LLM_QWEN35_4B_DOWNLOAD_URL"), Utils::getenv_utf8("QWEN35_4B_MODEL_URL"));
-    const auto feed = Utils::getenv_utf8("UPDATE_SPEC_FILE_URL");
-    ASSERT_TRUE(feed);
-    EXPECT_EQ(feed->rfind("https://", 0), 0u);
-    EXPECT_NE(feed->find("/static/json/tsry_version.json"), std::string::npos);
+    // The maker's placeholder host: nothing can answer there.
+    EXPECT_EQ(Utils::getenv_utf8("UPDATE_SPEC_FILE_URL"),
+              "https://updates.tessary.invalid/static/json/tsry_version.json");
+    EXPECT_EQ(Utils::getenv_utf8("UPDATE_SPEC_FILE_URL_DEVELOPMENT"),
+              "https://updates.tessary.invalid/static/json/tsry_version_dev.json");
     // Every download address ends with the model's file name.
     const std::pair<const char*, const char*> files[] = {
         {"LOCAL_LLM_7B_DOWNLOAD_URL", "/mistral-7b-instruct-v0.2.Q5_K_M.gguf"},

@@ -215,3 +215,15 @@ TEST_F(HttpImageAnalyzerTest, UnreadableImagesAndBadConnectionsFailClearly)
         }
     }
 }
+
+// A short key lives inside the analyzer object itself; once it is destroyed no
+// byte of the key may remain there.
+TEST_F(HttpImageAnalyzerTest, NoCopyOfTheKeyOutlivesTheAnalyzer)
+{
+    const std::string key = "sk-short-key";
+    alignas(HttpImageAnalyzer) unsigned char storage[sizeof(HttpImageAnalyzer)];
+    auto* analyzer = new (storage) HttpImageAnalyzer(endpoint(key), ImageAnalyzerSettings{});
+    analyzer->~HttpImageAnalyzer();
+    const std::string_view bytes(reinterpret_cast<const char*>(storage), sizeof(storage));
+    EXPECT_EQ(bytes.find(key), std::string_view::npos);
+}

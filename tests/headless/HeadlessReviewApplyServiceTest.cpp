@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -264,6 +267,11 @@ TEST_F(HeadlessReviewApplyServiceTest, NameAndLabelRules)
 
     options.use_subcategories = false;
     EXPECT_EQ(apply({entries[9]}).entries[0].message, wait); // identical labels are fine without subfolders
+
+    // An entry the analysis left unassigned is skipped with the reason it gives.
+    auto unassigned = file("u.txt", "", "");
+    unassigned.unassignedReason = "The model found no suitable permitted category.";
+    EXPECT_EQ(apply({unassigned}).entries[0].message, unassigned.unassignedReason);
 }
 
 TEST_F(HeadlessReviewApplyServiceTest, RenameBranch)
@@ -390,4 +398,194 @@ TEST_F(HeadlessReviewApplyServiceTest, TheSavedPlanListsEveryMoveBeforeItIsMade)
     const QJsonArray saved = read_json(plans().at(0)).value("entries").toArray();
     ASSERT_EQ(saved.size(), 20);
     EXPECT_EQ(saved.at(0).toObject().value("size").toInteger(), 1);
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, ContainmentResolvesTheLinksOfTheEntrysFolder)
+{
+    fs::create_directories(root / "elsewhere");
+    std::ofstream(root / "elsewhere" / "secret.txt") << "s";
+    fs::create_directory_symlink(root / "elsewhere", in / "escape");
+    fs::create_directories(in / "sub");
+    fs::create_directory_symlink(in / "sub", in / "alias");
+    // The reviewed path itself may be a link to the folder the entries name.
+    fs::create_directory_symlink(in, root / "in-link");
+    options.allowed_source_roots = std::vector<std::string>{(root / "in-link").string()};
+
+    auto escaping = file("x.txt", "Finance", "Invoices");
+    escaping.filePath = (in / "escape").string();
+    escaping.fileName = "secret.txt";
+    auto linked_inside = file("y.txt", "Finance", "Invoices");
+    std::ofstream(in / "sub" / "y.txt") << "y";
+    linked_inside.filePath = (in / "alias").string();
+    auto direct = file("z.txt", "Travel", "Trains");
+    const auto result = apply({escaping, linked_inside, direct});
+    EXPECT_EQ(result.entries[0].message, "Entry lies outside the reviewed paths.");
+    EXPECT_TRUE(result.entries[1].moved) << result.entries[1].message;
+    EXPECT_TRUE(result.entries[2].moved) << result.entries[2].message;
+    EXPECT_TRUE(fs::exists(root / "elsewhere" / "secret.txt"));
+    EXPECT_TRUE(fs::is_symlink(in / "escape"));
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, EntriesThatNameOneFileAreAllRefused)
+{
+    fs::create_directories(in / "sub");
+    fs::create_directory_symlink(in / "sub", in / "alias");
+    std::ofstream(in / "sub" / "b.txt") << "b";
+    auto first = file("a.txt", "Finance", "Invoices");
+    auto again = first;
+    again.filePath = (in / "." / "").string();
+    again.category = "Travel";
+    auto through_sub = file("c.txt", "Finance", "Invoices");
+    through_sub.filePath = (in / "sub").string();
+    through_sub.fileName = "b.txt";
+    auto through_link = through_sub;
+    through_link.filePath = (in / "alias").string();
+    auto other = file("d.txt", "Finance", "Invoices");
+    const auto result = apply({first, again, through_sub, through_link, other});
+    for (const int i : {0, 1, 2, 3}) {
+        EXPECT_EQ(result.entries[static_cast<std::size_t>(i)].message, "Another entry names the same file.") << i;
+    }
+    EXPECT_TRUE(result.entries[4].moved);
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "sub" / "b.txt"));
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, AnEntryThatChangedAfterReviewIsSkipped)
+{
+    struct Row {
+        std::string name;
+        Service::ReviewedState reviewed;
+        std::function<void(const fs::path&)> change; // what happens between review and apply
+        std::string message;                        // empty: it moves
+    };
+    const auto stat_of = [](const fs::path& path) {
+        struct stat st{};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st;
+    };
+    const auto state_of = [&](const fs::path& path, FileType type) {
+        const struct stat st = stat_of(path);
+        return Service::ReviewedState{type, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    };
+    const auto replace_by_folder = [](const fs::path& path) {
+        fs::remove(path);
+        fs::create_directories(path);
+        std::ofstream(path / "inner.txt") << "inner";
+    };
+    const auto rewrite = [](const std::string& content) {
+        return [content](const fs::path& path) { std::ofstream(path, std::ios::trunc) << content; };
+    };
+    const auto touch_later = [&](const fs::path& path) {
+        const struct stat st = stat_of(path);
+        const struct timespec times[2] = {st.st_atim, {st.st_mtim.tv_sec, (st.st_mtim.tv_nsec + 1) % 1000000000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const auto nothing = [](const fs::path&) {};
+    std::vector<Row> rows = {
+        {"c.txt", {}, replace_by_folder, "Entry changed after review: it was a file and is now a folder."},
+        {"d.txt", {}, rewrite("other content"),
+         "Entry changed after review: its size was 3 bytes and is now 13 bytes."},
+        {"e.txt", {}, rewrite("xyz"), "Entry changed after review: it was modified after the review."},
+        {"f.txt", {}, touch_later, "Entry changed after review: it was modified after the review."},
+        {"g.txt", {}, nothing, ""},
+        {"h.txt", {FileType::File, std::nullopt, std::nullopt, std::nullopt}, rewrite("longer text"), ""},
+        {"i.txt", {}, replace_by_folder, ""}, // a plan without a state for it: applied as before
+    };
+    std::vector<CategorizedFile> entries;
+    for (auto& row : rows) {
+        entries.push_back(file(row.name, "Finance", "Invoices", "abc"));
+        if (row.name != "h.txt" && row.name != "i.txt") {
+            row.reviewed = state_of(in / row.name, FileType::File);
+        }
+        options.reviewed_states.push_back(row.reviewed);
+    }
+    options.reviewed_states.pop_back(); // i.txt: the list is shorter
+    // Written one after the other, e.txt's rewrite could land in the same
+    // clock tick as its creation: it is rewritten to the same size and its
+    // time set apart explicitly.
+    for (const auto& row : rows) {
+        row.change(in / row.name);
+    }
+    {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (in / "e.txt").c_str(), times, 0), 0);
+    }
+
+    // A folder reviewed as a folder stays one, whatever changes inside it;
+    // a folder replaced by a file is refused.
+    fs::create_directories(in / "kept");
+    fs::create_directories(in / "swapped");
+    CategorizedFile kept;
+    kept.filePath = in.string();
+    kept.fileName = "kept";
+    kept.type = FileType::Directory;
+    kept.category = "Projects";
+    kept.subcategory = "Old";
+    CategorizedFile swapped = kept;
+    swapped.fileName = "swapped";
+    entries.insert(entries.begin(), {kept, swapped});
+    options.reviewed_states.insert(options.reviewed_states.begin(),
+                                   {state_of(in / "kept", FileType::Directory),
+                                    state_of(in / "swapped", FileType::Directory)});
+    std::ofstream(in / "kept" / "new.txt") << "new";
+    fs::remove(in / "swapped");
+    std::ofstream(in / "swapped") << "now a file";
+
+    const auto result = apply(entries);
+    EXPECT_TRUE(result.entries[0].moved) << result.entries[0].message;
+    EXPECT_EQ(result.entries[1].message, "Entry changed after review: it was a folder and is now a file.");
+    EXPECT_TRUE(fs::exists(in / "swapped"));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& entry = result.entries[i + 2];
+        if (rows[i].message.empty()) {
+            EXPECT_TRUE(entry.moved) << rows[i].name << ": " << entry.message;
+        } else {
+            EXPECT_EQ(entry.message, rows[i].message) << rows[i].name;
+            EXPECT_TRUE(fs::exists(in / rows[i].name)) << rows[i].name;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(out / "Finance" / "Invoices" / "i.txt"));
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, FoldersMadeForEntriesThatAreThenSkippedAreRemoved)
+{
+    fs::create_directories(out / "Kept" / "Empty"); // the user's own empty folder
+    auto missing = file("a.txt", "Finance", "Invoices");
+    fs::remove(in / "a.txt");
+    auto tree_missing = file("b.txt", "", "");
+    fs::remove(in / "b.txt");
+    tree_missing.folderTreeMode = true;
+    tree_missing.folderTreeAllowNewFolders = true;
+    tree_missing.targetFolder = "New/Deep";
+    auto taken = file("c.txt", "Travel", "Trains");
+    fs::create_directories(out / "Travel");
+    std::ofstream(out / "Travel" / "Trains") << "a file where the subfolder would go";
+    const auto before = snapshot(root);
+
+    const auto all_skipped = apply({missing, tree_missing, taken});
+    EXPECT_EQ(all_skipped.skipped_count, 3u);
+    EXPECT_TRUE(plans().empty());
+    auto after = snapshot(root);
+    after.erase("undo/"); // the program's own folder of undo plans
+    EXPECT_EQ(after, before);
+
+    // An undo folder that is a file: no move may be made, and no folder stays.
+    fs::remove_all(out);
+    fs::remove_all(undo);
+    std::ofstream(undo) << "not a folder";
+    const auto no_undo = apply({file("d.txt", "Finance", "Invoices"), file("e.txt", "Travel", "Trains")});
+    EXPECT_EQ(no_undo.skipped_count, 2u);
+    EXPECT_EQ(no_undo.entries[0].message, "Could not save the undo plan.");
+    EXPECT_FALSE(fs::exists(out));
+
+    // Beside a move, the folders of the moved entry stay and are its undo's to remove.
+    fs::remove(undo);
+    auto moved = file("f.txt", "Finance", "Invoices");
+    auto gone = file("g.txt", "Finance", "Receipts");
+    fs::remove(in / "g.txt");
+    const auto mixed = apply({moved, gone});
+    EXPECT_TRUE(mixed.entries[0].moved);
+    EXPECT_TRUE(mixed.entries[1].skipped);
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Invoices" / "f.txt"));
+    EXPECT_FALSE(fs::exists(out / "Finance" / "Receipts"));
 }

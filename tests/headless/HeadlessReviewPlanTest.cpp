@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -137,6 +139,12 @@ TEST_F(HeadlessReviewPlanTest, WrittenPlansReadBackWithTheirPreview)
     renamed.fileName = "b.pdf";
     renamed.suggestedName = "Kept";
     renamed.renameApplied = true;
+    // An entry the analysis left unassigned keeps its reason in the plan.
+    CategorizedFile unassigned;
+    unassigned.filePath = "/data/in";
+    unassigned.fileName = "u.txt";
+    unassigned.taxonomyId = -1;
+    unassigned.unassignedReason = "The model found no suitable permitted category.";
     HeadlessReviewApplyService::Options apply;
     apply.base_dir = "/data/out";
     apply.undo_dir = "/data/undo";
@@ -150,31 +158,40 @@ TEST_F(HeadlessReviewPlanTest, WrittenPlansReadBackWithTheirPreview)
     first.destination_name = "Report.pdf";
     HeadlessReviewApplyService::EntryResult second = first;
     second.source = "/data/in/b.pdf";
-    preview.entries = {first, second};
+    HeadlessReviewApplyService::EntryResult third;
+    third.source = "/data/in/u.txt";
+    third.destination_name = "u.txt";
+    third.skipped = true;
+    third.message = unassigned.unassignedReason;
+    preview.entries = {first, second, third};
 
     const fs::path path = dir / "sub" / "j.review.json";
     std::string error;
-    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, {entry, renamed}, apply, &error, &preview))
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, {entry, renamed, unassigned}, apply, &error,
+                                                           &preview))
         << error;
     Plan plan;
     ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
     EXPECT_EQ(plan.operation, options.operation);
     EXPECT_EQ(plan.apply_options.category_language, CategoryLanguage::German);
     EXPECT_TRUE(plan.apply_options.apply_suggested_names);
-    ASSERT_EQ(plan.entries.size(), 2u);
+    ASSERT_EQ(plan.entries.size(), 3u);
     CategorizedFile expected = entry;
     expected.suggestedName = "Report.pdf"; // the name the apply will use
     EXPECT_EQ(plan.entries[0], expected);
     EXPECT_EQ(plan.entries[1], renamed); // an applied rename keeps its own suggestion
+    EXPECT_EQ(plan.entries[2].unassignedReason, unassigned.unassignedReason);
 
     QFile file(QString::fromStdString(Utils::path_to_utf8(path)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(object.value("entries").toArray().at(0).toObject().value("plannedDestination").toString(),
               "/data/out/Finance/Invoices/Report.pdf");
+    EXPECT_FALSE(object.value("entries").toArray().at(0).toObject().contains("unassignedReason"));
     EXPECT_EQ(object.value("jobId").toString(), "j-1");
 
     // A preview that does not match writes nothing.
+    preview.entries.pop_back();
     preview.entries[1].source = "/data/in/other.pdf";
     const fs::path refused = dir / "refused.json";
     EXPECT_FALSE(
@@ -199,4 +216,168 @@ TEST_F(HeadlessReviewPlanTest, WhereThePlanLives)
     EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime), fs::path("/x/job.status.review.json"));
     options.review_file = "/y/r.json";
     EXPECT_EQ(HeadlessStatusJson::review_file_path_for(options, runtime), fs::path("/y/r.json"));
+}
+
+TEST_F(HeadlessReviewPlanTest, ReviewedPathsAreAbsoluteWhenWrittenAndRelativeOnesAreReadAgainstThePlansFolder)
+{
+    HeadlessAnalysisCommand::Options options;
+    options.operation = HeadlessAnalysisCommand::Operation::Categorize;
+    options.paths = {"in", "/data/./x/../y/", "/data/z"};
+    CategorizedFile entry;
+    entry.filePath = "/data/in";
+    entry.fileName = "a.pdf";
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = "/data/out";
+    apply.undo_dir = "/data/undo";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(dir / "written.json", options, {entry}, apply, &error,
+                                                           nullptr))
+        << error;
+    Plan plan;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(dir / "written.json", &plan, &error)) << error;
+    EXPECT_EQ(plan.paths, (std::vector<fs::path>{fs::current_path() / "in", "/data/y", "/data/z"}));
+
+    // A plan that recorded the paths as typed: they are taken against its own folder.
+    fs::create_directories(dir / "sub");
+    const auto path = write_plan({{"paths", QJsonArray{"in", "../other/", "/abs", 5}}}, "sub/plan.json");
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    EXPECT_EQ(plan.paths, (std::vector<fs::path>{dir / "sub" / "in", dir / "other", "/abs", fs::path()}));
+}
+
+TEST_F(HeadlessReviewPlanTest, NamesThatAreNotUtf8ComeBackByteForByte)
+{
+    const std::vector<std::string> names = {"bad\xff\xfe.txt", "latin1_caf\xe9.txt", "bad\xc3.txt",
+                                            "bad\xef\xbf\xbd.txt", "ok.txt", "100% caf\xc3\xa9.txt", "tab\t%41.txt"};
+    HeadlessAnalysisCommand::Options options;
+    options.operation = HeadlessAnalysisCommand::Operation::CategorizeAndRename;
+    options.paths = {"/data/caf\xe9"};
+    std::vector<CategorizedFile> entries;
+    for (const auto& name : names) {
+        CategorizedFile entry;
+        entry.filePath = "/data/caf\xe9";
+        entry.fileName = name;
+        entry.suggestedName = name;
+        entry.category = "Finance";
+        entries.push_back(entry);
+    }
+    entries[4].filePath = "/data/in"; // valid throughout: written exactly as before
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = "/data/out\xff";
+    apply.undo_dir = "/data/undo";
+    const fs::path path = dir / "names.json";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, entries, apply, &error, nullptr)) << error;
+
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray written = object.value("entries").toArray();
+    EXPECT_EQ(written.at(0).toObject().value("fileNameBytes").toString(), "bad%FF%FE.txt");
+    EXPECT_EQ(written.at(0).toObject().value("filePathBytes").toString(), "/data/caf%E9");
+    EXPECT_EQ(written.at(1).toObject().value("fileNameBytes").toString(), "latin1_caf%E9.txt");
+    for (const int valid : {3, 4, 5, 6}) {
+        const QJsonObject entry = written.at(valid).toObject();
+        EXPECT_EQ(entry.value("fileName").toString().toStdString(), names[static_cast<std::size_t>(valid)]);
+        EXPECT_FALSE(entry.contains("fileNameBytes")) << valid;
+        EXPECT_FALSE(entry.contains("suggestedNameBytes")) << valid;
+    }
+    EXPECT_FALSE(written.at(4).toObject().contains("filePathBytes"));
+    EXPECT_EQ(object.value("pathsBytes").toArray(), QJsonArray{"/data/caf%E9"});
+    EXPECT_EQ(object.value("applyOptions").toObject().value("baseDirBytes").toString(), "/data/out%FF");
+    EXPECT_FALSE(object.value("applyOptions").toObject().contains("undoDirBytes"));
+
+    Plan plan;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    EXPECT_EQ(plan.entries, entries);
+    EXPECT_EQ(plan.paths, std::vector<fs::path>{"/data/caf\xe9"});
+    EXPECT_EQ(plan.apply_options.base_dir, "/data/out\xff");
+
+    // The name the preview settled on is carried as exactly: an unchanged
+    // name that is not UTF-8 must not come back as a rename.
+    apply.apply_suggested_names = true;
+    HeadlessReviewApplyService::Result preview;
+    for (const auto& entry : entries) {
+        HeadlessReviewApplyService::EntryResult result;
+        result.source = entry.filePath + "/" + entry.fileName;
+        result.destination = "/data/out/Finance/" + entry.fileName;
+        result.destination_name = entry.fileName;
+        preview.entries.push_back(result);
+    }
+    for (auto& entry : entries) {
+        entry.suggestedName = "Proposal " + entry.fileName;
+    }
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, entries, apply, &error, &preview)) << error;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(plan.entries[i].suggestedName, entries[i].fileName) << i;
+    }
+
+    // Bytes that do not agree with their text (the text edited by hand), or
+    // that are not a valid escape, give way to the text.
+    QJsonArray edited = written;
+    QJsonObject renamed = edited.at(0).toObject();
+    renamed.insert("fileName", "other.txt");
+    edited.replace(0, renamed);
+    QJsonObject broken = edited.at(1).toObject();
+    broken.insert("fileNameBytes", "latin1_caf%E");
+    edited.replace(1, broken);
+    const auto hand_edited = write_plan({{"entries", edited}}, "edited.json");
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(hand_edited, &plan, &error)) << error;
+    EXPECT_EQ(plan.entries[0].fileName, "other.txt");
+    EXPECT_EQ(plan.entries[1].fileName, "latin1_caf\xef\xbf\xbd.txt");
+    EXPECT_EQ(plan.entries[2].fileName, "bad\xc3.txt");
+}
+
+TEST_F(HeadlessReviewPlanTest, EachFileEntryCarriesWhatItWasWhenReviewed)
+{
+    const fs::path in = env().make_dir("in");
+    std::ofstream(in / "a.txt") << "twelve bytes";
+    fs::create_directories(in / "folder");
+    fs::create_symlink("/nonexistent/target", in / "link");
+    struct stat st{};
+    ASSERT_EQ(::lstat((in / "a.txt").c_str(), &st), 0);
+    HeadlessAnalysisCommand::Options options;
+    options.operation = HeadlessAnalysisCommand::Operation::Categorize;
+    std::vector<CategorizedFile> entries(4);
+    for (auto& entry : entries) {
+        entry.filePath = in.string();
+    }
+    entries[0].fileName = "a.txt";
+    entries[1].fileName = "folder";
+    entries[1].type = FileType::Directory;
+    entries[2].fileName = "link";
+    entries[3].fileName = "gone.txt";
+    HeadlessReviewApplyService::Options apply;
+    apply.base_dir = "/data/out";
+    apply.undo_dir = "/data/undo";
+    const fs::path path = dir / "states.json";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_review_plan_file(path, options, entries, apply, &error, nullptr)) << error;
+
+    Plan plan;
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(path, &plan, &error)) << error;
+    const auto& states = plan.apply_options.reviewed_states;
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0].type, FileType::File);
+    EXPECT_EQ(states[0].size, 12);
+    EXPECT_EQ(states[0].mtime, st.st_mtim.tv_sec);
+    EXPECT_EQ(states[0].mtime_nsec, st.st_mtim.tv_nsec);
+    EXPECT_EQ(states[1].type, FileType::Directory); // a folder: its type only
+    EXPECT_FALSE(states[1].size || states[1].mtime || states[1].mtime_nsec);
+    EXPECT_EQ(states[2].size, static_cast<std::int64_t>(std::string("/nonexistent/target").size())); // the link itself
+    EXPECT_EQ(states[3].type, FileType::File);
+    EXPECT_FALSE(states[3].size || states[3].mtime);
+
+    // A plan of hand, or from before these members: nothing but what it says.
+    const auto older = write_plan({{"entries", QJsonArray{QJsonObject{{"filePath", "/data/in"}, {"fileName", "a"}},
+                                                          7,
+                                                          QJsonObject{{"fileName", "b"}, {"size", 1.5},
+                                                                      {"mtime", "12"}, {"type", "Directory"}}}}});
+    ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(older, &plan, &error)) << error;
+    ASSERT_EQ(plan.apply_options.reviewed_states.size(), 2u);
+    const auto& unknown = plan.apply_options.reviewed_states[0];
+    EXPECT_FALSE(unknown.type || unknown.size || unknown.mtime || unknown.mtime_nsec);
+    const auto& lenient = plan.apply_options.reviewed_states[1];
+    EXPECT_EQ(lenient.type, FileType::Directory);
+    EXPECT_FALSE(lenient.size || lenient.mtime);
 }

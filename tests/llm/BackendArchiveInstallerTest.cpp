@@ -2,6 +2,7 @@
 // names, as regular unencrypted files of the listed size and digest.
 
 #include "IsolatedTest.hpp"
+#include "ZipFixture.hpp"
 #include "support/FakeBackendPacks.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
@@ -21,29 +22,6 @@ using namespace tessary::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ZipEntry {
-    std::string name;
-    std::string data;
-    zip_uint8_t system = ZIP_OPSYS_UNIX;
-    zip_uint32_t mode = 0100755;
-};
-
-void write_zip(const fs::path& path, const std::vector<ZipEntry>& entries)
-{
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.data.data(), entry.data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << entry.name;
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
-        zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, entry.system,
-                                         entry.mode << 16);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
-}
 
 // Changes the archive's bytes where the local and central headers keep a
 // field of every entry (what a hand-crafted archive would carry).

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <fstream>
 
@@ -168,6 +169,10 @@ TEST_F(BackendPackCatalogTest, DownloadBaseComesFromTheEnvironmentWhenSet)
 {
     env().set("TESSARY_BACKEND_PACK_BASE_URL", std::nullopt);
     EXPECT_TRUE(BackendPackCatalog::download_base_url().starts_with("https://"));
+    // The built-in host is a placeholder: it must not name a domain that
+    // anyone could register.
+    const QUrl builtin(QString::fromStdString(BackendPackCatalog::download_base_url()));
+    EXPECT_TRUE(builtin.host().endsWith(QStringLiteral(".invalid"))) << builtin.host().toStdString();
     EXPECT_TRUE(BackendPackCatalog::download_base_url().ends_with("/download/backends"));
     env().set("TESSARY_BACKEND_PACK_BASE_URL", "");
     EXPECT_TRUE(BackendPackCatalog::download_base_url().ends_with("/download/backends"));

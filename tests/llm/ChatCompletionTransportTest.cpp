@@ -193,6 +193,34 @@ TEST_F(TransportTest, CancellationStopsBeforeOrDuringTheRequest)
                  ChatCompletionCancelled);
 }
 
+// A server that holds its answer: the stop acts within a second, not when
+// libcurl next reports progress or the server answers.
+TEST_F(TransportTest, AStopEndsARequestThatWaitsForItsAnswerWithinASecond)
+{
+    std::atomic<bool> closing{false};
+    ScriptedHttpServer held;
+    held.server().Post("/v1/chat/completions", [&closing](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 1500 && !closing.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        res.set_content(chat_reply("late"), "application/json");
+    });
+    held.start();
+    std::atomic<bool> stop{false};
+    std::atomic<std::chrono::steady_clock::time_point::rep> stopped_at{0};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stopped_at = std::chrono::steady_clock::now().time_since_epoch().count();
+        stop = true;
+    });
+    EXPECT_THROW(ChatCompletionTransport("", held.base_url() + "/v1").complete("{}", [&] { return stop.load(); }),
+                 ChatCompletionCancelled);
+    const auto ended = std::chrono::steady_clock::now().time_since_epoch().count();
+    stopper.join();
+    closing = true;
+    EXPECT_LT(std::chrono::steady_clock::duration(ended - stopped_at.load()), std::chrono::seconds(1));
+}
+
 TEST_F(TransportTest, AnUnreachableServerIsANetworkError)
 {
     ScriptedHttpServer closed;

@@ -2,6 +2,7 @@
 
 #include "config/UnicodeText.hpp"
 #include "llm/BackoffError.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ChatCompletionTransport.hpp"
 #include "llm/GeminiClient.hpp"
 #include "llm/LLMClient.hpp"
@@ -202,4 +203,41 @@ TEST_F(GeminiTest, AnEchoedKeyIsMaskedInMessagesAndLogs)
         EXPECT_STREQ(e.what(), "Client Error: Gemini returned HTTP 400: API key not valid: [redacted]");
     }
     EXPECT_EQ(log.text().find(kKey), std::string::npos);
+}
+
+// The environment may point the client at a server on this machine only: a
+// key never goes to a host the environment alone chose.
+TEST_F(GeminiTest, TheBaseAddressFromTheEnvironmentMustNameThisMachine)
+{
+    const std::string fallback = GeminiClient::kDefaultBaseAddress;
+    const std::vector<std::pair<std::optional<std::string>, std::string>> cases = {
+        {std::nullopt, fallback},
+        {"", fallback},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+        {"http://127.3.4.5:1", "http://127.3.4.5:1"},
+        {"https://localhost:9/", "https://localhost:9/"},
+        {"http://[::1]:81/", "http://[::1]:81/"},
+        {"https://evil.example/", fallback},
+        {"http://127.0.0.1.evil.example/", fallback},
+        {"http://user:pw@127.0.0.1/", fallback},
+        {"ftp://127.0.0.1/", fallback},
+        {"http://128.0.0.1/", fallback},
+        {"127.0.0.1:80", fallback},
+    };
+    for (const auto& [value, expected] : cases) {
+        env().set(GeminiClient::kBaseAddressVariable, value);
+        EXPECT_EQ(GeminiClient::configured_base_address(), expected) << value.value_or("<unset>");
+    }
+}
+
+TEST_F(GeminiTest, ACancelledRequestDoesNotTryTheOtherVersion)
+{
+    answers_["v1"].set({200, gemini_reply("Finance : Taxes")});
+    auto gemini = client();
+    bool cancelled = true;
+    gemini.set_cancel_check([&cancelled] { return cancelled; });
+    EXPECT_THROW(gemini.complete_prompt("hi", 0), ChatCompletionCancelled);
+    EXPECT_TRUE(server_.requests().empty());
+    cancelled = false;
+    EXPECT_EQ(gemini.complete_prompt("hi", 0), "Finance : Taxes");
 }

@@ -4,6 +4,7 @@
 #include "TinyModel.hpp"
 
 #include "config/UnicodeText.hpp"
+#include "llm/GeminiClient.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
@@ -162,4 +163,25 @@ TEST_F(LLMClientTest, AnswersFromLlamaServerWithinTheDeadline)
         LLMRequestRunner::run(client, [&] { return client.complete_prompt("Say hello.", 16); }, std::chrono::seconds(60),
                               nullptr);
     EXPECT_FALSE(completed.empty());
+}
+
+// A short key lives inside the client object itself; once it is destroyed no
+// byte of the key may remain there.
+TEST_F(LLMClientTest, NoCopyOfTheKeyOutlivesTheClient)
+{
+    const std::string key = "sk-short-key";
+    {
+        alignas(LLMClient) unsigned char storage[sizeof(LLMClient)];
+        auto* client = new (storage) LLMClient(key, "m", "http://127.0.0.1:1");
+        client->~LLMClient();
+        const std::string_view bytes(reinterpret_cast<const char*>(storage), sizeof(storage));
+        EXPECT_EQ(bytes.find(key), std::string_view::npos);
+    }
+    {
+        alignas(GeminiClient) unsigned char storage[sizeof(GeminiClient)];
+        auto* client = new (storage) GeminiClient(key, "m", "http://127.0.0.1:1");
+        client->~GeminiClient();
+        const std::string_view bytes(reinterpret_cast<const char*>(storage), sizeof(storage));
+        EXPECT_EQ(bytes.find(key), std::string_view::npos);
+    }
 }

@@ -121,6 +121,41 @@ TEST_F(LocalLLMClientTest, ADeadlineAlreadyPastReturnsWithoutAContext)
     EXPECT_GT(client.last_context_size(), 0);
 }
 
+TEST_F(LocalLLMClientTest, TheStopCheckEndsARequestLikeThePassedDeadline)
+{
+    // Asked to stop before the request: no context, an empty answer.
+    int polls = 0;
+    bool stop = true;
+    auto options = seeded(48);
+    options.stop_check = [&] {
+        ++polls;
+        return stop;
+    };
+    LocalLLMClient client(model(), nullptr, options);
+    EXPECT_EQ(client.complete_prompt("Say something.", 48), "");
+    EXPECT_EQ(client.last_context_size(), 0);
+    EXPECT_EQ(polls, 1);
+
+    // Asked to stop while generating: the answer so far is dropped and the
+    // request ends at once instead of running to its token limit.
+    stop = false;
+    polls = 0;
+    int polls_to_finish = 0;
+    EXPECT_NO_THROW(client.complete_prompt("Say something.", 48));
+    polls_to_finish = polls;
+    ASSERT_GT(polls_to_finish, 8);
+    polls = 0;
+    options.stop_check = nullptr;
+    LocalLLMClient later(model(), nullptr, [&] {
+        auto o = seeded(48);
+        o.stop_check = [&] { return ++polls > 6; };
+        return o;
+    }());
+    EXPECT_EQ(later.complete_prompt("Say something.", 48), "");
+    EXPECT_LT(polls, polls_to_finish);
+    EXPECT_GT(later.last_context_size(), 0);
+}
+
 TEST_F(LocalLLMClientTest, ALongDocumentStepsTheContextUpAndBack)
 {
     RuntimeLog log;

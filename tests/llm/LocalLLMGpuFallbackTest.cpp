@@ -3,124 +3,19 @@
 
 #include "IsolatedTest.hpp"
 #include "TinyModel.hpp"
+#include "support/FakeGpuRuntime.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "config/Utils.hpp"
-#include "llm/BackendTestHooks.hpp"
 #include "llm/LocalLLMClient.hpp"
-#include "llm/UnixGgmlRuntime.hpp"
-
-#include <ggml-backend.h>
-#include <llama.h>
 
 #include <atomic>
-#include <cstring>
-#include <mutex>
 
 using namespace tessary::test;
 
 namespace {
 
 constexpr auto kFile = static_cast<FileType>(0);
-
-// What the fake runtime does; tests set it, the fakes read it.
-struct Script {
-    bool fail_gpu_loads = false;
-    int pass_decodes = 0;
-    int fail_decodes = 0;
-    int fail_context_inits = 0;
-    std::vector<int> load_layers;
-    int decode_calls = 0;
-};
-Script& script()
-{
-    static Script s;
-    return s;
-}
-
-char fake_registry_tag;
-char fake_device_tag;
-auto* const kFakeRegistry = reinterpret_cast<ggml_backend_reg_t>(&fake_registry_tag);
-auto* const kFakeDevice = reinterpret_cast<ggml_backend_dev_t>(&fake_device_tag);
-
-template <typename Fn>
-Fn* real(const char* name)
-{
-    return reinterpret_cast<Fn*>(UnixGgmlRuntime::library_symbol(name));
-}
-
-ggml_backend_reg_t fake_reg_by_name(const char* name)
-{
-    if (std::strcmp(name, "Metal") == 0) return kFakeRegistry;
-    return real<decltype(ggml_backend_reg_by_name)>("ggml_backend_reg_by_name")(name);
-}
-size_t fake_reg_dev_count(ggml_backend_reg_t reg)
-{
-    if (reg == kFakeRegistry) return 1;
-    return real<decltype(ggml_backend_reg_dev_count)>("ggml_backend_reg_dev_count")(reg);
-}
-ggml_backend_dev_t fake_reg_dev_get(ggml_backend_reg_t reg, size_t index)
-{
-    if (reg == kFakeRegistry) return kFakeDevice;
-    return real<decltype(ggml_backend_reg_dev_get)>("ggml_backend_reg_dev_get")(reg, index);
-}
-void fake_dev_memory(ggml_backend_dev_t dev, size_t* free, size_t* total)
-{
-    if (dev == kFakeDevice) {
-        *free = 10ull << 30;
-        *total = 16ull << 30;
-        return;
-    }
-    real<decltype(ggml_backend_dev_memory)>("ggml_backend_dev_memory")(dev, free, total);
-}
-const char* fake_dev_name(ggml_backend_dev_t dev)
-{
-    if (dev == kFakeDevice) return "Fake Metal";
-    return real<decltype(ggml_backend_dev_name)>("ggml_backend_dev_name")(dev);
-}
-llama_model* fake_load(const char* path, llama_model_params params)
-{
-    script().load_layers.push_back(params.n_gpu_layers);
-    if (script().fail_gpu_loads && params.n_gpu_layers != 0) return nullptr;
-    return real<decltype(llama_model_load_from_file)>("llama_model_load_from_file")(path, params);
-}
-int32_t fake_decode(llama_context* ctx, llama_batch batch)
-{
-    ++script().decode_calls;
-    if (script().pass_decodes > 0) {
-        --script().pass_decodes;
-    } else if (script().fail_decodes > 0) {
-        --script().fail_decodes;
-        return 1;
-    }
-    return real<decltype(llama_decode)>("llama_decode")(ctx, batch);
-}
-llama_context* fake_init(llama_model* model, llama_context_params params)
-{
-    if (script().fail_context_inits > 0) {
-        --script().fail_context_inits;
-        return nullptr;
-    }
-    return real<decltype(llama_init_from_model)>("llama_init_from_model")(model, params);
-}
-
-void* resolve(const char* name)
-{
-    static const std::pair<const char*, void*> fakes[] = {
-        {"ggml_backend_reg_by_name", reinterpret_cast<void*>(&fake_reg_by_name)},
-        {"ggml_backend_reg_dev_count", reinterpret_cast<void*>(&fake_reg_dev_count)},
-        {"ggml_backend_reg_dev_get", reinterpret_cast<void*>(&fake_reg_dev_get)},
-        {"ggml_backend_dev_memory", reinterpret_cast<void*>(&fake_dev_memory)},
-        {"ggml_backend_dev_name", reinterpret_cast<void*>(&fake_dev_name)},
-        {"llama_model_load_from_file", reinterpret_cast<void*>(&fake_load)},
-        {"llama_decode", reinterpret_cast<void*>(&fake_decode)},
-        {"llama_init_from_model", reinterpret_cast<void*>(&fake_init)},
-    };
-    for (const auto& [fake, address] : fakes) {
-        if (std::strcmp(fake, name) == 0) return address;
-    }
-    return nullptr;
-}
 
 LocalLLMClient::Options seeded()
 {
@@ -138,14 +33,14 @@ protected:
     static void SetUpTestSuite()
     {
         // Before anything resolves an entry point: call sites keep what they get.
-        TestHooks::set_runtime_symbol_resolver(&resolve);
+        install_fake_gpu_runtime();
         ensure_runtime_loaded();
     }
 
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        script() = Script{};
+        fake_runtime() = FakeRuntimeScript{};
         // A machine that asks for no device in particular: the GPU is tried first.
         env().set("TESSARY_GPU_BACKEND", std::nullopt);
         env().set("LLAMA_ARG_DEVICE", std::nullopt);
@@ -161,7 +56,7 @@ protected:
 
 TEST_F(LocalLLMGpuFallbackTest, AFailingGpuLoadBacksOffThenMovesToTheCpu)
 {
-    script().fail_gpu_loads = true;
+    fake_runtime().fail_gpu_loads = true;
     RuntimeLog log;
     std::vector<std::string> reasons;
     LocalLLMClient client(model(), [&](const std::string& reason) {
@@ -171,7 +66,7 @@ TEST_F(LocalLLMGpuFallbackTest, AFailingGpuLoadBacksOffThenMovesToTheCpu)
 
     EXPECT_TRUE(log.contains("Metal device 'Fake Metal' total 16384.0 MiB, free 10240.0 MiB -> n_gpu_layers=2"))
         << log.text();
-    EXPECT_EQ(script().load_layers, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(fake_runtime().load_layers, (std::vector<int>{2, 1, 0}));
     const auto ladder = log.position("Failed to load model with n_gpu_layers=2; retrying with n_gpu_layers=1.");
     const auto cpu = log.position("Failed to load model with GPU backend; retrying on CPU.");
     ASSERT_NE(ladder, std::string::npos) << log.text();
@@ -193,7 +88,7 @@ TEST_F(LocalLLMGpuFallbackTest, AFailingGpuLoadBacksOffThenMovesToTheCpu)
 
 TEST_F(LocalLLMGpuFallbackTest, ADeclinedFallbackEndsConstruction)
 {
-    script().fail_gpu_loads = true;
+    fake_runtime().fail_gpu_loads = true;
     RuntimeLog log;
     try {
         LocalLLMClient client(model(), [](const std::string&) { return false; }, seeded());
@@ -203,24 +98,24 @@ TEST_F(LocalLLMGpuFallbackTest, ADeclinedFallbackEndsConstruction)
     }
     EXPECT_TRUE(log.contains("GPU fallback declined: model load failure"));
     EXPECT_TRUE(log.contains("GPU fallback declined during model load; aborting."));
-    EXPECT_EQ(script().load_layers, (std::vector<int>{2, 1}));
+    EXPECT_EQ(fake_runtime().load_layers, (std::vector<int>{2, 1}));
     EXPECT_FALSE(Utils::getenv_utf8("TESSARY_GPU_BACKEND").has_value());
 }
 
 TEST_F(LocalLLMGpuFallbackTest, AnExplicitLayerCountGoesStraightToTheCpu)
 {
-    script().fail_gpu_loads = true;
+    fake_runtime().fail_gpu_loads = true;
     env().set("TESSARY_N_GPU_LAYERS", "20");
     LocalLLMClient client(model(), nullptr, seeded());
-    EXPECT_EQ(script().load_layers, (std::vector<int>{20, 0}));
+    EXPECT_EQ(fake_runtime().load_layers, (std::vector<int>{20, 0}));
 
     // Zero layers is a CPU request: a failing load is final, nobody is asked.
-    script() = Script{};
-    script().fail_gpu_loads = true;
+    fake_runtime() = FakeRuntimeScript{};
+    fake_runtime().fail_gpu_loads = true;
     env().set("TESSARY_N_GPU_LAYERS", "0");
     bool asked = false;
     LocalLLMClient cpu(model(), [&](const std::string&) { return asked = true; }, seeded());
-    EXPECT_EQ(script().load_layers, (std::vector<int>{0}));
+    EXPECT_EQ(fake_runtime().load_layers, (std::vector<int>{0}));
     EXPECT_FALSE(asked);
 }
 
@@ -232,7 +127,7 @@ TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheGpuIsRetriedOnTheCpu)
     std::vector<LocalLLMClient::Status> statuses;
     client.set_status_callback([&](LocalLLMClient::Status s) { statuses.push_back(s); });
 
-    script().fail_decodes = 1;
+    fake_runtime().fail_decodes = 1;
     EXPECT_NO_THROW(client.complete_prompt("Hello there", 4));
     EXPECT_TRUE(log.contains("LLM generation failed on GPU (llama_decode failed with status 1 during prompt "
                              "evaluation); retrying on CPU."))
@@ -248,7 +143,7 @@ TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheCpuIsAnErrorNotAnAnswer)
     RuntimeLog log;
     bool asked = false;
     LocalLLMClient client(model(), [&](const std::string&) { return asked = true; }, seeded());
-    script().fail_decodes = 1;
+    fake_runtime().fail_decodes = 1;
     try {
         client.complete_prompt("Hello there", 4);
         FAIL() << "a failed decode returned an answer";
@@ -260,9 +155,9 @@ TEST_F(LocalLLMGpuFallbackTest, ADecodeFailureOnTheCpuIsAnErrorNotAnAnswer)
 
     // A failure while sampling is an error too: the prompt (one chunk) goes
     // through, the first sampled token fails.
-    script() = Script{};
-    script().pass_decodes = 1;
-    script().fail_decodes = 1;
+    fake_runtime() = FakeRuntimeScript{};
+    fake_runtime().pass_decodes = 1;
+    fake_runtime().fail_decodes = 1;
     try {
         client.complete_prompt("Hi", 4);
         FAIL() << "a failed decode returned an answer";
@@ -276,7 +171,7 @@ TEST_F(LocalLLMGpuFallbackTest, ContextCreationWalksDownTheLadderAndKeepsWhatWor
     RuntimeLog log;
     env().set("TESSARY_GPU_BACKEND", "cpu");
     LocalLLMClient client(model(), nullptr, seeded());
-    script().fail_context_inits = 2; // (2048, 2048) and (2048, 1024) fail
+    fake_runtime().fail_context_inits = 2; // (2048, 2048) and (2048, 1024) fail
     EXPECT_NO_THROW(client.complete_prompt("Hello", 4));
     EXPECT_TRUE(log.contains("Failed to initialize llama context (n_ctx=2048, n_batch=2048); retrying with smaller "
                              "buffers"));
@@ -285,10 +180,10 @@ TEST_F(LocalLLMGpuFallbackTest, ContextCreationWalksDownTheLadderAndKeepsWhatWor
     EXPECT_EQ(client.context_params().n_batch, 512u);
 
     // On the CPU a context that never comes gives an empty answer, without a fallback.
-    script().fail_context_inits = 100;
+    fake_runtime().fail_context_inits = 100;
     EXPECT_EQ(client.complete_prompt("Hello", 4), "");
     EXPECT_TRUE(log.contains("Failed to initialize llama context"));
-    script().fail_context_inits = 0;
+    fake_runtime().fail_context_inits = 0;
 }
 
 TEST_F(LocalLLMGpuFallbackTest, AContextThatFailsOnTheGpuIsRetriedOnTheCpu)
@@ -300,7 +195,7 @@ TEST_F(LocalLLMGpuFallbackTest, AContextThatFailsOnTheGpuIsRetriedOnTheCpu)
         return true;
     }, seeded());
     ASSERT_EQ(client.loaded_gpu_layers(), 2);
-    script().fail_context_inits = 6; // the first try and all five ladder pairs of 2048
+    fake_runtime().fail_context_inits = 6; // the first try and all five ladder pairs of 2048
     EXPECT_NO_THROW(client.complete_prompt("Hello", 4));
     EXPECT_TRUE(log.contains("Context init failed on GPU; reloading model on CPU and retrying."));
     EXPECT_EQ(reasons, (std::vector<std::string>{"context initialization failure"}));
@@ -308,11 +203,31 @@ TEST_F(LocalLLMGpuFallbackTest, AContextThatFailsOnTheGpuIsRetriedOnTheCpu)
     EXPECT_GT(client.last_context_size(), 0);
 
     LocalLLMClient declined(model(), [](const std::string&) { return false; }, seeded());
-    script().fail_context_inits = 6;
+    fake_runtime().fail_context_inits = 6;
     try {
         declined.complete_prompt("Hello", 4);
         FAIL() << "answered";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "GPU backend failed during context initialization and CPU fallback was declined.");
     }
+}
+
+TEST_F(LocalLLMGpuFallbackTest, AStopAskedForInsideADecodeAbortsItAndGivesNoAnswer)
+{
+    env().set("TESSARY_GPU_BACKEND", "cpu");
+    std::atomic<int> polls_inside{0};
+    auto options = seeded();
+    options.inference_options->output_tokens = 32;
+    // Only the runtime's abort check, called from within llama_decode, sees true.
+    options.stop_check = [&] {
+        if (fake_runtime().decoding == 0) return false;
+        ++polls_inside;
+        return true;
+    };
+    LocalLLMClient client(model(), nullptr, options);
+    std::string answer = "unset";
+    EXPECT_NO_THROW(answer = client.complete_prompt("Hello there, tell me a long story", 32));
+    EXPECT_EQ(answer, "");
+    EXPECT_GE(polls_inside.load(), 1);
+    EXPECT_EQ(fake_runtime().decode_calls, 1); // the prompt's decode was aborted; nothing was generated
 }

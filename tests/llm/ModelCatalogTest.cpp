@@ -149,6 +149,21 @@ TEST_F(ModelCatalogTest, VisualModelTableAndIds)
               models_ / "gemma-3-4b-it" / "mmproj.gguf");
 }
 
+// The settings keep a visual model id only when it names a known model; they
+// check it against the id list of the ground floor, which must name exactly
+// the catalog's models.
+TEST_F(ModelCatalogTest, SettingsKnowExactlyTheCatalogsVisualModels)
+{
+    const auto& descriptors = visual_model_descriptors();
+    ASSERT_EQ(kBuiltInVisualModelIds.size(), descriptors.size());
+    for (const auto& descriptor : descriptors) {
+        EXPECT_TRUE(is_builtin_visual_model_id(descriptor.id)) << descriptor.id;
+    }
+    EXPECT_EQ(kDefaultVisualModelId, default_visual_model_descriptor().id);
+    EXPECT_FALSE(is_builtin_visual_model_id("custom"));
+    EXPECT_FALSE(is_builtin_visual_model_id(""));
+}
+
 TEST_F(ModelCatalogTest, OlderProjectorFilesAreAcceptedOnlyWhenTheyCanBeAttributed)
 {
     const auto& llava = *find_visual_model_descriptor("llava-v1.6-mistral-7b");

@@ -1,5 +1,6 @@
 #include "ui/CacheMaintenanceDialog.hpp"
 #include "IsolatedTest.hpp"
+#include "MessageBoxAnswerer.hpp"
 #include "config/Utils.hpp"
 #include "store/CacheMaintenanceService.hpp"
 
@@ -28,49 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using Target = CacheMaintenanceTarget;
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QString informative;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-};
-
-// Answers the message boxes the dialog opens, in order, by pressing the
-// button with the given text, and records what each box said.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QStringList answers) : answers_(std::move(answers))
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
-        timer_.start();
-    }
-
-    std::vector<SeenBox> seen;
-
-private:
-    static QString plain(QString text) { return text.remove('&'); }
-
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
-        QAbstractButton* target = nullptr;
-        const QString wanted = answers_.isEmpty() ? QString("OK") : answers_.takeFirst();
-        for (QAbstractButton* button : box->buttons()) {
-            record.buttons.push_back(plain(button->text()));
-            if (plain(button->text()) == wanted) target = button;
-        }
-        seen.push_back(record);
-        if (target == nullptr) target = box->buttons().value(0);
-        if (target != nullptr) target->click();
-    }
-
-    QStringList answers_;
-    QTimer timer_;
-};
+using tessary::test::MessageBoxAnswerer;
 
 void write_file(const fs::path& path, const std::string& content)
 {
@@ -221,7 +180,7 @@ TEST_F(CacheMaintenanceDialogTest, ClearingAPopulatedCacheConfirmsAndReportsWhat
     CacheMaintenanceDialog dialog(*service, false);
     ASSERT_EQ(size_label(dialog, "categorizationCachePanel")->text(), size);
 
-    BoxAnswerer answerer({"Clear", "OK"});
+    MessageBoxAnswerer answerer({"Clear", "OK"});
     button(dialog, "categorizationClearButton")->click();
 
     ASSERT_EQ(answerer.seen.size(), 2u);
@@ -245,7 +204,7 @@ TEST_F(CacheMaintenanceDialogTest, CancelLeavesThePanelAsItWas)
     auto service = make_service();
     CacheMaintenanceDialog dialog(*service, false);
     EXPECT_EQ(size_label(dialog, "imageLocationCachePanel")->text(), "1.5 KB");
-    BoxAnswerer answerer({"Cancel"});
+    MessageBoxAnswerer answerer({"Cancel"});
     button(dialog, "imageLocationClearButton")->click();
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, "Clear Image location cache?");
@@ -262,7 +221,7 @@ TEST_F(CacheMaintenanceDialogTest, AMissingCacheIsAlreadyEmptyAndAnUnknownPathCa
     EXPECT_EQ(text_of(dialog, "logsPathValueLabel"), "None");
     EXPECT_FALSE(button(dialog, "logsClearButton")->isEnabled());
 
-    BoxAnswerer answerer({"OK"});
+    MessageBoxAnswerer answerer({"OK"});
     button(dialog, "imageLocationClearButton")->click();
     ASSERT_EQ(answerer.seen.size(), 1u) << "no confirmation for an empty cache";
     EXPECT_EQ(answerer.seen[0].title, "Clear cache");
@@ -283,7 +242,7 @@ TEST_F(CacheMaintenanceDialogTest, FailuresShowTheirTextOrAGenericOne)
     auto service = make_service(callbacks);
     CacheMaintenanceDialog dialog(*service, false);
 
-    BoxAnswerer answerer({"Clear", "OK", "Clear", "OK"});
+    MessageBoxAnswerer answerer({"Clear", "OK", "Clear", "OK"});
     button(dialog, "categorizationClearButton")->click();
     button(dialog, "logsClearButton")->click();
     ASSERT_EQ(answerer.seen.size(), 4u);

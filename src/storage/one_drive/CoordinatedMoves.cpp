@@ -1,6 +1,6 @@
 #include "storage/one_drive/CoordinatedMoves.hpp"
 
-#include "analysis/DisableMaterialization.hpp"
+#include "storage/DisableMaterialization.hpp"
 #include "storage/LocalFileTransfer.hpp"
 #include "storage/one_drive/MacPathInspection.hpp"
 

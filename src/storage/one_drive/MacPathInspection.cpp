@@ -1,6 +1,6 @@
 #include "storage/one_drive/MacPathInspection.hpp"
 
-#include "analysis/DisableMaterialization.hpp"
+#include "storage/DisableMaterialization.hpp"
 
 #include <QCryptographicHash>
 

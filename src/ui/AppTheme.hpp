@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QPalette;
+
+// Style sheets for the framed panels, tables and buttons of the main window,
+// the review dialog and the progress dialog. The colours follow the palette
+// passed in, so light and dark themes both read well; nothing is cached.
+namespace AppTheme {
+
+QString file_explorer_panel_style_sheet(const QPalette& palette);
+QString file_listing_panel_style_sheet(const QPalette& palette);
+QString folder_structure_plugin_status_style_sheet(const QPalette& palette);
+QString review_dialog_style_sheet(const QPalette& palette);
+QString progress_dialog_style_sheet(const QPalette& palette);
+
+} // namespace AppTheme

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+// The common error box of every window.
+namespace DialogUtils {
+
+// A modal critical box titled "Error" with one OK button; returns when it is
+// closed. The message is shown as plain text, so markup inside an exception
+// text is never interpreted.
+void show_error_dialog(QWidget* parent, const std::string& message);
+
+} // namespace DialogUtils

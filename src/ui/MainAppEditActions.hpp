@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+// The Edit menu's operations on a line edit, through the general clipboard.
+// A null edit, an empty selection or an empty clipboard does nothing.
+namespace MainAppEditActions {
+
+QString get_selection(QLineEdit* edit, bool remove);
+void on_copy(QLineEdit* edit);
+void on_cut(QLineEdit* edit);
+void on_paste(QLineEdit* edit);
+// Removes the selection; the clipboard keeps what it had.
+void on_delete(QLineEdit* edit);
+
+} // namespace MainAppEditActions

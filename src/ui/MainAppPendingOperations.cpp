@@ -1,0 +1,65 @@
+// Window operations whose behaviour belongs to features still to come
+// (analysis runs, results, folder selection, the File Explorer, the dialogs
+// of the menus). Each is wired already and does nothing, or the least that
+// keeps the window consistent, until its feature lands.
+#include "ui/MainApp.hpp"
+
+#include "ui/MainAppHelpActions.hpp"
+
+void MainApp::on_analyze_clicked() {}
+void MainApp::handle_analysis_finished() {}
+void MainApp::handle_analysis_cancelled() {}
+void MainApp::handle_analysis_failure(const std::string&) {}
+void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
+void MainApp::maybe_show_whats_new_popup() {}
+void MainApp::show_suitability_benchmark_dialog(bool) {}
+void MainApp::on_directory_selected(const QString&, bool) {}
+void MainApp::on_destination_directory_selected(const QString&) {}
+void MainApp::connect_folder_contents_signals() {}
+void MainApp::refresh_windows_explorer_extension_actions() {}
+void MainApp::open_windows_explorer_extension_install_page() {}
+void MainApp::open_windows_explorer_extension_settings() {}
+void MainApp::open_windows_explorer_extension_activity_window() {}
+void MainApp::show_folder_structure_initializer_dialog() {}
+void MainApp::initialize_destination_depth_validation() {}
+void MainApp::update_destination_depth_status() {}
+bool MainApp::destination_depth_blocks_analysis() const { return false; }
+void MainApp::schedule_backend_status_probe() {}
+QString MainApp::current_backend_status_text() const { return {}; }
+void MainApp::sync_whitelists_to_learning_store() {}
+void MainApp::refresh_category_language_menu() {}
+void MainApp::on_language_selected(Language) {}
+void MainApp::on_category_language_selected(CategoryLanguage) {}
+void MainApp::apply_accessibility_metadata() {}
+void MainApp::setup_file_explorer()
+{
+    create_file_explorer_dock();
+    setup_file_system_model();
+    setup_file_explorer_view();
+    connect_file_explorer_signals();
+    apply_file_explorer_preferences();
+}
+void MainApp::create_file_explorer_dock() {}
+void MainApp::setup_file_system_model() {}
+void MainApp::setup_file_explorer_view() {}
+void MainApp::connect_file_explorer_signals() {}
+void MainApp::apply_file_explorer_preferences() {}
+void MainApp::focus_file_explorer_on_path(const QString&) {}
+void MainApp::undo_last_run() {}
+void MainApp::show_review_history_dialog() {}
+void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
+void MainApp::show_llm_selection_dialog() {}
+void MainApp::show_backend_management_dialog() {}
+void MainApp::show_whitelist_manager() {}
+void MainApp::reset_learned_behavior() {}
+void MainApp::show_cache_cleanup_dialog() {}
+void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
+void MainApp::show_plugins_dialog() {}
+void MainApp::handle_development_prompt_logging(bool) {}
+void MainApp::run_large_whitelist_llm_test() {}
+void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
+void MainApp::set_categorization_style(bool) {}
+void MainApp::apply_whitelist_to_selector() {}
+void MainApp::update_results_view_mode() {}
+void MainApp::update_destination_folder_controls() {}
+void MainApp::update_folder_contents(const QString&) {}

@@ -1,0 +1,260 @@
+// Faults of an analysis job run by the real program: a stop while a remote
+// request waits for its answer, and failures that belong to one entry.
+#include "HeadlessJobSupport.hpp"
+#include "TinyModel.hpp"
+#include "support/LocalRuntimeSupport.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+QString text(const fs::path& path)
+{
+    return QString::fromStdString(Utils::path_to_utf8(path));
+}
+
+// A model service that holds every answer for 30 s (or until the test ends),
+// on the path of the OpenAI-compatible protocol and on those of Gemini.
+class StalledService {
+public:
+    StalledService()
+    {
+        const auto stall = [this](const httplib::Request&, httplib::Response& response) {
+            started_.fetch_add(1);
+            const auto until = Clock::now() + std::chrono::seconds(30);
+            while (Clock::now() < until && !closing_.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            response.set_content(chat_reply("Finance : Taxes"), "application/json");
+        };
+        server_.server().Post("/v1/chat/completions", stall);
+        server_.server().Post(R"(/v1(beta)?/models/.*)", stall);
+        server_.start();
+    }
+    ~StalledService()
+    {
+        closing_.store(true);
+        server_.stop();
+    }
+
+    std::string base_url() const { return server_.base_url(); }
+    int started() const { return started_.load(); }
+
+private:
+    ScriptedHttpServer server_;
+    std::atomic<int> started_{0};
+    std::atomic<bool> closing_{false};
+};
+
+class HeadlessAnalysisFaultTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        work = env().make_dir("work");
+        in = work / "in";
+        fs::create_directories(in);
+        std::ofstream(in / "a.txt") << "first quarter invoice";
+        std::ofstream(in / "b.txt") << "tax notes";
+    }
+
+    QStringList categorize(const QStringList& extra = {}) const
+    {
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", text(in), "--status-file",
+                                 text(work / "job.json")};
+        return arguments + extra;
+    }
+
+    fs::path work;
+    fs::path in;
+};
+
+} // namespace
+
+// The stop file ends the request that is waiting for the service, for both
+// remote protocols, well before the service would answer.
+TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
+{
+    for (const char* service_kind : {"custom endpoint", "gemini", "document summary"}) {
+        SCOPED_TRACE(service_kind);
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.json.stop");
+        StalledService service;
+        if (std::string(service_kind) == "gemini") {
+            env().set("TESSARY_GEMINI_BASE_URL", service.base_url() + "/");
+            Settings settings;
+            settings.load();
+            settings.set_llm_choice(LLMChoice::Remote_Gemini);
+            settings.set_gemini_api_key("gemini-test-key");
+            settings.save();
+        } else {
+            choose_custom_endpoint(service.base_url() + "/v1");
+        }
+        choose_sorting_mode(SortingMode::GeneratedCategories);
+
+        QStringList extra = {"--review-only"};
+        if (std::string(service_kind) == "document summary") {
+            // The first request asks for the summary of a document's text.
+            std::ofstream(work / "documents.json") << R"({"analyzeDocumentsByContent": true})";
+            extra << "--settings-overrides-file" << text(work / "documents.json");
+        }
+        QProcess process;
+        start_tessary(process, categorize(extra));
+        for (int i = 0; i < 1200 && service.started() == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        ASSERT_EQ(service.started(), 1);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::ofstream(work / "job.json.stop") << "";
+        const auto touched = Clock::now();
+        const auto outcome = finish_tessary(process);
+        const auto took = Clock::now() - touched;
+
+        EXPECT_LT(took, std::chrono::seconds(2))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+        EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "cancelled") << outcome.out;
+        // Neither the other file nor the other API version was asked.
+        EXPECT_EQ(service.started(), 1);
+        EXPECT_TRUE(fs::exists(in / "a.txt"));
+        EXPECT_FALSE(fs::exists(work / "job.review.json"));
+    }
+}
+
+// The tiny model, whose tokens are single characters, over three ordinary
+// files and one whose prompt (a name of 250 characters over a long text)
+// cannot fit. At a context of 512 tokens no categorization prompt fits; at
+// 2575 the ordinary ones do (about 2500 tokens) and the long one does not
+// (about 2700). Either way each entry that cannot fit stays unassigned with
+// the budget error in its progress line and its entry, every other entry is
+// asked, and the job ends as it would without the long one.
+TEST_F(HeadlessAnalysisFaultTest, AnEntryWhosePromptCannotFitDoesNotEndTheRun)
+{
+    for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
+        env().set(name, std::nullopt);
+    }
+    env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
+    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+    choose_custom_local_model(TinyModel::path());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    std::ofstream(in / "c.txt") << "meeting minutes";
+    std::string long_name;
+    while (long_name.size() < 250) {
+        long_name += "quarterly-financial-statement-";
+    }
+    long_name.resize(250);
+    long_name += ".txt";
+    {
+        std::ofstream long_file(in / long_name);
+        for (int i = 0; i < 2000; ++i) {
+            long_file << "revenue expenses ledger balance audit invoice ";
+        }
+    }
+    const std::vector<std::string> ordinary = {"a.txt", "b.txt", "c.txt"};
+
+    for (const char* context : {"512", "2575"}) {
+        SCOPED_TRACE(context);
+        const bool ordinary_fit = std::string(context) != "512";
+        env().set("TESSARY_CTX_TOKENS", std::string(context));
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+
+        const auto outcome = run_tessary(categorize({"--review-only"}));
+        ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+        const QJsonObject status = read_json(work / "job.json");
+        const QString word = status.value("status").toString();
+        EXPECT_TRUE(word == "review_required" || word == "completed") << outcome.out;
+        EXPECT_EQ(status.value("entryCount").toInt(), 4) << outcome.out;
+
+        const auto messages = progress_messages(outcome.out);
+        const auto budget_line = [&](const std::string& name) {
+            return std::find_if(messages.begin(), messages.end(), [&](const std::string& line) {
+                return line.starts_with("[LLM-ERROR] " + name + " (") &&
+                       line.find("input token budget") != std::string::npos;
+            }) != messages.end();
+        };
+        EXPECT_TRUE(budget_line(long_name)) << outcome.out;
+        for (const auto& name : ordinary) {
+            // Each ordinary file is put before the model; its answer decides.
+            EXPECT_NE(std::find(messages.begin(), messages.end(), "[SORT] " + name + " (File)"), messages.end())
+                << name;
+            EXPECT_EQ(budget_line(name), !ordinary_fit) << name;
+        }
+
+        // The long entry is unassigned and says why; nothing moved.
+        bool found = false;
+        for (const auto& value : status.value("entries").toArray()) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value("fileName").toString().toStdString() != long_name) {
+                continue;
+            }
+            found = true;
+            EXPECT_TRUE(entry.value("category").toString().isEmpty());
+            EXPECT_TRUE(entry.value("message").toString().contains("input token budget"))
+                << entry.value("message").toString().toStdString();
+        }
+        EXPECT_TRUE(found) << outcome.out;
+        for (const auto& name : ordinary) {
+            EXPECT_TRUE(fs::exists(in / name));
+        }
+    }
+}
+
+// A fresh profile sorts into the existing folders of the destination; over a
+// folder without subfolders no target can be chosen, and every entry says so
+// instead of claiming that its category is missing. The overrides file of
+// the README switches the same job to generated category folders.
+TEST_F(HeadlessAnalysisFaultTest, WithoutFoldersToSortIntoEveryEntryNamesTheRoutingFailure)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "completed") << outcome.out;
+    EXPECT_EQ(status.value("message").toString(),
+              "Headless categorize completed. Review entries: 2. Moved: 0. Renamed: 0. Skipped: 2.");
+    const QJsonArray entries = status.value("entries").toArray();
+    ASSERT_EQ(entries.size(), 2);
+    for (const auto& value : entries) {
+        const std::string message = value.toObject().value("message").toString().toStdString();
+        EXPECT_EQ(message, "No target folder could be chosen: the destination '" + Utils::path_to_utf8(in) +
+                               "' has no folders to sort into and new folders are not allowed (sorting mode: "
+                               "existing folder tree).");
+    }
+
+    // The two-line file shown in the README.
+    std::ofstream(work / "overrides.json") << "{\"sortingMode\": \"generatedCategories\",\n"
+                                              " \"useSubcategories\": true}\n";
+    fs::remove(work / "job.json");
+    const auto generated =
+        run_tessary(categorize({"--review-only", "--settings-overrides-file", text(work / "overrides.json")}));
+    ASSERT_EQ(generated.exit_code, 0) << generated.out << generated.err;
+    EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "review_required") << generated.out;
+    const QJsonArray planned = read_json(work / "job.review.json").value("entries").toArray();
+    ASSERT_EQ(planned.size(), 2);
+    for (const auto& value : planned) {
+        const QJsonObject entry = value.toObject();
+        EXPECT_EQ(entry.value("category").toString(), "Finance");
+        EXPECT_EQ(entry.value("plannedDestination").toString().toStdString(),
+                  Utils::path_to_utf8(in / "Finance" / "Taxes" / entry.value("fileName").toString().toStdString()));
+    }
+}

@@ -1,0 +1,258 @@
+#include "CapturedLog.hpp"
+#include "storage/FileScanner.hpp"
+
+#include "IsolatedTest.hpp"
+#include "config/Utils.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+namespace {
+
+// "core_logger" as bare messages; contains() asks for a whole line.
+class CapturedLog : public tessary::test::CapturedLog {
+public:
+    CapturedLog() : tessary::test::CapturedLog("core_logger", "%v") {}
+    bool contains(const std::string& line) const { return has_line(line); }
+    std::string joined() const
+    {
+        std::string out;
+        for (const auto& line : lines()) out += line;
+        return out;
+    }
+};
+
+void touch(const fs::path& path, const std::string& content = "x")
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << content;
+}
+
+// Entries as paths relative to the root, with a trailing "/" for directories.
+std::set<std::string> relative(const std::vector<FileEntry>& entries, const fs::path& root)
+{
+    std::set<std::string> out;
+    for (const auto& entry : entries) {
+        const fs::path full = Utils::utf8_to_path(entry.full_path);
+        EXPECT_EQ(Utils::path_to_utf8(full.filename()), entry.file_name);
+        std::string rel = Utils::path_to_utf8(full.lexically_relative(root));
+        if (entry.type == FileType::Directory) rel += "/";
+        EXPECT_TRUE(out.insert(rel).second) << "listed twice: " << rel;
+    }
+    return out;
+}
+
+constexpr FileScanOptions kFilesRecursive = FileScanOptions::Files | FileScanOptions::Recursive;
+
+class FileScannerTest : public tessary::test::IsolatedTest {
+protected:
+    std::vector<FileEntry> scan(const fs::path& dir, FileScanOptions options,
+                                const FileScannerBehavior& behavior = {}) const
+    {
+        return FileScanner().get_directory_entries(Utils::path_to_utf8(dir), options, behavior);
+    }
+
+    // The fixture tree of junk, hidden, bundle, project and link entries.
+    fs::path make_fixture_tree() const
+    {
+        const fs::path root = env().make_dir("tree");
+        for (const char* junk : {".DS_Store", "Thumbs.db", "desktop.ini", ".tsry-folder-purposes.json"}) {
+            touch(root / junk);
+            touch(root / "sub" / junk);
+        }
+        touch(root / "Desktop.ini");
+        touch(root / ".env");
+        touch(root / ".hidden" / "inside.txt");
+        touch(root / "Tool.app" / "inner.txt");
+        touch(root / "Settings.PREFPANE" / "Contents" / "x.plist");
+        touch(root / "notes.app");
+        fs::create_directories(root / "repo" / ".git");
+        touch(root / "repo" / "main.c");
+        touch(root / "scene" / "x.blend");
+        touch(root / "proj" / "package.json");
+        touch(root / "sub" / "deeper" / "b.txt");
+        touch(root / "a.txt");
+        fs::create_symlink(".", root / "loop");
+        return root;
+    }
+};
+
+TEST_F(FileScannerTest, RecursiveFilesOnlyListingKeepsWhatMayBeSorted)
+{
+    const fs::path root = make_fixture_tree();
+    const auto listed = relative(scan(root, kFilesRecursive), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"Desktop.ini", "Tool.app", "Settings.PREFPANE", "notes.app",
+                                             "scene/x.blend", "proj/package.json", "sub/deeper/b.txt",
+                                             "a.txt"}));
+}
+
+TEST_F(FileScannerTest, HiddenBitAddsHiddenEntriesButNeverJunk)
+{
+    const fs::path root = make_fixture_tree();
+    const auto listed = relative(scan(root, kFilesRecursive | FileScanOptions::Hidden), root);
+    EXPECT_TRUE(listed.count(".env"));
+    EXPECT_TRUE(listed.count(".hidden/inside.txt"));
+    EXPECT_FALSE(listed.count(".DS_Store"));
+    EXPECT_FALSE(listed.count("sub/desktop.ini"));
+    EXPECT_FALSE(listed.count("repo/main.c"));
+}
+
+TEST_F(FileScannerTest, DirectoriesOnlyLeavesOutBundlesAndProjects)
+{
+    const fs::path root = make_fixture_tree();
+    const auto listed = relative(scan(root, FileScanOptions::Directories | FileScanOptions::Recursive), root);
+    // The link to "." is listed once, as what it points to, and never opened.
+    EXPECT_EQ(listed, (std::set<std::string>{"scene/", "proj/", "sub/", "sub/deeper/", "loop/"}));
+}
+
+TEST_F(FileScannerTest, NonRecursiveListsOnlyTheTopFolder)
+{
+    const fs::path root = make_fixture_tree();
+    const auto listed = relative(scan(root, FileScanOptions::Files | FileScanOptions::Directories), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"Desktop.ini", "Tool.app", "Settings.PREFPANE", "notes.app",
+                                             "a.txt", "scene/", "proj/", "sub/", "loop/"}));
+}
+
+TEST_F(FileScannerTest, ProtectedRootYieldsNothingAndSaysWhy)
+{
+    const fs::path root = make_fixture_tree();
+    CapturedLog log;
+    EXPECT_TRUE(scan(root / "repo", kFilesRecursive).empty());
+    EXPECT_TRUE(log.contains("Skipping protected Git repository at '" + Utils::path_to_utf8(root / "repo")
+                             + "': Source repositories depend on stable relative paths tracked by version control."))
+        << log.joined();
+}
+
+TEST_F(FileScannerTest, NestedProtectedFolderIsLoggedAndSkipped)
+{
+    const fs::path root = make_fixture_tree();
+    CapturedLog log;
+    scan(root, kFilesRecursive);
+    EXPECT_TRUE(log.contains("Skipping protected Git repository at '" + Utils::path_to_utf8(root / "repo")
+                             + "': Source repositories depend on stable relative paths tracked by version control."));
+    EXPECT_THAT(log.joined(), HasSubstr("Directory scan complete for '" + Utils::path_to_utf8(root) + "': 8 item(s) queued"));
+}
+
+TEST_F(FileScannerTest, LinksToOutsideFoldersAreNeverOpened)
+{
+    const fs::path root = env().make_dir("chosen");
+    const fs::path outside = env().make_dir("outside");
+    touch(outside / "secret.txt");
+    touch(outside / "nested" / "deep.txt");
+    touch(root / "own.txt");
+    fs::create_directory_symlink(outside, root / "elsewhere");
+    fs::create_symlink(outside / "secret.txt", root / "secret-link.txt");
+
+    const auto listed = relative(scan(root, kFilesRecursive | FileScanOptions::Directories), root);
+    // A link to a file is listed as the link itself (moving it moves the link).
+    EXPECT_EQ(listed, (std::set<std::string>{"own.txt", "secret-link.txt", "elsewhere/"}));
+}
+
+TEST_F(FileScannerTest, DanglingLinkIsWarnedAboutAndLeftOut)
+{
+    const fs::path root = env().make_dir("d");
+    touch(root / "kept.txt");
+    fs::create_symlink(root / "gone", root / "dangling");
+    CapturedLog log;
+    const auto listed = relative(scan(root, FileScanOptions::Files), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"kept.txt"}));
+    EXPECT_TRUE(log.contains("Skipping entry after filesystem error '" + Utils::path_to_utf8(root / "dangling")
+                             + "': No such file or directory"))
+        << log.joined();
+}
+
+TEST_F(FileScannerTest, ProviderBehaviourDropsLinksAndBookkeeping)
+{
+    const fs::path root = env().make_dir("box");
+    touch(root / "report.docx");
+    touch(root / "~$report.docx");
+    touch(root / ".dropbox.cache" / "blob");
+    touch(root / ".dropbox");
+    fs::create_symlink(root / "report.docx", root / "link.docx");
+
+    FileScannerBehavior behavior;
+    behavior.skip_reparse_points = true;
+    behavior.additional_junk_names = {".dropbox", ".dropbox.attr", ".dropbox.cache"};
+    behavior.additional_junk_prefixes = {"", "~$"};
+    const auto listed = relative(scan(root, kFilesRecursive | FileScanOptions::Hidden, behavior), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"report.docx"}));
+
+    // The local default keeps the link and the lock-file lookalike.
+    EXPECT_EQ(relative(scan(root, FileScanOptions::Files), root),
+              (std::set<std::string>{"report.docx", "~$report.docx", "link.docx"}));
+}
+
+TEST_F(FileScannerTest, ProtectionCanBeSwitchedOff)
+{
+    const fs::path root = make_fixture_tree();
+    FileScannerBehavior behavior;
+    behavior.detect_protected_projects = false;
+    const auto listed = relative(scan(root / "repo", FileScanOptions::Files, behavior), root);
+    EXPECT_EQ(listed, (std::set<std::string>{"repo/main.c"}));
+}
+
+TEST_F(FileScannerTest, UnusableRootsThrowAfterAWarning)
+{
+    const fs::path root = env().make_dir("r");
+    touch(root / "file.txt");
+    CapturedLog log;
+    EXPECT_THROW(scan(root / "missing", FileScanOptions::Files), fs::filesystem_error);
+    EXPECT_THAT(log.joined(), HasSubstr("Error while scanning '" + Utils::path_to_utf8(root / "missing") + "': "));
+    EXPECT_THROW(scan(root / "file.txt", kFilesRecursive), fs::filesystem_error);
+    try {
+        scan(root / "missing", FileScanOptions::Files);
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(error.path1(), root / "missing");
+    }
+}
+
+TEST_F(FileScannerTest, UnreadableSubfolderIsSimplyEmpty)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const fs::path root = env().make_dir("r");
+    touch(root / "locked" / "x.txt");
+    touch(root / "open.txt");
+    ::chmod((root / "locked").c_str(), 0);
+    const auto listed = relative(scan(root, kFilesRecursive), root);
+    ::chmod((root / "locked").c_str(), 0755);
+    EXPECT_EQ(listed, (std::set<std::string>{"open.txt"}));
+}
+
+TEST_F(FileScannerTest, SocketsAndPipesAreNeverListed)
+{
+    const fs::path root = env().make_dir("r");
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+    touch(root / "plain");
+    EXPECT_EQ(relative(scan(root, FileScanOptions::Files | FileScanOptions::Directories), root),
+              (std::set<std::string>{"plain"}));
+}
+
+TEST_F(FileScannerTest, EntryTextsKeepNonUtf8Bytes)
+{
+    const fs::path root = env().make_dir("r");
+    const std::string odd = "caf\xE9.txt"; // Latin-1, not UTF-8
+    touch(root / odd);
+    const auto entries = scan(root, FileScanOptions::Files);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].file_name, odd);
+    EXPECT_EQ(Utils::utf8_to_path(entries[0].full_path), root / odd);
+    fs::remove(root / odd); // the temporary folder's own clean-up cannot name it
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tessary::screenshots {
+
+// One named picture of a window in a fixed state. The function builds the
+// window, brings it into that state and returns the grab; it may throw.
+struct Scene {
+    QString name;
+    std::function<QImage()> grab;
+};
+
+// Every scene, in the order they are written. Later windows add theirs here.
+std::vector<Scene> all_scenes();
+
+// The two fixed palettes the scenes are painted with.
+enum class Theme { Light, Dark };
+void apply_theme(Theme theme);
+
+// The window's grab with the given open menus painted where they show.
+QImage grab_with_popups(QWidget& window, const std::vector<QWidget*>& popups);
+
+} // namespace tessary::screenshots
