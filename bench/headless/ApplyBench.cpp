@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ void BM_BareRenames(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Batch batch;
+        auto owned = std::make_unique<Batch>();
+        Batch& batch = *owned;
         batch.create_sources();
         state.ResumeTiming();
         for (int i = 0; i < kFiles; ++i) {
@@ -81,6 +83,10 @@ void BM_BareRenames(benchmark::State& state)
                 state.SkipWithError("rename failed");
             }
         }
+        // Removing the temporary tree is no part of the moves.
+        state.PauseTiming();
+        owned.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
@@ -91,25 +97,32 @@ void apply_batch(benchmark::State& state, bool with_history, bool with_cache)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Batch batch;
-        batch.create_sources();
-        const auto entries = batch.entries();
-        const std::string config = (batch.root / "config").string();
-        LocalFsProvider provider;
-        ReviewHistoryStore history(config);
-        std::unique_ptr<DatabaseManager> database;
-        if (with_cache) {
-            database = std::make_unique<DatabaseManager>(config);
+        {
+            Batch batch;
+            batch.create_sources();
+            const auto entries = batch.entries();
+            const std::string config = (batch.root / "config").string();
+            LocalFsProvider provider;
+            ReviewHistoryStore history(config);
+            std::unique_ptr<DatabaseManager> database;
+            if (with_cache) {
+                database = std::make_unique<DatabaseManager>(config);
+            }
+            HeadlessReviewApplyService service(database.get(), provider, nullptr,
+                                               with_history ? &history : nullptr);
+            HeadlessReviewApplyService::Options options;
+            options.base_dir = batch.out.string();
+            options.undo_dir = (batch.root / "undo").string();
+            state.ResumeTiming();
+            const auto result = service.apply(entries, options);
+            // Closing the stores and removing the temporary tree are no part
+            // of the apply.
+            state.PauseTiming();
+            if (result.moved_count != static_cast<std::size_t>(kFiles) || !result.undo_plan_saved) {
+                state.SkipWithError("apply did not move every file");
+            }
         }
-        HeadlessReviewApplyService service(database.get(), provider, nullptr, with_history ? &history : nullptr);
-        HeadlessReviewApplyService::Options options;
-        options.base_dir = batch.out.string();
-        options.undo_dir = (batch.root / "undo").string();
         state.ResumeTiming();
-        const auto result = service.apply(entries, options);
-        if (result.moved_count != static_cast<std::size_t>(kFiles) || !result.undo_plan_saved) {
-            state.SkipWithError("apply did not move every file");
-        }
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
