@@ -57,21 +57,27 @@ protected:
 
 TEST_F(ReviewHistoryWriteBatchTest, RowsReachOtherConnectionsAtEachIntervalAndAtTheFinish)
 {
+    {
+        ReviewHistoryWriteBatch batch(*history_, std::chrono::hours(1));
+        ASSERT_TRUE(batch.active());
+        ASSERT_TRUE(record("a.txt"));
+        batch.step(); // the interval has not passed
+        EXPECT_EQ(history_->entries(0).size(), 1u); // the writer reads its own rows
+        EXPECT_EQ(visible_rows(), 0u);
+        EXPECT_TRUE(batch.finish());
+        EXPECT_FALSE(batch.active());
+        EXPECT_EQ(visible_rows(), 1u);
+    }
     ReviewHistoryWriteBatch batch(*history_, 40ms);
-    ASSERT_TRUE(batch.active());
-    ASSERT_TRUE(record("a.txt"));
-    batch.step(); // the interval has not passed
-    EXPECT_EQ(history_->entries(0).size(), 1u); // the writer reads its own rows
-    EXPECT_EQ(visible_rows(), 0u);
+    ASSERT_TRUE(record("b.txt"));
     std::this_thread::sleep_for(60ms);
     batch.step();
-    EXPECT_TRUE(batch.active());
-    EXPECT_EQ(visible_rows(), 1u);
-    ASSERT_TRUE(record("b.txt"));
-    EXPECT_EQ(visible_rows(), 1u);
-    EXPECT_TRUE(batch.finish());
-    EXPECT_FALSE(batch.active());
+    EXPECT_TRUE(batch.active()); // and the next transaction is open
     EXPECT_EQ(visible_rows(), 2u);
+    ASSERT_TRUE(record("c.txt"));
+    EXPECT_EQ(visible_rows(), 2u);
+    EXPECT_TRUE(batch.finish());
+    EXPECT_EQ(visible_rows(), 3u);
     // The folders read back as written, escapes and all.
     EXPECT_EQ(history_->entries(0).front().created_directories,
               (std::vector<std::string>{"/out", "/out/a \"quoted\" \\ name", "/out/caf\xC3\xA9"}));
