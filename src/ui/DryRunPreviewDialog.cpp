@@ -58,6 +58,9 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     auto* close = new QPushButton(tr_text("Close"), this);
+    close->setDefault(true);
+    // Focus on the button, so the read-only table shows no current cell.
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(close);
     layout->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -49,6 +50,17 @@ QFileIconProvider& file_icon_provider()
     return provider;
 }
 
+QImage image_at_16(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool is_plain_file_icon(const QIcon& icon)
+{
+    const QImage plain = image_at_16(file_icon_provider().icon(QAbstractFileIconProvider::File));
+    return !plain.isNull() && image_at_16(icon) == plain;
+}
+
 } // namespace
 
 QIcon edit_icon()
@@ -81,8 +93,11 @@ QIcon image_icon(const QString& path)
         if (!icon.isNull()) return icon;
     }
     if (!path.isEmpty()) {
+        // Without a mime-type icon the system answers every file with its
+        // plain file icon; that says nothing about a picture, so the drawn
+        // picture is shown instead.
         QIcon icon = file_icon_provider().icon(QFileInfo(path));
-        if (!icon.isNull()) return icon;
+        if (!icon.isNull() && !is_plain_file_icon(icon)) return icon;
     }
     QIcon drawn = fallback_image_icon();
     if (!drawn.isNull()) return drawn;

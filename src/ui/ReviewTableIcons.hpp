@@ -13,8 +13,9 @@ QIcon edit_icon();
 // The drawn picture (16 and 32 pixels), built once per process.
 QIcon fallback_image_icon();
 // The icon of a picture file: the theme's picture icons, then the system's
-// icon for the file at path (skipped when path is empty), then the drawn
-// picture, then the style's file icon.
+// icon for the file at path (skipped when path is empty, and when it is
+// only the plain file icon), then the drawn picture, then the style's file
+// icon.
 QIcon image_icon(const QString& path);
 
 } // namespace ReviewTableIcons

@@ -197,7 +197,10 @@ TEST_F(CategorizationDialogTest, LoadingFillsEachCellAndRoleFromItsEntry)
         EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnSubcategory), "");
         EXPECT_EQ(role(*dialog, picture, Dialog::kColumnType, Dialog::kRoleEntryKind).toString(), "I");
         EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnType), "");
-        EXPECT_FALSE(role(*dialog, picture, Dialog::kColumnType, Qt::DecorationRole).value<QIcon>().isNull());
+        // No icon theme: the system has only its plain file icon for the
+        // picture on disk, so the drawn picture shows.
+        EXPECT_EQ(image_of(role(*dialog, picture, Dialog::kColumnType, Qt::DecorationRole).value<QIcon>()),
+                  image_of(ReviewTableIcons::fallback_image_icon()));
 
         const int pdf = row_of(*dialog, "scan.pdf");
         const QString destination = QString::fromStdString((out / "Finance" / "Invoices" / "Invoice March.pdf").string());
