@@ -6,6 +6,9 @@
 #include "config/Utils.hpp"
 #include "store/UserLearningStore.hpp"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
+
 #include <spdlog/logger.h>
 
 void HeadlessAnalysisWorkflowHost::apply_settings_overrides()
@@ -177,13 +180,6 @@ void HeadlessAnalysisWorkflowHost::sync_whitelists_to_learning_store()
         return;
     }
     static const std::string kPrefix = "whitelist:";
-    std::string error;
-    if (!learning_store_->remove_taxonomy_candidates_with_source_prefix(kPrefix, &error)) {
-        if (logger_) {
-            logger_->warn("Failed to clear whitelist taxonomy from user learning store: {}", error);
-        }
-        return;
-    }
     std::vector<UserLearningStore::TaxonomyCandidate> candidates;
     for (const auto& name : whitelist_store_->list_names()) {
         const auto entry = whitelist_store_->get(name);
@@ -200,13 +196,37 @@ void HeadlessAnalysisWorkflowHost::sync_whitelists_to_learning_store()
             }
         }
     }
-    if (candidates.empty()) {
+    // Lists of many thousand labels cost seconds to import, so an import
+    // runs only when the lists changed since the last one.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& candidate : candidates) {
+        for (const std::string* text : {&candidate.source, &candidate.category, &candidate.subcategory}) {
+            hash.addData(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())));
+            hash.addData(QByteArrayView("\0", 1));
+        }
+    }
+    const std::string fingerprint = hash.result().toHex().toStdString();
+    if (learning_store_->imported_fingerprint(kPrefix) == fingerprint) {
         return;
     }
-    error.clear();
-    if (!learning_store_->import_taxonomy_candidates(candidates, &error) && logger_) {
-        logger_->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
+
+    std::string error;
+    if (!learning_store_->remove_taxonomy_candidates_with_source_prefix(kPrefix, &error)) {
+        if (logger_) {
+            logger_->warn("Failed to clear whitelist taxonomy from user learning store: {}", error);
+        }
+        return;
     }
+    if (!candidates.empty()) {
+        error.clear();
+        if (!learning_store_->import_taxonomy_candidates(candidates, &error)) {
+            if (logger_) {
+                logger_->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
+            }
+            return;
+        }
+    }
+    learning_store_->record_imported_fingerprint(kPrefix, fingerprint);
 }
 
 void HeadlessAnalysisWorkflowHost::initialize_whitelists()
