@@ -200,7 +200,8 @@ void FolderStructurePluginDialog::populate_plugins()
             const std::string& key_id = found->second.signing_key_id;
             item->setText(3, installed_publisher(key_id));
             if (!key_id.empty()) {
-                item->setToolTip(3, text("Signature verified with trusted key %1.").arg(QString::fromStdString(key_id)));
+                item->setToolTip(
+                    3, text("Signature verified with trusted key %1.").arg(QString::fromStdString(key_id)));
             }
         } else {
             item->setText(3, catalog_publisher(entry.id, entry.package_download_url));

@@ -186,7 +186,8 @@ void StoragePluginDialog::update_plugin_description(const StoragePluginManifest&
                        + text("A newer or refreshed package can be installed from the configured plugin source.");
     }
     if (!supported) {
-        description += QStringLiteral("\n\n") + text("This plugin entry point is not supported by this version of the app.");
+        description +=
+            QStringLiteral("\n\n") + text("This plugin entry point is not supported by this version of the app.");
     }
     description_label_->setText(description);
 }
@@ -222,12 +223,14 @@ void StoragePluginDialog::finish_catalog_refresh(bool success, const std::string
         return;
     }
     update_selection_state();
-    if (show_errors) report_failure("Update check failed", error, "Failed to check for storage plugin updates.");
+    if (show_errors) {
+        report_failure(text("Update check failed"), error, text("Failed to check for storage plugin updates."));
+    }
 }
 
-void StoragePluginDialog::report_failure(const char* title, const std::string& error, const char* fallback)
+void StoragePluginDialog::report_failure(const QString& title, const std::string& error, const QString& fallback)
 {
-    show_plugin_warning(this, text(title), error.empty() ? text(fallback) : QString::fromStdString(error));
+    show_plugin_warning(this, title, error.empty() ? fallback : QString::fromStdString(error));
 }
 
 void StoragePluginDialog::install_selected_plugin()
@@ -240,7 +243,7 @@ void StoragePluginDialog::install_selected_plugin()
         update_selection_state();
         return;
     }
-    report_failure("Install failed", error, "Failed to install plugin.");
+    report_failure(text("Install failed"), error, text("Failed to install plugin."));
 }
 
 void StoragePluginDialog::update_selected_plugin(const std::string& plugin_id)
@@ -252,7 +255,7 @@ void StoragePluginDialog::update_selected_plugin(const std::string& plugin_id)
         update_selection_state();
         return;
     }
-    report_failure("Update failed", error, "Failed to update plugin.");
+    report_failure(text("Update failed"), error, text("Failed to update plugin."));
 }
 
 void StoragePluginDialog::uninstall_selected_plugin()
@@ -265,7 +268,7 @@ void StoragePluginDialog::uninstall_selected_plugin()
         update_selection_state();
         return;
     }
-    report_failure("Uninstall failed", error, "Failed to uninstall plugin.");
+    report_failure(text("Uninstall failed"), error, text("Failed to uninstall plugin."));
 }
 
 void StoragePluginDialog::import_plugin_archive()
@@ -285,5 +288,5 @@ void StoragePluginDialog::import_plugin_archive()
         update_selection_state();
         return;
     }
-    report_failure("Install failed", error, "Failed to install plugin archive.");
+    report_failure(text("Install failed"), error, text("Failed to install plugin archive."));
 }

@@ -54,7 +54,7 @@ public:
 private:
     QString text(const char* source) const;
     void make_current(const std::string& plugin_id);
-    void report_failure(const char* title, const std::string& error, const char* fallback);
+    void report_failure(const QString& title, const std::string& error, const QString& fallback);
 
     std::shared_ptr<StoragePluginManager> manager_;
     QTreeWidget* plugin_list_ = nullptr;

@@ -212,7 +212,8 @@ TEST_F(FolderStructurePluginDialogTest, CatalogRowsWithoutAPackageAreListedOnlyA
     EXPECT_EQ(dialog->details_label()->text(),
               "Soon.\n\nThis plugin is listed by the server catalog, but the downloadable package is not available "
               "from the catalog yet.");
-    EXPECT_EQ(dialog->header_label()->text(), "Alpha tools 2.0\nPublisher: Tessary catalog\nStatus: Available to install");
+    EXPECT_EQ(dialog->header_label()->text(),
+              "Alpha tools 2.0\nPublisher: Tessary catalog\nStatus: Available to install");
 
     dialog->plugin_list()->setCurrentItem(row_of(*dialog->plugin_list(), kJd));
     EXPECT_EQ(dialog->install_button()->text(), "Update");
@@ -344,7 +345,8 @@ TEST_F(FolderStructurePluginDialogTest, InstallFromFileRefusesBadPackagesAndSele
     };
     for (const auto& [file, text] : std::vector<Case>{
              {tar, "Only .tsryplugin and .zip plugin packages are supported."},
-             {archive("1.0.0", "unknown_key", "Stranger", &stranger), "Folder-structure plugin was signed by an untrusted key."},
+             {archive("1.0.0", "unknown_key", "Stranger", &stranger),
+              "Folder-structure plugin was signed by an untrusted key."},
          }) {
         chosen = QString::fromStdString(Utils::path_to_utf8(file));
         boxes.seen.clear();

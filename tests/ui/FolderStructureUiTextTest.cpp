@@ -49,8 +49,9 @@ TEST(FolderStructureUiTextTest, TheNameIsTranslatedInItsOwnContext)
                                                {{"FolderStructureUiText", kDescription}, "Beschreibung"}});
     QCoreApplication::installTranslator(&translator);
     EXPECT_EQ(FolderStructureUiText::plugin_name(kJd, "Johnny.Decimal Support"), "Ordwick (übersetzt)");
-    EXPECT_EQ(FolderStructureUiText::plugin_description(kJd, "Adds Johnny.Decimal starter folders and routing guidance."),
-              "Beschreibung");
+    EXPECT_EQ(
+        FolderStructureUiText::plugin_description(kJd, "Adds Johnny.Decimal starter folders and routing guidance."),
+        "Beschreibung");
     EXPECT_EQ(FolderStructureUiText::plugin_name("other", "Ordwick"), "Ordwick");
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(FolderStructureUiText::plugin_name(kJd, "Ordwick"), "Ordwick");

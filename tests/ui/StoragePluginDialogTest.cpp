@@ -143,7 +143,8 @@ TEST_F(StoragePluginDialogTest, ShowsItsTextsRowsUpdateButtonsAndNotes)
     EXPECT_EQ(dialog->windowTitle(), "Manage Storage Plugins");
     auto* intro = dialog->findChild<QLabel*>("storagePluginIntroLabel");
     ASSERT_NE(intro, nullptr);
-    EXPECT_EQ(intro->text(), "Install optional storage plugins to enable compatibility support for cloud-backed folders.");
+    EXPECT_EQ(intro->text(),
+              "Install optional storage plugins to enable compatibility support for cloud-backed folders.");
     QTreeWidget& list = *dialog->plugin_list();
     EXPECT_EQ(list.headerItem()->text(0), "Plugin");
     EXPECT_EQ(list.headerItem()->text(1), "Action");
@@ -214,23 +215,27 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
     QTreeWidget& list = *dialog->plugin_list();
 
     struct Case {
-        std::string error;
         std::function<void()> act;
         QString title;
         QString fallback;
     };
     const std::vector<Case> cases{
-        {"", [&] { manager->installed.erase("fresh"); list.setCurrentItem(list.topLevelItem(2));
-                   dialog->update_selection_state(); dialog->install_button()->click(); }, "Install failed", "Failed to install plugin."},
-        {"", [&] { dialog->update_selected_plugin("sync_one"); }, "Update failed", "Failed to update plugin."},
-        {"", [&] { list.setCurrentItem(list.topLevelItem(0)); dialog->uninstall_button()->click(); },
+        {[&] {
+             manager->installed.erase("fresh");
+             list.setCurrentItem(list.topLevelItem(2));
+             dialog->update_selection_state();
+             dialog->install_button()->click();
+         },
+         "Install failed", "Failed to install plugin."},
+        {[&] { dialog->update_selected_plugin("sync_one"); }, "Update failed", "Failed to update plugin."},
+        {[&] { list.setCurrentItem(list.topLevelItem(0)); dialog->uninstall_button()->click(); },
          "Uninstall failed", "Failed to uninstall plugin."},
-        {"", [&] { dialog->import_plugin_archive(); }, "Install failed", "Failed to install plugin archive."},
-        {"", [&] { dialog->check_updates_button()->click(); }, "Update check failed",
+        {[&] { dialog->import_plugin_archive(); }, "Install failed", "Failed to install plugin archive."},
+        {[&] { dialog->check_updates_button()->click(); }, "Update check failed",
          "Failed to check for storage plugin updates."},
     };
     dialog->set_file_chooser([](QWidget*, const QString&, const QString&) { return QStringLiteral("/tmp/p.zip"); });
-    for (const std::string& error : {std::string(), std::string("The disk is full.")}) {
+    for (const std::string& error : {std::string(), std::string("The disk <b>is</b> full.")}) {
         for (const auto& c : cases) {
             manager->change_error = error;
             manager->refresh_error = error;
@@ -240,6 +245,8 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
             EXPECT_EQ(boxes.seen[0].title, c.title);
             EXPECT_EQ(boxes.seen[0].text, error.empty() ? c.fallback : QString::fromStdString(error));
             EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+            // Error texts carry names and catalog data: never read as markup.
+            EXPECT_EQ(boxes.seen[0].text_format, Qt::PlainText);
             ASSERT_TRUE(wait_for([&] { return !dialog->refresh_running(); }));
             manager->installed.insert("fresh");
         }
