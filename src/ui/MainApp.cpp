@@ -447,6 +447,7 @@ void MainApp::show_plugins_dialog()
         dialog.exec();
     }
     // Whatever changed in either tab takes effect at once.
+    update_folder_structure_plugin_status(folder_path_edit ? folder_path_edit->text() : QString());
     rebuild_storage_provider_registry();
 }
 
