@@ -202,11 +202,12 @@ void StoragePluginDialog::start_catalog_refresh(bool show_errors)
     std::thread([manager = manager_, guard, show_errors] {
         std::string error;
         const bool success = manager->refresh_remote_catalog(&error);
-        if (guard.isNull()) return;
         // Posted through the application object, which outlives every
         // dialog, so a dialog destroyed meanwhile is never the receiver.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (guard.isNull() || application == nullptr) return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [guard, success, error, show_errors] {
                 if (guard) guard->finish_catalog_refresh(success, error, show_errors);
             },
