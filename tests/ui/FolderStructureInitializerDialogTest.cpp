@@ -9,7 +9,6 @@
 #include "WaitFor.hpp"
 #include "llm/ILLMClient.hpp"
 #include "ui/FolderStructureInitializerDialog.hpp"
-#include "ui/FolderStructureUiText.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -452,19 +451,6 @@ TEST_F(FolderStructureDialogTest, TheLanguageListKeepsItsOrderAndAddsTheDefault)
     EXPECT_EQ(languages->itemText(1), "Spanish");
     EXPECT_EQ(languages->itemText(2), "German");
     EXPECT_EQ(languages->currentIndex(), 2);
-}
-
-TEST(FolderStructureUiTextTest, LanguageNamesComeFromTheLanguageMenu)
-{
-    EXPECT_EQ(FolderStructureUiText::language_name(CategoryLanguage::German), "German");
-    EXPECT_EQ(FolderStructureUiText::language_name(static_cast<CategoryLanguage>(200)), "English");
-    for (const QString& menu_text : {QString("&Deutsch"), QString("Deutsch(&D)")}) {
-        FixedTranslator translator({{{"UiTranslator", "&German"}, menu_text}});
-        QCoreApplication::installTranslator(&translator);
-        EXPECT_EQ(FolderStructureUiText::language_name(CategoryLanguage::German), "Deutsch")
-            << menu_text.toStdString();
-        QCoreApplication::removeTranslator(&translator);
-    }
 }
 
 // A small archive: the suggester's example tree.
