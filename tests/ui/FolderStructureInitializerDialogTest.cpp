@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -404,9 +405,12 @@ TEST_F(FolderStructureDialogTest, CancelWaitsForTheRunningTranslationThenRejects
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(status_shows("Finishing the current translation request…"));
-    // Escape ends in the same place and changes nothing.
-    dialog->reject();
+    // Escape and closing the window end in the same place and change nothing.
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->close());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(status_shows("Finishing the current translation request…"));
 
     gate->release();
     ASSERT_TRUE(wait_for([&] { return !dialog->isVisible(); }));
