@@ -103,27 +103,27 @@ QString UiTranslator::tr(const char* text) const
 const char* UiTranslator::language_menu_text(Language language)
 {
     switch (language) {
-    case Language::English: return "&English";
-    case Language::French: return "&French";
-    case Language::German: return "&German";
-    case Language::Hindi: return "&Hindi";
-    case Language::Italian: return "&Italian";
-    case Language::Spanish: return "&Spanish";
-    case Language::Turkish: return "&Turkish";
-    case Language::Korean: return "&Korean";
-    case Language::SimplifiedChinese: return "&Simplified Chinese";
-    case Language::Dutch: return "&Dutch";
-    case Language::Swedish: return "&Swedish";
-    case Language::Icelandic: return "&Icelandic";
-    case Language::Norwegian: return "&Norwegian";
-    case Language::Finnish: return "&Finnish";
-    case Language::Danish: return "&Danish";
-    case Language::Portuguese: return "&Portuguese";
-    case Language::Polish: return "&Polish";
-    case Language::Russian: return "&Russian";
-    case Language::Ukrainian: return "&Ukrainian";
+    case Language::English: return QT_TRANSLATE_NOOP("UiTranslator", "&English");
+    case Language::French: return QT_TRANSLATE_NOOP("UiTranslator", "&French");
+    case Language::German: return QT_TRANSLATE_NOOP("UiTranslator", "&German");
+    case Language::Hindi: return QT_TRANSLATE_NOOP("UiTranslator", "&Hindi");
+    case Language::Italian: return QT_TRANSLATE_NOOP("UiTranslator", "&Italian");
+    case Language::Spanish: return QT_TRANSLATE_NOOP("UiTranslator", "&Spanish");
+    case Language::Turkish: return QT_TRANSLATE_NOOP("UiTranslator", "&Turkish");
+    case Language::Korean: return QT_TRANSLATE_NOOP("UiTranslator", "&Korean");
+    case Language::SimplifiedChinese: return QT_TRANSLATE_NOOP("UiTranslator", "&Simplified Chinese");
+    case Language::Dutch: return QT_TRANSLATE_NOOP("UiTranslator", "&Dutch");
+    case Language::Swedish: return QT_TRANSLATE_NOOP("UiTranslator", "&Swedish");
+    case Language::Icelandic: return QT_TRANSLATE_NOOP("UiTranslator", "&Icelandic");
+    case Language::Norwegian: return QT_TRANSLATE_NOOP("UiTranslator", "&Norwegian");
+    case Language::Finnish: return QT_TRANSLATE_NOOP("UiTranslator", "&Finnish");
+    case Language::Danish: return QT_TRANSLATE_NOOP("UiTranslator", "&Danish");
+    case Language::Portuguese: return QT_TRANSLATE_NOOP("UiTranslator", "&Portuguese");
+    case Language::Polish: return QT_TRANSLATE_NOOP("UiTranslator", "&Polish");
+    case Language::Russian: return QT_TRANSLATE_NOOP("UiTranslator", "&Russian");
+    case Language::Ukrainian: return QT_TRANSLATE_NOOP("UiTranslator", "&Ukrainian");
     }
-    return "&English";
+    return QT_TRANSLATE_NOOP("UiTranslator", "&English");
 }
 
 void UiTranslator::retranslate_all(const State& state) const
