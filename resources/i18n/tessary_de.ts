@@ -1447,6 +1447,194 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>Analyzing…</source>
         <translation>Analysiere…</translation>
     </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Choose the folder containing the files you want to sort.</source>
+        <translation>Wählen Sie den Ordner mit den Dateien, die Sie sortieren möchten.</translation>
+    </message>
+    <message>
+        <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
+        <translation>Wählen Sie, wohin sortierte Dateien und Ordner kommen. Lassen Sie das Feld leer, um innerhalb des analysierten Ordners zu sortieren. Umbenennen allein verschiebt keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Use subcategories</source>
+        <translation>Unterkategorien verwenden</translation>
+    </message>
+    <message>
+        <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
+        <translation>Legt Unterordner in Kategorieordnern an, zum Beispiel Dokumente &gt; Rechnungen. Gilt nur beim Anlegen von Kategorieordnern.</translation>
+    </message>
+    <message>
+        <source>Sorting style</source>
+        <translation>Sortierstil</translation>
+    </message>
+    <message>
+        <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
+        <translation>Wählen Sie Feiner für detaillierte Kategorien oder Einheitlicher, um ähnliche Einträge unter denselben Kategorienamen zu gruppieren.</translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation>Feiner</translation>
+    </message>
+    <message>
+        <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
+        <translation>Verwendet genauere Kategorienamen für jeden Eintrag, auch wenn ähnliche Einträge in verschiedenen Kategorien landen.</translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation>Einheitlicher</translation>
+    </message>
+    <message>
+        <source>Group similar items under the same category names to keep your folders more consistent.</source>
+        <translation>Gruppiert ähnliche Einträge unter denselben Kategorienamen, damit Ihre Ordner einheitlicher bleiben.</translation>
+    </message>
+    <message>
+        <source>Suggest new folders when needed</source>
+        <translation>Bei Bedarf neue Ordner vorschlagen</translation>
+    </message>
+    <message>
+        <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
+        <translation>Schlägt beim Sortieren in vorhandene Ordner einen neuen Ordner vor, wenn keiner passt. Neue Ordner werden erst beim Anwenden der Änderungen angelegt.</translation>
+    </message>
+    <message>
+        <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
+        <translation>Wählen Sie eine Ordnerstruktur als Ausgangspunkt und wo sie angelegt wird. Danach können Sie Dateien in diese Ordner sortieren.</translation>
+    </message>
+    <message>
+        <source>Use a whitelist</source>
+        <translation>Eine Whitelist verwenden</translation>
+    </message>
+    <message>
+        <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
+        <translation>Verwendet nur Kategorie- und Unterkategorienamen aus einer Liste Ihrer Wahl. Gilt beim Sortieren in Kategorieordner.</translation>
+    </message>
+    <message>
+        <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
+        <translation>Wählen Sie die Liste erlaubter Kategorienamen, die bei eingeschalteter Whitelist gilt.</translation>
+    </message>
+    <message>
+        <source>Sort files</source>
+        <translation>Dateien sortieren</translation>
+    </message>
+    <message>
+        <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
+        <translation>Sortiert einzelne Dateien in passende Ordner. Sie können die vorgeschlagenen Verschiebungen vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Sort folders</source>
+        <translation>Ordner sortieren</translation>
+    </message>
+    <message>
+        <source>Sort whole folders while keeping their contents together.</source>
+        <translation>Sortiert ganze Ordner und hält ihren Inhalt zusammen.</translation>
+    </message>
+    <message>
+        <source>Scan subfolders</source>
+        <translation>Unterordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>Also look inside subfolders when finding files and folders to sort.</source>
+        <translation>Sucht auch in Unterordnern nach Dateien und Ordnern zum Sortieren.</translation>
+    </message>
+    <message>
+        <source>Process picture files only (ignore any other files)</source>
+        <translation>Nur Bilddateien verarbeiten (alle anderen Dateien ignorieren)</translation>
+    </message>
+    <message>
+        <source>Work only with supported picture files in your selection.</source>
+        <translation>Arbeitet nur mit den unterstützten Bilddateien Ihrer Auswahl.</translation>
+    </message>
+    <message>
+        <source>Add image creation date (if available) to category name</source>
+        <translation>Aufnahmedatum des Bildes (falls vorhanden) an den Kategorienamen anhängen</translation>
+    </message>
+    <message>
+        <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation>Nimmt das Aufnahmedatum eines Bildes in den Namen seines Kategorieordners auf, wenn es bekannt ist. Vorhandene Ordner behalten ihre Namen.</translation>
+    </message>
+    <message>
+        <source>Add photo date and place to filename (if available)</source>
+        <translation>Datum und Ort des Fotos (falls vorhanden) an den Dateinamen anhängen</translation>
+    </message>
+    <message>
+        <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
+        <translation>Daten werden lokal aus den Metadaten der Fotos gelesen. Die Ortsabfrage sendet die auf drei Nachkommastellen gerundeten GPS-Koordinaten der Fotos an den Nominatim-Dienst von OpenStreetMap, auch bei lokalen KI-Modellen. Schalten Sie diese Option aus, damit Fotostandorte lokal bleiben.</translation>
+    </message>
+    <message>
+        <source>Add audio/video metadata to file name (if available)</source>
+        <translation>Audio-/Video-Metadaten (falls vorhanden) an den Dateinamen anhängen</translation>
+    </message>
+    <message>
+        <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
+        <translation>Verwendet Angaben wie Jahr, Interpret, Titel oder Album, um klarere Namen für Musik- und Videodateien vorzuschlagen, wenn sie vorhanden sind.</translation>
+    </message>
+    <message>
+        <source>Offer to rename picture files</source>
+        <translation>Umbenennen von Bilddateien anbieten</translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
+        <translation>Schlägt klarere Namen für unterstützte Bilddateien vor. Sie können die Vorschläge vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation>Bilder umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
+        <translation>Lässt Bilder in ihren Ordnern und schlägt nur neue Namen vor. Das Umbenennen von Bildern muss ebenfalls eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source>Show or hide picture analysis options</source>
+        <translation>Optionen der Bildanalyse ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Analyze document files by content</source>
+        <translation>Dokumentdateien nach Inhalt analysieren</translation>
+    </message>
+    <message>
+        <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
+        <translation>Verwendet den Text unterstützter Dokumente, um passende Ordner und klarere Namen vorzuschlagen. API-Verbindungen senden den gelesenen Dokumenttext an den gewählten Server.</translation>
+    </message>
+    <message>
+        <source>Process document files only (ignore any other files)</source>
+        <translation>Nur Dokumentdateien verarbeiten (alle anderen Dateien ignorieren)</translation>
+    </message>
+    <message>
+        <source>Work only with supported document files in your selection.</source>
+        <translation>Arbeitet nur mit den unterstützten Dokumentdateien Ihrer Auswahl.</translation>
+    </message>
+    <message>
+        <source>Offer to rename document files</source>
+        <translation>Umbenennen von Dokumentdateien anbieten</translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
+        <translation>Schlägt klarere Namen für unterstützte Dokumentdateien vor. Sie können die Vorschläge vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation>Dokumente umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
+        <translation>Lässt Dokumente in ihren Ordnern und schlägt nur neue Namen vor. Das Umbenennen von Dokumenten muss ebenfalls eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source>Add document creation date (if available) to category name</source>
+        <translation>Erstellungsdatum des Dokuments (falls vorhanden) an den Kategorienamen anhängen</translation>
+    </message>
+    <message>
+        <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation>Nimmt das Erstellungsdatum eines Dokuments in den Namen seines Kategorieordners auf, wenn es bekannt ist. Vorhandene Ordner behalten ihre Namen.</translation>
+    </message>
+    <message>
+        <source>Show or hide document analysis options</source>
+        <translation>Optionen der Dokumentanalyse ein- oder ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>

@@ -1438,6 +1438,194 @@ Select a more specific destination folder or reorganize this branch.</source>
         <source>Analyzing…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder containing the files you want to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use subcategories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group similar items under the same category names to keep your folders more consistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest new folders when needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort whole folders while keeping their contents together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also look inside subfolders when finding files and folders to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process picture files only (ignore any other files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work only with supported picture files in your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image creation date (if available) to category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add photo date and place to filename (if available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add audio/video metadata to file name (if available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer to rename picture files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide picture analysis options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze document files by content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process document files only (ignore any other files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work only with supported document files in your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer to rename document files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add document creation date (if available) to category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide document analysis options</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
