@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -319,8 +320,14 @@ TEST_F(HelpDialogsTest, EveryTextLookedUpInGermanHasAGermanTranslation)
     german();
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
+    // The window reads the language back from its configuration file.
+    settings->set_language(Language::German);
+    ASSERT_TRUE(settings->save());
     MainApp& window = open(true, true);
+    EXPECT_EQ(TranslationManager::instance().current_language(), Language::German);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tessary"));
     window.retranslate_ui();
+    EXPECT_EQ(window.file_menu->title().remove(QChar(0x200B)), QStringLiteral("Datei")); // markers show while Alt is held
     with_modal_dialog([] { MainAppHelpActions::show_about(nullptr); }, [](QDialog&) {});
     with_modal_dialog([] { MainAppHelpActions::show_quick_start(nullptr); }, [](QDialog&) {});
     with_modal_dialog([] { MainAppHelpActions::show_agpl_info(nullptr); }, [](QDialog&) {});
