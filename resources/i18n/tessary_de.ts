@@ -188,6 +188,172 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>CategorizationDialog</name>
+    <message>
+        <source>This folder will be created if approved.</source>
+        <translation>Dieser Ordner wird bei Bestätigung angelegt.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells to rename them.</source>
+        <translation>Tipp: Klicken Sie auf %1-Zellen, um sie umzubenennen.</translation>
+    </message>
+    <message>
+        <source>Dry run preview</source>
+        <translation>Vorschau des Probelaufs</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Review and Confirm</source>
+        <translation>Prüfen und bestätigen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select rename suggestions</source>
+        <translation>Umbenennungsvorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select sorting suggestions</source>
+        <translation>Sortiervorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Select highlighted</source>
+        <translation>Markierte auswählen</translation>
+    </message>
+    <message>
+        <source>Edit selected...</source>
+        <translation>Ausgewählte bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Create subcategory folders</source>
+        <translation>Unterkategorieordner anlegen</translation>
+    </message>
+    <message>
+        <source>Dry run (preview only, do not move files)</source>
+        <translation>Probelauf (nur Vorschau, keine Dateien verschieben)</translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation>Bilder umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation>Dokumente umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Continue Later</source>
+        <translation>Später fortsetzen</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Diese Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
+        <translation>Wählt die markierten Einträge aus, damit ihre Änderungen angewendet werden können (Strg+Leertaste).</translation>
+    </message>
+    <message>
+        <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
+        <translation>Wählt gültige Umbenennungsvorschläge automatisch aus. Einträge, die auch sortiert werden müssen, werden nur ausgewählt, wenn die automatische Auswahl der Sortierung eingeschaltet ist. Prüfen Sie Ihre Auswahl, bevor Sie %1 wählen.</translation>
+    </message>
+    <message>
+        <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
+        <translation>Wählt gültige Sortiervorschläge automatisch aus. Einträge, die auch umbenannt werden müssen, werden nur ausgewählt, wenn die automatische Auswahl der Umbenennung eingeschaltet ist. Prüfen Sie Ihre Auswahl, bevor Sie %1 wählen.</translation>
+    </message>
+    <message>
+        <source>Change the category and subcategory for all highlighted items.</source>
+        <translation>Ändert Kategorie und Unterkategorie aller markierten Einträge.</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Suggested filename</source>
+        <translation>Vorgeschlagener Dateiname</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Renamed &amp; Moved</source>
+        <translation>Umbenannt &amp; verschoben</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>DryRunPreviewDialog</name>
+    <message>
+        <source>Dry run preview</source>
+        <translation>Vorschau des Probelaufs</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>FolderTreeCatalog</name>
     <message>
         <source>Could not validate the destination folder structure:
@@ -373,6 +539,22 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Loaded folder %1</source>
+        <translation>Ordner %1 geladen</translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation>Download erforderlich</translation>
+    </message>
+    <message>
+        <source>Image analysis requires visual LLM files. Download them now?</source>
+        <translation>Die Bildanalyse benötigt die Dateien eines visuellen LLM. Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -708,6 +890,34 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
         <translation>%1 ist freie Software: Sie können sie unter den Bedingungen der GNU Affero General Public License, Version 3, weitergeben und verändern.&lt;br&gt;&lt;br&gt;Den vollständigen Quellcode finden Sie unter %2.&lt;br&gt;&lt;br&gt;Eine vollständige Kopie der Lizenz liegt dieser Anwendung bei und ist online unter %3 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Edit whitelist</source>
+        <translation>Whitelist bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Main categories / top-level folders (comma separated):</source>
+        <translation>Hauptkategorien / oberste Ordner (durch Kommas getrennt):</translation>
+    </message>
+    <message>
+        <source>Global subcategories (optional; active when category-specific rows are empty):</source>
+        <translation>Allgemeine Unterkategorien (optional; gelten, wenn die kategoriebezogenen Zeilen leer sind):</translation>
+    </message>
+    <message>
+        <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
+        <translation>Kategoriebezogene Unterkategorien (optional; gelten, wenn die allgemeinen Unterkategorien leer sind):</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a whitelist.</source>
+        <translation>Dieser Name kann für keine Whitelist verwendet werden.</translation>
+    </message>
+    <message>
+        <source>A whitelist named &quot;%1&quot; already exists.</source>
+        <translation>Eine Whitelist namens „%1“ gibt es bereits.</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +1879,45 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>Custom mmproj</source>
         <translation>Eigenes mmproj</translation>
+    </message>
+</context>
+<context>
+    <name>WhitelistManagerDialog</name>
+    <message>
+        <source>Category whitelists</source>
+        <translation>Kategorie-Whitelists</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot remove</source>
+        <translation>Entfernen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The default list cannot be removed.</source>
+        <translation>Die Standardliste kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Remove whitelist</source>
+        <translation>Whitelist entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the whitelist &quot;%1&quot;?</source>
+        <translation>Die Whitelist „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Could not save the whitelists to &apos;%1&apos;.</source>
+        <translation>Die Whitelists konnten nicht in „%1“ gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,172 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>CategorizationDialog</name>
+    <message>
+        <source>This folder will be created if approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells to rename them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review and Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically select rename suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically select sorting suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create subcategory folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run (preview only, do not move files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the category and subcategory for all highlighted items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed &amp; Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DryRunPreviewDialog</name>
+    <message>
+        <source>Dry run preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderTreeCatalog</name>
     <message>
         <source>Could not validate the destination folder structure:
@@ -363,6 +529,22 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis requires visual LLM files. Download them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,6 +880,34 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main categories / top-level folders (comma separated):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global subcategories (optional; active when category-specific rows are empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a whitelist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whitelist named &quot;%1&quot; already exists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1659,6 +1869,45 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Custom mmproj</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhitelistManagerDialog</name>
+    <message>
+        <source>Category whitelists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default list cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the whitelist &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the whitelists to &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
