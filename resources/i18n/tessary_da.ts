@@ -1836,6 +1836,14 @@ Select a more specific destination folder or reorganize this branch.</source>
         <source>Show or hide document analysis options</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Analyze picture files by content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>

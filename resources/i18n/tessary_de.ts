@@ -1845,6 +1845,14 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>Show or hide document analysis options</source>
         <translation>Optionen der Dokumentanalyse ein- oder ausblenden</translation>
     </message>
+    <message>
+        <source>Analyze picture files by content</source>
+        <translation>Bilddateien nach Inhalt analysieren</translation>
+    </message>
+    <message>
+        <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
+        <translation>Verwendet ein KI-Modell, um zu erkennen, was Ihre Bilder zeigen. Lokale Modelle laufen auf Ihrem Computer; API-Verbindungen senden den Bildinhalt an den gewählten Server.</translation>
+    </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>

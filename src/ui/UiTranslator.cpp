@@ -195,9 +195,9 @@ void UiTranslator::translate_primary_controls(bool analysis_in_progress) const
     both(p.categorize_directories_checkbox, tr("Sort folders"), tr("Sort whole folders while keeping their contents together."));
     both(p.include_subdirectories_checkbox, tr("Scan subfolders"),
          tr("Also look inside subfolders when finding files and folders to sort."));
-    both(p.analyze_images_checkbox, "Analyze picture files by content",
-         "Use an AI model to understand what your pictures show. Local models run on your computer; API "
-         "connections send picture contents to the selected server.");
+    both(p.analyze_images_checkbox, tr("Analyze picture files by content"),
+         tr("Use an AI model to understand what your pictures show. Local models run on your computer; API "
+            "connections send picture contents to the selected server."));
     both(p.process_images_only_checkbox, tr("Process picture files only (ignore any other files)"),
          tr("Work only with supported picture files in your selection."));
     both(p.add_image_date_to_category_checkbox, tr("Add image creation date (if available) to category name"),

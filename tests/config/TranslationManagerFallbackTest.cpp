@@ -107,3 +107,29 @@ TEST_F(TranslationManagerFallbackTest, ACatalogueUnderTheWorkingFoldersResources
     EXPECT_EQ(TranslationManager::instance().current_language(), Language::German);
     EXPECT_EQ(german_file(), QStringLiteral("&Datei"));
 }
+
+TEST_F(TranslationManagerFallbackTest, TheLanguagesComeInTheirOrderWithCodesSuffixesAndMenuTexts)
+{
+    const auto& languages = TranslationManager::instance().available_languages();
+    ASSERT_EQ(languages.size(), 19u);
+    const Language order[] = {Language::English, Language::Portuguese, Language::Polish, Language::Russian,
+                              Language::Ukrainian, Language::Dutch, Language::Swedish, Language::Icelandic,
+                              Language::Norwegian, Language::Finnish, Language::Danish, Language::French,
+                              Language::German, Language::Hindi, Language::Italian, Language::Spanish,
+                              Language::Turkish, Language::Korean, Language::SimplifiedChinese};
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const auto& info = languages[i];
+        EXPECT_EQ(info.language, order[i]) << i;
+        EXPECT_EQ(info.display_name.toStdString(), languageToString(info.language));
+        EXPECT_EQ(info.menu_text, QLatin1Char('&') + info.display_name);
+        EXPECT_EQ(info.suffix, languageSuffix(kQuickStartLanguageSuffixes, info.language));
+        if (info.language == Language::English) continue;
+        QString code = info.code.toLower();
+        code.replace(QLatin1Char('-'), QLatin1Char('_'));
+        EXPECT_EQ(info.suffix, QLatin1Char('_') + code);
+        EXPECT_EQ(info.qm_resource, QStringLiteral(":/i18n/tessary_%1.qm").arg(code));
+    }
+    EXPECT_EQ(languages[1].code, QStringLiteral("pt-PT"));
+    EXPECT_EQ(languages[1].suffix, QStringLiteral("_pt_pt"));
+    EXPECT_EQ(languages.back().code, QStringLiteral("zh-CN"));
+}
