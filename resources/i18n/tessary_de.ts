@@ -354,6 +354,179 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>FolderStructurePluginDialog</name>
+    <message>
+        <source>Verified package</source>
+        <translation>Geprüftes Paket</translation>
+    </message>
+    <message>
+        <source>Verified publisher</source>
+        <translation>Geprüfter Herausgeber</translation>
+    </message>
+    <message>
+        <source>Tessary catalog</source>
+        <translation>Tessary-Katalog</translation>
+    </message>
+    <message>
+        <source>Manage Folder Structure Plugins</source>
+        <translation>Ordnerstruktur-Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
+        <translation>Installieren Sie signierte Ordnerstruktur-Pakete für Vorlagen und klügere Sortierhinweise. Tessary prüft jedes Paket, bevor es eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Aus Datei installieren...</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Signature verified with trusted key %1.</source>
+        <translation>Signatur mit dem vertrauenswürdigen Schlüssel %1 geprüft.</translation>
+    </message>
+    <message>
+        <source>Listed in the Tessary plugin catalog.</source>
+        <translation>Im Plugin-Katalog von Tessary aufgeführt.</translation>
+    </message>
+    <message>
+        <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
+        <translation>Es sind keine geprüften Ordnerstruktur-Plugins installiert oder aufgeführt. Suchen Sie nach Updates oder installieren Sie ein signiertes Plugin-Paket aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Unknown folder-structure plugin.</source>
+        <translation>Unbekanntes Ordnerstruktur-Plugin.</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Available to install</source>
+        <translation>Zur Installation verfügbar</translation>
+    </message>
+    <message>
+        <source>Verified publisher: %1</source>
+        <translation>Geprüfter Herausgeber: %1</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>Herausgeber: %1</translation>
+    </message>
+    <message>
+        <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
+        <translation>Dieses Plugin ist im Katalog des Servers aufgeführt, aber das Paket kann dort noch nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>%1 %2
+%3
+Status: %4%5
+
+%6</source>
+        <translation>%1 %2
+%3
+Status: %4%5
+
+%6</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to check for folder-structure plugin updates.</source>
+        <translation>Die Suche nach Updates für Ordnerstruktur-Plugins ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to update folder-structure plugin state.</source>
+        <translation>Der Zustand des Ordnerstruktur-Plugins konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Install Folder Structure Plugin</source>
+        <translation>Ordnerstruktur-Plugin installieren</translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation>Tessary-Plugins (*.tsryplugin *.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation>Deinstallation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht deinstalliert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginInstallFlow</name>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureUiText</name>
+    <message>
+        <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
+        <translation>Legen Sie nummerierte Ordner an, durchsuchen Sie den Archivindex und prüfen Sie Ihre Ordnerstruktur. Kompatibel mit Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>Ordwick</source>
+        <translation>Ordwick</translation>
+    </message>
+</context>
+<context>
     <name>FolderTreeCatalog</name>
     <message>
         <source>Could not validate the destination folder structure:
@@ -555,6 +728,21 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Manage plugins</source>
+        <translation>Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Folder structure plugins</source>
+        <translation>Ordnerstruktur-Plugins</translation>
+    </message>
+    <message>
+        <source>Storage plugins</source>
+        <translation>Speicher-Plugins</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1149,105 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>Document filename word limit</source>
         <translation>Wortgrenze für Dokumentdateinamen</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePluginDialog</name>
+    <message>
+        <source>Manage Storage Plugins</source>
+        <translation>Speicher-Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
+        <translation>Installieren Sie optionale Speicher-Plugins, um die Unterstützung für Cloud-Ordner einzuschalten.</translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install from File…</source>
+        <translation>Aus Datei installieren…</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source> (Installed)</source>
+        <translation> (installiert)</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Unknown plugin.</source>
+        <translation>Unbekanntes Plugin.</translation>
+    </message>
+    <message>
+        <source>A newer or refreshed package can be installed from the configured plugin source.</source>
+        <translation>Aus der eingestellten Plugin-Quelle kann ein neueres oder erneuertes Paket installiert werden.</translation>
+    </message>
+    <message>
+        <source>This plugin entry point is not supported by this version of the app.</source>
+        <translation>Dieser Einstiegspunkt des Plugins wird von dieser Version der App nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to check for storage plugin updates.</source>
+        <translation>Die Suche nach Updates für Speicher-Plugins ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install plugin.</source>
+        <translation>Das Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to update plugin.</source>
+        <translation>Das Plugin konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation>Deinstallation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall plugin.</source>
+        <translation>Das Plugin konnte nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>Install Storage Plugin</source>
+        <translation>Speicher-Plugin installieren</translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation>Tessary-Plugins (*.tsryplugin *.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Failed to install plugin archive.</source>
+        <translation>Das Plugin-Archiv konnte nicht installiert werden.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,175 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>FolderStructurePluginDialog</name>
+    <message>
+        <source>Verified package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Folder Structure Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature verified with trusted key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listed in the Tessary plugin catalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available to install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified publisher: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2
+%3
+Status: %4%5
+
+%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check for folder-structure plugin updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update folder-structure plugin state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Folder Structure Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to uninstall folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginInstallFlow</name>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureUiText</name>
+    <message>
+        <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FolderTreeCatalog</name>
     <message>
         <source>Could not validate the destination folder structure:
@@ -545,6 +714,21 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Manage plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder structure plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage plugins</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -951,6 +1135,105 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Document filename word limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoragePluginDialog</name>
+    <message>
+        <source>Manage Storage Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Installed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer or refreshed package can be installed from the configured plugin source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin entry point is not supported by this version of the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check for storage plugin updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to uninstall plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Storage Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install plugin archive.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
