@@ -7,6 +7,7 @@
 #include "app/SingleInstanceCoordinator.hpp"
 #include "app/Utf8ProcessArguments.hpp"
 #include "config/EmbeddedEnv.hpp"
+#include "config/SystemMessages.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
@@ -41,7 +42,6 @@
 namespace {
 
 constexpr const char* kEmbeddedDefaultsResource = ":/dev/quennet/Tessary/.env";
-constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 constexpr const char* kInstanceId = "dev.quennet.Tessary";
 constexpr const char* kTestInstanceId = "dev.quennet.Tessary.Test";
 constexpr const char* kTestProfileFolder = "test_mode_profile";
@@ -316,7 +316,10 @@ int run_application(const ParsedArguments& arguments)
     UnixGgmlRuntime::initialize(application_folder);
 
     std::setlocale(LC_ALL, "");
-    bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());
+    // The catalogues are UTF-8, as is every text the program shows, whatever
+    // the locale's own encoding.
+    bindtextdomain(SystemMessages::kDomain, message_catalogue_folder().c_str());
+    bind_textdomain_codeset(SystemMessages::kDomain, "UTF-8");
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
 
     if (arguments.self_test_suite) {
