@@ -2,6 +2,9 @@
 
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "ui/CustomApiDialog.hpp"
+#include "ui/CustomLLMDialog.hpp"
+#include "ui/LLMSelectionDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "updates/Updater.hpp"
@@ -9,7 +12,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -280,6 +285,49 @@ QImage update_progress()
     return image;
 }
 
+// The model selection as a fresh profile sees it, on the local models or
+// with the OpenAI form filled in.
+QImage model_selection(bool api)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    LLMSelectionDialog dialog(settings);
+    if (api) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_llm_editor()
+{
+    apply_theme(Theme::Light);
+    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
+                                              "/home/user/models/llama-3.1-8b-instruct-q4_k_m.gguf", ""});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_api_editor()
+{
+    apply_theme(Theme::Light);
+    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
+                                                      "http://localhost:11434/v1", "", "llava:13b", true});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -306,6 +354,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
         {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
+        {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
+        {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
+        {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
     };
 }
 
