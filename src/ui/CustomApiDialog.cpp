@@ -69,6 +69,7 @@ bool CustomApiDialog::base_url_unencrypted_remote(const QString& base_url)
 void CustomApiDialog::setup_ui()
 {
     setWindowTitle(tr_text("Custom OpenAI-compatible API"));
+    setMinimumWidth(520);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
 

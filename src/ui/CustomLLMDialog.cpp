@@ -36,6 +36,8 @@ CustomLLMDialog::~CustomLLMDialog() = default;
 void CustomLLMDialog::setup_ui()
 {
     setWindowTitle(tr_text("Custom local LLM"));
+    // Room for a model path and the projector hint without clipping them.
+    setMinimumWidth(600);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
 

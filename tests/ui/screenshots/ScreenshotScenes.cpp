@@ -308,7 +308,7 @@ QImage custom_llm_editor()
 {
     apply_theme(Theme::Light);
     CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
-                                              "/home/user/models/llama-3.1-8b-instruct-q4_k_m.gguf", ""});
+                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
     dialog.show();
     settle();
     QImage image = dialog.grab().toImage();
