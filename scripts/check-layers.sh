@@ -2,6 +2,11 @@
 # Checks that includes under src/ run only downwards through the layers:
 #   records, config            the ground floor
 #   llm, store, storage        model clients, stores, storage providers
+#   plugin_packages            on that floor too: the package code both plugin
+#                              kinds share; it includes only the ground floor,
+#                              itself and src/llm's downloader (LLMDownloader,
+#                              CurlTls), so storage and folder_structures can
+#                              both use it one way
 #   categorize, content, routing, folder_structures
 #   analysis                   the analysis run
 #   headless, ui, updates      the two front ends
@@ -56,6 +61,10 @@ while IFS= read -r -d '' file; do
                     report "$file:$line_no: only the program includes app: $line"
                 elif [ "$own" -eq 0 ] && [ "$target_folder" != records ] && [ "$target_folder" != config ]; then
                     report "$file:$line_no: the ground floor includes another folder: $line"
+                elif [ "$folder" = plugin_packages ] && [ "${level[$target_folder]}" -ne 0 ] &&
+                     [ "$target_folder" != plugin_packages ] &&
+                     [ "$target" != llm/LLMDownloader.hpp ] && [ "$target" != llm/CurlTls.hpp ]; then
+                    report "$file:$line_no: plugin_packages includes more than the ground floor and the downloader: $line"
                 elif [ "$own" -eq 4 ] && [ "${level[$target_folder]}" -eq 4 ] && [ "$folder" = headless ] &&
                      [ "$target_folder" != headless ]; then
                     report "$file:$line_no: headless includes a window folder: $line"

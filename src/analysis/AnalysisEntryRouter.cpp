@@ -4,6 +4,18 @@
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
 
+#include <sys/stat.h>
+
+namespace {
+
+bool is_symbolic_link(const std::filesystem::path& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+} // namespace
+
 void AnalysisEntryRouter::split_entries_for_analysis(
     const std::vector<FileEntry>& entries, bool analyze_images, bool analyze_documents, bool process_images_only,
     bool process_documents_only, bool rename_images_only, bool rename_documents_only, bool categorize_files,
@@ -32,10 +44,13 @@ void AnalysisEntryRouter::split_entries_for_analysis(
 
         const auto path = Utils::utf8_to_path(entry.full_path);
         if (LlavaImageAnalyzer::is_supported_image(path)) {
+            // A link is categorized by its name alone: its target may lie
+            // anywhere, and its content is not the folder's to send.
+            const bool link = is_symbolic_link(path);
             if (process_documents_only && !process_images_only) {
                 continue;
             }
-            if (analyze_images) {
+            if (analyze_images && !link) {
                 if (!settled) {
                     image_entries.push_back(entry);
                 } else if (!rename_images_only) {
@@ -47,10 +62,11 @@ void AnalysisEntryRouter::split_entries_for_analysis(
             continue;
         }
         if (DocumentTextAnalyzer::is_supported_document(path)) {
+            const bool link = is_symbolic_link(path);
             if (process_images_only && !process_documents_only) {
                 continue;
             }
-            if (analyze_documents) {
+            if (analyze_documents && !link) {
                 if (!settled) {
                     document_entries.push_back(entry);
                 } else if (!rename_documents_only) {

@@ -3,6 +3,7 @@
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/TextEncoding.hpp"
+#include "config/UnicodeText.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -66,16 +69,21 @@ std::string migrated_name(const std::string& name)
 bool migrate_legacy_category_names(std::vector<std::string>& list)
 {
     std::vector<std::string> migrated;
+    // A set of what is kept, since lists can hold tens of thousands of names.
+    std::unordered_set<std::string_view> kept;
+    migrated.reserve(list.size());
+    kept.reserve(list.size());
     bool changed = false;
     for (const auto& name : list) {
-        const std::string candidate = migrated_name(name);
+        std::string candidate = migrated_name(name);
         if (candidate != name) {
             changed = true;
         }
-        if (std::find(migrated.begin(), migrated.end(), candidate) != migrated.end()) {
+        if (kept.contains(candidate)) {
             continue;
         }
-        migrated.push_back(candidate);
+        migrated.push_back(std::move(candidate));
+        kept.insert(migrated.back());
     }
     if (changed) {
         list = std::move(migrated);
@@ -85,6 +93,10 @@ bool migrate_legacy_category_names(std::vector<std::string>& list)
 
 bool migrate_legacy_category_keys(std::unordered_map<std::string, std::vector<std::string>>& map)
 {
+    // Most maps have nothing to rename; they are left alone without a copy.
+    if (std::none_of(map.begin(), map.end(), [](const auto& item) { return migrated_name(item.first) != item.first; })) {
+        return false;
+    }
     bool changed = false;
     std::unordered_map<std::string, std::vector<std::string>> migrated;
     for (const auto& [key, items] : map) {
@@ -114,6 +126,121 @@ void log_unreadable(const std::string& path, const std::string& backup, bool cop
             logger->warn("Could not read whitelist file '{}'; it is kept unchanged (no copy could be made)", path);
         }
     }
+}
+
+// The group name QSettings makes of a section header's text: "\\" stands for
+// "/", "%XX" and "%UXXXX" for one character.
+QString unescaped_section_name(const QString& raw)
+{
+    QString result;
+    for (qsizetype i = 0; i < raw.size();) {
+        const QChar ch = raw.at(i);
+        if (ch == QLatin1Char('\\')) {
+            result += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != QLatin1Char('%') || i + 1 >= raw.size()) {
+            result += ch;
+            ++i;
+            continue;
+        }
+        qsizetype first = i + 1;
+        qsizetype digits = 2;
+        if (raw.at(first) == QLatin1Char('U')) {
+            ++first;
+            digits = 4;
+        }
+        bool ok = false;
+        const ushort code = first + digits <= raw.size() ? raw.mid(first, digits).toUShort(&ok, 16) : 0;
+        if (!ok) {
+            result += ch;
+            ++i;
+            continue;
+        }
+        result += QChar(code);
+        i = first + digits;
+    }
+    return result;
+}
+
+// A whitelist name for the log: invalid bytes shown as "\xNN".
+std::string printable_name(std::string_view raw)
+{
+    std::string out;
+    for (std::size_t i = 0; i < raw.size();) {
+        std::size_t length = 1;
+        const auto lead = static_cast<unsigned char>(raw[i]);
+        if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (lead < 0x80 || (i + length <= raw.size() && UnicodeText::decode_strict(raw.substr(i, length)))) {
+            out.append(raw.substr(i, length));
+            i += length;
+            continue;
+        }
+        static const char* const kHex = "0123456789ABCDEF";
+        out += "\\x";
+        out += kHex[lead >> 4];
+        out += kHex[lead & 0x0F];
+        ++i;
+    }
+    return out;
+}
+
+// The sections of the file as written, checked before QSettings reads it:
+// QSettings takes "/" in a group name for nesting and decodes invalid UTF-8
+// into replacement characters, so such a list cannot come back as the user
+// wrote it. Each such section is named in `rejected`; `accepted` holds the
+// group names of the others.
+void check_sections(const std::string& path, std::unordered_set<std::string>& accepted,
+                    std::vector<std::string>& rejected)
+{
+    QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    struct Section {
+        std::string raw;
+        bool valid_text = true;
+    };
+    std::vector<Section> sections;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line[first] == '[') {
+            const std::size_t close = line.rfind(']');
+            if (close != std::string_view::npos && close > first) {
+                sections.push_back({std::string(line.substr(first + 1, close - first - 1)), true});
+            }
+        }
+        if (!sections.empty() && !UnicodeText::decode_strict(line)) {
+            sections.back().valid_text = false;
+        }
+    }
+    for (const Section& section : sections) {
+        const auto raw = UnicodeText::decode_strict(section.raw);
+        const std::string name = raw ? to_utf8(unescaped_section_name(*raw)) : std::string();
+        if (name == WhitelistStore::kMetaGroup) continue;
+        if (raw && section.valid_text && WhitelistStore::is_valid_name(name)) {
+            accepted.insert(name);
+        } else if (raw && name != section.raw) {
+            rejected.push_back("\"" + name + "\" (written [" + section.raw + "])");
+        } else {
+            rejected.push_back("\"" + printable_name(section.raw) + "\"");
+        }
+    }
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const auto& name : names) {
+        if (!text.empty()) text += ", ";
+        text += name;
+    }
+    return text;
 }
 
 } // namespace
@@ -159,6 +286,8 @@ bool WhitelistStore::load()
 {
     entries_.clear();
     file_unreadable_ = false;
+    lists_skipped_ = false;
+    file_current_ = false;
     const QString path = from_utf8(file_path_);
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError && QFileInfo::exists(path)) {
@@ -174,13 +303,31 @@ bool WhitelistStore::load()
         return true;
     }
 
+    std::unordered_set<std::string> accepted;
+    std::vector<std::string> rejected;
+    check_sections(file_path_, accepted, rejected);
+    if (!rejected.empty()) {
+        // The valid lists load; the file stays as the user wrote it, with a
+        // copy beside it, since a save could not write the others back.
+        lists_skipped_ = true;
+        const std::string backup = file_path_ + kBackupSuffix;
+        const QString backup_path = from_utf8(backup);
+        QFile::remove(backup_path);
+        const bool copied = QFile::copy(path, backup_path);
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->warn("Whitelist file '{}' holds lists that were not loaded (a name with \"/\" or \"\\\", or text "
+                         "that is not UTF-8): {}; the file is kept unchanged{}",
+                         file_path_, joined(rejected), copied ? " and copied to '" + backup + "'" : std::string());
+        }
+    }
+
     built_in_seed_version_ = settings.value(QStringLiteral("__meta__/BuiltInSeedVersion"), 0).toInt();
     bool needs_saving = built_in_seed_version_ < kBuiltInSeedVersion;
 
     const QStringList groups = settings.childGroups();
     for (const QString& group : groups) {
         const std::string name = to_utf8(group);
-        if (!is_valid_name(name)) {
+        if (!is_valid_name(name) || (QFileInfo::exists(path) && !accepted.contains(name))) {
             continue;
         }
         settings.beginGroup(group);
@@ -214,7 +361,7 @@ bool WhitelistStore::load()
 
     if (entries_.empty()) {
         ensure_default_from_legacy({}, {});
-        save();
+        if (!lists_skipped_) file_current_ = save();
         return true;
     }
 
@@ -227,8 +374,10 @@ bool WhitelistStore::load()
             documents->second = built_in_documents();
         }
     }
-    if (needs_saving) {
-        save();
+    if (needs_saving && !lists_skipped_) {
+        file_current_ = save();
+    } else {
+        file_current_ = !needs_saving;
     }
     return true;
 }
@@ -317,7 +466,10 @@ void WhitelistStore::initialize_from_settings(Settings& settings)
 {
     load();
     ensure_default_from_legacy(settings.get_allowed_categories(), settings.get_allowed_subcategories());
-    if (!file_unreadable_) {
+    // The file already holds what was loaded (load saved what it seeded or
+    // migrated): rewriting lists of many thousand labels on every start
+    // would only cost time.
+    if (!file_unreadable_ && !lists_skipped_ && !file_current_) {
         save();
     }
     if (settings.get_active_whitelist().empty()) {

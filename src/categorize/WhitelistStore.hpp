@@ -17,7 +17,9 @@ class Settings;
 //
 // A file that exists but cannot be read or parsed is never overwritten by the
 // store on its own: it is copied to "whitelists.ini.bak", the built-in lists
-// are used in memory, and only an explicit save writes the file again.
+// are used in memory, and only an explicit save writes the file again. A
+// file with some lists that cannot be taken as written is kept the same way,
+// with its other lists loaded.
 class WhitelistStore {
 public:
     static constexpr std::int32_t kBuiltInSeedVersion = 4;
@@ -47,6 +49,10 @@ public:
     const std::string& file_path() const { return file_path_; }
     // The last load found a file it could not read.
     bool file_unreadable() const { return file_unreadable_; }
+    // The last load left out lists it could not take as written (a name
+    // with "/" or "\\", text that is not UTF-8); the file is kept as it is,
+    // with a ".bak" copy, and the store does not save on its own.
+    bool lists_skipped() const { return lists_skipped_; }
 
     static bool is_valid_name(const std::string& name);
     static const std::vector<std::string>& built_in_categories();
@@ -59,4 +65,6 @@ private:
     std::string default_name_ = "Default";
     std::int32_t built_in_seed_version_ = 0;
     bool file_unreadable_ = false;
+    bool lists_skipped_ = false;
+    bool file_current_ = false; // the file holds exactly what the last load gave
 };

@@ -1,5 +1,6 @@
 #include "content/DocumentCreationDate.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentToolProcess.hpp"
@@ -79,9 +80,12 @@ struct ZipFileCloser {
 
 std::string read_core_properties_with_libzip(const fs::path& path)
 {
-    const std::string utf8 = Utils::path_to_utf8(path);
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return {};
+    }
     int error = 0;
-    const std::unique_ptr<zip_t, ZipArchiveCloser> archive(zip_open(utf8.c_str(), ZIP_RDONLY, &error));
+    const std::unique_ptr<zip_t, ZipArchiveCloser> archive(zip_open(file.descriptor_path().c_str(), ZIP_RDONLY, &error));
     if (!archive) {
         return {};
     }
@@ -106,8 +110,12 @@ std::string read_core_properties_with_libzip(const fs::path& path)
 
 std::optional<std::string> pdf_creation_date(const fs::path& path)
 {
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
     if (const auto program = ContentToolProcess::find_executable(QStringLiteral("pdfinfo"))) {
-        if (const auto output = ContentToolProcess::run(*program, {DocumentFileRoutines::path_to_qstring(path)},
+        if (const auto output = ContentToolProcess::run(*program, {QString::fromStdString(file.descriptor_path())},
                                                         DocumentCreationDate::kPdfinfoTimeoutMs)) {
             std::istringstream lines(*output);
             std::string line;
@@ -135,8 +143,10 @@ std::optional<std::string> docx_creation_date(const fs::path& path)
 {
     std::string core = read_core_properties_with_libzip(path);
     if (core.empty()) {
-        if (const auto program = ContentToolProcess::find_executable(QStringLiteral("unzip"))) {
-            const QStringList arguments{QStringLiteral("-p"), DocumentFileRoutines::path_to_qstring(path),
+        const RegularFile file = RegularFile::open(path);
+        const auto program = ContentToolProcess::find_executable(QStringLiteral("unzip"));
+        if (file && program) {
+            const QStringList arguments{QStringLiteral("-p"), QString::fromStdString(file.descriptor_path()),
                                         QStringLiteral("docProps/core.xml")};
             if (auto output = ContentToolProcess::run(*program, arguments, DocumentCreationDate::kUnzipTimeoutMs)) {
                 core = std::move(*output);
@@ -180,10 +190,9 @@ std::optional<std::string> DocumentCreationDate::extract_creation_date(const fs:
     if (!path.has_extension()) {
         return std::nullopt;
     }
-    // Only regular files are read: opening a named pipe would wait for a
-    // writer that never comes.
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
+    // Only regular files are read (opening a named pipe would wait for a
+    // writer that never comes), and never through a symbolic link.
+    if (!RegularFile::is_regular(path)) {
         return std::nullopt;
     }
     const std::string extension = TextEncoding::to_lower_ascii(Utils::path_to_utf8(path.extension()));

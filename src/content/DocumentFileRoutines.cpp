@@ -1,18 +1,15 @@
 #include "content/DocumentFileRoutines.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 std::string DocumentFileRoutines::read_file_prefix(const std::filesystem::path& path, std::size_t byte_limit)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string bytes(byte_limit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(byte_limit));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+    const RegularFile file = RegularFile::open(path);
+    std::string bytes = file.read_at(0, byte_limit);
     bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
     return bytes;
 }

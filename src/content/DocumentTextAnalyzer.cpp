@@ -1,6 +1,7 @@
 #include "content/DocumentTextAnalyzer.hpp"
 
 #include "config/Logger.hpp"
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
@@ -97,9 +98,11 @@ std::string pdf_text(const std::filesystem::path& path, std::uint64_t max_chars)
     // A scanned PDF without a text layer: the command-line tool may still find text.
     const std::optional<QString> tool = ContentToolProcess::find_executable(QStringLiteral("pdftotext"));
     if (!tool) return {};
+    const RegularFile file = RegularFile::open(path);
+    if (!file) return {};
     const std::optional<std::string> output = ContentToolProcess::run(
         *tool,
-        {QStringLiteral("-layout"), QStringLiteral("-q"), DocumentFileRoutines::path_to_qstring(path),
+        {QStringLiteral("-layout"), QStringLiteral("-q"), QString::fromStdString(file.descriptor_path()),
          QStringLiteral("-")},
         kPdfToTextTimeoutMs);
     if (!output) return {};

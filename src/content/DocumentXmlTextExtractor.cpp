@@ -1,5 +1,6 @@
 #include "content/DocumentXmlTextExtractor.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 
@@ -150,8 +151,9 @@ std::string DocumentXmlTextExtractor::extract(const std::filesystem::path& path,
                                               const std::function<bool()>& cancel)
 {
     if (max_bytes == 0) return {};
-    const std::unique_ptr<zip_t, ArchiveCloser> archive(
-        zip_open(Utils::path_to_utf8(path).c_str(), ZIP_RDONLY, nullptr));
+    const RegularFile file = RegularFile::open(path);
+    if (!file) return {};
+    const std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(file.descriptor_path().c_str(), ZIP_RDONLY, nullptr));
     if (!archive) return {};
 
     for (const char* name : entry_names) {

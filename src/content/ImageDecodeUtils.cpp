@@ -1,6 +1,8 @@
 #include "content/ImageDecodeUtils.hpp"
 
 #include "config/Logger.hpp"
+#include "config/RegularFile.hpp"
+#include "config/Utils.hpp"
 
 #include <QBuffer>
 #include <QFile>
@@ -82,7 +84,12 @@ bool is_valid(const QSize& size)
 // Decodes WebP bytes with libwebp; sets error and returns a null image on failure.
 QImage decode_with_libwebp(const QString& path, std::string& error)
 {
-    QFile file(path);
+    const RegularFile source = RegularFile::open(Utils::utf8_to_path(path.toStdString()));
+    if (!source) {
+        error = "Not a regular file.";
+        return {};
+    }
+    QFile file(QString::fromStdString(source.descriptor_path()));
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString().toStdString();
         if (error.empty()) error = "WebP file is empty.";
@@ -165,7 +172,13 @@ void ImageDecodeUtils::replace_webp_library_candidates_for_tests(std::vector<std
 QImage ImageDecodeUtils::decode_image_with_webp_fallback(const QString& path, const QSize& max_size,
                                                          std::string* error)
 {
-    QImageReader reader(path);
+    // Pixels come only from a regular file, never through a symbolic link.
+    const RegularFile file = RegularFile::open(Utils::utf8_to_path(path.toStdString()));
+    if (!file) {
+        if (error) *error = "Not a regular file.";
+        return {};
+    }
+    QImageReader reader(QString::fromStdString(file.descriptor_path()));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     // The decoded image is the allocation to bound; Qt refuses larger ones

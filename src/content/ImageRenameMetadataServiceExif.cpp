@@ -4,6 +4,7 @@
 
 #include "content/ImageRenameMetadataService.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentToolProcess.hpp"
@@ -118,7 +119,11 @@ bool read_exact(std::istream& in, void* buffer, std::size_t size)
 
 std::optional<Bytes> read_jpeg_exif_payload(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ifstream in(file.descriptor_path(), std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
@@ -176,7 +181,11 @@ std::optional<Bytes> read_jpeg_exif_payload(const fs::path& path)
 
 std::optional<Bytes> read_tiff_exif_payload(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ifstream in(file.descriptor_path(), std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
@@ -189,9 +198,8 @@ std::optional<Bytes> read_tiff_exif_payload(const fs::path& path)
     if (!tiff && !starts_with_exif_header(head.data(), head.size())) {
         return std::nullopt;
     }
-    std::error_code error;
-    const std::uintmax_t file_size = fs::file_size(path, error);
-    if (error || file_size < head.size()) {
+    const std::uintmax_t file_size = file.size();
+    if (file_size < head.size()) {
         return std::nullopt;
     }
     Bytes data(static_cast<std::size_t>(std::min(file_size, kMaxTiffBytes)));
@@ -215,7 +223,11 @@ std::optional<Bytes> read_tiff_exif_payload(const fs::path& path)
 std::optional<Bytes> read_png_exif_payload(const fs::path& path)
 {
     static constexpr std::array<unsigned char, 8> kSignature{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
-    std::ifstream in(path, std::ios::binary);
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ifstream in(file.descriptor_path(), std::ios::binary);
     if (!in) {
         return std::nullopt;
     }

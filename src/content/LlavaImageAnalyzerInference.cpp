@@ -5,6 +5,7 @@
 #include "content/LlavaImageAnalyzer.hpp"
 
 #include "config/Logger.hpp"
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
@@ -234,14 +235,12 @@ std::string_view filename_system_prompt(VisualPromptPolicy policy)
 
 // A file the runtime would read whole and decode at full size must stay
 // within the bounds first.
-void check_image_bounds(const fs::path& path, const std::string& path_utf8)
+void check_image_bounds(const RegularFile& file, const std::string& path_utf8)
 {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (!ec && size > kMaxImageFileBytes) {
+    if (file.size() > kMaxImageFileBytes) {
         throw ContentAnalysisUnavailable("Image file is too large for visual analysis: " + path_utf8);
     }
-    const QSize declared = QImageReader(QString::fromStdString(path_utf8)).size();
+    const QSize declared = QImageReader(QString::fromStdString(file.descriptor_path())).size();
     if (declared.isValid() &&
         static_cast<qint64>(declared.width()) * declared.height() > ImageDecodeUtils::kMaxDecodedPixels) {
         throw ContentAnalysisUnavailable("Image dimensions are too large for visual analysis: " + path_utf8);
@@ -316,9 +315,14 @@ ImageAnalysisResult LlavaImageAnalyzer::analyze(const fs::path& image_path)
         }
         bitmap.reset(bitmap_from_buffer(mtmd_ctx_, png));
     } else {
-        check_image_bounds(image_path, path_utf8);
+        // The pixels come only from a regular file, never through a link.
+        const RegularFile file = RegularFile::open(image_path);
+        if (!file) {
+            throw ContentAnalysisUnavailable("Not a regular file: " + path_utf8);
+        }
+        check_image_bounds(file, path_utf8);
         bitmap.reset(bitmap_from_wrapper(TESSARY_RUNTIME_FN(mtmd_helper_bitmap_init_from_file)(
-            mtmd_ctx_, path_utf8.c_str(), false, default_load_options())));
+            mtmd_ctx_, file.descriptor_path().c_str(), false, default_load_options())));
     }
     if (!bitmap) {
         throw ContentAnalysisUnavailable("Failed to load image for visual analysis: " + path_utf8);

@@ -1,5 +1,6 @@
 #include "content/MediaRenameMetadataService.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
@@ -100,11 +101,12 @@ std::optional<std::string> query_first_field(MediaInfo& info, stream_t kind, con
 // UTF-8 at all); the stream opens the path byte for byte.
 bool open_from_stream(MediaInfo& info, const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    // Tags come only from a regular file, never through a symbolic link.
+    const RegularFile file = RegularFile::open(path);
+    if (!file) return false;
+    std::ifstream in(file.descriptor_path(), std::ios::binary);
     if (!in) return false;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return false;
+    const std::uintmax_t size = file.size();
     if (info.Open_Buffer_Init(size, 0) == 0) return false;
     std::vector<char> buffer(64 * 1024);
     std::size_t accepted = 0;

@@ -1,5 +1,6 @@
 #include "content/PdfTextReader.hpp"
 
+#include "config/RegularFile.hpp"
 #include "config/Utils.hpp"
 
 #include <poppler/cpp/poppler-document.h>
@@ -49,7 +50,9 @@ std::string PdfTextReader::read_text(const std::filesystem::path& path, std::siz
 
     std::string collected;
     if (max_bytes == 0) return collected;
-    const std::unique_ptr<poppler::document> document(poppler::document::load_from_file(Utils::path_to_utf8(path)));
+    const RegularFile file = RegularFile::open(path);
+    if (!file) return collected;
+    const std::unique_ptr<poppler::document> document(poppler::document::load_from_file(file.descriptor_path()));
     if (!document || document->is_locked()) return collected;
 
     const int page_count = document->pages();

@@ -6,9 +6,12 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessAnalysisJob.hpp"
+#include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
+#include "headless/HeadlessStopRequestMonitor.hpp"
+#include "headless/HeadlessStopSignals.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
@@ -191,6 +194,21 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     if (job.paths.empty()) {
         job.paths = plan.paths;
     }
+    // The plan's paths are this job's target: the program's own folders are
+    // never sorted, and the job's own files never lie among the entries.
+    Command::Options reviewed = options;
+    reviewed.paths = plan.paths;
+    std::optional<std::string> refusal = HeadlessJobPaths::own_file_refusal(reviewed);
+    const auto folders = HeadlessJobPaths::program_folders();
+    for (const auto& path : plan.paths) {
+        if (!refusal) {
+            refusal = HeadlessJobPaths::target_refusal(path, folders);
+        }
+    }
+    if (refusal) {
+        status.report("failed", "Invalid headless command.", *refusal);
+        return Command::kExitInvalidCommand;
+    }
     status.set_options(job);
     status.report("running", "Applying approved headless review plan.");
 
@@ -206,17 +224,30 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     apply_options.apply_changes = true;
     // An approved plan moves only what it was made for.
     apply_options.allowed_source_roots = absolute_roots(plan.paths);
+    // A stop file or a termination signal ends the batch after the move in
+    // progress; the undo plan then lists the moves made.
+    std::atomic<bool> stop{false};
+    HeadlessStopRequestMonitor monitor(options.status_file, [&stop]() { stop.store(true); });
+    apply_options.stop_requested = [&stop]() { return stop.load() || HeadlessStopSignals::received(); };
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
+    monitor.finish();
 
-    const std::string message = "Headless " + Command::operation_to_string(job.operation) +
-                                " applied approved review. Review entries: " + std::to_string(result.entry_count) +
-                                ". Moved: " + std::to_string(result.moved_count) +
-                                ". Renamed: " + std::to_string(result.renamed_count) +
-                                ". Skipped: " + std::to_string(result.skipped_count) + ".";
+    const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
+                               ". Moved: " + std::to_string(result.moved_count) +
+                               ". Renamed: " + std::to_string(result.renamed_count) +
+                               ". Skipped: " + std::to_string(result.skipped_count) + ".";
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
-    status.report("completed", message, {}, &extra);
     (void)lock;
+    if (result.stopped) {
+        status.report("cancelled",
+                      "Headless " + Command::operation_to_string(job.operation) + " apply was cancelled." + counts,
+                      {}, &extra);
+        return Command::kExitFailed;
+    }
+    status.report("completed",
+                  "Headless " + Command::operation_to_string(job.operation) + " applied approved review." + counts, {},
+                  &extra);
     return Command::kExitDone;
 }
 
@@ -398,6 +429,17 @@ std::optional<std::string> HeadlessAnalysisCommand::validate_options(const Optio
     if (options.review_file && options.status_file && same_file_path(*options.review_file, *options.status_file)) {
         return "The review file and the status file must be different files.";
     }
+    if (auto refusal = HeadlessJobPaths::own_file_refusal(options)) {
+        return refusal;
+    }
+    if (!options.apply_approved_plan) {
+        const auto folders = HeadlessJobPaths::program_folders();
+        for (const auto& path : options.paths) {
+            if (auto refusal = HeadlessJobPaths::target_refusal(path, folders)) {
+                return refusal;
+            }
+        }
+    }
     return std::nullopt;
 }
 
@@ -407,6 +449,9 @@ int HeadlessAnalysisCommand::run(const Options& options, const fs::path& runtime
     const std::int64_t parsed_at = g_parsed_at_ns.load();
     const std::int64_t job_start_ns = parsed_at > 0 ? parsed_at : now_ns();
 
+    // From here a termination signal is a stop request: the job ends with
+    // its final status and releases the lock instead of dying mid-way.
+    const HeadlessStopSignals signals;
     HeadlessStatusReporter status(options, out, err);
     if (auto error = validate_options(options)) {
         status.report("failed", "Invalid headless command.", *error);

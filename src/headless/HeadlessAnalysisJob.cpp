@@ -4,19 +4,19 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
+#include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "headless/HeadlessSettingsOverridesJson.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
+#include "headless/HeadlessStopRequestMonitor.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <QJsonObject>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <thread>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -77,55 +77,6 @@ std::variant<ResolvedHeadlessTarget, std::string> resolve_target(const std::vect
     }
     return target;
 }
-
-bool stop_requested_for_status_file(const std::optional<fs::path>& status_file)
-{
-    if (!status_file || status_file->empty()) {
-        return false;
-    }
-    fs::path stop_file = *status_file;
-    stop_file += ".stop";
-    std::error_code error;
-    return fs::exists(stop_file, error);
-}
-
-// Polls for the stop file beside the status file while the job runs.
-class StopRequestMonitor {
-public:
-    StopRequestMonitor(std::optional<fs::path> status_file, Host* host)
-        : status_file_(std::move(status_file)), host_(host)
-    {
-        if (!status_file_ || status_file_->empty()) {
-            return;
-        }
-        thread_ = std::thread([this]() {
-            while (!done_.load()) {
-                if (stop_requested_for_status_file(status_file_)) {
-                    host_->request_stop();
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            }
-        });
-    }
-    ~StopRequestMonitor() { finish(); }
-    StopRequestMonitor(const StopRequestMonitor&) = delete;
-    StopRequestMonitor& operator=(const StopRequestMonitor&) = delete;
-
-    void finish()
-    {
-        done_.store(true);
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-
-private:
-    std::optional<fs::path> status_file_;
-    Host* host_ = nullptr;
-    std::atomic<bool> done_{false};
-    std::thread thread_;
-};
 
 Host::Operation host_operation(Command::Operation operation)
 {
@@ -303,11 +254,21 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
             }
         }
     };
-    host_options.stop_callback = [&]() { return stop_requested_for_status_file(options.status_file); };
+    host_options.stop_callback = [&]() { return HeadlessStopRequestMonitor::stop_requested(options.status_file); };
+    // The job's own files and the program's folders are never entries.
+    for (const auto& own : HeadlessJobPaths::own_files(options)) {
+        host_options.excluded_paths.push_back(own.path);
+    }
+    if (const auto plan = HeadlessStatusJson::review_file_path_for(options, runtime_dir)) {
+        host_options.excluded_paths.push_back(*plan);
+    }
+    for (const auto& folder : HeadlessJobPaths::program_folders()) {
+        host_options.excluded_paths.push_back(folder.path);
+    }
 
     Host host(std::move(host_options));
     host_pointer = &host;
-    StopRequestMonitor monitor(options.status_file, &host);
+    HeadlessStopRequestMonitor monitor(options.status_file, [&host]() { host.request_stop(); });
 
     AnalysisRunResult run = host.execute();
     // A stopped run still returns what it categorized before the stop; the
@@ -334,7 +295,18 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     ReviewHistoryStore history(settings.get_config_dir());
     const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
                                              &history);
+    // A stop during the apply ends it after the move in progress.
+    apply_options.stop_requested = [&host]() { return host.should_stop(); };
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
+    if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
+        // What was moved before the stop is in the result and the undo plan;
+        // no review plan is written after the caller asked to stop.
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        status.report("cancelled", "Headless categorization was cancelled.", std::string(),
+                      apply_options.apply_changes ? &extra : nullptr);
+        monitor.finish();
+        return Command::kExitFailed;
+    }
 
     const bool all_skipped = std::all_of(result.entries.begin(), result.entries.end(),
                                          [](const auto& entry) { return entry.skipped; });
@@ -349,6 +321,10 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     std::string error;
     if (!plan_path) {
         status.report("failed", "Could not prepare headless review.", "A review plan path could not be resolved.");
+        code = Command::kExitFailed;
+    } else if (!HeadlessJobPaths::may_replace(*plan_path, &error)) {
+        status.report("failed", "Could not write headless review plan.",
+                      "The review file " + error + ": " + Utils::path_to_utf8(*plan_path));
         code = Command::kExitFailed;
     } else if (!HeadlessStatusJson::write_review_plan_file(*plan_path, options, host.review_entries(), apply_options,
                                                            &error, &result)) {

@@ -9,6 +9,8 @@
 #include "config/Utils.hpp"
 #include "content/ImageAnalyzer.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
+#include "headless/HeadlessJobPaths.hpp"
+#include "plugin_packages/PluginPublicKeyList.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/UserLearningStore.hpp"
@@ -17,6 +19,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 
@@ -77,6 +80,7 @@ HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
         std::lock_guard lock(default_factory_mutex());
         options_.image_analyzer_factory = default_factory();
     }
+    prepare_excluded_paths();
     settings_.load();
     settings_.set_sort_folder(normalize_folder_path(options_.folder));
     // The saved destination is the window's; a headless job only takes one
@@ -98,7 +102,9 @@ HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
     database_->set_storage_provider(local_provider_);
     learning_store_ = std::make_unique<UserLearningStore>(config_dir_);
     whitelist_store_ = std::make_unique<WhitelistStore>(config_dir_);
-    plugin_manager_ = std::make_unique<FolderStructurePluginManager>(config_dir_);
+    // Keys from config.ini replace the built-in list when they yield one.
+    plugin_manager_ = std::make_unique<FolderStructurePluginManager>(
+        config_dir_, PluginPublicKeyList::configured_folder_structure_keys(settings_.get_config_path()));
     categorization_service_ =
         std::make_unique<CategorizationService>(settings_, *database_, logger_, learning_store_.get());
     categorization_service_->folder_structure_profile_provider = [this]() {
@@ -210,8 +216,39 @@ std::vector<std::string> HeadlessAnalysisWorkflowHost::selected_keys() const
     return keys;
 }
 
+void HeadlessAnalysisWorkflowHost::prepare_excluded_paths()
+{
+    // Entries are spelled below the folder as given; an excluded path may
+    // be spelled another way (through a link, or relative).
+    const fs::path folder = Utils::utf8_to_path(normalize_folder_path(options_.folder));
+    const fs::path real_folder = HeadlessJobPaths::comparable(options_.folder);
+    for (const auto& path : options_.excluded_paths) {
+        const fs::path real = HeadlessJobPaths::comparable(path);
+        excluded_.push_back(Utils::utf8_to_path(normalize_folder_path(path)));
+        excluded_.push_back(real);
+        if (real != real_folder && HeadlessJobPaths::lies_at_or_below(real, real_folder)) {
+            excluded_.push_back((folder / real.lexically_relative(real_folder)).lexically_normal());
+        }
+    }
+}
+
+bool HeadlessAnalysisWorkflowHost::is_excluded(const std::string& normalized_path) const
+{
+    if (excluded_.empty()) {
+        return false;
+    }
+    const fs::path path = Utils::utf8_to_path(normalized_path);
+    return std::any_of(excluded_.begin(), excluded_.end(), [&path](const fs::path& excluded) {
+        return HeadlessJobPaths::lies_at_or_below(path, excluded) ||
+               HeadlessJobPaths::lies_at_or_below(excluded, path);
+    });
+}
+
 void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const
 {
+    std::erase_if(entries, [this](const FileEntry& entry) {
+        return is_excluded(normalize_folder_path(Utils::utf8_to_path(entry.full_path)));
+    });
     if (options_.selected_paths.empty()) {
         return;
     }
@@ -224,6 +261,7 @@ void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::ve
 
 void HeadlessAnalysisWorkflowHost::filter_review_entries_to_selected_paths()
 {
+    std::erase_if(files_to_sort_, [this](const CategorizedFile& entry) { return is_excluded(entry_key(entry)); });
     if (options_.selected_paths.empty()) {
         return;
     }
@@ -245,6 +283,7 @@ std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entrie
         }
     }
     apply_rename_only_preferences(list);
+    std::erase_if(list, [this](const CategorizedFile& entry) { return is_excluded(entry_key(entry)); });
     if (!options_.selected_paths.empty()) {
         const auto keys = selected_keys();
         const std::unordered_set<std::string> selected(keys.begin(), keys.end());

@@ -61,6 +61,9 @@ public:
         std::function<void(const std::string& message)> progress_callback;
         std::function<void()> review_preview_callback;
         std::function<bool()> stop_callback;
+        // Never entries, nor anything below them or any folder that holds
+        // one: the job's own files and the program's folders.
+        std::vector<std::filesystem::path> excluded_paths;
         // Builds picture analyzers; empty takes the process default.
         ImageAnalyzerFactory image_analyzer_factory;
     };
@@ -134,6 +137,8 @@ private:
     Operation operation() const;
     bool respect_rename_preferences() const;
     std::vector<std::string> selected_keys() const;
+    void prepare_excluded_paths();
+    bool is_excluded(const std::string& normalized_path) const;
 
     Options options_;
     Settings settings_;
@@ -156,4 +161,6 @@ private:
     std::optional<bool> visual_cpu_fallback_answer_;
     std::optional<bool> without_visual_answer_;
     std::string last_progress_;
+    // excluded_paths, each in every spelling an entry path may have.
+    std::vector<std::filesystem::path> excluded_;
 };

@@ -3,6 +3,7 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 
 #include "categorize/WhitelistStore.hpp"
+#include "categorize/WhitelistTaxonomyMirror.hpp"
 #include "config/Utils.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -173,40 +174,10 @@ void HeadlessAnalysisWorkflowHost::apply_direct_whitelist_overrides()
 
 void HeadlessAnalysisWorkflowHost::sync_whitelists_to_learning_store()
 {
-    if (!learning_store_ || !learning_store_->is_open() || !whitelist_store_) {
+    if (!learning_store_ || !whitelist_store_) {
         return;
     }
-    static const std::string kPrefix = "whitelist:";
-    std::string error;
-    if (!learning_store_->remove_taxonomy_candidates_with_source_prefix(kPrefix, &error)) {
-        if (logger_) {
-            logger_->warn("Failed to clear whitelist taxonomy from user learning store: {}", error);
-        }
-        return;
-    }
-    std::vector<UserLearningStore::TaxonomyCandidate> candidates;
-    for (const auto& name : whitelist_store_->list_names()) {
-        const auto entry = whitelist_store_->get(name);
-        if (!entry) {
-            continue;
-        }
-        const std::string source = kPrefix + name;
-        for (const auto& category : entry->categories) {
-            candidates.push_back({category, std::string(), source});
-        }
-        for (const auto& [category, subcategories] : entry->subcategories_by_category) {
-            for (const auto& subcategory : subcategories) {
-                candidates.push_back({category, subcategory, source});
-            }
-        }
-    }
-    if (candidates.empty()) {
-        return;
-    }
-    error.clear();
-    if (!learning_store_->import_taxonomy_candidates(candidates, &error) && logger_) {
-        logger_->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
-    }
+    WhitelistTaxonomyMirror::sync(*whitelist_store_, *learning_store_, logger_.get());
 }
 
 void HeadlessAnalysisWorkflowHost::initialize_whitelists()

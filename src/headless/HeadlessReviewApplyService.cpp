@@ -328,6 +328,26 @@ void append_skipped(HeadlessReviewApplyService::Result& result, HeadlessReviewAp
     result.entries.push_back(std::move(entry));
 }
 
+// The entries a stop request left unapplied, from position first on.
+void skip_stopped_entries(const std::vector<CategorizedFile>& entries, std::size_t first,
+                          HeadlessReviewApplyService::Result& result)
+{
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const CategorizedFile& entry = entries[i];
+        HeadlessReviewApplyService::EntryResult skipped;
+        skipped.source =
+            Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
+        skipped.file_name = entry.fileName;
+        skipped.category = display_category(entry);
+        skipped.subcategory = display_subcategory(entry);
+        skipped.target_folder = entry.targetFolder;
+        skipped.folder_tree_mode = entry.folderTreeMode;
+        skipped.rename_only = entry.renameOnly;
+        skipped.message = "Not applied: the job was stopped.";
+        append_skipped(result, std::move(skipped));
+    }
+}
+
 std::string file_type_code(const CategorizedFile& entry)
 {
     return entry.type == FileType::Directory ? "D" : "F";
@@ -517,6 +537,14 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                                                         options.move_categorized_entries);
     }
 
+    // Once asked, the answer stays: the batch never resumes after a stop.
+    const auto stop_now = [&options, &result]() {
+        if (!result.stopped && options.stop_requested && options.stop_requested()) {
+            result.stopped = true;
+        }
+        return result.stopped;
+    };
+
     std::vector<MoveRecord> moves;
     moves.reserve(working.size());
     BatchDirectories batch_created_directories;
@@ -531,17 +559,19 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             Result planning;
             std::vector<MoveRecord> no_moves;
             BatchDirectories simulated_directories;
-            for (std::size_t i = 0; i < working.size(); ++i) {
+            for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
                             source_refusals);
             }
         }
-        journal.emplace(options.undo_dir, options.base_dir, provider_.id(), logger_,
-                        std::chrono::milliseconds(kUndoPlanSaveIntervalMs));
-        if (!journal->begin(std::move(intents))) {
-            if (logger_) {
-                logger_->warn("Headless apply stopped: the undo plan could not be saved in '{}'.",
-                                 options.undo_dir);
+        if (!result.stopped) {
+            journal.emplace(options.undo_dir, options.base_dir, provider_.id(), logger_,
+                            std::chrono::milliseconds(kUndoPlanSaveIntervalMs));
+            if (!journal->begin(std::move(intents))) {
+                if (logger_) {
+                    logger_->warn("Headless apply stopped: the undo plan could not be saved in '{}'.",
+                                  options.undo_dir);
+                }
             }
         }
     }
@@ -555,6 +585,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
+            if (stop_now()) {
+                skip_stopped_entries(working, i, result);
+                break;
+            }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
                         journal ? &*journal : nullptr, nullptr, source_refusals);
             if (journal) {

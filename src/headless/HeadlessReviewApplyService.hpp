@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ public:
         // unchecked): an entry that is no longer what was reviewed is
         // skipped, since the user approved something else.
         std::vector<ReviewedState> reviewed_states;
+        // Asked before each entry: true stops the batch there. The entry
+        // in progress is finished first; the rest are skipped, and the undo
+        // plan holds exactly the moves made.
+        std::function<bool()> stop_requested;
     };
 
     struct EntryResult {
@@ -87,6 +92,7 @@ public:
         std::size_t renamed_count = 0;
         std::size_t skipped_count = 0;
         bool undo_plan_saved = false;
+        bool stopped = false; // a stop request ended the batch early
     };
 
     struct MoveRecord {

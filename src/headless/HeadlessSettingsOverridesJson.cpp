@@ -9,7 +9,12 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -83,6 +88,43 @@ std::optional<int> optional_filename_words_from_json(const QJsonObject& object, 
     return static_cast<int>(number);
 }
 
+// Why a destination override cannot be used, or nothing. Checked when the
+// file is read: otherwise the job analyses the whole folder and only the
+// apply finds out. Nothing is created here.
+std::optional<std::string> destination_folder_refusal(const std::string& value)
+{
+    const std::filesystem::path folder = Utils::utf8_to_path(value);
+    const std::string prefix = "The destinationFolder of the headless settings overrides file ";
+    if (!folder.is_absolute()) {
+        return prefix + "is not an absolute path: " + value;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::status(folder, error);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_directory(status)) {
+            return prefix + "is not a folder: " + value;
+        }
+        return std::nullopt;
+    }
+    // A folder that does not exist yet is created by the apply: its nearest
+    // existing ancestor must be a folder that this user may add to.
+    std::filesystem::path ancestor = folder.lexically_normal().parent_path();
+    while (!ancestor.empty()) {
+        const auto ancestor_status = std::filesystem::status(ancestor, error);
+        if (std::filesystem::exists(ancestor_status)) {
+            if (!std::filesystem::is_directory(ancestor_status) || ::access(ancestor.c_str(), W_OK | X_OK) != 0) {
+                return prefix + "cannot be created: " + value;
+            }
+            return std::nullopt;
+        }
+        if (ancestor == ancestor.parent_path()) {
+            break;
+        }
+        ancestor = ancestor.parent_path();
+    }
+    return prefix + "cannot be created: " + value;
+}
+
 } // namespace
 
 HeadlessSettingsOverrides HeadlessSettingsOverridesJson::from_json(const QJsonObject& object)
@@ -142,9 +184,9 @@ HeadlessSettingsOverrides HeadlessSettingsOverridesJson::from_json_for_job(const
 bool HeadlessSettingsOverridesJson::read_file(const std::filesystem::path& file, std::string_view job_id,
                                               HeadlessSettingsOverrides* overrides, std::string* error)
 {
-    const auto fail = [error](const char* text) {
+    const auto fail = [error](std::string text) {
         if (error != nullptr) {
-            *error = text;
+            *error = std::move(text);
         }
         return false;
     };
@@ -160,6 +202,11 @@ bool HeadlessSettingsOverridesJson::read_file(const std::filesystem::path& file,
     const QJsonObject object = document.object();
     HeadlessSettingsOverrides read = from_json_for_job(object, job_id);
     const bool legacy_applied = !object.contains(QLatin1String("sortingMode")) && read.sortingMode.has_value();
+    if (read.destinationFolder && !read.destinationFolder->empty()) {
+        if (auto refusal = destination_folder_refusal(*read.destinationFolder)) {
+            return fail(std::move(*refusal));
+        }
+    }
     if (overrides != nullptr) {
         *overrides = std::move(read);
     }

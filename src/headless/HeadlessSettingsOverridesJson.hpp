@@ -18,7 +18,9 @@ public:
     static HeadlessSettingsOverrides from_json_for_job(const QJsonObject& object, std::string_view job_id);
 
     // Replaces *overrides with the file's content. On failure *overrides is
-    // left alone and error (when given) holds one of two fixed texts.
+    // left alone and error (when given) says why: the file cannot be opened,
+    // is not JSON, or its "destinationFolder" is not absolute, not a folder
+    // or cannot be created (an empty one keeps the default destination).
     static bool read_file(const std::filesystem::path& file, std::string_view job_id,
                           HeadlessSettingsOverrides* overrides, std::string* error);
 };

@@ -1,5 +1,8 @@
 #include "headless/HeadlessStatusReporter.hpp"
 
+#include "config/Logger.hpp"
+#include "config/Utils.hpp"
+#include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
 HeadlessStatusReporter::HeadlessStatusReporter(const HeadlessAnalysisCommand::Options& options, std::ostream& out,
@@ -43,13 +46,36 @@ void HeadlessStatusReporter::flush()
     pending_.reset();
     // The line went out already; only the file is behind.
     std::ostream null_out(nullptr);
-    HeadlessStatusJson::write_status(options_, object, null_out, err_, true);
+    HeadlessStatusJson::write_status(options_, object, null_out, err_, file_allowed());
     last_file_write_ = std::chrono::steady_clock::now();
 }
 
 void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status)
 {
-    HeadlessStatusJson::write_status(options_, object, out_, err_, true);
+    HeadlessStatusJson::write_status(options_, object, out_, err_, file_allowed());
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();
+}
+
+bool HeadlessStatusReporter::file_allowed()
+{
+    if (!options_.status_file) {
+        return false;
+    }
+    if (!file_allowed_) {
+        // A status file that names a user's document is never written over;
+        // the lines on the output stream still carry every status.
+        std::string reason;
+        file_allowed_ = HeadlessJobPaths::may_replace(*options_.status_file, &reason);
+        if (!*file_allowed_) {
+            const std::string error =
+                "The status file " + reason + ": " + Utils::path_to_utf8(*options_.status_file);
+            if (auto logger = Logger::get_logger("core_logger")) {
+                logger->error("Could not write headless status file: {}", error);
+            }
+            err_ << "Could not write headless status file: " << error << '\n';
+            err_.flush();
+        }
+    }
+    return *file_allowed_;
 }

@@ -37,6 +37,9 @@ public:
 
 private:
     void write(const QJsonObject& object, const std::string& status);
+    // Whether statuses go to the status file: one was named, and what is
+    // there may be replaced (asked once, before the first write).
+    bool file_allowed();
 
     HeadlessAnalysisCommand::Options options_;
     std::ostream& out_;
@@ -45,4 +48,5 @@ private:
     std::string last_status_;
     std::chrono::steady_clock::time_point last_file_write_{};
     std::optional<QJsonObject> pending_;
+    std::optional<bool> file_allowed_;
 };

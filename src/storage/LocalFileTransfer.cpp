@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStagingTemplate = ".tsry-move-XXXXXX";
+constexpr const char* kStagingMarker = ".tsry-staging";
 
 std::error_code errno_code(int value)
 {
@@ -132,7 +134,7 @@ void copy_entry(const fs::path& from, const fs::path& to, std::error_code& error
 }
 
 // What a tree looked like, entry by entry, so that a change made to the
-// claimed source while it was copied can be noticed before it is removed.
+// source while it was copied can be noticed before it is removed.
 struct EntryStamp {
     mode_t mode = 0;
     off_t size = 0;
@@ -192,52 +194,145 @@ bool unchanged_since(const std::optional<TreeSnapshot>& before, const fs::path& 
     return now && *now == *before;
 }
 
-// A hidden folder made with mkdtemp beside a path, removed when the holder
-// goes away unless it was released. A staging folder is removed with what is
-// left in it (a partial copy); a claim folder only when it is empty, so that
-// no path out of a move can delete the claimed source.
+// Removes the entries of a snapshot that still are what the snapshot saw,
+// deepest first. A changed entry is kept, and so is every folder that still
+// holds something (an entry that appeared meanwhile); both count as kept
+// changes, not as errors. Folders without owner permissions get them first,
+// since their entries could not be removed otherwise.
+void remove_copied(const fs::path& root, const TreeSnapshot& snapshot, std::error_code& error, bool& kept_changes)
+{
+    error.clear();
+    kept_changes = false;
+    const auto path_of = [&root](const std::string& relative) {
+        return relative == "." ? root : root / relative.substr(2);
+    };
+    for (const auto& [relative, stamp] : snapshot) {
+        if (S_ISDIR(stamp.mode) && (stamp.mode & S_IRWXU) != S_IRWXU) {
+            ::chmod(path_of(relative).c_str(), (stamp.mode & 07777) | S_IRWXU);
+        }
+    }
+    // Every entry of a folder sorts after the folder, so walking backwards
+    // meets the entries first.
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        const fs::path path = path_of(it->first);
+        const EntryStamp& stamp = it->second;
+        if (S_ISDIR(stamp.mode)) {
+            if (::rmdir(path.c_str()) != 0) {
+                if (errno == ENOTEMPTY || errno == EEXIST) {
+                    kept_changes = true;
+                    ::chmod(path.c_str(), stamp.mode & 07777);
+                } else if (errno != ENOENT) {
+                    error = errno_code(errno);
+                    return;
+                }
+            }
+            continue;
+        }
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) continue;
+            error = errno_code(errno);
+            return;
+        }
+        if (!(EntryStamp{st.st_mode, st.st_size, st.st_ino, st.st_mtim, st.st_ctim} == stamp)) {
+            kept_changes = true;
+            continue;
+        }
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            error = errno_code(errno);
+            return;
+        }
+    }
+}
+
+// A hidden folder made with mkdtemp beside a path, removed with what is
+// left in it (a partial copy) on every way out of a move. While it lives it
+// holds an exclusive lock on itself and a marker file, so that a folder left
+// by a process that died can be told from one in use, and from anything else
+// with a similar name, and removed the next time a move lands beside it.
 class StagingFolder {
 public:
-    enum class Cleanup { RemoveContents, OnlyWhenEmpty };
-
-    static std::optional<StagingFolder> create(const fs::path& parent, Cleanup cleanup, std::error_code& error)
+    static std::optional<StagingFolder> create(const fs::path& parent, std::error_code& error)
     {
-        std::string pattern = (parent.empty() ? fs::path(".") : parent) / kStagingTemplate;
+        const fs::path folder = parent.empty() ? fs::path(".") : parent;
+        remove_abandoned_staging_folders(folder);
+        std::string pattern = folder / kStagingTemplate;
         if (::mkdtemp(pattern.data()) == nullptr) {
             error = errno_code(errno);
             return std::nullopt;
         }
         error.clear();
-        return StagingFolder(fs::path(std::move(pattern)), cleanup);
+        StagingFolder staging{fs::path(std::move(pattern))};
+        staging.lock_fd_ = ::open(staging.path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (staging.lock_fd_ >= 0 && ::flock(staging.lock_fd_, LOCK_EX | LOCK_NB) == 0) {
+            const int marker = ::openat(staging.lock_fd_, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (marker >= 0) ::close(marker);
+        }
+        return staging;
+    }
+
+    // Removes the staging folders in a folder whose process is gone: each
+    // holds a partial copy at most, since a published copy has left it.
+    static void remove_abandoned_staging_folders(const fs::path& folder)
+    {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return;
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name(entry->d_name);
+            if (name.size() == std::string_view(kStagingTemplate).size()
+                && name.starts_with(std::string_view(kStagingTemplate).substr(0, 11))) {
+                names.emplace_back(name);
+            }
+        }
+        ::closedir(dir);
+        for (const auto& name : names) {
+            const fs::path path = folder / name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat marker{};
+            const bool ours = ::fstatat(fd, kStagingMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(marker.st_mode);
+            if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                std::error_code error;
+                remove_tree(path, error);
+                if (auto logger = Logger::get_logger("core_logger")) {
+                    if (error) {
+                        logger->warn("Could not remove the partial copy '{}' left by an interrupted move: {}",
+                                     Utils::path_to_utf8(path), error.message());
+                    } else {
+                        logger->info("Removed the partial copy '{}' left by an interrupted move",
+                                     Utils::path_to_utf8(path));
+                    }
+                }
+            }
+            ::close(fd);
+        }
     }
 
     StagingFolder(StagingFolder&& other) noexcept
-        : path_(std::move(other.path_)), cleanup_(other.cleanup_), owned_(other.owned_)
+        : path_(std::move(other.path_)), owned_(other.owned_), lock_fd_(other.lock_fd_)
     {
         other.owned_ = false;
+        other.lock_fd_ = -1;
     }
     StagingFolder& operator=(StagingFolder&&) = delete;
     ~StagingFolder()
     {
-        if (!owned_) return;
-        if (cleanup_ == Cleanup::OnlyWhenEmpty) {
-            ::rmdir(path_.c_str());
-            return;
+        if (owned_) {
+            std::error_code ignored;
+            remove_tree(path_, ignored);
         }
-        std::error_code ignored;
-        remove_tree(path_, ignored);
+        if (lock_fd_ >= 0) ::close(lock_fd_);
     }
 
     const fs::path& path() const { return path_; }
-    // Keeps the folder (it still holds something that must not be lost).
-    void release() { owned_ = false; }
 
 private:
-    StagingFolder(fs::path path, Cleanup cleanup) : path_(std::move(path)), cleanup_(cleanup) {}
+    explicit StagingFolder(fs::path path) : path_(std::move(path)) {}
 
     fs::path path_;
-    Cleanup cleanup_;
     bool owned_ = true;
+    int lock_fd_ = -1;
 };
 
 } // namespace
@@ -290,6 +385,7 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
         };
     }
     if (!operations_.remove) {
+        default_remove_ = true;
         operations_.remove = [](const fs::path& path, std::error_code& error) {
             if (auto hook = StorageTestHooks::remove_source()) {
                 error.clear();
@@ -351,81 +447,64 @@ StorageMutationResult LocalFileTransfer::copy_and_remove(const fs::path& from, c
     const std::string from_text = Utils::path_to_utf8(from);
     const std::string to_text = Utils::path_to_utf8(to);
 
-    // Claim the source: one rename on its own file system takes it out of
-    // everyone's way, so what is copied is what is later removed. Writers
-    // that hold it open keep writing into the claimed entry, which is
-    // checked for changes before anything is removed.
-    auto claim = StagingFolder::create(from.parent_path(), StagingFolder::Cleanup::OnlyWhenEmpty, error);
-    if (!claim) {
-        result.message = "Failed to create move staging directory: " + error.message();
-        return result;
-    }
-    const fs::path claimed = claim->path() / "entry";
-    rename_exclusively(from, claimed, error);
-    if (error) {
-        result.message = "Failed to claim source for the move: " + error.message();
-        return result;
-    }
+    // The source keeps its name until the copy is published: a process that
+    // dies at any point leaves every file visible under its own name, at the
+    // source, at the destination or at both, and at most a hidden staging
+    // folder with a partial copy beside the destination.
+    const auto before = snapshot_tree(from);
 
-    // Puts the claimed source back at its name; when something took that
-    // name meanwhile, the claim folder is kept and the message says where.
-    auto restore_source = [&](std::string message) {
-        std::error_code restore_error;
-        rename_exclusively(claimed, from, restore_error);
-        if (restore_error) {
-            claim->release();
-            message += " The source is kept at '" + Utils::path_to_utf8(claimed) + "'.";
-        }
-        return message;
-    };
-
-    const auto before = snapshot_tree(claimed);
-
-    auto staging = StagingFolder::create(to.parent_path(), StagingFolder::Cleanup::RemoveContents, error);
+    auto staging = StagingFolder::create(to.parent_path(), error);
     if (!staging) {
-        result.message = restore_source("Failed to create move staging directory: " + error.message());
+        result.message = "Failed to create move staging directory: " + error.message();
         return result;
     }
     const fs::path staged = staging->path() / "entry";
 
-    operations_.copy(claimed, staged, error);
+    operations_.copy(from, staged, error);
     if (error) {
-        result.message = restore_source("Failed to copy source: " + error.message());
+        result.message = "Failed to copy source: " + error.message();
         return result;
     }
-    if (!unchanged_since(before, claimed)) {
-        result.message = restore_source("Failed to copy source: the source changed while it was being copied.");
+    if (!unchanged_since(before, from)) {
+        result.message = "Failed to copy source: the source changed while it was being copied.";
         return result;
     }
 
     operations_.publish(staged, to, error);
     if (error) {
-        result.message = restore_source("Failed to publish copied entry: " + error.message());
+        result.message = "Failed to publish copied entry: " + error.message();
         return result;
     }
 
     // The destination now holds the complete copy; from here on the move
     // counts as done, and a source that cannot be cleared is a warning.
     result.success = true;
-    if (!unchanged_since(before, claimed)) {
+    if (!unchanged_since(before, from)) {
         result.moved_with_warning = true;
-        result.message = restore_source("Copy completed, but the source changed while it was being copied, so it was kept at '"
-                                        + from_text + "'. The copy at '" + to_text
-                                        + "' may lack the latest changes.");
+        result.message = "Copy completed, but the source changed while it was being copied, so it was kept at '"
+                         + from_text + "'. The copy at '" + to_text + "' may lack the latest changes.";
         return result;
     }
 
-    operations_.remove(claimed, error);
+    bool kept_changes = false;
+    if (default_remove_ && !StorageTestHooks::remove_source()) {
+        // Removes what was copied and nothing else: an entry that changed
+        // or appeared in a moved folder since the copy stays where it is.
+        remove_copied(from, *before, error, kept_changes);
+    } else {
+        operations_.remove(from, error);
+    }
     if (error) {
         result.moved_with_warning = true;
-        std::string message = "Copy completed, but failed to remove source '" + from_text + "': " + error.message()
-                              + ". Complete copy retained at '" + to_text + "'.";
-        std::error_code exists_error;
-        if (fs::symlink_status(claimed, exists_error).type() != fs::file_type::not_found) {
-            message = restore_source(std::move(message));
-        }
-        result.message = std::move(message);
+        result.message = "Copy completed, but failed to remove source '" + from_text + "': " + error.message()
+                         + ". Complete copy retained at '" + to_text + "'.";
         return result;
+    }
+    if (kept_changes) {
+        result.moved_with_warning = true;
+        result.message = "Copy completed, but entries of the source changed or appeared while it was being moved, "
+                         "so they were kept at '"
+                         + from_text + "'. The copy at '" + to_text + "' may lack them.";
     }
     return result;
 }

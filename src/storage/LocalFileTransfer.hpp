@@ -8,12 +8,13 @@
 
 // Moves one file, directory or symbolic link between local paths without
 // ever replacing anything. Within one file system the move is one exclusive
-// rename. Across file systems the source is first claimed (renamed into a
-// hidden ".tsry-move-" folder beside it), copied into a hidden staging
-// folder beside the destination, published with an exclusive rename, and
-// only then is the claim removed; a failure before the publish puts the
-// source back. So the destination name only ever shows a complete copy, and
-// nothing is deleted that was not copied.
+// rename. Across file systems the source is copied into a hidden staging
+// folder (".tsry-move-XXXXXX") beside the destination, published with an
+// exclusive rename, and only then removed, entry by entry as it was copied.
+// So the destination name only ever shows a complete copy, the source keeps
+// its name until then (a crash at any point leaves each file visible under
+// its own name, at one place or both), and nothing is deleted that was not
+// copied: what changed or appeared in the source meanwhile stays there.
 class LocalFileTransfer {
 public:
     using PathPairOperation = std::function<void(const std::filesystem::path& from,
@@ -24,8 +25,8 @@ public:
     // Empty steps take their defaults (before_copy stays unused when empty).
     struct Operations {
         PathPairOperation rename;    // first attempt of a move
-        PathPairOperation copy;      // copies the claimed source into the staging folder
-        PathOperation remove;        // removes the claimed source after the publish
+        PathPairOperation copy;      // copies the source into the staging folder
+        PathOperation remove;        // removes the source after the publish (the default: only what was copied)
         PathOperation before_copy;   // called for every source entry before it is copied
         PathPairOperation copy_file; // copies one regular file; fails when the target exists
         PathPairOperation publish;   // renames the staged copy to the destination
@@ -52,4 +53,5 @@ public:
 
 private:
     Operations operations_;
+    bool default_remove_ = false; // the removal is ours: it removes only what was copied
 };

@@ -2,6 +2,7 @@
 
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "plugin_packages/PluginPlatform.hpp"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -27,67 +27,9 @@ std::string text_field(const QJsonObject& object, const char* key)
     return value.isString() ? value.toString().toStdString() : std::string();
 }
 
-std::string normalize_platform_name(const std::string& value)
-{
-    const std::string lowered = TextEncoding::to_lower_ascii(value);
-    if (lowered == "win" || lowered == "win32") return "windows";
-    if (lowered == "mac" || lowered == "osx" || lowered == "darwin") return "macos";
-    if (lowered == "all" || lowered == "*") return "any";
-    return lowered;
-}
-
-std::string normalize_architecture_name(const std::string& value)
-{
-    const std::string lowered = TextEncoding::to_lower_ascii(value);
-    if (lowered == "x64" || lowered == "amd64") return "x86_64";
-    if (lowered == "aarch64") return "arm64";
-    if (lowered == "i386" || lowered == "i686") return "x86";
-    if (lowered == "all" || lowered == "*") return "any";
-    return lowered;
-}
-
-using Normalizer = std::string (*)(const std::string&);
-
-// The plural key's array or string wins; only when it is neither are the
-// aliases tried, and they give strings only.
-std::vector<std::string> parse_string_list_field(const QJsonObject& object, const char* key,
-                                                 std::initializer_list<const char*> aliases, Normalizer normalizer)
-{
-    std::vector<std::string> taken;
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isArray()) {
-        for (const QJsonValue& element : value.toArray()) {
-            if (element.isString()) taken.push_back(element.toString().toStdString());
-        }
-    } else if (value.isString()) {
-        taken.push_back(value.toString().toStdString());
-    } else {
-        for (const char* alias : aliases) {
-            const QJsonValue alias_value = object.value(QLatin1String(alias));
-            if (alias_value.isString()) {
-                taken.push_back(alias_value.toString().toStdString());
-                break;
-            }
-        }
-    }
-    std::vector<std::string> result;
-    for (const auto& raw : taken) {
-        std::string item = TextEncoding::trim_ascii(raw);
-        if (normalizer) item = normalizer(item);
-        if (item.empty() || std::find(result.begin(), result.end(), item) != result.end()) continue;
-        result.push_back(std::move(item));
-    }
-    return result;
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool list_applies(const std::vector<std::string>& list, const std::string& current)
-{
-    return list.empty() || contains(list, "any") || contains(list, current);
 }
 
 int specificity(const std::vector<std::string>& platforms, const std::vector<std::string>& architectures)
@@ -119,9 +61,10 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
     manifest.entry_point = text_field(object, "entry_point");
     manifest.verified_signer_key_id = TextEncoding::trim_ascii(text_field(object, "verified_signer_key_id"));
 
-    manifest.platforms = parse_string_list_field(object, "platforms", {"platform"}, normalize_platform_name);
-    manifest.architectures =
-        parse_string_list_field(object, "architectures", {"architecture", "arch"}, normalize_architecture_name);
+    manifest.platforms = PluginPlatform::parse_string_list_field(object, "platforms", {"platform"},
+                                                                 PluginPlatform::normalize_platform_name);
+    manifest.architectures = PluginPlatform::parse_string_list_field(object, "architectures", {"architecture", "arch"},
+                                                                     PluginPlatform::normalize_architecture_name);
     const QJsonValue provider_ids = object.value(QLatin1String("provider_ids"));
     if (provider_ids.isArray()) {
         for (const QJsonValue& element : provider_ids.toArray()) {
@@ -130,7 +73,7 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
             }
         }
     }
-    manifest.package_paths = parse_string_list_field(object, "package_paths", {"package_path"}, nullptr);
+    manifest.package_paths = PluginPlatform::parse_string_list_field(object, "package_paths", {"package_path"}, nullptr);
 
     bool usable_runtime_found = false;
     if (manifest.entry_point_kind == "builtin_bundle") {
@@ -149,14 +92,16 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
             if (!element.isObject()) continue;
             const QJsonObject runtime = element.toObject();
             RuntimeEntry entry;
-            entry.platforms = parse_string_list_field(runtime, "platforms", {"platform"}, normalize_platform_name);
-            entry.architectures = parse_string_list_field(runtime, "architectures", {"architecture", "arch"},
-                                                          normalize_architecture_name);
+            entry.platforms = PluginPlatform::parse_string_list_field(runtime, "platforms", {"platform"},
+                                                                      PluginPlatform::normalize_platform_name);
+            entry.architectures = PluginPlatform::parse_string_list_field(runtime, "architectures", {"architecture", "arch"},
+                                                          PluginPlatform::normalize_architecture_name);
             entry.entry_point = TextEncoding::trim_ascii(text_field(runtime, "entry_point"));
-            entry.package_paths = parse_string_list_field(runtime, "package_paths", {"package_path"}, nullptr);
+            entry.package_paths = PluginPlatform::parse_string_list_field(runtime, "package_paths", {"package_path"}, nullptr);
             if (entry.entry_point.empty()) continue;
             usable_runtime_found = true;
-            if (!list_applies(entry.platforms, platform) || !list_applies(entry.architectures, architecture)) {
+            if (!PluginPlatform::list_admits(entry.platforms, platform)
+                || !PluginPlatform::list_admits(entry.architectures, architecture)) {
                 continue;
             }
             const int value = specificity(entry.platforms, entry.architectures);
@@ -231,12 +176,12 @@ std::vector<StoragePluginManifest> build_builtin_catalog()
 
 std::string storage_plugin_current_platform()
 {
-    return "linux";
+    return PluginPlatform::current_platform();
 }
 
 std::string storage_plugin_current_architecture()
 {
-    return "x86_64";
+    return PluginPlatform::current_architecture();
 }
 
 const std::vector<StoragePluginManifest>& builtin_storage_plugin_manifests()

@@ -1,16 +1,14 @@
 #include "store/ContentAnalysisCache.hpp"
 
 #include "config/Logger.hpp"
+#include "config/RegularFile.hpp"
 #include "config/Utils.hpp"
 #include "store/SqliteSavepoint.hpp"
 #include "store/SqliteStatement.hpp"
 
 #include <QCryptographicHash>
-#include <QFile>
+#include <QByteArrayView>
 #include <QString>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <system_error>
 #include <utility>
@@ -54,25 +52,69 @@ bool bind_key(SqliteStatement& stmt, const ContentAnalysisCache::Key& key)
     return stmt.bind_text(1, key.source_path) && stmt.bind_text(2, key.analyzer) && stmt.bind_text(3, key.sha256);
 }
 
-// The file is opened by its native bytes, so names that are not valid UTF-8
-// hash like any other.
-std::optional<std::string> hash_file(const std::filesystem::path& path)
+// Files up to this size are hashed whole, as they always were, so their keys
+// stay those of earlier versions; hashing one takes a tenth of a second at
+// most. A larger file is keyed by its size, its modification time and evenly
+// spread samples of its bytes: a bounded read however large the file is
+// (hashing a 20 GB file whole took minutes, during which a stop went
+// unnoticed). A change of such a file is seen through its size or time.
+constexpr std::uint64_t kWholeHashLimit = 16ull * 1024 * 1024;
+constexpr std::uint64_t kSampleCount = 16;
+constexpr std::size_t kSampleBytes = 64 * 1024;
+constexpr std::size_t kReadChunk = 1024 * 1024;
+
+std::string hex_digest(const QCryptographicHash& hash)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
     const QByteArray hex = hash.result().toHex();
     return std::string(hex.constData(), static_cast<std::size_t>(hex.size()));
+}
+
+std::optional<std::string> hash_whole(const RegularFile& file)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    std::uint64_t offset = 0;
+    for (;;) {
+        const std::string chunk = file.read_at(offset, kReadChunk);
+        if (chunk.empty()) break;
+        hash.addData(QByteArrayView(chunk.data(), static_cast<qsizetype>(chunk.size())));
+        offset += chunk.size();
+    }
+    if (offset != file.size()) {
+        return std::nullopt; // a read failed, or the file changed while it was read
+    }
+    return hex_digest(hash);
+}
+
+std::string hash_sampled(const RegularFile& file)
+{
+    const struct stat& st = file.status();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const std::string header = "tessary-sampled-v1\n" + std::to_string(file.size()) + "\n"
+                               + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec)
+                               + "\n";
+    hash.addData(QByteArrayView(header.data(), static_cast<qsizetype>(header.size())));
+    const std::uint64_t last_start = file.size() - kSampleBytes;
+    for (std::uint64_t i = 0; i < kSampleCount; ++i) {
+        const auto offset = static_cast<std::uint64_t>(static_cast<unsigned __int128>(last_start) * i
+                                                       / (kSampleCount - 1));
+        const std::string sample = file.read_at(offset, kSampleBytes);
+        hash.addData(QByteArrayView(sample.data(), static_cast<qsizetype>(sample.size())));
+    }
+    return hex_digest(hash);
+}
+
+// Only the bytes of a regular file count: a symbolic link is never read
+// through, and a pipe or device has no key.
+std::optional<std::string> hash_file(const std::filesystem::path& path)
+{
+    const RegularFile file = RegularFile::open(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    if (file.size() > kWholeHashLimit) {
+        return hash_sampled(file);
+    }
+    return hash_whole(file);
 }
 
 std::optional<std::filesystem::path> absolute_normal(const std::filesystem::path& path)

@@ -8,7 +8,8 @@
 #include <string>
 
 // The evidence of the content analyzers per file and analyzer, keyed by the
-// SHA-256 of the file's bytes, in the categorization database. A small value
+// SHA-256 of the file's bytes (of its size, time and samples of its bytes
+// when it is very large), in the categorization database. A small value
 // object on the database's connection; it must not outlive the manager that
 // handed it out.
 class ContentAnalysisCache {
@@ -28,6 +29,8 @@ public:
     // stops the operation. An empty callable lets them go ahead.
     ContentAnalysisCache(sqlite3* db, std::function<bool()> refresh_path_aliases);
 
+    // Nothing for a path that is not a regular file (a symbolic link is not
+    // followed) or cannot be read. The read is bounded for a large file.
     static std::optional<Key> make_key(const std::filesystem::path& path, const std::string& analyzer);
 
     std::optional<Evidence> find(const Key& key) const;

@@ -192,12 +192,17 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
     open_registration = SqliteOpenFiles::Registration(path_text);
     sqlite3_extended_result_codes(db, 1);
 
+    // Every write refreshes the embeddings it touches, so only a change of
+    // the embedding model (or dimension) since the last open needs all of
+    // them again; otherwise only entries without a sound one are embedded. Rebuilding
+    // tens of thousands of imported labels on every open stalled start-up.
+    const bool same_embedding = stored_embedding_matches();
     std::string error;
     if (!initialize_schema(&error)) {
         log_db(spdlog::level::err, "Failed to initialize user learning database '{}': {}", path_text, error);
         return;
     }
-    if (!rebuild_taxonomy_embeddings(&error)) {
+    if (!rebuild_taxonomy_embeddings(&error, same_embedding)) {
         log_db(spdlog::level::warn, "Failed to refresh user learning embeddings '{}': {}", path_text, error);
     }
 }
@@ -251,12 +256,42 @@ bool UserLearningStore::initialize_schema(std::string* error)
     return exec_sql(db, metadata, error);
 }
 
-bool UserLearningStore::rebuild_taxonomy_embeddings(std::string* error)
+bool UserLearningStore::stored_embedding_matches() const
+{
+    auto select = prepare_statement(db, "SELECT key, value FROM embedding_metadata "
+                                        "WHERE key IN ('active_embedding_model', 'active_embedding_dimension');",
+                                    nullptr);
+    if (!select.ok()) {
+        return false; // a new database: nothing to keep
+    }
+    int matching = 0;
+    while (select.step() == SQLITE_ROW) {
+        const std::string key = select.column_text(0);
+        const std::string value = select.column_text(1);
+        if ((key == "active_embedding_model" && value == TextEmbeddingService::model_id())
+            || (key == "active_embedding_dimension" && value == std::to_string(TextEmbeddingService::dimension()))) {
+            ++matching;
+        }
+    }
+    return matching == 2;
+}
+
+bool UserLearningStore::rebuild_taxonomy_embeddings(std::string* error, bool only_missing)
 {
     std::vector<int> ids;
     {
-        auto select = prepare_statement(db, "SELECT id FROM learned_taxonomy_entries ORDER BY id;", error);
-        if (!select.ok()) {
+        const std::string model(TextEmbeddingService::model_id());
+        auto select = prepare_statement(db,
+                                        only_missing
+                                            ? "SELECT id FROM learned_taxonomy_entries WHERE id NOT IN "
+                                              "(SELECT taxonomy_entry_id FROM taxonomy_embeddings "
+                                              "WHERE embedding_model = ?1 AND dimension = ?2 "
+                                              "AND length(vector) = ?2 * 4) ORDER BY id;"
+                                            : "SELECT id FROM learned_taxonomy_entries ORDER BY id;",
+                                        error);
+        if (!select.ok()
+            || (only_missing
+                && (!select.bind_text(1, model) || !select.bind_int(2, TextEmbeddingService::dimension())))) {
             return false;
         }
         int rc;
@@ -595,7 +630,10 @@ bool UserLearningStore::import_taxonomy_candidates(const std::vector<TaxonomyCan
             return false;
         }
     }
-    if (!exec_sql(db, "COMMIT;", &message)) {
+    // An import may change what an earlier recorded import left; its
+    // importer records its fingerprint again afterwards.
+    if (!exec_sql(db, "DELETE FROM learning_meta WHERE key LIKE 'imported:%';", &message)
+        || !exec_sql(db, "COMMIT;", &message)) {
         rollback(db);
         set_error(error, message);
         return false;
@@ -641,12 +679,46 @@ bool UserLearningStore::remove_taxonomy_candidates_with_source_prefix(const std:
             break;
         }
     }
+    if (ok) {
+        // What was recorded as imported under the prefix is gone with it.
+        auto forget = prepare_statement(db, "DELETE FROM learning_meta WHERE key = ?1;", &message);
+        ok = forget.ok() && forget.bind_text(1, "imported:" + source_prefix) && step_done(db, forget, &message);
+    }
     if (ok && exec_sql(db, "COMMIT;", &message)) {
         return true;
     }
     rollback(db);
     set_error(error, message.empty() ? std::string(kDeleteFailed) : message);
     return false;
+}
+
+std::optional<std::string> UserLearningStore::imported_fingerprint(const std::string& source_prefix) const
+{
+    if (db == nullptr) {
+        return std::nullopt;
+    }
+    auto select = prepare_statement(db, "SELECT value FROM learning_meta WHERE key = ?1;", nullptr);
+    if (!select.ok() || !select.bind_text(1, "imported:" + source_prefix) || select.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return select.column_text(0);
+}
+
+bool UserLearningStore::record_imported_fingerprint(const std::string& source_prefix, const std::string& fingerprint,
+                                                    std::string* error)
+{
+    if (db == nullptr) {
+        set_error(error, kNotOpen);
+        return false;
+    }
+    std::string message;
+    auto upsert = prepare_statement(db, "INSERT OR REPLACE INTO learning_meta(key, value) VALUES (?1, ?2);", &message);
+    if (!upsert.ok() || !upsert.bind_text(1, "imported:" + source_prefix) || !upsert.bind_text(2, fingerprint)
+        || !step_done(db, upsert, &message)) {
+        set_error(error, message);
+        return false;
+    }
+    return true;
 }
 
 bool UserLearningStore::clear_all(std::string* error)
@@ -662,6 +734,7 @@ bool UserLearningStore::clear_all(std::string* error)
                  "DELETE FROM learned_category_aliases;"
                  "DELETE FROM approved_category_examples;"
                  "DELETE FROM learned_taxonomy_entries;"
+                 "DELETE FROM learning_meta WHERE key LIKE 'imported:%';"
                  "COMMIT;",
                  &message)) {
         return true;

@@ -114,6 +114,12 @@ public:
     bool remove_taxonomy_candidates_with_source_prefix(const std::string& source_prefix,
                                                        std::string* error = nullptr);
     bool clear_all(std::string* error = nullptr);
+    // A caller's fingerprint of what it imported under a source prefix, so
+    // that an unchanged import can be skipped; removing the prefix's
+    // candidates, any later import, or clearing the store forgets it.
+    std::optional<std::string> imported_fingerprint(const std::string& source_prefix) const;
+    bool record_imported_fingerprint(const std::string& source_prefix, const std::string& fingerprint,
+                                     std::string* error = nullptr);
 
     // The learned entries that fit a description of a file, best first, at
     // most limit of them. Never reports an error: failures give fewer
@@ -138,7 +144,8 @@ public:
 
 private:
     bool initialize_schema(std::string* error);
-    bool rebuild_taxonomy_embeddings(std::string* error);
+    bool stored_embedding_matches() const;
+    bool rebuild_taxonomy_embeddings(std::string* error, bool only_missing);
     // False when the look-up failed; previous is empty when no entry holds
     // the file's example yet.
     bool existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,

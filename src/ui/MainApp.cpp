@@ -5,6 +5,7 @@
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
+#include "plugin_packages/PluginPublicKeyList.hpp"
 #include "llm/BackendHardwareMonitor.hpp"
 #include "llm/BackendHardwareSupport.hpp"
 #include "llm/LocalBackendRuntime.hpp"
@@ -140,7 +141,8 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       core_logger(logger_or_default("core_logger")),
       ui_logger(logger_or_default("ui_logger")),
       whitelist_store(this->data_dir),
-      folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(this->data_dir)),
+      folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
+          this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
       storage_plugins(std::make_shared<StoragePluginManager>(this->data_dir)),
       storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir)),
       categorization_service(settings, database, core_logger, &learning_store),
@@ -269,7 +271,7 @@ void MainApp::load_settings()
     if (!settings.load()) core_logger->info("Failed to load settings, using defaults.");
     local_llm_selected = is_local_choice(settings.get_llm_choice());
     development_prompt_logging = development_mode && settings.get_development_prompt_logging();
-    consistency_service.set_prompt_logging_enabled(development_mode && development_prompt_logging);
+    apply_development_logging();
     TranslationManager::instance().set_language(settings.get_language());
     state_binder->sync_settings_to_ui();
     refresh_category_language_menu();

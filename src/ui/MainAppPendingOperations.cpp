@@ -26,7 +26,6 @@ void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
 void MainApp::schedule_backend_status_probe() {}
 QString MainApp::current_backend_status_text() const { return {}; }
-void MainApp::sync_whitelists_to_learning_store() {}
 void MainApp::refresh_category_language_menu() {}
 void MainApp::on_language_selected(Language) {}
 void MainApp::on_category_language_selected(CategoryLanguage) {}
@@ -49,7 +48,6 @@ void MainApp::undo_last_run() {}
 void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
 void MainApp::show_backend_management_dialog() {}
-void MainApp::show_whitelist_manager() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
@@ -57,8 +55,9 @@ void MainApp::show_plugins_dialog() {}
 void MainApp::handle_development_prompt_logging(bool) {}
 void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
-void MainApp::set_categorization_style(bool) {}
-void MainApp::apply_whitelist_to_selector() {}
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}
 void MainApp::update_folder_contents(const QString&) {}
+void MainApp::update_folder_structure_plugin_status(const QString&) {}
+void MainApp::maybe_recommend_existing_folder_llm() {}
+void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree() {}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,28 @@ TEST(AnalysisEntryRouterTest, SplitsByFamilyFiltersAndSettledRenames)
         EXPECT_EQ(names(documents), c.documents_out) << c.label;
         EXPECT_EQ(names(others), c.others) << c.label;
     }
+}
+
+class AnalysisEntryRouterLinkTest : public tessary::test::IsolatedTest {};
+
+// A link goes by its name: its target is no content of the folder.
+TEST_F(AnalysisEntryRouterLinkTest, LinksAreNeverAnalysedByContent)
+{
+    const auto dir = env().make_dir("in");
+    std::ofstream(dir / "photo.jpg") << "pixels";
+    std::ofstream(dir / "notes.txt") << "text";
+    std::filesystem::create_symlink(dir / "photo.jpg", dir / "photo-link.jpg");
+    std::filesystem::create_symlink("/etc/passwd", dir / "passwd-link.txt");
+    std::vector<FileEntry> entries;
+    for (const char* name : {"photo.jpg", "notes.txt", "photo-link.jpg", "passwd-link.txt"}) {
+        entries.push_back({(dir / name).string(), name, FileType::File});
+    }
+    std::vector<FileEntry> pictures, documents, others;
+    AnalysisEntryRouter::split_entries_for_analysis(entries, true, true, false, false, false, false, true, false, {},
+                                                    pictures, documents, others);
+    EXPECT_EQ(names(pictures), std::vector<std::string>{"photo.jpg"});
+    EXPECT_EQ(names(documents), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(names(others), (std::vector<std::string>{"photo-link.jpg", "passwd-link.txt"}));
 }
 
 class ContentAnalyzerIdTest : public tessary::test::IsolatedTest {};

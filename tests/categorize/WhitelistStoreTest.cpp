@@ -2,6 +2,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
+#include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,47 @@ TEST_F(WhitelistStoreTest, UnreadableFileIsKeptWithACopy)
     // settings' lists alone.
     EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents"}));
     EXPECT_EQ(settings.get_active_whitelist(), "Mine");
+}
+
+// Lists whose names QSettings cannot take as written ("/" nests groups, "\\"
+// stands for "/") and lists with text that is not UTF-8 are left out, with a
+// warning naming them; the file is kept as it is, with a copy, so that
+// nothing the user wrote is lost.
+TEST_F(WhitelistStoreTest, ListsThatCannotBeTakenAsWrittenAreLeftOutAndTheFileIsKept)
+{
+    const std::string original = "[__meta__]\nBuiltInSeedVersion=4\n"
+                                 "[A%2FB]\nCategories=\"One, Two\"\n"
+                                 "[Home]\nCategories=\"Kitchen, Garden\"\n"
+                                 "[Latin]\nCategories=\"Caf\xE9, Bar\"\n"
+                                 "[Back\\slash]\nCategories=X\n"
+                                 "[Caf\xE9s]\nCategories=Y\n";
+    write(original);
+    CapturedLog log;
+    Settings settings;
+    settings.set_active_whitelist("Home");
+    auto whitelists = store();
+    whitelists.initialize_from_settings(settings);
+
+    EXPECT_TRUE(whitelists.lists_skipped());
+    EXPECT_FALSE(whitelists.file_unreadable());
+    EXPECT_EQ(whitelists.list_names(), List{"Home"});
+    EXPECT_EQ(settings.get_allowed_categories(), (List{"Kitchen", "Garden"}));
+    EXPECT_EQ(read(), original);
+    std::ifstream copy(dir / "whitelists.ini.bak", std::ios::binary);
+    std::ostringstream copied;
+    copied << copy.rdbuf();
+    EXPECT_EQ(copied.str(), original);
+    for (const char* named : {"\"A/B\" (written [A%2FB])", "\"Latin\"", "\"Back/slash\" (written [Back\\slash])",
+                              "\"Caf\\xE9s\""}) {
+        EXPECT_TRUE(log.contains(named)) << named << "\n" << log.text();
+    }
+    EXPECT_FALSE(log.contains("\"Home\""));
+
+    // A later load of a fixed file saves again as usual.
+    write("[Home]\nCategories=Kitchen\n");
+    whitelists.initialize_from_settings(settings);
+    EXPECT_FALSE(whitelists.lists_skipped());
+    EXPECT_NE(read().find("BuiltInSeedVersion=4"), std::string::npos);
 }
 
 TEST_F(WhitelistStoreTest, ListsAreSplitTrimmedAndMigrated)

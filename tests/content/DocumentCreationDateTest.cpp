@@ -148,8 +148,10 @@ TEST_F(DocumentCreationDateTest, PdfinfoIsAskedFirst)
         install_tool("pdfinfo", c.script);
         EXPECT_EQ(DocumentCreationDate::extract_creation_date(pdf), c.expected) << c.name;
     }
-    // The path reaches the tool as its single argument.
-    install_tool("pdfinfo", "[ \"$#\" = 1 ] && [ \"$1\" = '" + pdf.string() + "' ] && echo 'CreationDate: 2011-11-11'\n");
+    // The tool gets one argument that opens the very file (the open
+    // descriptor, so a link swapped in meanwhile is not followed).
+    install_tool("pdfinfo", "[ \"$#\" = 1 ] && read -r line < \"$1\" && [ \"$line\" = '%PDF-1.4' ] && "
+                            "echo 'CreationDate: 2011-11-11'\n");
     EXPECT_EQ(DocumentCreationDate::extract_creation_date(pdf), "2011-11-11");
 }
 
@@ -194,9 +196,11 @@ TEST_F(DocumentCreationDateTest, UnzipStandsInWhenLibzipCannotRead)
     const fs::path docx = write("broken.docx", "not a zip");
     EXPECT_EQ(DocumentCreationDate::extract_creation_date(docx), std::nullopt);
 
-    install_tool("unzip", "[ \"$1\" = -p ] && [ \"$2\" = '" + docx.string() +
-                              "' ] && [ \"$3\" = docProps/core.xml ] && "
-                              "echo '<dcterms:created>2019-09-09T00:00:00Z</dcterms:created>'\n");
+    // The tool gets a path that opens the very file (read with a shell
+    // built-in: the search path holds only the scripted tools).
+    install_tool("unzip", "[ \"$1\" = -p ] && { read -r line < \"$2\"; [ \"$line\" = 'not a zip' ]; } && "
+                          "[ \"$3\" = docProps/core.xml ] && "
+                          "echo '<dcterms:created>2019-09-09T00:00:00Z</dcterms:created>'\n");
     EXPECT_EQ(DocumentCreationDate::extract_creation_date(docx), "2019-09-09");
 
     install_tool("unzip", "echo '<dcterms:created>2019-09-09</dcterms:created>'\nexit 9\n");

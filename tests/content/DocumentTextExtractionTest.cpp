@@ -118,10 +118,11 @@ TEST_F(DocumentTextExtractionTest, PdfWithoutTextLayerFallsBackToTheTool)
     // No tool on the search path.
     EXPECT_EQ(DocumentTextAnalyzer().extract_text(path), "");
 
-    // The tool gets the layout options, the path and "-" for standard output.
+    // The tool gets the layout options, a path that opens the file and "-"
+    // for standard output.
     script("pdftotext", "[ \"$1\" = -layout ] && [ \"$2\" = -q ] && [ \"$4\" = - ] || exit 3\n"
-                        "printf 'Scanned   text\\n\\nfrom %s\\n' \"$(basename \"$3\")\"");
-    EXPECT_EQ(DocumentTextAnalyzer().extract_text(path), "Scanned text from scan.pdf");
+                        "printf 'Scanned   text\\n\\nfrom %s\\n' \"$(head -c 5 \"$3\")\"");
+    EXPECT_EQ(DocumentTextAnalyzer().extract_text(path), "Scanned text from %PDF-");
 
     DocumentTextAnalyzer::Settings settings;
     settings.max_chars = 7;
@@ -133,6 +134,34 @@ TEST_F(DocumentTextExtractionTest, PdfWithoutTextLayerFallsBackToTheTool)
     // A file that is no PDF at all takes the same way.
     script("pdftotext", "echo from tool");
     EXPECT_EQ(DocumentTextAnalyzer().extract_text(write("broken.pdf", "%PDF-garbage")), "from tool");
+}
+
+// A link in the folder may point at any file the user can read: no reader
+// takes text through it, whatever its target's kind, inside or outside.
+TEST_F(DocumentTextExtractionTest, NoTextIsReadThroughASymbolicLink)
+{
+    const auto outside = env().make_dir("outside");
+    tessary::test::write_file(outside / "secret.txt", "root:x:0:0:root:/root:/bin/bash\n");
+    tessary::test::write_file(outside / "secret.pdf", tessary::test::pdf_with_text({"Secret text"}));
+    tessary::test::write_zip(outside / "secret.docx",
+                             {{"word/document.xml", tessary::test::docx_document_xml({"Secret", "words"})}});
+    const auto inside = write("inside.txt", "Inside text");
+    script("pdftotext", "echo tool text");
+    struct Case {
+        const char* link;
+        std::filesystem::path target;
+    };
+    for (const Case& c : {Case{"passwd-link.txt", outside / "secret.txt"}, Case{"scan-link.pdf", outside / "secret.pdf"},
+                          Case{"letter-link.docx", outside / "secret.docx"}, Case{"inside-link.txt", inside}}) {
+        const auto link = folder_ / c.link;
+        std::filesystem::create_symlink(c.target, link);
+        EXPECT_EQ(DocumentTextAnalyzer().extract_text(link), "") << c.link;
+        EXPECT_EQ(DocumentFileRoutines::read_file_prefix(link, 100), "") << c.link;
+        EXPECT_EQ(DocumentTextAnalyzer::extract_creation_date(link), std::nullopt) << c.link;
+    }
+    // The targets themselves read as ever.
+    EXPECT_EQ(DocumentTextAnalyzer().extract_text(inside), "Inside text");
+    EXPECT_EQ(DocumentTextAnalyzer().extract_text(outside / "secret.docx"), "Secret words");
 }
 
 class ToolProcessTest : public DocumentTextExtractionTest {

@@ -122,6 +122,15 @@ TEST_F(ExifMetadataTest, JpegWithDateAndGpsGivesBoth)
     EXPECT_EQ(service().extract_capture_date(env().root() / "photo.jpg"), "2021-06-05");
 }
 
+TEST_F(ExifMetadataTest, NoMetadataIsReadThroughASymbolicLink)
+{
+    read_jpeg(paris_photo());
+    const fs::path link = env().make_dir("folder") / "photo-link.jpg";
+    fs::create_symlink(env().root() / "photo.jpg", link);
+    EXPECT_EQ(service().extract_capture_date(link), std::nullopt);
+    EXPECT_EQ(service().extract_capture_date(env().root() / "photo.jpg"), "2021-06-05");
+}
+
 TEST_F(ExifMetadataTest, BigEndianPayloadReadsTheSame)
 {
     TiffBuilder builder(false);

@@ -2,6 +2,7 @@
 // or by tags, run by the program against a scripted endpoint.
 #include "ContentFixtures.hpp"
 #include "HeadlessJobSupport.hpp"
+#include "ImageTestFiles.hpp"
 
 #include "config/Utils.hpp"
 
@@ -10,17 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <map>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
 
 class HeadlessContentJobTest : public IsolatedTest {
 protected:
@@ -50,7 +49,7 @@ TEST_F(HeadlessContentJobTest, FilesAreSortedIntoTheExistingTree)
     choose_sorting_mode(SortingMode::ExistingFolderTree);
 
     const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path",
-                                      text(root), "--status-file", text(work / "job.json")});
+                                      path_text(root), "--status-file", path_text(work / "job.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
     ASSERT_EQ(entries.size(), 2) << outcome.out;
@@ -62,7 +61,7 @@ TEST_F(HeadlessContentJobTest, FilesAreSortedIntoTheExistingTree)
         EXPECT_EQ(explanation.last(), "Decision: use existing target 20-29 Finance/21 Invoices.") << outcome.out;
     }
 
-    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json")});
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
     EXPECT_TRUE(fs::exists(root / "20-29 Finance" / "21 Invoices" / "march_invoice.txt"));
     EXPECT_TRUE(fs::exists(root / "20-29 Finance" / "21 Invoices" / "april_invoice.txt"));
@@ -78,9 +77,9 @@ TEST_F(HeadlessContentJobTest, ARenameJobNamesADocumentByItsText)
     choose_custom_endpoint(endpoint.base_url());
 
     QProcess process;
-    process.setWorkingDirectory(text(work));
+    process.setWorkingDirectory(path_text(work));
     start_tessary(process, {"--headless", "--operation", "rename", "--review-only", "--path", "docs",
-                            "--status-file", text(work / "job.json")});
+                            "--status-file", path_text(work / "job.json")});
     const auto outcome = finish_tessary(process);
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
@@ -96,12 +95,172 @@ TEST_F(HeadlessContentJobTest, ARenameJobNamesATaggedSongByItsTags)
     ScriptedModelEndpoint endpoint(R"({"summary":"","filename":""})");
     choose_custom_endpoint(endpoint.base_url());
 
-    const auto outcome = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path", text(music),
-                                      "--status-file", text(work / "job.json")});
+    const auto outcome = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path", path_text(music),
+                                      "--status-file", path_text(work / "job.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
     ASSERT_EQ(entries.size(), 1) << outcome.out;
     const QJsonObject entry = entries.at(0).toObject();
     EXPECT_EQ(entry.value("renameOnly"), QJsonValue(true));
     EXPECT_EQ(entry.value("suggestedName").toString(), "1984_the_lanterns_night_roads_harbour_bells.mp3");
+}
+
+// A 20 GB (sparse) text file analysed by content: its cache key comes from a
+// bounded read, so the job ends in seconds, a stop acts at once, and the next
+// run takes the cached summary (hashing it whole took minutes, and the stop
+// waited for the hash).
+TEST_F(HeadlessContentJobTest, AHugeDocumentIsKeyedQuicklyStoppedAtOnceAndCached)
+{
+    const auto make_folder = [&](const std::string& name) {
+        const fs::path folder = work / name;
+        fs::create_directories(folder);
+        std::ofstream(folder / "huge.txt") << "Quarterly report of the harbour office\n";
+        fs::resize_file(folder / "huge.txt", 20ull * 1024 * 1024 * 1024);
+        std::ofstream(folder / "note.txt") << "a short note";
+        return folder;
+    };
+    std::ofstream(work / "overrides.json") << R"({"analyzeDocumentsByContent": true})";
+    ScriptedModelEndpoint endpoint("Finance : Reports");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const auto job = [&](const fs::path& folder, const char* status) {
+        return QStringList{"--headless", "--operation", "categorize", "--review-only", "--path", path_text(folder),
+                           "--settings-overrides-file", path_text(work / "overrides.json"), "--status-file",
+                           path_text(work / status)};
+    };
+    const auto asked_about_huge = [&] {
+        std::size_t count = 0;
+        for (const auto& request : endpoint.server().requests()) {
+            if (request.body.find("Quarterly report of the harbour office") != std::string::npos) ++count;
+        }
+        return count;
+    };
+
+    const fs::path big = make_folder("big");
+    const auto started = std::chrono::steady_clock::now();
+    const auto first = run_tessary(job(big, "job.json"));
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(first.exit_code, 0) << first.out << first.err;
+    EXPECT_LT(took, std::chrono::seconds(30)) << "watchdog: the whole file must not be read";
+    const std::size_t asked = asked_about_huge();
+    EXPECT_GE(asked, 1u);
+
+    // The second run finds the cached result (its summary found by the same
+    // key) and asks nothing about the file.
+    const auto second = run_tessary(job(big, "job.json"));
+    ASSERT_EQ(second.exit_code, 0) << second.out << second.err;
+    EXPECT_EQ(asked_about_huge(), asked);
+    const QJsonArray entries = plan_entries();
+    ASSERT_EQ(entries.size(), 2) << second.out;
+    bool huge_listed = false;
+    for (const auto& value : entries) {
+        if (value.toObject().value("fileName").toString() == "huge.txt") {
+            huge_listed = true;
+            EXPECT_EQ(value.toObject().value("category").toString(), "Finance");
+        }
+    }
+    EXPECT_TRUE(huge_listed) << second.out;
+
+    // A stop during the analysis of another such file acts at once: storing
+    // its summary keys the file again, which once meant reading it whole.
+    const fs::path other = make_folder("other");
+    std::atomic<long long> stopped_at_ms{0};
+    const auto epoch = std::chrono::steady_clock::now();
+    endpoint.set_before_answer([&](std::size_t) {
+        if (stopped_at_ms.load() == 0) {
+            std::ofstream(work / "stop.json.stop") << "";
+            stopped_at_ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                                  - epoch)
+                                .count();
+        }
+    });
+    QProcess process;
+    start_tessary(process, job(other, "stop.json"));
+    const auto stopped = finish_tessary(process);
+    const auto ended_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - epoch).count();
+    ASSERT_GT(stopped_at_ms.load(), 0);
+    EXPECT_EQ(read_json(work / "stop.json").value("status").toString(), "cancelled") << stopped.out;
+    EXPECT_LT(ended_ms - stopped_at_ms.load(), 2000) << "the stop acts within a second (plus the program's exit)";
+    fs::remove(big / "huge.txt");
+    fs::remove(other / "huge.txt");
+}
+
+// A symbolic link in the folder may point anywhere the user can read: it is
+// categorized by its name alone, nothing is read through it, and the apply
+// moves the link itself.
+TEST_F(HeadlessContentJobTest, LinksAreSortedByNameNeverReadThroughAndMovedAsLinks)
+{
+    const fs::path outside = work / "outside";
+    fs::create_directories(outside);
+    write_image(outside / "photo.jpg", gradient_image(48, 32), "JPEG");
+    const std::string photo_bytes = [&] {
+        std::ifstream in(outside / "photo.jpg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const fs::path in = work / "in";
+    fs::create_directories(in);
+    fs::create_symlink("/etc/passwd", in / "passwd-link.txt");
+    fs::create_symlink(outside / "photo.jpg", in / "photo-link.jpg");
+    std::ofstream(in / "letter.txt") << "Dear harbour office, the invoice for March is attached.";
+    std::ofstream(work / "overrides.json") << R"({"analyzeDocumentsByContent": true, "analyzeImagesByContent": true,
+                                                "addImageDateToCategory": true, "addDocumentDateToCategory": true})";
+    ScriptedModelEndpoint endpoint("Finance : Letters");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path", path_text(in),
+                                      "--settings-overrides-file", path_text(work / "overrides.json"), "--status-file",
+                                      path_text(work / "job.json")});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+
+    std::vector<std::string> passwd_lines;
+    {
+        std::ifstream passwd("/etc/passwd");
+        for (std::string line; std::getline(passwd, line);) {
+            if (line.size() >= 8) passwd_lines.push_back(line);
+        }
+    }
+    ASSERT_FALSE(passwd_lines.empty());
+    const std::string photo_start =
+        QByteArray::fromStdString(photo_bytes.substr(0, 48)).toBase64().toStdString();
+    bool document_asked = false;
+    for (const auto& request : endpoint.server().requests()) {
+        for (const auto& line : passwd_lines) {
+            EXPECT_EQ(request.body.find(line), std::string::npos) << "a request carries /etc/passwd: " << line;
+        }
+        EXPECT_EQ(request.body.find(photo_start), std::string::npos) << "a request carries the outside picture";
+        document_asked = document_asked || request.body.find("Dear harbour office") != std::string::npos;
+    }
+    EXPECT_TRUE(document_asked) << "the document itself is read by content";
+
+    std::map<std::string, QJsonObject> by_name;
+    for (const auto& value : plan_entries()) {
+        by_name[value.toObject().value("fileName").toString().toStdString()] = value.toObject();
+    }
+    ASSERT_TRUE(by_name.contains("passwd-link.txt")) << outcome.out;
+    ASSERT_TRUE(by_name.contains("photo-link.jpg")) << outcome.out;
+    ASSERT_TRUE(by_name.contains("letter.txt")) << outcome.out;
+
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json"),
+                                      "--status-file", path_text(work / "apply.json")});
+    ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
+    std::map<std::string, std::string> destinations;
+    for (const auto& value : read_json(work / "apply.json").value("entries").toArray()) {
+        destinations[value.toObject().value("fileName").toString().toStdString()] =
+            value.toObject().value("destination").toString().toStdString();
+    }
+    struct Moved {
+        const char* name;
+        fs::path target;
+    };
+    for (const Moved& link : {Moved{"passwd-link.txt", "/etc/passwd"}, Moved{"photo-link.jpg", outside / "photo.jpg"}}) {
+        const fs::path destination = Utils::utf8_to_path(destinations[link.name]);
+        EXPECT_FALSE(fs::is_symlink(in / link.name)) << link.name;
+        ASSERT_TRUE(fs::is_symlink(destination)) << link.name << " at " << destination;
+        EXPECT_EQ(fs::read_symlink(destination), link.target) << link.name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("/etc/passwd")));
+    std::ifstream photo(outside / "photo.jpg", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(photo), {}), photo_bytes) << "the target is untouched";
 }

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 using namespace tessary::test;
 using Json = HeadlessSettingsOverridesJson;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -118,4 +122,56 @@ TEST_F(HeadlessSettingsOverridesFileTest, ReadingTheFile)
     EXPECT_FALSE(overrides.useWhitelist.has_value()); // the whole record is replaced
     EXPECT_EQ(overrides.useSubcategories, false);
     EXPECT_EQ(overrides.sortingMode, SortingMode::GeneratedCategories);
+}
+
+TEST_F(HeadlessSettingsOverridesFileTest, ADestinationFolderIsCheckedWhenTheFileIsRead)
+{
+    const auto dir = env().make_dir("destinations");
+    std::ofstream(dir / "notes.txt") << "a file";
+    fs::create_directories(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string base = dir.string();
+    const std::string prefix = "The destinationFolder of the headless settings overrides file ";
+
+    struct Row {
+        std::string destination;
+        std::string error; // empty: accepted
+    };
+    std::vector<Row> rows = {
+        {"sorted/out", prefix + "is not an absolute path: sorted/out"},
+        {"./out", prefix + "is not an absolute path: ./out"},
+        {base + "/notes.txt", prefix + "is not a folder: " + base + "/notes.txt"},
+        {base + "/notes.txt/below", prefix + "cannot be created: " + base + "/notes.txt/below"},
+        {base, ""},
+        {base + "/new/deeper", ""}, // created by the apply, not by the reader
+        {"", ""},                   // keeps the default destination
+        {"   ", ""},
+    };
+    if (::geteuid() != 0) { // permissions do not hold back root
+        rows.push_back({base + "/locked/new", prefix + "cannot be created: " + base + "/locked/new"});
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.destination);
+        QJsonObject object;
+        object.insert("destinationFolder", QString::fromStdString(row.destination));
+        object.insert("useSubcategories", false);
+        {
+            std::ofstream out(dir / "overrides.json");
+            out << QJsonDocument(object).toJson().toStdString();
+        }
+        HeadlessSettingsOverrides overrides;
+        overrides.useWhitelist = true;
+        std::string error;
+        const bool read = Json::read_file(dir / "overrides.json", "job", &overrides, &error);
+        if (row.error.empty()) {
+            EXPECT_TRUE(read) << error;
+            EXPECT_EQ(overrides.useSubcategories, false);
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, row.error);
+            EXPECT_EQ(overrides.useWhitelist, true); // untouched on failure
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "new"));
+    fs::permissions(dir / "locked", fs::perms::owner_all);
 }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 using namespace tessary::test;
@@ -186,4 +187,29 @@ TEST_F(HeadlessStatusJsonTest, ProgressIsCoalescedInTheFileButNotChangesOfStatus
     }
     // The reporter's end writes what it held back.
     EXPECT_EQ(file_object(status).value("message").toString(), "late");
+}
+
+TEST_F(HeadlessStatusJsonTest, TheReporterNeverWritesOverAUsersFile)
+{
+    // Whatever got past the command checks (the file appeared since), a
+    // user's document named as the status file keeps its content.
+    const fs::path letter = env().root() / "letter.txt";
+    {
+        std::ofstream out(letter);
+        out << "Dear reader";
+    }
+    options.status_file = letter;
+    std::ostringstream out, err;
+    {
+        HeadlessStatusReporter reporter(options, out, err);
+        reporter.report("running", "started");
+        reporter.progress("step");
+        reporter.report("completed", "done");
+    }
+    std::ifstream in(letter);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Dear reader");
+    const std::string lines = out.str();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+    EXPECT_EQ(err.str(), "Could not write headless status file: The status file already exists and is not a "
+                         "Tessary status or review file: " + letter.string() + "\n");
 }

@@ -356,6 +356,7 @@ TEST_F(HeadlessWorkflowHostTest, WhitelistsReachTheLearningStoreAsTaxonomyCandid
         store.load();
         WhitelistEntry work;
         work.categories = {"A", "B"};
+        work.subcategories = {"g"}; // global: bound to no category, not imported
         work.subcategories_by_category = {{"A", {"x", "y"}}};
         store.set("Work", work);
         store.save();
@@ -374,6 +375,52 @@ TEST_F(HeadlessWorkflowHostTest, WhitelistsReachTheLearningStoreAsTaxonomyCandid
         }
         std::sort(pairs.begin(), pairs.end());
         EXPECT_EQ(pairs, (std::vector<std::string>{"A/", "A/x", "A/y", "B/"}));
+    }
+}
+
+// Importing lists of many thousand labels takes seconds, so a start whose
+// lists did not change since the last import leaves the learning store alone.
+TEST_F(HeadlessWorkflowHostTest, WhitelistsAreImportedOnlyWhenTheyChanged)
+{
+    const auto set_work = [](std::vector<std::string> categories) {
+        Settings settings;
+        settings.load();
+        WhitelistStore store(settings.get_config_dir());
+        store.load();
+        store.set("Work", WhitelistEntry{std::move(categories), {}, {}});
+        store.save();
+    };
+    const auto sources = [](Host& host) {
+        std::vector<std::string> found;
+        for (const auto& entry : host.learning_store().taxonomy_entries()) {
+            found.push_back(entry.source + "=" + entry.category);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    set_work({"A"});
+    {
+        Host host(options(Host::Operation::Categorize)); // imports
+        EXPECT_TRUE(std::ranges::count(sources(host), std::string("whitelist:Work=A")) == 1);
+        // A marker the import would remove: it shows whether one ran.
+        ASSERT_TRUE(host.learning_store().record_taxonomy_candidate({"Marker", "", "whitelist:Marker"}));
+    }
+    {
+        Host host(options(Host::Operation::Categorize)); // unchanged: no import
+        EXPECT_TRUE(std::ranges::count(sources(host), std::string("whitelist:Marker=Marker")) == 1);
+    }
+    set_work({"A", "B"});
+    {
+        Host host(options(Host::Operation::Categorize)); // changed: imported again
+        const auto found = sources(host);
+        EXPECT_EQ(std::ranges::count(found, std::string("whitelist:Marker=Marker")), 0);
+        EXPECT_EQ(std::ranges::count(found, std::string("whitelist:Work=B")), 1);
+        // A cleared store forgets the import, so the next start imports.
+        ASSERT_TRUE(host.learning_store().clear_all());
+    }
+    {
+        Host host(options(Host::Operation::Categorize));
+        EXPECT_EQ(std::ranges::count(sources(host), std::string("whitelist:Work=B")), 1);
     }
 }
 

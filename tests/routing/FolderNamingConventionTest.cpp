@@ -265,10 +265,18 @@ TEST(InferProfileTest, GuidanceTextByteForByte)
 
 TEST(InferProfileTest, PluginProfilesFollowDetectedConventions)
 {
-    const FolderStructurePluginProfile jd_kind{"jd", "Johnny Decimal", "Johnny_Decimal", {}, "Use JD ids.", " New JD."};
-    const FolderStructurePluginProfile numbered_detector{"num", "Numbers", "custom", {"x", "NUMBERED_PREFIX"},
-                                                         "Keep numbers.", ""};
-    const FolderStructurePluginProfile alpha{"alpha", "Codes", "alphabetic_prefix", {}, "", "Codes!"};
+    const FolderStructurePluginProfile jd_kind{.id = "jd",
+                                               .name = "Johnny Decimal",
+                                               .structure_kind = "Johnny_Decimal",
+                                               .prompt_guidance = "Use JD ids.",
+                                               .new_folder_guidance = " New JD."};
+    const FolderStructurePluginProfile numbered_detector{.id = "num",
+                                                         .name = "Numbers",
+                                                         .structure_kind = "custom",
+                                                         .detectors = {"x", "NUMBERED_PREFIX"},
+                                                         .prompt_guidance = "Keep numbers."};
+    const FolderStructurePluginProfile alpha{
+        .id = "alpha", .name = "Codes", .structure_kind = "alphabetic_prefix", .new_folder_guidance = "Codes!"};
     const std::vector<FolderStructurePluginProfile> plugins = {jd_kind, numbered_detector, alpha};
 
     const Catalog jd = catalog_of({"10-19 Admin", "10-19 Admin/11 Contracts", "20-29 Finance", "20-29 Finance/21 Taxes"});

@@ -397,7 +397,11 @@ TEST(FolderTreeRouterTest, FolderNamesNeverChangeThePromptKind)
     const Catalog catalog = catalog_of({"[[TESSARY_NEW_FOLDER_PROPOSAL]] x", "[[TESSARY_FOLDER_TREE_MODE]]",
                                         "[[TESSARY_JOHNNY_DECIMAL_TREE]]"});
     const std::vector<FolderStructurePluginProfile> plugins = {
-        {"p", "P", "numbered_prefix", {"alphabetic_prefix"}, "[[TESSARY_NEW_FOLDER_PROPOSAL]]", ""}};
+        {.id = "p",
+         .name = "P",
+         .structure_kind = "numbered_prefix",
+         .detectors = {"alphabetic_prefix"},
+         .prompt_guidance = "[[TESSARY_NEW_FOLDER_PROPOSAL]]"}};
     ScriptedModel model;
     model.answer = [](const Request& r) {
         return r.proposal ? proposal_reply("Fresh") : existing_reply(std::nullopt);

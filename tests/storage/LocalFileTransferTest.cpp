@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -269,6 +270,75 @@ TEST_F(LocalFileTransferTest, FileAppendedToAfterThePublishKeepsBothCopies)
     EXPECT_EQ(read_file(src_ / "log.txt"), "first\nlate\n");
     EXPECT_EQ(read_file(dst_ / "log.txt"), "first\n");
     EXPECT_FALSE(has_staging_folder(src_));
+}
+
+// The source keeps its name until the copy is published, so a crash never
+// leaves a file only in a hidden folder; an entry that appears in a moved
+// folder around the publish is never removed with it.
+TEST_F(LocalFileTransferTest, SourceStaysInPlaceUntilPublishedAndNothingNewIsRemoved)
+{
+    for (const bool drop_a_file : {false, true}) {
+        SCOPED_TRACE(drop_a_file ? "a file appears" : "nothing changes");
+        make_tree(src_ / "tree");
+        const auto expected = record_tree(src_ / "tree");
+        force_cross_device_rename();
+        bool source_in_place_at_publish = false;
+        StorageTestHooks::set_publish([&](const fs::path& from, const fs::path& to, std::error_code& error) {
+            source_in_place_at_publish = read_file(src_ / "tree" / "deep" / "er" / "leaf.bin").size() == 3
+                                         && !has_staging_folder(src_);
+            LocalFileTransfer::rename_exclusively(from, to, error);
+            if (drop_a_file) write_file(src_ / "tree" / "deep" / "new.txt", "late");
+        });
+
+        const auto result = LocalFileTransfer().move(src_ / "tree", dst_ / "tree");
+        EXPECT_TRUE(source_in_place_at_publish);
+        EXPECT_TRUE(result.success) << result.message;
+        EXPECT_EQ(result.moved_with_warning, drop_a_file) << result.message;
+        expect_tree(expected, dst_ / "tree");
+        EXPECT_FALSE(fs::exists(dst_ / "tree" / "deep" / "new.txt"));
+        if (drop_a_file) {
+            EXPECT_EQ(read_file(src_ / "tree" / "deep" / "new.txt"), "late");
+            EXPECT_EQ(read_file(src_ / "tree" / "top.txt"), "top");
+        } else {
+            EXPECT_FALSE(fs::exists(src_ / "tree"));
+        }
+        EXPECT_FALSE(has_staging_folder(src_));
+        EXPECT_FALSE(has_staging_folder(dst_));
+        for (const auto& root : {src_, dst_}) {
+            for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+                if (it->is_directory() && !it->is_symlink()) ::chmod(it->path().c_str(), 0755);
+            }
+            fs::remove_all(root / "tree");
+        }
+        StorageTestHooks::reset();
+    }
+}
+
+// A staging folder whose process died holds a partial copy at most; the next
+// move beside it removes it. One in use (locked), or one that is not ours
+// (no marker: it might hold anything), stays.
+TEST_F(LocalFileTransferTest, AbandonedStagingFoldersBesideTheDestinationAreRemoved)
+{
+    const auto make_staging = [&](const char* name, bool marker) {
+        write_file(dst_ / name / "entry", "partial");
+        if (marker) write_file(dst_ / name / ".tsry-staging", "");
+        return dst_ / name;
+    };
+    const fs::path abandoned = make_staging(".tsry-move-aaaaaa", true);
+    const fs::path foreign = make_staging(".tsry-move-bbbbbb", false);
+    const fs::path busy = make_staging(".tsry-move-cccccc", true);
+    const int lock = ::open(busy.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    write_file(src_ / "a.txt", "data");
+    force_cross_device_rename();
+    const auto result = LocalFileTransfer().move(src_ / "a.txt", dst_ / "a.txt");
+    ::close(lock);
+    EXPECT_TRUE(result.success) << result.message;
+    EXPECT_EQ(read_file(dst_ / "a.txt"), "data");
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ(read_file(foreign / "entry"), "partial");
+    EXPECT_EQ(read_file(busy / "entry"), "partial");
 }
 
 TEST_F(LocalFileTransferTest, FailingNestedCopyStepLeavesTheSourceWhole)

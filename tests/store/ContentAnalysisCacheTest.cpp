@@ -7,6 +7,9 @@
 
 #include <QCryptographicHash>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 
 using namespace tessary::test;
@@ -77,6 +80,65 @@ TEST_F(ContentAnalysisCacheTest, MakeKeyHashesTheFileUnderItsAbsolutePath)
     const auto odd = write_file("bad\xFFname.jpg", "x");
     EXPECT_TRUE(ContentAnalysisCache::make_key(odd, "image-v2:model").has_value());
     std::filesystem::remove(odd); // the temporary folder's clean-up cannot name it
+}
+
+TEST_F(ContentAnalysisCacheTest, OnlyRegularFilesHaveAKey)
+{
+    const auto target = write_file("photo.jpg", "pixels");
+    const auto link = files_dir() + "/photo-link.jpg";
+    std::filesystem::create_symlink(target, link);
+    EXPECT_FALSE(ContentAnalysisCache::make_key(link, "image-v2:model"));
+    ASSERT_EQ(::mkfifo((files_dir() + "/pipe.txt").c_str(), 0600), 0);
+    EXPECT_FALSE(ContentAnalysisCache::make_key(files_dir() + "/pipe.txt", "document-v2:x")); // does not block
+    EXPECT_FALSE(ContentAnalysisCache::make_key(files_dir(), "document-v2:x"));
+}
+
+// A file above 16 MiB is keyed from a bounded read; smaller files keep the
+// whole-content hash of earlier versions (checked above).
+TEST_F(ContentAnalysisCacheTest, AHugeFileIsKeyedFromSamplesItsSizeAndTime)
+{
+    // Up to the limit the key is the whole content's hash, as before.
+    const std::string limit(16 * 1024 * 1024, 'a');
+    const auto at_limit = write_file("limit.bin", limit);
+    EXPECT_EQ(ContentAnalysisCache::make_key(at_limit, "document-v2:x")->sha256,
+              QCryptographicHash::hash(QByteArray::fromStdString(limit), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString());
+    const auto above = write_file("above.bin", limit + "a");
+    EXPECT_NE(ContentAnalysisCache::make_key(above, "document-v2:x")->sha256,
+              QCryptographicHash::hash(QByteArray::fromStdString(limit + "a"), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString());
+
+    const auto path = Utils::utf8_to_path(files_dir()) / "huge.txt";
+    {
+        std::ofstream(path, std::ios::binary) << "start";
+    }
+    std::filesystem::resize_file(path, 20ull * 1024 * 1024 * 1024); // sparse
+    const auto key = ContentAnalysisCache::make_key(path, "document-v2:x");
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->sha256.size(), 64u);
+    EXPECT_EQ(ContentAnalysisCache::make_key(path, "document-v2:x")->sha256, key->sha256);
+
+    // Bytes within a sample, the size and the time each change the key.
+    const auto sha_after = [&](auto change) {
+        change();
+        return ContentAnalysisCache::make_key(path, "document-v2:x")->sha256;
+    };
+    const auto times = std::filesystem::last_write_time(path);
+    std::string previous = key->sha256;
+    for (const std::string& next : {sha_after([&] {
+                                        std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+                                        out << "Start";
+                                        out.close();
+                                        std::filesystem::last_write_time(path, times);
+                                    }),
+                                    sha_after([&] { std::filesystem::last_write_time(path, times + std::chrono::seconds(5)); }),
+                                    sha_after([&] { std::filesystem::resize_file(path, 20ull * 1024 * 1024 * 1024 + 1); })}) {
+        EXPECT_NE(next, previous);
+        previous = next;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(ContentAnalysisCacheTest, StoreAndFindEvidenceAndFailures)

@@ -328,6 +328,25 @@ TEST_F(UserLearningStoreTest, OpeningRebuildsEveryVector)
     EXPECT_EQ(store().taxonomy_embedding_count(), 1u);
 }
 
+// Every write refreshes the vectors it touches, so an open re-embeds only
+// what is missing or broken, and everything when the embedding model changed
+// since the last open (re-embedding tens of thousands of imported labels on
+// every open stalled start-up).
+TEST_F(UserLearningStoreTest, OpeningReembedsEverythingOnlyAfterAModelChange)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("a.pdf", "Finance", "Taxes")));
+    const int id = store().find_taxonomy_entry("Finance", "Taxes")->id;
+    const auto good = store().taxonomy_embedding(id)->vector;
+    // A vector of the right size that is not the entry's own.
+    ASSERT_TRUE(raw().exec("UPDATE taxonomy_embeddings SET vector = zeroblob(length(vector));"));
+    open();
+    EXPECT_NE(store().taxonomy_embedding(id)->vector, good) << "kept: same model, sound vector";
+
+    ASSERT_TRUE(raw().exec("UPDATE embedding_metadata SET value = 'older-model' WHERE key = 'active_embedding_model';"));
+    open();
+    EXPECT_EQ(store().taxonomy_embedding(id)->vector, good) << "re-embedded after a model change";
+}
+
 TEST_F(UserLearningStoreTest, ClosedStoreRefusesWritesAndAnswersEmpty)
 {
     // The configuration "directory" is a file: the store cannot be created.

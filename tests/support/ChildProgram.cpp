@@ -23,7 +23,9 @@ void start_program(QProcess& process, const QString& program, const QStringList&
 ProgramOutcome finish_program(QProcess& process, std::chrono::milliseconds timeout)
 {
     ProgramOutcome outcome;
-    if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
+    // A program that already ended (seen while its output was read) has
+    // nothing left to wait for: waitForFinished would say false.
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(static_cast<int>(timeout.count()))) {
         process.kill();
         process.waitForFinished();
         return outcome;

@@ -1,0 +1,267 @@
+#include "headless/HeadlessJobPaths.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "headless/HeadlessStatusJson.hpp"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Larger than any status or plan this program writes for a real batch; a
+// bigger file is not read whole just to find out that it is not ours.
+constexpr off_t kMaxOwnJsonBytes = 256LL * 1024 * 1024;
+
+std::string path_text(const fs::path& path)
+{
+    return Utils::path_to_utf8(path);
+}
+
+// Reads up to size bytes from fd's current position onto bytes.
+void read_onto(int fd, std::size_t size, QByteArray& bytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + static_cast<qsizetype>(size));
+    qsizetype done = start;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        done += got;
+    }
+    bytes.resize(done);
+}
+
+bool starts_like_an_object(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+            return c == '{';
+        }
+    }
+    return false;
+}
+
+// A status object or a review plan as this program writes them.
+bool is_own_json(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return false;
+    }
+    const QJsonObject object = document.object();
+    if (!object.value(QLatin1String("schemaVersion")).isDouble()) {
+        return false;
+    }
+    if (object.value(QLatin1String("kind")).toString() == QLatin1String(HeadlessStatusJson::kReviewPlanKind)) {
+        return true;
+    }
+    return object.value(QLatin1String("status")).isString() && object.value(QLatin1String("jobId")).isString();
+}
+
+bool is_hidden_name(const fs::path& component)
+{
+    const std::string name = component.native();
+    return !name.empty() && name.front() == '.' && name != "." && name != "..";
+}
+
+} // namespace
+
+fs::path HeadlessJobPaths::comparable(const fs::path& path)
+{
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error || absolute.empty()) {
+        absolute = path;
+    }
+    fs::path resolved = fs::weakly_canonical(absolute, error);
+    if (error || resolved.empty()) {
+        resolved = absolute;
+    }
+    fs::path normal = resolved.lexically_normal();
+    if (normal.has_relative_path() && !normal.has_filename()) {
+        normal = normal.parent_path();
+    }
+    return normal;
+}
+
+bool HeadlessJobPaths::lies_at_or_below(const fs::path& path, const fs::path& root)
+{
+    auto path_it = path.begin();
+    for (auto root_it = root.begin(); root_it != root.end(); ++root_it, ++path_it) {
+        if (path_it == path.end() || *path_it != *root_it) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<HeadlessJobPaths::OwnFile> HeadlessJobPaths::own_files(const HeadlessAnalysisCommand::Options& options)
+{
+    std::vector<OwnFile> files;
+    if (options.status_file && !options.status_file->empty()) {
+        files.push_back({"status file", *options.status_file, true});
+        fs::path stop_file = *options.status_file;
+        stop_file += ".stop";
+        files.push_back({"stop file", stop_file, false});
+    }
+    // An apply only reads its review file, and the reader refuses anything
+    // that is not a plan.
+    if (!options.apply_approved_plan) {
+        if (options.review_file && !options.review_file->empty()) {
+            files.push_back({"review file", *options.review_file, true});
+        } else if (options.status_file && !options.status_file->empty()) {
+            // Where the plan goes without --review-file (see review_file_path_for).
+            if (auto plan = HeadlessStatusJson::review_file_path_for(options, fs::path())) {
+                files.push_back({"review file", *plan, true});
+            }
+        }
+    }
+    return files;
+}
+
+std::vector<HeadlessJobPaths::ProgramFolder> HeadlessJobPaths::program_folders()
+{
+    std::vector<ProgramFolder> folders;
+    if (const std::string config_dir = Settings().get_config_dir(); !config_dir.empty()) {
+        folders.push_back({"configuration folder", Utils::utf8_to_path(config_dir)});
+    }
+    try {
+        if (const std::string models = Utils::get_default_llm_destination(); !models.empty()) {
+            folders.push_back({"model folder", Utils::utf8_to_path(models)});
+        }
+    } catch (const std::exception&) {
+        // No home folder: there is no default model folder either.
+    }
+    try {
+        if (const std::string logs = Logger::get_log_directory(); !logs.empty()) {
+            folders.push_back({"log folder", Utils::utf8_to_path(logs)});
+        }
+    } catch (const std::exception&) {
+        // No cache or home folder: the program has no log folder.
+    }
+    return folders;
+}
+
+std::optional<std::string> HeadlessJobPaths::own_file_refusal(const HeadlessAnalysisCommand::Options& options)
+{
+    const std::vector<OwnFile> files = own_files(options);
+    if (files.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<fs::path, bool>> targets; // comparable path, is a folder
+    for (const auto& path : options.paths) {
+        std::error_code error;
+        targets.emplace_back(comparable(path), fs::is_directory(path, error));
+    }
+    for (const auto& file : files) {
+        const fs::path own = comparable(file.path);
+        for (const auto& [target, folder] : targets) {
+            if (own == target) {
+                return "The " + file.label + " must not be one of the --path entries: " + path_text(file.path);
+            }
+            if (folder && lies_at_or_below(own, target)) {
+                return "The " + file.label + " must not lie inside a folder given with --path: " +
+                       path_text(file.path);
+            }
+        }
+    }
+    for (const auto& file : files) {
+        std::string reason;
+        if (file.written && !may_replace(file.path, &reason)) {
+            return "The " + file.label + " " + reason + ": " + path_text(file.path);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessJobPaths::target_refusal(const fs::path& target,
+                                                            const std::vector<ProgramFolder>& folders)
+{
+    const fs::path place = comparable(target);
+    for (const auto& folder : folders) {
+        const fs::path own = comparable(folder.path);
+        if (place == own) {
+            return "Path is the program's " + folder.label + ": " + path_text(target);
+        }
+        if (lies_at_or_below(place, own)) {
+            return "Path lies inside the program's " + folder.label + ": " + path_text(target);
+        }
+        if (lies_at_or_below(own, place)) {
+            const fs::path between = own.lexically_relative(place);
+            bool reachable = true;
+            for (const auto& component : between) {
+                if (is_hidden_name(component)) {
+                    reachable = false;
+                    break;
+                }
+            }
+            if (reachable) {
+                return "Path contains the program's " + folder.label + ": " + path_text(target);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool HeadlessJobPaths::may_replace(const fs::path& file, std::string* reason)
+{
+    const auto refuse = [reason](const char* text) {
+        if (reason != nullptr) {
+            *reason = text;
+        }
+        return false;
+    };
+    struct stat st{};
+    if (::stat(file.c_str(), &st) != 0) {
+        return true; // nothing there (or nothing readable: the write says why)
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return refuse("is not a regular file");
+    }
+    if (st.st_size == 0) {
+        return true;
+    }
+    static constexpr const char* kNotOurs = "already exists and is not a Tessary status or review file";
+    if (st.st_size > kMaxOwnJsonBytes) {
+        return refuse(kNotOurs);
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return refuse(kNotOurs); // unreadable: nothing says it is ours
+    }
+    // A user's document is told apart by its first bytes, without reading
+    // all of it.
+    QByteArray bytes;
+    read_onto(fd, std::min<std::size_t>(static_cast<std::size_t>(st.st_size), 4096), bytes);
+    bool ours = starts_like_an_object(bytes);
+    if (ours) {
+        read_onto(fd, static_cast<std::size_t>(st.st_size) - static_cast<std::size_t>(bytes.size()), bytes);
+        ours = is_own_json(bytes);
+    }
+    ::close(fd);
+    return ours ? true : refuse(kNotOurs);
+}

@@ -1,0 +1,46 @@
+#include "plugin_packages/PluginSite.hpp"
+
+#include "config/TextEncoding.hpp"
+#include "llm/LLMDownloader.hpp"
+
+#include <QString>
+#include <QUrl>
+
+#ifndef TESSARY_PLUGIN_SITE
+#define TESSARY_PLUGIN_SITE "https://downloads.tessary.invalid"
+#endif
+#ifndef TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL
+#define TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL TESSARY_PLUGIN_SITE "/api/plugins/folder-structures/catalog/"
+#endif
+
+std::string PluginSite::base_url()
+{
+    std::string base = TESSARY_PLUGIN_SITE;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
+
+std::string PluginSite::publisher_host()
+{
+    return QUrl(QString::fromStdString(base_url())).host().toStdString();
+}
+
+std::string PluginSite::page_url(const std::string& slug)
+{
+    return base_url() + "/plugins/" + slug + "/";
+}
+
+std::string PluginSite::default_folder_structure_catalog_url()
+{
+    return TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL;
+}
+
+bool PluginSite::is_allowed_transfer_url(const std::string& url)
+{
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty()) return false;
+    const std::string protocols = LLMDownloader::allowed_protocols(url);
+    if (protocols == "https") return true;
+    const std::string scheme = TextEncoding::to_lower_ascii(parsed.scheme().toStdString());
+    return scheme == "http" && LLMDownloader::is_loopback_host(parsed.host().toStdString());
+}
