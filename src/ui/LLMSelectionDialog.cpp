@@ -134,6 +134,17 @@ std::filesystem::path application_dir()
     return Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
 }
 
+// A folder below the home folder as "~/...", so the placeholder fits.
+QString home_relative(const QString& folder)
+{
+    const auto home = Utils::getenv_utf8("HOME");
+    if (!home || home->empty()) return folder;
+    QString prefix = QString::fromStdString(*home);
+    if (!prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
+    if (!folder.startsWith(prefix)) return folder;
+    return QStringLiteral("~/") + folder.mid(prefix.size());
+}
+
 QLabel* make_link_label(const QString& url, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url, text.toHtmlEscaped()), parent);
@@ -465,7 +476,8 @@ QWidget* LLMSelectionDialog::build_downloads_section()
     } catch (const std::exception&) {
         // No home folder: the placeholder names no folder.
     }
-    storage_dir_edit->setPlaceholderText(tr_text("Default: %1").arg(default_folder));
+    storage_dir_edit->setPlaceholderText(tr_text("Default: %1").arg(home_relative(default_folder)));
+    storage_dir_edit->setToolTip(default_folder);
     browse_storage_dir_button = new QPushButton(tr_text("Browse…"), storage_group);
     browse_storage_dir_button->setObjectName(QStringLiteral("browseModelStorageButton"));
     reset_storage_dir_button = new QPushButton(tr_text("Use default"), storage_group);

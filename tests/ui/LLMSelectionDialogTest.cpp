@@ -333,4 +333,13 @@ TEST_F(LLMSelectionDialogTest, TheStorageFolderMovesTheOverrideAndTheDefaultIgno
     EXPECT_EQ(Utils::get_llm_storage_directory_override(), "");
 }
 
+TEST_F(LLMSelectionDialogTest, TheDefaultFolderBelowTheHomeReadsFromTilde)
+{
+    env().set("XDG_DATA_HOME", std::nullopt);
+    LLMSelectionDialog dialog(*settings);
+    auto* edit = View(dialog).get<QLineEdit>("modelStorageDirEdit");
+    EXPECT_EQ(edit->placeholderText(), "Default: ~/.local/share/tessary/llms");
+    EXPECT_EQ(edit->toolTip(), QString::fromStdString(Utils::path_to_utf8(env().home() / ".local/share/tessary/llms")));
+}
+
 } // namespace

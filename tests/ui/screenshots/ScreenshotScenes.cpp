@@ -3,6 +3,7 @@
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/Utils.hpp"
 #include "ui/CustomApiDialog.hpp"
 #include "ui/CustomLLMDialog.hpp"
 #include "ui/LLMSelectionDialog.hpp"
@@ -45,6 +46,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tessary::screenshots {
@@ -389,7 +391,12 @@ QImage model_selection(bool api)
     apply_theme(Theme::Light);
     Settings settings;
     settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    // The default model folder shown is then the one below the fixed home,
+    // the same on every run.
+    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
+    Utils::unsetenv_utf8("XDG_DATA_HOME");
     LLMSelectionDialog dialog(settings);
+    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
     if (api) {
         dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
         dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
