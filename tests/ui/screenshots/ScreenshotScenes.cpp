@@ -1,16 +1,22 @@
 #include "ScreenshotScenes.hpp"
 
 #include "ModalDialogDriver.hpp"
+#include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "folder_structures/FolderStructurePluginManager.hpp"
+#include "storage/StoragePluginManager.hpp"
+#include "ui/CategorizationDialog.hpp"
 #include "ui/CustomApiDialog.hpp"
 #include "ui/CustomLLMDialog.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/CategorizationDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/LLMSelectionDialog.hpp"
+#include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/PluginsDialog.hpp"
+#include "ui/StoragePluginDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
@@ -36,10 +42,12 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <chrono>
 #include <filesystem>
@@ -384,51 +392,65 @@ QImage update_progress()
     return image;
 }
 
-// The model selection as a fresh profile sees it, on the local models or
-// with the OpenAI form filled in.
-QImage model_selection(bool api)
+// The plugin window over a profile of its own: the Johnny.Decimal plugin
+// installed (signed with a key made for this run), one plugin the cached
+// catalog lists without a package yet, and no catalog to ask.
+// The storage manager of a profile where the OneDrive row is installed and a
+// newer package is listed.
+class InstalledStoragePlugins : public StoragePluginManager {
+public:
+    using StoragePluginManager::StoragePluginManager;
+    bool is_installed(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool supports_plugin(const std::string&) const override { return true; }
+    bool can_update(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool can_check_for_updates() const override { return true; }
+};
+
+QImage plugins_window(int tab, const char* selected_id, bool storage_installed = false)
 {
     apply_theme(Theme::Light);
-    Settings settings;
-    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
-    // The default model folder shown is then the one below the fixed home,
-    // the same on every run.
-    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
-    Utils::unsetenv_utf8("XDG_DATA_HOME");
-    LLMSelectionDialog dialog(settings);
-    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
-    if (api) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
-        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    Utils::setenv_utf8("TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_URL", " ");
+    QTemporaryDir profile;
+    if (!profile.isValid()) throw std::runtime_error("no profile folder");
+    const std::filesystem::path root = Utils::utf8_to_path(profile.path().toStdString());
+    const std::string config = Utils::path_to_utf8(root / "config");
+    const std::filesystem::path cache =
+        FolderStructurePluginManager::download_directory_for_config_dir(config) / "catalog"
+        / "folder-structure-plugin-catalog.json";
+    std::filesystem::create_directories(cache.parent_path());
+    std::ofstream(cache, std::ios::binary)
+        << R"([{"id": "photo_archive_layouts", "name": "Photo Archive Layouts", "version": "0.9.0",
+               "description": "Year and event folders for photo libraries, with routing hints for camera imports."}])";
+
+    const test::TestSigningKey key("quennet-folders-2026-01");
+    const std::filesystem::path archive = root / "johnny_decimal_support.tsryplugin";
+    test::PluginPackageBuilder::folder_structure_plugin("johnny_decimal_support", "1.0.0", "Johnny.Decimal Support")
+        .write_archive(archive, key);
+    auto folder_structures =
+        std::make_shared<FolderStructurePluginManager>(config, std::vector{key.public_key()});
+    std::string error;
+    if (!folder_structures->install_from_archive(archive, nullptr, &error)) throw std::runtime_error(error);
+
+    std::shared_ptr<StoragePluginManager> storage = storage_installed
+                                                        ? std::make_shared<InstalledStoragePlugins>(config)
+                                                        : std::make_shared<StoragePluginManager>(config);
+    PluginsDialog dialog(folder_structures, storage);
+    test::wait_for([&] {
+        return !dialog.folder_structure_page()->refresh_running() && !dialog.storage_page()->refresh_running();
+    });
+    dialog.tabs()->setCurrentIndex(tab);
+    if (selected_id != nullptr) {
+        QTreeWidget* list = dialog.folder_structure_page()->plugin_list();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == QLatin1String(selected_id)) {
+                list->setCurrentItem(list->topLevelItem(row));
+            }
+        }
     }
     dialog.show();
     settle();
     QImage image = dialog.grab().toImage();
-    dialog.reject();
-    return image;
-}
-
-QImage custom_llm_editor()
-{
-    apply_theme(Theme::Light);
-    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
-                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
-    dialog.show();
-    settle();
-    QImage image = dialog.grab().toImage();
-    dialog.reject();
-    return image;
-}
-
-QImage custom_api_editor()
-{
-    apply_theme(Theme::Light);
-    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
-                                                      "http://localhost:11434/v1", "", "llava:13b", true});
-    dialog.show();
-    settle();
-    QImage image = dialog.grab().toImage();
-    dialog.reject();
+    dialog.hide();
     return image;
 }
 
@@ -602,6 +624,54 @@ QImage dry_run_preview()
     return dialog.grab().toImage();
 }
 
+// The model selection as a fresh profile sees it, on the local models or
+// with the OpenAI form filled in.
+QImage model_selection(bool api)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    // The default model folder shown is then the one below the fixed home,
+    // the same on every run.
+    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
+    Utils::unsetenv_utf8("XDG_DATA_HOME");
+    LLMSelectionDialog dialog(settings);
+    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
+    if (api) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_llm_editor()
+{
+    apply_theme(Theme::Light);
+    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
+                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_api_editor()
+{
+    apply_theme(Theme::Light);
+    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
+                                                      "http://localhost:11434/v1", "", "llava:13b", true});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -637,6 +707,12 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
+        {QStringLiteral("plugins_folder_structure_installed"),
+         [] { return plugins_window(0, "johnny_decimal_support"); }},
+        {QStringLiteral("plugins_folder_structure_available"),
+         [] { return plugins_window(0, "photo_archive_layouts"); }},
+        {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
+        {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
         {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
         {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
