@@ -103,6 +103,13 @@
     </message>
 </context>
 <context>
+    <name>BackendSetupDialog</name>
+    <message>
+        <source>Backend installed. Restart Tessary to use local models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>

@@ -9,8 +9,11 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
+#include "ui/CustomApiDialog.hpp"
+#include "ui/CustomLLMDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 #include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/LLMSelectionDialog.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainAppHelpActions.hpp"
@@ -55,6 +58,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tessary::screenshots {
@@ -790,6 +794,54 @@ QImage folder_structure_validation_report(Theme theme)
     return grab_dialog(dialog);
 }
 
+// The model selection as a fresh profile sees it, on the local models or
+// with the OpenAI form filled in.
+QImage model_selection(bool api)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    // The default model folder shown is then the one below the fixed home,
+    // the same on every run.
+    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
+    Utils::unsetenv_utf8("XDG_DATA_HOME");
+    LLMSelectionDialog dialog(settings);
+    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
+    if (api) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_llm_editor()
+{
+    apply_theme(Theme::Light);
+    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
+                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_api_editor()
+{
+    apply_theme(Theme::Light);
+    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
+                                                      "http://localhost:11434/v1", "", "llava:13b", true});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -845,6 +897,10 @@ std::vector<Scene> all_scenes()
          [] { return folder_structure_validation_report(Theme::Light); }},
         {QStringLiteral("folder_structure_validation_dark"),
          [] { return folder_structure_validation_report(Theme::Dark); }},
+        {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
+        {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
+        {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
     };
 }
 
