@@ -5,6 +5,7 @@
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "storage/StoragePluginArchiveExtractor.hpp"
+#include "storage/StorageTestHooks.hpp"
 
 #include <QFile>
 #include <QSaveFile>
@@ -61,6 +62,10 @@ bool copy_verified_file(const fs::path& source, const fs::path& target, bool exe
         return fail(error, "Plugin asset is missing: " + Utils::path_to_utf8(source));
     }
     const bool marked = executable || (info.st_mode & 0111) != 0;
+    if (const auto hook = StorageTestHooks::plugin_file_copy()) {
+        hook(source, target, code);
+        if (code) return fail(error, code.message());
+    }
     if (!fs::copy_file(source, target, fs::copy_options::overwrite_existing, code)) {
         return fail(error, code.message());
     }

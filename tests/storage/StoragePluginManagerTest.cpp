@@ -455,6 +455,35 @@ TEST_F(ManagerTest, ReinstallReplacesTheVersionWhole)
     EXPECT_EQ(plugins->installed_plugin_manifests().size(), 1u);
 }
 
+TEST_F(ManagerTest, FailedReinstallCopyLeavesTheOldVersionWorking)
+{
+    std::string error;
+    auto plugins = manager();
+    ASSERT_TRUE(plugins->install_from_archive(external_archive(), nullptr, &error)) << error;
+    const fs::path program = storage_dir() / "packages" / "acme_plugin" / "1.0.0" / "bin" / "provider";
+    const auto before = lstat_of(program).st_ino;
+    StorageTestHooks::set_plugin_file_copy([](const fs::path& from, const fs::path&, std::error_code& code) {
+        if (from.filename() == "data.json") code = std::make_error_code(std::errc::no_space_on_device);
+    });
+    EXPECT_FALSE(plugins->install_from_archive(external_archive(), nullptr, &error));
+    EXPECT_EQ(error, std::make_error_code(std::errc::no_space_on_device).message());
+    StorageTestHooks::reset();
+    EXPECT_EQ(lstat_of(program).st_ino, before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(program.parent_path().parent_path().parent_path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"1.0.0"});
+    fs::remove(log_path());
+    const StoragePluginLoader loader(StoragePluginManager::manifest_directory_for_config_dir(config()),
+                                     plugins->program_gate());
+    const auto providers = loader.create_providers_for_installed_plugins(plugins->installed_plugin_manifests());
+    ASSERT_EQ(ids_of(providers), std::vector<std::string>{"acme"});
+    providers[0]->path_exists("/somewhere");
+    EXPECT_TRUE(plugin_ran());
+    EXPECT_TRUE(manager()->is_installed("acme_plugin"));
+}
+
 TEST_F(ManagerTest, LookupsDoNotWaitForAPackageDownload)
 {
     const fs::path package = external_archive();
