@@ -52,7 +52,6 @@ void MainApp::show_backend_management_dialog() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
-void MainApp::show_plugins_dialog() {}
 void MainApp::handle_development_prompt_logging(bool) {}
 void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }

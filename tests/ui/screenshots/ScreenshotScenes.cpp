@@ -1,10 +1,19 @@
 #include "ScreenshotScenes.hpp"
 
 #include "ModalDialogDriver.hpp"
+#include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "folder_structures/FolderStructurePluginManager.hpp"
+#include "storage/StoragePluginManager.hpp"
+#include "ui/CategorizationDialog.hpp"
+#include "ui/DryRunPreviewDialog.hpp"
+#include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/PluginsDialog.hpp"
+#include "ui/StoragePluginDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
@@ -26,11 +35,19 @@
 #include <QProgressDialog>
 #include <QPainter>
 #include <QPalette>
+#include <QStandardItemModel>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -370,6 +387,238 @@ QImage update_progress()
     return image;
 }
 
+// The plugin window over a profile of its own: the Johnny.Decimal plugin
+// installed (signed with a key made for this run), one plugin the cached
+// catalog lists without a package yet, and no catalog to ask.
+// The storage manager of a profile where the OneDrive row is installed and a
+// newer package is listed.
+class InstalledStoragePlugins : public StoragePluginManager {
+public:
+    using StoragePluginManager::StoragePluginManager;
+    bool is_installed(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool supports_plugin(const std::string&) const override { return true; }
+    bool can_update(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool can_check_for_updates() const override { return true; }
+};
+
+QImage plugins_window(int tab, const char* selected_id, bool storage_installed = false)
+{
+    apply_theme(Theme::Light);
+    Utils::setenv_utf8("TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_URL", " ");
+    QTemporaryDir profile;
+    if (!profile.isValid()) throw std::runtime_error("no profile folder");
+    const std::filesystem::path root = Utils::utf8_to_path(profile.path().toStdString());
+    const std::string config = Utils::path_to_utf8(root / "config");
+    const std::filesystem::path cache =
+        FolderStructurePluginManager::download_directory_for_config_dir(config) / "catalog"
+        / "folder-structure-plugin-catalog.json";
+    std::filesystem::create_directories(cache.parent_path());
+    std::ofstream(cache, std::ios::binary)
+        << R"([{"id": "photo_archive_layouts", "name": "Photo Archive Layouts", "version": "0.9.0",
+               "description": "Year and event folders for photo libraries, with routing hints for camera imports."}])";
+
+    const test::TestSigningKey key("quennet-folders-2026-01");
+    const std::filesystem::path archive = root / "johnny_decimal_support.tsryplugin";
+    test::PluginPackageBuilder::folder_structure_plugin("johnny_decimal_support", "1.0.0", "Johnny.Decimal Support")
+        .write_archive(archive, key);
+    auto folder_structures =
+        std::make_shared<FolderStructurePluginManager>(config, std::vector{key.public_key()});
+    std::string error;
+    if (!folder_structures->install_from_archive(archive, nullptr, &error)) throw std::runtime_error(error);
+
+    std::shared_ptr<StoragePluginManager> storage = storage_installed
+                                                        ? std::make_shared<InstalledStoragePlugins>(config)
+                                                        : std::make_shared<StoragePluginManager>(config);
+    PluginsDialog dialog(folder_structures, storage);
+    test::wait_for([&] {
+        return !dialog.folder_structure_page()->refresh_running() && !dialog.storage_page()->refresh_running();
+    });
+    dialog.tabs()->setCurrentIndex(tab);
+    if (selected_id != nullptr) {
+        QTreeWidget* list = dialog.folder_structure_page()->plugin_list();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == QLatin1String(selected_id)) {
+                list->setCurrentItem(list->topLevelItem(row));
+            }
+        }
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
+// --- The review dialog ----------------------------------------------------
+
+namespace fs = std::filesystem;
+
+void touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << "x";
+}
+
+CategorizedFile review_entry(const fs::path& folder, const std::string& name, const std::string& category,
+                             const std::string& subcategory, const std::string& suggested = {},
+                             FileType type = FileType::File)
+{
+    CategorizedFile file;
+    file.filePath = folder.string();
+    file.fileName = name;
+    file.type = type;
+    file.category = category;
+    file.subcategory = subcategory;
+    file.suggestedName = suggested;
+    return file;
+}
+
+CategorizedFile routed_entry(const fs::path& folder, const std::string& name, const std::string& target,
+                             const std::string& explanation, bool suggested_new = false)
+{
+    CategorizedFile file = review_entry(folder, name, "Routed", "Filed");
+    file.folderTreeMode = true;
+    file.targetFolder = target;
+    file.folderTreeRoutingExplanation = explanation;
+    file.targetFolderSuggestedNew = suggested_new;
+    file.folderTreeAllowNewFolders = suggested_new;
+    file.targetFolderExists = !suggested_new;
+    return file;
+}
+
+struct ReviewTree {
+    ReviewTree()
+    {
+        if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+        root = fs::path(temp.path().toStdString());
+        in = root / "Downloads";
+        out = root / "Sorted";
+        fs::create_directories(out);
+    }
+    QTemporaryDir temp;
+    fs::path root;
+    fs::path in;
+    fs::path out;
+};
+
+std::vector<CategorizedFile> review_sample(const ReviewTree& tree)
+{
+    for (const char* name : {"scan.pdf", "IMG_0001.jpg", "IMG_0002.jpg", "notes.txt", "Report.PDF", "budget.xlsx"}) {
+        touch(tree.in / name);
+    }
+    fs::create_directories(tree.in / "Holiday 2025");
+    return {
+        review_entry(tree.in, "scan.pdf", "Finance", "Invoices", "Invoice March"),
+        review_entry(tree.in, "IMG_0001.jpg", "Photos", "Travel", "Beach at sunset.jpg"),
+        review_entry(tree.in, "IMG_0002.jpg", "uncategorized", "", "Harbour.jpg"),
+        review_entry(tree.in, "notes.txt", "Notes", "Personal", "notes."),
+        review_entry(tree.in, "Report.PDF", "Work", "Reports", "report.pdf"),
+        review_entry(tree.in, "budget.xlsx", "Finance", "Budgets", "Household budget 2025"),
+        review_entry(tree.in, "Holiday 2025", "Photos", "Albums", "", FileType::Directory),
+    };
+}
+
+// Loads the entries and grabs the dialog while it runs modally; extra runs
+// first (a shown tooltip) and returns the popups to paint in.
+QImage grab_review(CategorizationDialog& dialog, const std::vector<CategorizedFile>& files,
+                   const std::string& destination, const std::function<std::vector<QWidget*>()>& extra = {})
+{
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            const std::vector<QWidget*> popups = extra ? extra() : std::vector<QWidget*>{};
+            settle();
+            image = grab_with_popups(dialog, popups);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        QToolTip::hideText();
+        dialog.accept();
+    });
+    dialog.show_results(files, destination, false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return image;
+}
+
+QImage review_dialog()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    return grab_review(dialog, review_sample(tree), tree.out.string());
+}
+
+QWidget* visible_tooltip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel")) return widget;
+    }
+    return nullptr;
+}
+
+QImage review_dialog_folder_tree()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    for (const char* folder : {"10-19 Admin/11 Contracts", "10-19 Admin/12 Insurance", "20-29 Finance/21 Invoices",
+                               "20-29 Finance/22 Taxes"}) {
+        fs::create_directories(tree.out / folder);
+    }
+    for (const char* name : {"contract.pdf", "policy.pdf", "invoice-0425.pdf", "tax-return.pdf", "receipt.pdf"}) {
+        touch(tree.in / name);
+    }
+    const std::vector<CategorizedFile> files{
+        routed_entry(tree.in, "contract.pdf", "10-19 Admin/11 Contracts",
+                     "Matched the existing folder 11 Contracts by its name."),
+        routed_entry(tree.in, "policy.pdf", "10-19 Admin/12 Insurance",
+                     "The model chose 12 Insurance among 4 listed folders."),
+        routed_entry(tree.in, "tax-return.pdf", "20-29 Finance/22 Taxes",
+                     "Matched the existing folder 22 Taxes by its purpose."),
+        routed_entry(tree.in, "receipt.pdf", "20-29 Finance/23 Receipts", "", true),
+        routed_entry(tree.in, "invoice-0425.pdf", "20-29 Finance/21 Invoices",
+                     "Matched the existing folder 21 Invoices by its name."),
+    };
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    return grab_review(dialog, files, tree.out.string(), [&dialog] {
+        QTableView* view = dialog.table_view;
+        // The last row, so the tooltip covers no other row.
+        const QModelIndex index =
+            dialog.model->index(dialog.model->rowCount() - 1, CategorizationDialog::kColumnTargetFolder);
+        const QRect rect = view->visualRect(index);
+        const QString text = dialog.model->itemFromIndex(index)->toolTip();
+        QToolTip::showText(view->viewport()->mapToGlobal(rect.center()), text,
+                           view->viewport(), rect);
+        settle();
+        QWidget* tip = visible_tooltip();
+        if (tip == nullptr) throw std::runtime_error("the tooltip did not show");
+        return std::vector<QWidget*>{tip};
+    });
+}
+
+QImage dry_run_preview()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    CategorizationDialog review(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    std::vector<DryRunPreviewDialog::Entry> entries;
+    QTimer::singleShot(0, &review, [&] {
+        for (int row = 0; row < review.model->rowCount(); ++row) {
+            if (const auto record = review.build_preview_record_for_row(row, nullptr)) {
+                entries.push_back(review.preview_entry_for_record(row, *record));
+            }
+        }
+        review.accept();
+    });
+    review.show_results(review_sample(tree), tree.out.string(), false, true, true, false, false);
+    if (entries.empty()) throw std::runtime_error("no preview records");
+    DryRunPreviewDialog dialog(entries);
+    dialog.show();
+    settle();
+    return dialog.grab().toImage();
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -402,6 +651,15 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("whitelist_manager"), [] { return whitelist_manager(); }},
         {QStringLiteral("whitelist_edit_form"), [] { return whitelist_edit_form(); }},
         {QStringLiteral("download_required"), [] { return download_required_box(); }},
+        {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
+        {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
+        {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
+        {QStringLiteral("plugins_folder_structure_installed"),
+         [] { return plugins_window(0, "johnny_decimal_support"); }},
+        {QStringLiteral("plugins_folder_structure_available"),
+         [] { return plugins_window(0, "photo_archive_layouts"); }},
+        {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
+        {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
     };
 }
 

@@ -1,0 +1,40 @@
+#include "ui/FolderStructureUiText.hpp"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+constexpr const char* kContext = "FolderStructureUiText";
+constexpr const char* kJohnnyDecimalId = "johnny_decimal_support";
+constexpr const char* kDescription =
+    "Create numbered folders, browse the archive index, and check your folder structure. Compatible with "
+    "Johnny.Decimal.";
+
+} // namespace
+
+QString FolderStructureUiText::plugin_name(const std::string& id, const std::string& name)
+{
+    if (id == kJohnnyDecimalId && (name == "Johnny.Decimal Support" || name == "Ordwick")) {
+        return QCoreApplication::translate(kContext, "Ordwick");
+    }
+    return QString::fromStdString(name);
+}
+
+QString FolderStructureUiText::plugin_description(const std::string& id, const std::string& description)
+{
+    static const std::array<std::string, 4> known{
+        kDescription,
+        "Adds Johnny.Decimal starter folders, recognition, and routing guidance.",
+        "Adds Johnny.Decimal starter folders and routing guidance.",
+        "Adds Johnny.Decimal starter folders, archive recognition, validation, index views, next-folder creation, and "
+        "routing guidance.",
+    };
+    if (id == kJohnnyDecimalId) {
+        for (const auto& text : known) {
+            if (description == text) return QCoreApplication::translate(kContext, kDescription);
+        }
+    }
+    return QString::fromStdString(description);
+}
