@@ -3,6 +3,7 @@
 #include "ScriptedHttpServer.hpp"
 #include "storage/StoragePluginLoader.hpp"
 #include "storage/StoragePluginManager.hpp"
+#include "storage/StorageProviderRegistry.hpp"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -254,6 +255,43 @@ TEST_F(ManagerTest, CompatibilityInstallGivesOperatingDropboxAndPcloud)
     EXPECT_TRUE(fs::exists(storage_dir() / "manifests" / "cloud_storage_compat.json"));
     EXPECT_EQ(ids_of(plugins->available_plugins()),
               (std::vector<std::string>{"onedrive_storage_support", "cloud_storage_compat"}));
+}
+
+// What the window does with a chosen folder, through the same calls: the
+// detectors name the provider, the manager the plugin, and after the
+// install the rebuilt registry operates on the folder.
+TEST_F(ManagerTest, ADropboxFolderLeadsToTheCompatibilityBundleAndItsProvider)
+{
+    auto plugins = manager();
+    const StoragePluginLoader loader(StoragePluginManager::manifest_directory_for_config_dir(config()),
+                                     plugins->program_gate());
+    const auto rebuild = [&](StorageProviderRegistry& registry) {
+        registry.clear();
+        for (auto& provider : loader.create_detection_providers()) registry.register_builtin(provider);
+        for (auto& provider : loader.create_providers_for_installed_plugins(plugins->installed_plugin_manifests())) {
+            registry.register_builtin(provider);
+        }
+    };
+    const std::string folder = env().make_dir("home/Dropbox/Docs").string();
+    StorageProviderRegistry registry;
+    rebuild(registry);
+    const auto detected = registry.detect(folder);
+    ASSERT_TRUE(detected.matched);
+    EXPECT_TRUE(detected.detection_only);
+    EXPECT_EQ(detected.provider_id, "dropbox");
+    const auto plugin = plugins->find_plugin_for_provider(detected.provider_id);
+    ASSERT_TRUE(plugin);
+    EXPECT_EQ(plugin->id, "cloud_storage_compat");
+    EXPECT_EQ(plugin->name, "Brevant");
+    EXPECT_TRUE(plugins->supports_plugin(plugin->id));
+    EXPECT_FALSE(plugins->is_installed(plugin->id));
+    std::string error;
+    ASSERT_TRUE(plugins->install(plugin->id, &error)) << error;
+    rebuild(registry);
+    const auto after = registry.detect(folder);
+    EXPECT_EQ(after.provider_id, "dropbox");
+    EXPECT_FALSE(after.detection_only);
+    EXPECT_EQ(registry.resolve_for(folder)->id(), "dropbox");
 }
 
 TEST_F(ManagerTest, SignedBundleIsKeptVerifiedAndDroppedAfterOneEditedByte)
