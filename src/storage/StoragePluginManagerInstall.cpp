@@ -172,9 +172,10 @@ bool StoragePluginManager::install_from_archive_internal(const fs::path& archive
     if (!scratch.isValid()) return fail(error, "Failed to create a temporary plugin extraction directory.");
     const fs::path temporary = Utils::utf8_to_path(scratch.path().toStdString());
     const fs::path source = temporary / "source.tsryplugin";
-    if (!fs::copy_file(archive, source, code)) {
-        return fail(error, code ? code.message() : "Plugin asset is missing: " + Utils::path_to_utf8(archive));
+    if (!fs::is_regular_file(archive, code)) {
+        return fail(error, "Plugin asset is missing: " + Utils::path_to_utf8(archive));
     }
+    if (!fs::copy_file(archive, source, code)) return fail(error, code.message());
     const auto extraction = StoragePluginArchiveExtractor::extract_archive(source, temporary / "contents");
     if (!extraction.ok()) return fail(error, extraction.error);
     const fs::path package_root = extraction.manifest_path.parent_path();

@@ -169,6 +169,14 @@ TEST_F(ManagerTest, FreshProfileListsOnlyTheSyncPlugin)
     EXPECT_EQ(error, "Install this storage plugin from its signed package.");
     EXPECT_FALSE(plugins->install("nothing", &error));
     EXPECT_EQ(error, "Unknown plugin id.");
+    EXPECT_FALSE(plugins->update("cloud_storage_compat", &error));
+    EXPECT_EQ(error, "Plugin is not installed.");
+    ASSERT_TRUE(plugins->install("cloud_storage_compat", &error)) << error;
+    EXPECT_FALSE(plugins->can_update("cloud_storage_compat"));
+    EXPECT_FALSE(plugins->update("cloud_storage_compat", &error));
+    EXPECT_EQ(error, "Plugin is already up to date.");
+    EXPECT_FALSE(plugins->install_from_archive(env().root() / "missing.zip", nullptr, &error));
+    EXPECT_EQ(error, "Plugin asset is missing: " + (env().root() / "missing.zip").string());
 }
 
 TEST(StoragePluginVersionTest, VersionIsNewer)
