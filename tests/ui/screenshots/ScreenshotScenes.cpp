@@ -9,6 +9,7 @@
 #include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/FolderStructureInitializerDialog.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainWindowStateBinder.hpp"
@@ -23,12 +24,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -619,6 +623,85 @@ QImage dry_run_preview()
     return dialog.grab().toImage();
 }
 
+// A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
+// a duplicate and a malformed item number among sound folders.
+struct ArchiveFixture {
+    ArchiveFixture()
+    {
+        root = Utils::utf8_to_path((QDir::tempPath() + QStringLiteral("/tessary-screenshots-archive")).toStdString());
+        std::filesystem::remove_all(root);
+        for (const char* folder : {"10-19 Finance/11 Taxes/11.01 Receipts", "10-19 Finance/11 Taxes/11.01 Old receipts",
+                                   "10-19 Finance/11 Taxes/11.1 Statements", "10-19 Finance/12 Banking/12.01 Accounts",
+                                   "20-29 Travel/21 Trips/21.01 Lisbon 2024", "20-29 Travel/Notes", "Inbox"}) {
+            std::filesystem::create_directories(root / folder);
+        }
+    }
+    ~ArchiveFixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root;
+};
+
+QImage grab_dialog(FolderStructureInitializerDialog& dialog)
+{
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
+QImage folder_structure_starter()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {});
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_translation_error()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog::LanguageOptions options; // no model chosen
+    options.default_language = CategoryLanguage::German;
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {},
+                                            std::move(options));
+    dialog.show();
+    auto* retry = dialog.findChild<QPushButton*>(QStringLiteral("folderStructureRetryTranslationButton"));
+    if (!test::wait_for([&] { return retry && retry->isVisible(); })) {
+        throw std::runtime_error("the translation error did not show");
+    }
+    return grab_dialog(dialog);
+}
+
+FolderStructurePluginProfile johnny_decimal_profile()
+{
+    FolderStructurePluginProfile profile;
+    profile.id = "johnny_decimal";
+    profile.name = "Johnny.Decimal";
+    profile.structure_kind = "johnny_decimal";
+    return profile;
+}
+
+QImage folder_structure_archive_index()
+{
+    apply_theme(Theme::Light);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(2);
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_validation_report(Theme theme)
+{
+    apply_theme(theme);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(3);
+    return grab_dialog(dialog);
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -660,6 +743,13 @@ std::vector<Scene> all_scenes()
          [] { return plugins_window(0, "photo_archive_layouts"); }},
         {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
         {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
+        {QStringLiteral("folder_structure_starter"), [] { return folder_structure_starter(); }},
+        {QStringLiteral("folder_structure_translation_error"), [] { return folder_structure_translation_error(); }},
+        {QStringLiteral("folder_structure_archive_index"), [] { return folder_structure_archive_index(); }},
+        {QStringLiteral("folder_structure_validation_light"),
+         [] { return folder_structure_validation_report(Theme::Light); }},
+        {QStringLiteral("folder_structure_validation_dark"),
+         [] { return folder_structure_validation_report(Theme::Dark); }},
     };
 }
 
