@@ -12,7 +12,6 @@ void MainApp::handle_analysis_cancelled() {}
 void MainApp::handle_analysis_failure(const std::string&) {}
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
 void MainApp::maybe_show_whats_new_popup() {}
-void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::on_destination_directory_selected(const QString&) {}
 void MainApp::connect_folder_contents_signals() {}
