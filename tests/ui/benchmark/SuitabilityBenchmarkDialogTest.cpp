@@ -4,6 +4,7 @@
 #include "ui/BenchmarkImageCheck.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
 
+#include "../MainAppTestSupport.hpp"
 #include "BenchmarkFakes.hpp"
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
@@ -15,10 +16,15 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "ui/MainApp.hpp"
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -461,6 +467,115 @@ TEST_F(SuitabilityBenchmarkDialogTest, ImageCheckCases)
     SuitabilityBenchmark::run_image_check(entry, {}, {}, settings->get_custom_llms());
     EXPECT_EQ(entry.detail, "No writable temporary directory available.");
     EXPECT_EQ(entry.image_seconds, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// The whole run from the main window on the real runtime: the tiny model as
+// text model and, with its projector, as visual model. Verdicts are not
+// asserted: the tiny model's answers are noise.
+class BenchmarkFromMainWindowTest : public MainAppTest {
+protected:
+    static void SetUpTestSuite() { ensure_runtime_loaded(); }
+};
+
+TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEverything)
+{
+    env().set("TMPDIR", Utils::path_to_utf8(env().make_dir("tmp")));
+    CustomLLM llm;
+    llm.id = "tiny";
+    llm.name = "tiny";
+    llm.path = Utils::path_to_utf8(TinyModel::path());
+    llm.mmproj_path = Utils::path_to_utf8(TinyModel::projector_path());
+    settings->upsert_custom_llm(llm);
+    ASSERT_TRUE(settings->save());
+    const EnvSnapshot env_before = EnvSnapshot::capture(SuitabilityBenchmark::kBenchmarkEnvKeys);
+    const std::string override_before = Utils::get_llm_storage_directory_override();
+
+    MainApp& w = open();
+    w.suitability_benchmark_action->trigger();
+    ASSERT_TRUE(w.benchmark_dialog);
+    SuitabilityBenchmarkDialog* d = w.benchmark_dialog.get();
+    EXPECT_EQ(d->windowTitle(), "Compatibility Benchmark");
+    EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+    auto* view = d->findChild<QTextEdit*>("benchmarkActivityView");
+    EXPECT_EQ(view->toPlainText().trimmed(), "No previous results yet.");
+    w.suitability_benchmark_action->trigger(); // raises the same one
+    EXPECT_EQ(w.benchmark_dialog.get(), d);
+
+    QTest::mouseClick(d->findChild<QPushButton*>("benchmarkRunButton"), Qt::LeftButton);
+    ASSERT_TRUE(d->running());
+    ASSERT_TRUE(wait_for([d] { return !d->running(); }, std::chrono::seconds(240)));
+
+    const QStringList lines = view->toPlainText().split('\n', Qt::SkipEmptyParts);
+    const QStringList head = {"Starting system compatibility check...",
+                              QString("CPU threads detected: %1").arg(std::thread::hardware_concurrency()),
+                              "GPU backend override: cpu",
+                              "Metal available: no",
+                              "GPU memory allocation (Metal): unavailable",
+                              "----",
+                              "Testing Custom: tiny on CPU"};
+    ASSERT_GE(lines.size(), head.size());
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (i == 1) {
+            EXPECT_TRUE(lines[i].startsWith("CPU threads detected: ")) << lines[i].toStdString();
+        } else {
+            EXPECT_EQ(lines[i], head[i]);
+        }
+    }
+    EXPECT_TRUE(lines.contains("Testing Image analysis: Custom: tiny on CPU"));
+    EXPECT_GT(lines.indexOf("Testing Image analysis: Custom: tiny on CPU"), lines.indexOf("Testing Custom: tiny on CPU"));
+
+    auto* table = d->findChild<QTableWidget*>("benchmarkResultsTable");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), "Custom: tiny");
+    EXPECT_EQ(table->item(0, 1)->text(), "CPU");
+    EXPECT_EQ(table->item(0, 4)->text(), "\u2014");
+    EXPECT_EQ(table->item(1, 0)->text(), "Image analysis: Custom: tiny");
+    EXPECT_EQ(table->item(1, 2)->text(), "\u2014");
+    EXPECT_EQ(table->item(1, 3)->text(), "\u2014");
+    EXPECT_TRUE(table->item(1, 4)->text() == "Failed" || table->item(1, 4)->text().startsWith("Passed ("));
+    for (int column : {2, 3}) {
+        const QString text = table->item(0, column)->text();
+        EXPECT_TRUE(text == "Failed" || text.startsWith("Passed (")) << text.toStdString();
+        EXPECT_EQ(table->item(0, column)->foreground().color().name(), text == "Failed" ? "#d73a49" : "#1b9e3c");
+    }
+    EXPECT_TRUE(QRegularExpression("\nLast tested: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\n" +
+                                   QRegularExpression::escape(QString::fromStdString(Utils::path_to_utf8(TinyModel::path()))) + "$")
+                    .match(table->item(0, 0)->toolTip())
+                    .hasMatch())
+        << table->item(0, 0)->toolTip().toStdString();
+
+    Settings stored;
+    stored.load();
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(stored.get_benchmark_results_json()));
+    EXPECT_EQ(doc.object().value("version").toInt(), 1);
+    const QJsonArray results = doc.object().value("results").toArray();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[0].toObject().value("backend").toString(), "cpu");
+    EXPECT_EQ(results[0].toObject().value("choice").toInt(), 8);
+    EXPECT_EQ(results[1].toObject().value("visualId").toString(), "custom:tiny");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$")
+                    .match(QString::fromStdString(stored.get_benchmark_last_run()))
+                    .hasMatch());
+    const QString report = QString::fromStdString(stored.get_benchmark_last_report());
+    EXPECT_TRUE(report.startsWith("Starting system compatibility check..."));
+    EXPECT_TRUE(report.contains("Result"));
+    EXPECT_TRUE(stored.get_suitability_benchmark_completed());
+
+    EXPECT_FALSE(AnalysisRuntimeLock(data_dir / "runtime").is_locked());
+    EXPECT_EQ(Utils::get_llm_storage_directory_override(), override_before);
+    const EnvSnapshot env_after = EnvSnapshot::capture(SuitabilityBenchmark::kBenchmarkEnvKeys);
+    for (std::size_t i = 0; i < env_after.entries.size(); ++i) {
+        EXPECT_EQ(env_after.entries[i].value, env_before.entries[i].value) << env_after.entries[i].name;
+    }
+    const fs::path runs = env().root() / "tmp" / "tsry-benchmark";
+    if (fs::exists(runs)) EXPECT_EQ(std::distance(fs::directory_iterator(runs), {}), 0);
+
+    QTest::mouseClick(d->findChild<QPushButton*>("benchmarkCloseButton"), Qt::LeftButton);
+    EXPECT_FALSE(w.benchmark_dialog);
 }
 
 } // namespace
