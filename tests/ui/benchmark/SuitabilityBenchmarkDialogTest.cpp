@@ -20,6 +20,7 @@
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -233,6 +235,13 @@ TEST_F(SuitabilityBenchmarkDialogTest, AnUnavailableBackendFailsBothPairsWithout
     EXPECT_TRUE(lock_free());
     // A run whose every pair failed still counts as completed.
     EXPECT_TRUE(settings->get_suitability_benchmark_completed());
+
+    // The check box is stored at once.
+    child<QCheckBox>("benchmarkSuppressCheckbox")->setChecked(true);
+    Settings reread;
+    reread.load();
+    EXPECT_TRUE(reread.get_suitability_benchmark_suppressed());
+    EXPECT_TRUE(reread.get_suitability_benchmark_completed());
 }
 
 TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestFilesNothingOfThatPair)
@@ -356,6 +365,17 @@ TEST_F(SuitabilityBenchmarkDialogTest, PreviousResultsAreHtmlOnceAndFollowTheLan
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(log_lines().value(1), "Previous results:");
+
+    // After a run the log keeps the run's lines; headers and buttons follow.
+    add_tiny();
+    choose_backend("metal");
+    run_and_wait();
+    const QStringList run_lines = log_lines();
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log_lines(), run_lines);
+    EXPECT_EQ(child<QTableWidget>("benchmarkResultsTable")->horizontalHeaderItem(0)->text(), "Modell");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(SuitabilityBenchmarkDialogTest, PlainLinesColourTheirAmountsAndAreRecordedAsHtml)
@@ -397,6 +417,55 @@ TEST_F(SuitabilityBenchmarkDialogTest, AFailedSaveIsLoggedAndShownOnce)
     EXPECT_EQ(answerer.seen[0].text,
               QString("Could not save settings to '%1'.").arg(QString::fromStdString(settings->get_config_path())));
     EXPECT_NE(log.text().find("error|Could not save settings to"), std::string::npos) << log.text();
+}
+
+TEST_F(SuitabilityBenchmarkDialogTest, AFailedAutomaticGpuPairIsTriedOnceMoreOnTheCpu)
+{
+    add_tiny();
+    env().set("TESSARY_GPU_BACKEND", "vulkan");
+    BenchmarkTestHooks::set_image_analyzer_maker(
+        [](const VisualLlmRuntime::Backend&, ImageAnalyzerSettings) -> std::unique_ptr<ImageAnalyzer> {
+            throw std::runtime_error("no picture today");
+        });
+    open();
+    choose_backend("auto");
+    run_and_wait();
+    const QStringList lines = log_lines();
+    const QString fallback = "The GPU attempt failed. Testing this model on CPU as a separate result.";
+    QStringList order;
+    for (const QString& line : lines) {
+        if (line.startsWith("Testing ") || line == fallback) order << line;
+    }
+    EXPECT_EQ(order, (QStringList{"Testing Custom: tiny on Vulkan", fallback,
+                                  "Testing Image analysis: Custom: tiny on Vulkan", fallback,
+                                  "Testing Custom: tiny on CPU", "Testing Image analysis: Custom: tiny on CPU"}));
+    EXPECT_TRUE(lines.contains("GPU backend override: vulkan"));
+    EXPECT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 4);
+    EXPECT_EQ(Utils::getenv_utf8("TESSARY_GPU_BACKEND"), std::optional<std::string>("vulkan"));
+}
+
+TEST_F(SuitabilityBenchmarkDialogTest, WithoutAnyTemporaryFolderTheImagePairFailsAtOnce)
+{
+    add_tiny();
+    // A regular file where each candidate's base folder would go.
+    const fs::path working = env().make_dir("work");
+    const fs::path previous_working = fs::current_path();
+    fs::current_path(working);
+    for (const fs::path& candidate : {env().root() / "tmp", env().home() / ".cache", working}) {
+        fs::create_directories(candidate);
+        std::ofstream(candidate / "tsry-benchmark") << "in the way";
+    }
+    open();
+    run_and_wait();
+    fs::current_path(previous_working);
+    EXPECT_TRUE(log_lines().contains("Temporary directory setup failed; benchmark sample file creation may fail."));
+    ASSERT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 2);
+    const std::vector<Result> stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(stored[1].image_success);
+    EXPECT_EQ(stored[1].detail, "No writable temporary directory available.");
+    EXPECT_EQ(stored[1].image_seconds, 0.0);
+    EXPECT_EQ(analyzers.load(), 0);
 }
 
 // run_image_check against the seam analyzer and the fake clock.
@@ -576,6 +645,26 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
 
     QTest::mouseClick(d->findChild<QPushButton*>("benchmarkCloseButton"), Qt::LeftButton);
     EXPECT_FALSE(w.benchmark_dialog);
+}
+
+TEST_F(BenchmarkFromMainWindowTest, TheWindowOffersTheBenchmarkOnceAModelIsThereUnlessSuppressed)
+{
+    CustomLLM llm;
+    llm.id = "tiny";
+    llm.name = "tiny";
+    llm.path = Utils::path_to_utf8(TinyModel::path());
+    settings->upsert_custom_llm(llm);
+    MainApp& w = open();
+    w.run();
+    ASSERT_TRUE(wait_for([&w] { return w.benchmark_dialog != nullptr; }));
+    EXPECT_TRUE(w.benchmark_dialog->isVisible());
+    EXPECT_FALSE(w.benchmark_dialog->running());
+
+    settings->set_suitability_benchmark_suppressed(true);
+    MainApp& again = open();
+    again.run();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(again.benchmark_dialog);
 }
 
 } // namespace
