@@ -1,5 +1,7 @@
 #include "ScreenshotScenes.hpp"
 
+#include "BenchmarkScenes.hpp"
+
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
@@ -660,6 +662,10 @@ std::vector<Scene> all_scenes()
          [] { return plugins_window(0, "photo_archive_layouts"); }},
         {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
         {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
+        {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},
+        {QStringLiteral("benchmark-running"), [] { return benchmark_window(BenchmarkScene::Running); }},
+        {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
+        {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
 }
 
