@@ -1,5 +1,7 @@
 #include "ui/FolderStructureUiText.hpp"
 
+#include "ui/MenuMnemonicController.hpp"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -7,17 +9,19 @@
 namespace {
 
 constexpr const char* kContext = "FolderStructureUiText";
+constexpr int kLastCategoryLanguage = 95;
 constexpr const char* kJohnnyDecimalId = "johnny_decimal_support";
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "FolderStructureUiText",
     "Create numbered folders, browse the archive index, and check your folder structure. Compatible with "
-    "Johnny.Decimal.";
+    "Johnny.Decimal.");
 
 } // namespace
 
 QString FolderStructureUiText::plugin_name(const std::string& id, const std::string& name)
 {
     if (id == kJohnnyDecimalId && (name == "Johnny.Decimal Support" || name == "Ordwick")) {
-        return QCoreApplication::translate(kContext, "Ordwick");
+        return QCoreApplication::translate("FolderStructureUiText", "Ordwick");
     }
     return QString::fromStdString(name);
 }
@@ -37,4 +41,17 @@ QString FolderStructureUiText::plugin_description(const std::string& id, const s
         }
     }
     return QString::fromStdString(description);
+}
+
+QString FolderStructureUiText::language_name(CategoryLanguage language)
+{
+    const int value = static_cast<int>(language);
+    const QString english = (value >= 0 && value <= kLastCategoryLanguage) ? categoryLanguageToString(language)
+                                                                           : QStringLiteral("English");
+    // The language menu's items are "&" and the English name; its
+    // translations name the language in the interface's own words.
+    const QByteArray menu_text = QByteArray("&") + english.toUtf8();
+    const QString translated = QCoreApplication::translate("UiTranslator", menu_text.constData());
+    if (translated != QString::fromUtf8(menu_text)) return MenuMnemonicController::strip_mnemonic_markers(translated);
+    return QCoreApplication::translate("UiTranslator", english.toUtf8().constData());
 }

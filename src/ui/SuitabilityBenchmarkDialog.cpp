@@ -35,14 +35,13 @@ using SuitabilityBenchmark::Result;
 
 namespace {
 
-QString qtr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
 const QString kDash = QStringLiteral("\u2014");
 
 QString step_text(bool success, double seconds)
 {
-    if (!success) return qtr("Failed");
-    return qtr("Passed (%1)").arg(QString::fromStdString(SuitabilityBenchmark::format_seconds(seconds)));
+    if (!success) return QCoreApplication::translate("QObject", "Failed");
+    return QCoreApplication::translate("QObject", "Passed (%1)").arg(QString::fromStdString(SuitabilityBenchmark::format_seconds(seconds)));
 }
 
 } // namespace
@@ -145,7 +144,7 @@ void SuitabilityBenchmarkDialog::setup_ui()
     retry_failed_button_->setObjectName(QStringLiteral("benchmarkRetryFailed"));
     try_backend_button_ = new QPushButton(this);
     try_backend_button_->setObjectName(QStringLiteral("benchmarkTryBackend"));
-    try_backend_button_->setToolTip(qtr("Test the selected model using the backend chosen above."));
+    try_backend_button_->setToolTip(QCoreApplication::translate("QObject", "Test the selected model using the backend chosen above."));
     retry_row->addWidget(retry_selected_button_);
     retry_row->addWidget(retry_failed_button_);
     retry_row->addWidget(try_backend_button_);
@@ -223,39 +222,39 @@ void SuitabilityBenchmarkDialog::apply_platform_styling()
 
 void SuitabilityBenchmarkDialog::retranslate_ui()
 {
-    setWindowTitle(qtr("Compatibility Benchmark"));
-    if (auto* label = findChild<QLabel*>(QStringLiteral("benchmarkBackendLabel"))) label->setText(qtr("Backend"));
+    setWindowTitle(QCoreApplication::translate("QObject", "Compatibility Benchmark"));
+    if (auto* label = findChild<QLabel*>(QStringLiteral("benchmarkBackendLabel"))) label->setText(QCoreApplication::translate("QObject", "Backend"));
     if (backend_combo_) {
-        backend_combo_->setItemText(0, qtr("Automatic (try CPU if GPU fails)"));
-        backend_combo_->setItemText(1, qtr("All available backends"));
+        backend_combo_->setItemText(0, QCoreApplication::translate("QObject", "Automatic (try CPU if GPU fails)"));
+        backend_combo_->setItemText(1, QCoreApplication::translate("QObject", "All available backends"));
         for (int i = 2; i < backend_combo_->count(); ++i) {
             backend_combo_->setItemText(i, backend_label(backend_combo_->itemData(i).toString().toStdString()));
         }
     }
     if (results_table_) {
         results_table_->setHorizontalHeaderLabels(
-            {qtr("Model"), qtr("Backend"), qtr("Categorization"), qtr("Documents"), qtr("Images")});
+            {QCoreApplication::translate("QObject", "Model"), QCoreApplication::translate("QObject", "Backend"), QCoreApplication::translate("QObject", "Categorization"), QCoreApplication::translate("QObject", "Documents"), QCoreApplication::translate("QObject", "Images")});
         refresh_results_table();
     }
-    retry_selected_button_->setText(qtr("Retry selected"));
-    retry_failed_button_->setText(qtr("Retry failed"));
-    try_backend_button_->setText(qtr("Try chosen backend"));
+    retry_selected_button_->setText(QCoreApplication::translate("QObject", "Retry selected"));
+    retry_failed_button_->setText(QCoreApplication::translate("QObject", "Retry failed"));
+    try_backend_button_->setText(QCoreApplication::translate("QObject", "Try chosen backend"));
     intro_label_->setText(
-        qtr("Run a quick performance check to estimate how image analysis, document analysis, and file "
+        QCoreApplication::translate("QObject", "Run a quick performance check to estimate how image analysis, document analysis, and file "
             "categorization will perform on your system.")
             .toHtmlEscaped() +
         QStringLiteral("<br><br>") +
-        qtr("Tests all downloaded local text and visual models, including custom GGUF models. API services and "
+        QCoreApplication::translate("QObject", "Tests all downloaded local text and visual models, including custom GGUF models. API services and "
             "folder-routing accuracy are not benchmarked.")
             .toHtmlEscaped() +
         QStringLiteral("<br><br><span style=\"color:#d73a49; font-weight:600;\">") +
-        qtr("It is recommended to quit any CPU- and GPU-intensive applications before running this test.")
+        QCoreApplication::translate("QObject", "It is recommended to quit any CPU- and GPU-intensive applications before running this test.")
             .toHtmlEscaped() +
         QStringLiteral("</span>"));
-    run_button_->setText(qtr("Run benchmark"));
-    suppress_checkbox_->setText(qtr("Do not auto-show this dialog again"));
-    stop_button_->setText(qtr("Stop Benchmark"));
-    close_button_->setText(qtr("Close"));
+    run_button_->setText(QCoreApplication::translate("QObject", "Run benchmark"));
+    suppress_checkbox_->setText(QCoreApplication::translate("QObject", "Do not auto-show this dialog again"));
+    stop_button_->setText(QCoreApplication::translate("QObject", "Stop Benchmark"));
+    close_button_->setText(QCoreApplication::translate("QObject", "Close"));
     if (showing_previous_results_) render_previous_results();
 }
 
@@ -275,16 +274,16 @@ void SuitabilityBenchmarkDialog::render_previous_results()
     activity_view_->clear();
     showing_previous_results_ = true;
     if (last_report_.isEmpty()) {
-        append_line(qtr("No previous results yet."), false);
+        append_line(QCoreApplication::translate("QObject", "No previous results yet."), false);
         recording_report_ = recording;
         return;
     }
-    if (!last_run_.isEmpty()) append_line(qtr("Last run: %1").arg(last_run_), false);
-    append_line(qtr("Previous results:"), false);
+    if (!last_run_.isEmpty()) append_line(QCoreApplication::translate("QObject", "Last run: %1").arg(last_run_), false);
+    append_line(QCoreApplication::translate("QObject", "Previous results:"), false);
     // Stored lines are the HTML the log showed (plain lines were escaped and
     // their amounts coloured when recorded): every one goes back in as HTML,
     // so "R&amp;D" reads "R&D" instead of being escaped a second time.
-    for (const QString& piece : last_report_.split(QLatin1Char('\n'))) append_line(piece, true);
+    for (const QString& line : last_report_.split(QLatin1Char('\n'))) append_line(line, true);
     activity_view_->verticalScrollBar()->setValue(activity_view_->verticalScrollBar()->maximum());
     recording_report_ = recording;
 }
@@ -295,7 +294,7 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
     const int row_before = results_table_->currentRow();
     const bool blocked = results_table_->blockSignals(true);
     results_table_->setRowCount(static_cast<int>(results_.size()));
-    const QString failed = qtr("Failed");
+    const QString failed = QCoreApplication::translate("QObject", "Failed");
     for (int row = 0; row < static_cast<int>(results_.size()); ++row) {
         const Result& r = results_[static_cast<std::size_t>(row)];
         const QString texts[5] = {
@@ -306,7 +305,7 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
             r.visual ? step_text(r.image_success, r.image_seconds) : kDash,
         };
         const QString tooltip = QString::fromStdString(r.detail) + QLatin1Char('\n') +
-                                qtr("Last tested: %1").arg(QString::fromStdString(r.tested_at)) + QLatin1Char('\n') +
+                                QCoreApplication::translate("QObject", "Last tested: %1").arg(QString::fromStdString(r.tested_at)) + QLatin1Char('\n') +
                                 QString::fromStdString(r.model_path);
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
@@ -397,7 +396,7 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     std::string error;
     std::optional<AnalysisRuntimeLock::Lease> lease = runtime_lock_.try_acquire(std::move(metadata), &error);
     if (!lease) {
-        append_line(qtr("The analysis runtime is busy. Wait for the current analysis or compatibility check to "
+        append_line(QCoreApplication::translate("QObject", "The analysis runtime is busy. Wait for the current analysis or compatibility check to "
                         "finish, then try again."),
                     false);
         return;
@@ -407,7 +406,7 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
 
     if (!models_available(settings_)) {
         activity_view_->clear();
-        append_line(qtr("No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
+        append_line(QCoreApplication::translate("QObject", "No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
                         "run the benchmark."),
                     false);
         runtime_lease_.reset();
@@ -436,7 +435,7 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     try {
         worker_ = std::thread([this] { run_benchmark_worker(); });
     } catch (const std::exception& e) {
-        append_line(qtr("Could not start the compatibility check: %1").arg(QString::fromUtf8(e.what())), false);
+        append_line(QCoreApplication::translate("QObject", "Could not start the compatibility check: %1").arg(QString::fromUtf8(e.what())), false);
         recording_report_ = false;
         pending_results_valid_ = false;
         pending_results_.clear();
@@ -449,7 +448,7 @@ void SuitabilityBenchmarkDialog::request_stop()
 {
     if (!running_.load()) return;
     stop_requested_.store(true);
-    append_line(qtr("[STOP] Benchmark will stop after the current step is processed."), false);
+    append_line(QCoreApplication::translate("QObject", "[STOP] Benchmark will stop after the current step is processed."), false);
 }
 
 void SuitabilityBenchmarkDialog::set_running_state(bool running)

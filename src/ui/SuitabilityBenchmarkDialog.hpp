@@ -53,7 +53,7 @@ public:
 
     static bool models_available(const Settings& settings);
 
-    // What the current or last run was handed (for inspection).
+    // What the current or last run was handed; tests read it.
     const BenchmarkInputs& inputs() const { return inputs_; }
     bool running() const { return running_.load(); }
 

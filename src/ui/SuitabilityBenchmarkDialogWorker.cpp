@@ -34,7 +34,6 @@ using namespace SuitabilityBenchmark;
 
 namespace {
 
-QString qtr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
 // Restores the variables of a snapshot when it goes.
 class ScopedEnvRestore {
@@ -123,7 +122,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
     };
     const std::function<bool()> is_stop_requested = [this] { return stop_requested_.load(); };
 
-    post_line(qtr("Starting system compatibility check..."));
+    post_line(QCoreApplication::translate("QObject", "Starting system compatibility check..."));
     const EnvSnapshot start_env = EnvSnapshot::capture(kBenchmarkEnvKeys);
     ScopedEnvRestore run_env_restore(start_env);
 
@@ -133,7 +132,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
 
         TempCleanup run_dir_owner(create_temp_dir());
         const std::filesystem::path& run_dir = run_dir_owner.path();
-        if (run_dir.empty()) post_line(qtr("Temporary directory setup failed; benchmark sample file creation may fail."));
+        if (run_dir.empty()) post_line(QCoreApplication::translate("QObject", "Temporary directory setup failed; benchmark sample file creation may fail."));
 
         std::vector<Result> discovered;
         for (const LocalModel& m : collect_local_models(inputs_.custom_llms)) {
@@ -157,7 +156,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             t.model_key = "visual:" + v.id + "|" + model_id + "|" + projector_id;
             t.model_path = Utils::path_to_utf8(*model_file);
             t.visual_id = v.id;
-            t.label = qtr("Image analysis: %1").arg(QString::fromStdString(v.label)).toStdString();
+            t.label = QCoreApplication::translate("QObject", "Image analysis: %1").arg(QString::fromStdString(v.label)).toStdString();
             t.visual = true;
             discovered.push_back(std::move(t));
         }
@@ -187,7 +186,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 if (const Result* templ = find_template(a)) {
                     add_plan_entries(*templ, a.backend);
                 } else {
-                    post_line(qtr("The selected model files changed or are no longer available. Run the benchmark "
+                    post_line(QCoreApplication::translate("QObject", "The selected model files changed or are no longer available. Run the benchmark "
                                   "again to discover current models."));
                 }
             }
@@ -196,7 +195,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
         }
 
         if (plan.empty()) {
-            post_line(qtr("No matching model/backend pairs are available to test."));
+            post_line(QCoreApplication::translate("QObject", "No matching model/backend pairs are available to test."));
             post_finish(false);
             return;
         }
@@ -214,7 +213,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             const EnvSnapshot test_env = EnvSnapshot::capture(kBenchmarkEnvKeys);
 
             post_line(QStringLiteral("----"));
-            post_line(qtr("Testing %1 on %2").arg(QString::fromStdString(entry.label), backend_label(entry.backend)));
+            post_line(QCoreApplication::translate("QObject", "Testing %1 on %2").arg(QString::fromStdString(entry.label), backend_label(entry.backend)));
 
             try {
                 if (!backend_available(entry.backend, backend_info)) {
@@ -244,9 +243,9 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             entry.tested_at = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
             const bool ok = passed(entry);
             if (ok) {
-                post_line(qtr("Model/backend check passed."));
+                post_line(QCoreApplication::translate("QObject", "Model/backend check passed."));
             } else {
-                post_line(qtr("Model/backend check failed: %1").arg(QString::fromStdString(entry.detail)));
+                post_line(QCoreApplication::translate("QObject", "Model/backend check failed: %1").arg(QString::fromStdString(entry.detail)));
             }
             merge_result(pending_results_, entry);
             post_result(entry);
@@ -255,12 +254,12 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 Result fallback = plan[i];
                 fallback.backend = "cpu";
                 plan.push_back(std::move(fallback));
-                post_line(qtr("The GPU attempt failed. Testing this model on CPU as a separate result."));
+                post_line(QCoreApplication::translate("QObject", "The GPU attempt failed. Testing this model on CPU as a separate result."));
             }
         }
 
         if (is_stop_requested()) {
-            post_line(qtr("Benchmark stopped."));
+            post_line(QCoreApplication::translate("QObject", "Benchmark stopped."));
             post_finish(false);
             return;
         }
@@ -302,7 +301,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
         for (const QString& line : build_result_lines(outcome, image_step, inputs_.sorting_mode)) post_markup_line(line);
         post_finish(true);
     } catch (const std::exception& e) {
-        post_line(qtr("Benchmark failed: %1").arg(QString::fromUtf8(e.what())));
+        post_line(QCoreApplication::translate("QObject", "Benchmark failed: %1").arg(QString::fromUtf8(e.what())));
         post_finish(false);
     }
 }

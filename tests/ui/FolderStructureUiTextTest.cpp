@@ -57,4 +57,17 @@ TEST(FolderStructureUiTextTest, TheNameIsTranslatedInItsOwnContext)
     EXPECT_EQ(FolderStructureUiText::plugin_name(kJd, "Ordwick"), "Ordwick");
 }
 
+TEST(FolderStructureUiTextTest, LanguageNamesComeFromTheLanguageMenu)
+{
+    EXPECT_EQ(FolderStructureUiText::language_name(CategoryLanguage::German), "German");
+    EXPECT_EQ(FolderStructureUiText::language_name(static_cast<CategoryLanguage>(200)), "English");
+    for (const QString& menu_text : {QString("&Deutsch"), QString("Deutsch(&D)")}) {
+        tessary::test::FixedTranslator translator({{{"UiTranslator", "&German"}, menu_text}});
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(FolderStructureUiText::language_name(CategoryLanguage::German), "Deutsch")
+            << menu_text.toStdString();
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
 } // namespace

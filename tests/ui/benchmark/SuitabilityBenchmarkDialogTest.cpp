@@ -576,6 +576,16 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
 
     QTest::mouseClick(d->findChild<QPushButton*>("benchmarkRunButton"), Qt::LeftButton);
     ASSERT_TRUE(d->running());
+    AnalysisRuntimeLock::Metadata holder;
+    ASSERT_TRUE(AnalysisRuntimeLock(data_dir / "runtime").is_locked(&holder));
+    EXPECT_EQ(holder.owner, AnalysisRuntimeLock::Owner::Gui);
+    EXPECT_EQ(holder.description, "System compatibility check");
+    for (const char* name : {"benchmarkRunButton", "benchmarkCloseButton", "benchmarkRetrySelected",
+                             "benchmarkRetryFailed", "benchmarkTryBackend"}) {
+        EXPECT_FALSE(d->findChild<QPushButton*>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(d->findChild<QPushButton*>("benchmarkStopButton")->isEnabled());
+    EXPECT_TRUE(d->findChild<QProgressBar*>("benchmarkProgressBar")->isVisible());
     ASSERT_TRUE(wait_for([d] { return !d->running(); }, std::chrono::seconds(240)));
 
     const QStringList lines = view->toPlainText().split('\n', Qt::SkipEmptyParts);
@@ -596,6 +606,9 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
     }
     EXPECT_TRUE(lines.contains("Testing Image analysis: Custom: tiny on CPU"));
     EXPECT_GT(lines.indexOf("Testing Image analysis: Custom: tiny on CPU"), lines.indexOf("Testing Custom: tiny on CPU"));
+    // The summary closes the log: its title after the last pair, the hint last.
+    EXPECT_GT(lines.lastIndexOf("Result"), lines.indexOf("Testing Image analysis: Custom: tiny on CPU"));
+    EXPECT_EQ(lines.last(), "You can toggle LLMs in Settings -> Select LLM");
 
     auto* table = d->findChild<QTableWidget*>("benchmarkResultsTable");
     ASSERT_EQ(table->rowCount(), 2);
