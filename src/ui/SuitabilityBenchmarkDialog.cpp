@@ -35,22 +35,22 @@ using SuitabilityBenchmark::Result;
 
 namespace {
 
-
 const QString kDash = QStringLiteral("\u2014");
 
 QString step_text(bool success, double seconds)
 {
     if (!success) return QCoreApplication::translate("QObject", "Failed");
-    return QCoreApplication::translate("QObject", "Passed (%1)").arg(QString::fromStdString(SuitabilityBenchmark::format_seconds(seconds)));
+    return QCoreApplication::translate("QObject", "Passed (%1)")
+        .arg(QString::fromStdString(SuitabilityBenchmark::format_seconds(seconds)));
 }
 
 } // namespace
 
 SuitabilityBenchmarkDialog::SuitabilityBenchmarkDialog(Settings& settings, QWidget* parent,
                                                        std::filesystem::path runtime_dir)
-    : QDialog(parent),
-      settings_(settings),
-      runtime_lock_(runtime_dir.empty() ? Utils::utf8_to_path(settings.get_config_dir()) / "runtime"
+    : QDialog(parent)
+    , settings_(settings)
+    , runtime_lock_(runtime_dir.empty() ? Utils::utf8_to_path(settings.get_config_dir()) / "runtime"
                                         : std::move(runtime_dir))
 {
     setWindowModality(Qt::WindowModal);
@@ -132,7 +132,8 @@ void SuitabilityBenchmarkDialog::setup_ui()
     results_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_table_->verticalHeader()->setVisible(false);
     results_table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 5; ++c) results_table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (int c = 1; c < 5; ++c)
+        results_table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     results_table_->setMinimumHeight(100);
     results_table_->setMaximumHeight(210);
     layout->addWidget(results_table_);
@@ -144,7 +145,8 @@ void SuitabilityBenchmarkDialog::setup_ui()
     retry_failed_button_->setObjectName(QStringLiteral("benchmarkRetryFailed"));
     try_backend_button_ = new QPushButton(this);
     try_backend_button_->setObjectName(QStringLiteral("benchmarkTryBackend"));
-    try_backend_button_->setToolTip(QCoreApplication::translate("QObject", "Test the selected model using the backend chosen above."));
+    try_backend_button_->setToolTip(
+        QCoreApplication::translate("QObject", "Test the selected model using the backend chosen above."));
     retry_row->addWidget(retry_selected_button_);
     retry_row->addWidget(retry_failed_button_);
     retry_row->addWidget(try_backend_button_);
@@ -223,7 +225,8 @@ void SuitabilityBenchmarkDialog::apply_platform_styling()
 void SuitabilityBenchmarkDialog::retranslate_ui()
 {
     setWindowTitle(QCoreApplication::translate("QObject", "Compatibility Benchmark"));
-    if (auto* label = findChild<QLabel*>(QStringLiteral("benchmarkBackendLabel"))) label->setText(QCoreApplication::translate("QObject", "Backend"));
+    if (auto* label = findChild<QLabel*>(QStringLiteral("benchmarkBackendLabel")))
+        label->setText(QCoreApplication::translate("QObject", "Backend"));
     if (backend_combo_) {
         backend_combo_->setItemText(0, QCoreApplication::translate("QObject", "Automatic (try CPU if GPU fails)"));
         backend_combo_->setItemText(1, QCoreApplication::translate("QObject", "All available backends"));
@@ -233,22 +236,28 @@ void SuitabilityBenchmarkDialog::retranslate_ui()
     }
     if (results_table_) {
         results_table_->setHorizontalHeaderLabels(
-            {QCoreApplication::translate("QObject", "Model"), QCoreApplication::translate("QObject", "Backend"), QCoreApplication::translate("QObject", "Categorization"), QCoreApplication::translate("QObject", "Documents"), QCoreApplication::translate("QObject", "Images")});
+            {QCoreApplication::translate("QObject", "Model"), QCoreApplication::translate("QObject", "Backend"),
+             QCoreApplication::translate("QObject", "Categorization"),
+             QCoreApplication::translate("QObject", "Documents"), QCoreApplication::translate("QObject", "Images")});
         refresh_results_table();
     }
     retry_selected_button_->setText(QCoreApplication::translate("QObject", "Retry selected"));
     retry_failed_button_->setText(QCoreApplication::translate("QObject", "Retry failed"));
     try_backend_button_->setText(QCoreApplication::translate("QObject", "Try chosen backend"));
     intro_label_->setText(
-        QCoreApplication::translate("QObject", "Run a quick performance check to estimate how image analysis, document analysis, and file "
-            "categorization will perform on your system.")
+        QCoreApplication::translate(
+            "QObject", "Run a quick performance check to estimate how image analysis, document analysis, and file "
+                       "categorization will perform on your system.")
             .toHtmlEscaped() +
         QStringLiteral("<br><br>") +
-        QCoreApplication::translate("QObject", "Tests all downloaded local text and visual models, including custom GGUF models. API services and "
+        QCoreApplication::translate(
+            "QObject",
+            "Tests all downloaded local text and visual models, including custom GGUF models. API services and "
             "folder-routing accuracy are not benchmarked.")
             .toHtmlEscaped() +
         QStringLiteral("<br><br><span style=\"color:#d73a49; font-weight:600;\">") +
-        QCoreApplication::translate("QObject", "It is recommended to quit any CPU- and GPU-intensive applications before running this test.")
+        QCoreApplication::translate(
+            "QObject", "It is recommended to quit any CPU- and GPU-intensive applications before running this test.")
             .toHtmlEscaped() +
         QStringLiteral("</span>"));
     run_button_->setText(QCoreApplication::translate("QObject", "Run benchmark"));
@@ -304,9 +313,10 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
             r.visual ? kDash : step_text(r.document_success, r.document_seconds),
             r.visual ? step_text(r.image_success, r.image_seconds) : kDash,
         };
-        const QString tooltip = QString::fromStdString(r.detail) + QLatin1Char('\n') +
-                                QCoreApplication::translate("QObject", "Last tested: %1").arg(QString::fromStdString(r.tested_at)) + QLatin1Char('\n') +
-                                QString::fromStdString(r.model_path);
+        const QString tooltip =
+            QString::fromStdString(r.detail) + QLatin1Char('\n') +
+            QCoreApplication::translate("QObject", "Last tested: %1").arg(QString::fromStdString(r.tested_at)) +
+            QLatin1Char('\n') + QString::fromStdString(r.model_path);
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(tooltip);
@@ -396,7 +406,9 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     std::string error;
     std::optional<AnalysisRuntimeLock::Lease> lease = runtime_lock_.try_acquire(std::move(metadata), &error);
     if (!lease) {
-        append_line(QCoreApplication::translate("QObject", "The analysis runtime is busy. Wait for the current analysis or compatibility check to "
+        append_line(QCoreApplication::translate(
+                        "QObject",
+                        "The analysis runtime is busy. Wait for the current analysis or compatibility check to "
                         "finish, then try again."),
                     false);
         return;
@@ -406,7 +418,9 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
 
     if (!models_available(settings_)) {
         activity_view_->clear();
-        append_line(QCoreApplication::translate("QObject", "No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
+        append_line(QCoreApplication::translate(
+                        "QObject",
+                        "No usable local LLM files detected. Download a model or add a valid custom GGUF model to "
                         "run the benchmark."),
                     false);
         runtime_lease_.reset();
@@ -435,7 +449,9 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     try {
         worker_ = std::thread([this] { run_benchmark_worker(); });
     } catch (const std::exception& e) {
-        append_line(QCoreApplication::translate("QObject", "Could not start the compatibility check: %1").arg(QString::fromUtf8(e.what())), false);
+        append_line(QCoreApplication::translate("QObject", "Could not start the compatibility check: %1")
+                        .arg(QString::fromUtf8(e.what())),
+                    false);
         recording_report_ = false;
         pending_results_valid_ = false;
         pending_results_.clear();
@@ -448,7 +464,9 @@ void SuitabilityBenchmarkDialog::request_stop()
 {
     if (!running_.load()) return;
     stop_requested_.store(true);
-    append_line(QCoreApplication::translate("QObject", "[STOP] Benchmark will stop after the current step is processed."), false);
+    append_line(
+        QCoreApplication::translate("QObject", "[STOP] Benchmark will stop after the current step is processed."),
+        false);
 }
 
 void SuitabilityBenchmarkDialog::set_running_state(bool running)
@@ -472,7 +490,8 @@ void SuitabilityBenchmarkDialog::finish_benchmark(bool completed)
     }
     refresh_results_table();
     recording_report_ = false;
-    settings_.set_benchmark_last_run(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
+    settings_.set_benchmark_last_run(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
     settings_.set_benchmark_last_report(report_lines_.join(QLatin1Char('\n')).toStdString());
     settings_.set_benchmark_results_json(SuitabilityBenchmark::serialize_results(results_));
     if (completed) settings_.set_suitability_benchmark_completed(true);
@@ -491,8 +510,8 @@ void SuitabilityBenchmarkDialog::report_save_failure()
 {
     const std::string path = settings_.get_config_path();
     if (auto logger = Logger::get_logger("ui_logger")) logger->error("Could not save settings to '{}'.", path);
-    DialogUtils::show_error_dialog(this, QCoreApplication::translate("SortingRulesDialog",
-                                                                     "Could not save settings to '%1'.")
-                                             .arg(QString::fromStdString(path))
-                                             .toStdString());
+    DialogUtils::show_error_dialog(this,
+                                   QCoreApplication::translate("SortingRulesDialog", "Could not save settings to '%1'.")
+                                       .arg(QString::fromStdString(path))
+                                       .toStdString());
 }

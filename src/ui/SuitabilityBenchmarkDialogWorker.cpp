@@ -34,7 +34,6 @@ using namespace SuitabilityBenchmark;
 
 namespace {
 
-
 // Restores the variables of a snapshot when it goes.
 class ScopedEnvRestore {
 public:
@@ -103,7 +102,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             if (!model) return;
             for (int i = 0; i < model->rowCount(); ++i) {
                 const std::string key = model->item(i)->data(Qt::UserRole).toString().toStdString();
-                const bool enabled = key == "all" || key == "auto" || std::find(keys.begin(), keys.end(), key) != keys.end();
+                const bool enabled =
+                    key == "all" || key == "auto" || std::find(keys.begin(), keys.end(), key) != keys.end();
                 model->item(i)->setEnabled(enabled);
             }
         });
@@ -132,7 +132,9 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
 
         TempCleanup run_dir_owner(create_temp_dir());
         const std::filesystem::path& run_dir = run_dir_owner.path();
-        if (run_dir.empty()) post_line(QCoreApplication::translate("QObject", "Temporary directory setup failed; benchmark sample file creation may fail."));
+        if (run_dir.empty())
+            post_line(QCoreApplication::translate(
+                "QObject", "Temporary directory setup failed; benchmark sample file creation may fail."));
 
         std::vector<Result> discovered;
         for (const LocalModel& m : collect_local_models(inputs_.custom_llms)) {
@@ -156,7 +158,9 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             t.model_key = "visual:" + v.id + "|" + model_id + "|" + projector_id;
             t.model_path = Utils::path_to_utf8(*model_file);
             t.visual_id = v.id;
-            t.label = QCoreApplication::translate("QObject", "Image analysis: %1").arg(QString::fromStdString(v.label)).toStdString();
+            t.label = QCoreApplication::translate("QObject", "Image analysis: %1")
+                          .arg(QString::fromStdString(v.label))
+                          .toStdString();
             t.visual = true;
             discovered.push_back(std::move(t));
         }
@@ -186,8 +190,9 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 if (const Result* templ = find_template(a)) {
                     add_plan_entries(*templ, a.backend);
                 } else {
-                    post_line(QCoreApplication::translate("QObject", "The selected model files changed or are no longer available. Run the benchmark "
-                                  "again to discover current models."));
+                    post_line(QCoreApplication::translate(
+                        "QObject", "The selected model files changed or are no longer available. Run the benchmark "
+                                   "again to discover current models."));
                 }
             }
         } else {
@@ -213,7 +218,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             const EnvSnapshot test_env = EnvSnapshot::capture(kBenchmarkEnvKeys);
 
             post_line(QStringLiteral("----"));
-            post_line(QCoreApplication::translate("QObject", "Testing %1 on %2").arg(QString::fromStdString(entry.label), backend_label(entry.backend)));
+            post_line(QCoreApplication::translate("QObject", "Testing %1 on %2")
+                          .arg(QString::fromStdString(entry.label), backend_label(entry.backend)));
 
             try {
                 if (!backend_available(entry.backend, backend_info)) {
@@ -245,7 +251,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             if (ok) {
                 post_line(QCoreApplication::translate("QObject", "Model/backend check passed."));
             } else {
-                post_line(QCoreApplication::translate("QObject", "Model/backend check failed: %1").arg(QString::fromStdString(entry.detail)));
+                post_line(QCoreApplication::translate("QObject", "Model/backend check failed: %1")
+                              .arg(QString::fromStdString(entry.detail)));
             }
             merge_result(pending_results_, entry);
             post_result(entry);
@@ -254,7 +261,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 Result fallback = plan[i];
                 fallback.backend = "cpu";
                 plan.push_back(std::move(fallback));
-                post_line(QCoreApplication::translate("QObject", "The GPU attempt failed. Testing this model on CPU as a separate result."));
+                post_line(QCoreApplication::translate(
+                    "QObject", "The GPU attempt failed. Testing this model on CPU as a separate result."));
             }
         }
 
@@ -287,8 +295,7 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
                 TextModelOutcome::ModelPerf perf;
                 perf.label = r.label + " [" + backend_label(r.backend).toStdString() + "]";
                 perf.choice = static_cast<LLMChoice>(r.choice);
-                perf.categorization_class =
-                    class_of(r.categorization_seconds, thresholds_for_choice(perf.choice));
+                perf.categorization_class = class_of(r.categorization_seconds, thresholds_for_choice(perf.choice));
                 perf.document_class = class_of(r.document_seconds, thresholds_for_document_choice(perf.choice));
                 perf.categorization_seconds = r.categorization_seconds;
                 perf.document_seconds = r.document_seconds;
@@ -298,7 +305,8 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             }
         }
         // Every summary line is HTML already: none is escaped a second time.
-        for (const QString& line : build_result_lines(outcome, image_step, inputs_.sorting_mode)) post_markup_line(line);
+        for (const QString& line : build_result_lines(outcome, image_step, inputs_.sorting_mode))
+            post_markup_line(line);
         post_finish(true);
     } catch (const std::exception& e) {
         post_line(QCoreApplication::translate("QObject", "Benchmark failed: %1").arg(QString::fromUtf8(e.what())));

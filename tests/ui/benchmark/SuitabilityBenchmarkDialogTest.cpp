@@ -64,7 +64,10 @@ private:
 class HeldClient : public ILLMClient {
 public:
     HeldClient(std::function<bool()> stop_check, std::atomic<bool>* holding)
-        : stop_check_(std::move(stop_check)), holding_(holding) {}
+        : stop_check_(std::move(stop_check))
+        , holding_(holding)
+    {
+    }
     std::string categorize_file(const std::string&, const std::string&, FileType, const std::string&) override
     {
         return hold();
@@ -136,11 +139,7 @@ protected:
         dialog->show();
         return *dialog;
     }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return dialog->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* child(const char* name) const { return dialog->findChild<T*>(QString::fromLatin1(name)); }
     QStringList log_lines() const
     {
         return child<QTextEdit>("benchmarkActivityView")->toPlainText().split('\n', Qt::SkipEmptyParts);
@@ -221,7 +220,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, AnUnavailableBackendFailsBothPairsWithout
     EXPECT_EQ(cell(0, 1), "Metal");
     EXPECT_EQ(cell(0, 2), "Failed");
     EXPECT_EQ(cell(1, 4), "Failed");
-    EXPECT_TRUE(child<QTableWidget>("benchmarkResultsTable")->item(0, 0)->toolTip().startsWith(detail + "\nLast tested: "));
+    EXPECT_TRUE(
+        child<QTableWidget>("benchmarkResultsTable")->item(0, 0)->toolTip().startsWith(detail + "\nLast tested: "));
     EXPECT_EQ(log_lines().filter("Model/backend check failed: " + detail).size(), 2);
     EXPECT_EQ(text_clients.load(), 0);
     EXPECT_EQ(analyzers.load(), 0);
@@ -336,7 +336,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, RetryingAChangedModelPrunesItAndTryChosen
     EXPECT_TRUE(lines.contains("The selected model files changed or are no longer available. Run the benchmark again "
                                "to discover current models."));
     EXPECT_EQ(lines.last(), "No matching model/backend pairs are available to test.");
-    const std::vector<Result> stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
+    const std::vector<Result> stored =
+        SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
     for (const Result& r : stored) EXPECT_TRUE(r.visual) << r.model_key;
 }
 
@@ -345,8 +346,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, PreviousResultsAreHtmlOnceAndFollowTheLan
     settings->set_benchmark_last_run("2026-01-02 03:04:05");
     settings->set_benchmark_last_report("Testing Custom: R&amp;D on CPU\n<b>Result</b>");
     open();
-    EXPECT_EQ(log_lines(), (QStringList{"Last run: 2026-01-02 03:04:05", "Previous results:",
-                                        "Testing Custom: R&D on CPU", "Result"}));
+    EXPECT_EQ(log_lines(), (QStringList{"Last run: 2026-01-02 03:04:05",
+                                        "Previous results:", "Testing Custom: R&D on CPU", "Result"}));
 
     class Translator : public QTranslator {
     public:
@@ -389,9 +390,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, PlainLinesColourTheirAmountsAndAreRecorde
     run_and_wait();
     const QString line = "Model/backend check failed: Took 2.5 s and 120 MiB <here>";
     EXPECT_TRUE(log_lines().contains(line));
-    const std::string recorded =
-        "Model/backend check failed: Took <span style=\"color:#1f6feb;\">2.5 s</span> and "
-        "<span style=\"color:#1f6feb;\">120 MiB</span> &lt;here&gt;";
+    const std::string recorded = "Model/backend check failed: Took <span style=\"color:#1f6feb;\">2.5 s</span> and "
+                                 "<span style=\"color:#1f6feb;\">120 MiB</span> &lt;here&gt;";
     EXPECT_NE(settings->get_benchmark_last_report().find(recorded), std::string::npos)
         << settings->get_benchmark_last_report();
 
@@ -436,9 +436,9 @@ TEST_F(SuitabilityBenchmarkDialogTest, AFailedAutomaticGpuPairIsTriedOnceMoreOnT
     for (const QString& line : lines) {
         if (line.startsWith("Testing ") || line == fallback) order << line;
     }
-    EXPECT_EQ(order, (QStringList{"Testing Custom: tiny on Vulkan", fallback,
-                                  "Testing Image analysis: Custom: tiny on Vulkan", fallback,
-                                  "Testing Custom: tiny on CPU", "Testing Image analysis: Custom: tiny on CPU"}));
+    EXPECT_EQ(order,
+              (QStringList{"Testing Custom: tiny on Vulkan", fallback, "Testing Image analysis: Custom: tiny on Vulkan",
+                           fallback, "Testing Custom: tiny on CPU", "Testing Image analysis: Custom: tiny on CPU"}));
     EXPECT_TRUE(lines.contains("GPU backend override: vulkan"));
     EXPECT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 4);
     EXPECT_EQ(Utils::getenv_utf8("TESSARY_GPU_BACKEND"), std::optional<std::string>("vulkan"));
@@ -460,7 +460,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, WithoutAnyTemporaryFolderTheImagePairFail
     fs::current_path(previous_working);
     EXPECT_TRUE(log_lines().contains("Temporary directory setup failed; benchmark sample file creation may fail."));
     ASSERT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 2);
-    const std::vector<Result> stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
+    const std::vector<Result> stored =
+        SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_FALSE(stored[1].image_success);
     EXPECT_EQ(stored[1].detail, "No writable temporary directory available.");
@@ -605,7 +606,8 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
         }
     }
     EXPECT_TRUE(lines.contains("Testing Image analysis: Custom: tiny on CPU"));
-    EXPECT_GT(lines.indexOf("Testing Image analysis: Custom: tiny on CPU"), lines.indexOf("Testing Custom: tiny on CPU"));
+    EXPECT_GT(lines.indexOf("Testing Image analysis: Custom: tiny on CPU"),
+              lines.indexOf("Testing Custom: tiny on CPU"));
     // The summary closes the log: its title after the last pair, the hint last.
     EXPECT_GT(lines.lastIndexOf("Result"), lines.indexOf("Testing Image analysis: Custom: tiny on CPU"));
     EXPECT_EQ(lines.last(), "You can toggle LLMs in Settings -> Select LLM");
@@ -624,8 +626,9 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
         EXPECT_TRUE(text == "Failed" || text.startsWith("Passed (")) << text.toStdString();
         EXPECT_EQ(table->item(0, column)->foreground().color().name(), text == "Failed" ? "#d73a49" : "#1b9e3c");
     }
-    EXPECT_TRUE(QRegularExpression("\nLast tested: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\n" +
-                                   QRegularExpression::escape(QString::fromStdString(Utils::path_to_utf8(TinyModel::path()))) + "$")
+    EXPECT_TRUE(QRegularExpression(
+                    "\nLast tested: \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ\n" +
+                    QRegularExpression::escape(QString::fromStdString(Utils::path_to_utf8(TinyModel::path()))) + "$")
                     .match(table->item(0, 0)->toolTip())
                     .hasMatch())
         << table->item(0, 0)->toolTip().toStdString();

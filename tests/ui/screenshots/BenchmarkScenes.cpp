@@ -30,7 +30,11 @@ namespace {
 class SceneClient : public ILLMClient {
 public:
     SceneClient(std::function<bool()> stop_check, bool hold, std::atomic<bool>* holding)
-        : stop_check_(std::move(stop_check)), hold_(hold), holding_(holding) {}
+        : stop_check_(std::move(stop_check))
+        , hold_(hold)
+        , holding_(holding)
+    {
+    }
     std::string categorize_file(const std::string&, const std::string&, FileType, const std::string&) override
     {
         return answer("Finance : Reports");
@@ -73,13 +77,15 @@ private:
 struct Seams {
     Seams(bool hold, bool fail_images)
     {
-        BenchmarkTestHooks::set_text_client_factory(
-            [this, hold](const std::string&, const LocalLLMClient::Options& options, auto) -> std::unique_ptr<ILLMClient> {
-                return std::make_unique<SceneClient>(options.stop_check, hold, &holding);
-            });
-        BenchmarkTestHooks::set_image_analyzer_maker([fail_images](const VisualLlmRuntime::Backend&, ImageAnalyzerSettings) {
-            return std::make_unique<SceneAnalyzer>(fail_images);
+        BenchmarkTestHooks::set_text_client_factory([this, hold](const std::string&,
+                                                                 const LocalLLMClient::Options& options,
+                                                                 auto) -> std::unique_ptr<ILLMClient> {
+            return std::make_unique<SceneClient>(options.stop_check, hold, &holding);
         });
+        BenchmarkTestHooks::set_image_analyzer_maker(
+            [fail_images](const VisualLlmRuntime::Backend&, ImageAnalyzerSettings) {
+                return std::make_unique<SceneAnalyzer>(fail_images);
+            });
     }
     ~Seams()
     {
