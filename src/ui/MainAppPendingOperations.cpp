@@ -6,10 +6,6 @@
 
 #include "ui/MainAppHelpActions.hpp"
 
-void MainApp::on_analyze_clicked() {}
-void MainApp::handle_analysis_finished() {}
-void MainApp::handle_analysis_cancelled() {}
-void MainApp::handle_analysis_failure(const std::string&) {}
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
 void MainApp::maybe_show_whats_new_popup() {}
 void MainApp::show_suitability_benchmark_dialog(bool) {}
@@ -24,6 +20,8 @@ void MainApp::show_folder_structure_initializer_dialog() {}
 void MainApp::initialize_destination_depth_validation() {}
 void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
+void MainApp::schedule_destination_depth_validation() {}
+bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
 void MainApp::schedule_backend_status_probe() {}
 QString MainApp::current_backend_status_text() const { return {}; }
 void MainApp::sync_whitelists_to_learning_store() {}
