@@ -2,6 +2,7 @@
 
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "folder_structures/JohnnyDecimalNames.hpp"
 
 #include <QString>
 #include <QUrl>
@@ -51,19 +52,6 @@ int to_int(std::string_view digits)
     return value;
 }
 
-// The last non-empty segment of a path split at "/" and backslash.
-std::string basename_of(std::string_view path)
-{
-    std::size_t end = path.size();
-    while (end > 0 && (path[end - 1] == '/' || path[end - 1] == '\\')) {
-        --end;
-    }
-    std::size_t start = end;
-    while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') {
-        --start;
-    }
-    return std::string(path.substr(start, end - start));
-}
 
 struct AreaName {
     std::string id;
@@ -124,7 +112,7 @@ std::vector<const Entry*> direct_children(const std::vector<Entry>& entries, con
 Item make_item(const std::vector<Entry>& entries, const Entry& entry)
 {
     Item item;
-    const std::string name = TextEncoding::trim_ascii(basename_of(entry.relative_path));
+    const std::string name = TextEncoding::trim_ascii(JohnnyDecimalNames::basename(entry.relative_path));
     std::size_t pos = digits_from(name, 0);
     if (pos > 0 && pos + 1 < name.size() && name[pos] == '.' && is_digit(name[pos + 1])) {
         pos += 1 + digits_from(name, pos + 1);
@@ -146,7 +134,7 @@ Item make_item(const std::vector<Entry>& entries, const Entry& entry)
 
 std::optional<Category> parse_category(const std::vector<Entry>& entries, const Entry& entry, int first)
 {
-    const std::string name = TextEncoding::trim_ascii(basename_of(entry.relative_path));
+    const std::string name = TextEncoding::trim_ascii(JohnnyDecimalNames::basename(entry.relative_path));
     const std::size_t digits = digits_from(name, 0);
     if (digits == 0 || digits == name.size() || !TextEncoding::is_ascii_space(name[digits])) {
         return std::nullopt;
@@ -183,7 +171,7 @@ void format_item(std::string& out, const Item& item, int level)
         out += item.id;
         out += ' ';
     }
-    out += item.label.empty() ? basename_of(item.path) : item.label;
+    out += item.label.empty() ? JohnnyDecimalNames::basename(item.path) : item.label;
     out += '\n';
     for (const Item& child : item.children) {
         format_item(out, child, level + 1);
@@ -225,7 +213,7 @@ void markdown_folder(std::string& out, const Index& index, const std::string& re
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(Utils::path_to_utf8(absolute)));
     out.append(static_cast<std::size_t>(2 * level), ' ');
     out += "- [";
-    out += escape_markdown(basename_of(relative_path));
+    out += escape_markdown(JohnnyDecimalNames::basename(relative_path));
     out += "](<";
     out += url.toEncoded(QUrl::FullyEncoded).toStdString();
     out += ">)\n";
@@ -337,7 +325,7 @@ std::string JohnnyDecimalArchiveIndex::format_index(const Index& index)
         if (!area.other_folders.empty()) {
             out += "  Other direct folders:\n";
             for (const std::string& folder : area.other_folders) {
-                out += "    - " + basename_of(folder) + "\n";
+                out += "    - " + JohnnyDecimalNames::basename(folder) + "\n";
             }
         }
         out += "\n";
@@ -345,7 +333,7 @@ std::string JohnnyDecimalArchiveIndex::format_index(const Index& index)
     if (!index.other_folders.empty()) {
         out += "Other top-level folders:\n";
         for (const std::string& folder : index.other_folders) {
-            out += "- " + basename_of(folder) + "\n";
+            out += "- " + JohnnyDecimalNames::basename(folder) + "\n";
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #include "folder_structures/JohnnyDecimalFolderSuggester.hpp"
 
-#include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "folder_structures/JohnnyDecimalNames.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
@@ -14,36 +14,13 @@ namespace {
 
 using Suggestion = JohnnyDecimalFolderSuggester::Suggestion;
 
-std::vector<std::string> split_path(std::string_view path)
-{
-    std::vector<std::string> segments;
-    std::string current;
-    for (const char c : path) {
-        if (c == '/' || c == '\\') {
-            if (!current.empty()) {
-                segments.push_back(std::move(current));
-            }
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) {
-        segments.push_back(std::move(current));
-    }
-    return segments;
-}
 
-std::string normalized_label(std::string_view text)
-{
-    return TextEncoding::to_lower_ascii(Utils::sanitize_path_label(std::string(text)));
-}
 
 std::optional<std::string> find_duplicate_sibling_label(const FolderTreeCatalog::Catalog& catalog,
                                                         std::string_view normalized_path,
                                                         std::string_view folder_label)
 {
-    const std::vector<std::string> segments = split_path(normalized_path);
+    const std::vector<std::string> segments = JohnnyDecimalNames::split_path(normalized_path);
     if (segments.size() < 2) {
         return std::nullopt;
     }
@@ -54,7 +31,7 @@ std::optional<std::string> find_duplicate_sibling_label(const FolderTreeCatalog:
         }
         parent += segments[i];
     }
-    const std::string wanted = normalized_label(folder_label);
+    const std::string wanted = JohnnyDecimalNames::normalized_label(folder_label);
     if (wanted.empty()) {
         return std::nullopt;
     }
@@ -63,11 +40,11 @@ std::optional<std::string> find_duplicate_sibling_label(const FolderTreeCatalog:
         if (entry.depth != static_cast<std::int32_t>(segments.size()) || !entry.relative_path.starts_with(prefix)) {
             continue;
         }
-        const auto own = split_path(entry.relative_path);
+        const auto own = JohnnyDecimalNames::split_path(entry.relative_path);
         if (own.empty()) {
             continue;
         }
-        if (normalized_label(FolderStructurePattern::human_label_path(own.back())) == wanted) {
+        if (JohnnyDecimalNames::normalized_label(FolderStructurePattern::human_label_path(own.back())) == wanted) {
             return entry.relative_path;
         }
     }
@@ -157,7 +134,7 @@ JohnnyDecimalFolderSuggester::CreationResult JohnnyDecimalFolderSuggester::creat
         return fs::create_directory(path, ec);
     });
     fs::path current = root;
-    for (const std::string& segment : split_path(suggestion.relative_path)) {
+    for (const std::string& segment : JohnnyDecimalNames::split_path(suggestion.relative_path)) {
         current /= Utils::utf8_to_path(segment);
         std::error_code ec;
         if (fs::is_directory(fs::status(current, ec)) && !ec) {

@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "folder_structures/JohnnyDecimalArchiveIndex.hpp"
 #include "folder_structures/JohnnyDecimalItemAnalysis.hpp"
+#include "folder_structures/JohnnyDecimalNames.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
 #include <QCoreApplication>
@@ -159,23 +160,7 @@ CategoryId parse_category_id(std::string_view raw, int expected_digits)
     return id;
 }
 
-std::string normalized_label(const std::string& label)
-{
-    return TextEncoding::to_lower_ascii(Utils::sanitize_path_label(label));
-}
 
-std::string last_segment(std::string_view path)
-{
-    std::size_t end = path.size();
-    while (end > 0 && (path[end - 1] == '/' || path[end - 1] == '\\')) {
-        --end;
-    }
-    std::size_t start = end;
-    while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') {
-        --start;
-    }
-    return std::string(path.substr(start, end - start));
-}
 
 std::string two_digits(int value)
 {
@@ -215,7 +200,7 @@ void check_area(const std::vector<Entry>& entries, const Entry& area_entry, cons
             continue;
         }
         ++children;
-        const CategoryId id = parse_category_id(last_segment(child.relative_path), area.width);
+        const CategoryId id = parse_category_id(JohnnyDecimalNames::basename(child.relative_path), area.width);
         if (!id.category_like) {
             out.add(Severity::Warning, "missing_category_id", "Missing category ID", child.relative_path,
                     "This direct child of an area does not start with a Johnny.Decimal category number.",
@@ -225,7 +210,7 @@ void check_area(const std::vector<Entry>& entries, const Entry& area_entry, cons
         }
         by_number[id.number].push_back(child.relative_path);
         if (!id.label.empty()) {
-            by_label[normalized_label(id.label)].push_back(child.relative_path);
+            by_label[JohnnyDecimalNames::normalized_label(id.label)].push_back(child.relative_path);
         }
         if (!id.valid) {
             out.add(Severity::Error, "category_id_malformed", "Malformed category ID", child.relative_path,
@@ -360,7 +345,7 @@ JohnnyDecimalValidator::Report JohnnyDecimalValidator::validate_archive(const fs
         if (id.valid) {
             ++report.area_count;
             by_range[std::to_string(id.start) + "-" + std::to_string(id.end)].push_back(entry.relative_path);
-            by_label[normalized_label(id.label)].push_back(entry.relative_path);
+            by_label[JohnnyDecimalNames::normalized_label(id.label)].push_back(entry.relative_path);
             areas.push_back({&entry, std::move(id)});
         } else if (id.area_like) {
             out.add(Severity::Error, "area_id_malformed", "Malformed area ID", entry.relative_path,

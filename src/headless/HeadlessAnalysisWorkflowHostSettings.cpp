@@ -3,11 +3,9 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 
 #include "categorize/WhitelistStore.hpp"
+#include "categorize/WhitelistTaxonomyMirror.hpp"
 #include "config/Utils.hpp"
 #include "store/UserLearningStore.hpp"
-
-#include <QByteArrayView>
-#include <QCryptographicHash>
 
 #include <spdlog/logger.h>
 
@@ -176,57 +174,10 @@ void HeadlessAnalysisWorkflowHost::apply_direct_whitelist_overrides()
 
 void HeadlessAnalysisWorkflowHost::sync_whitelists_to_learning_store()
 {
-    if (!learning_store_ || !learning_store_->is_open() || !whitelist_store_) {
+    if (!learning_store_ || !whitelist_store_) {
         return;
     }
-    static const std::string kPrefix = "whitelist:";
-    std::vector<UserLearningStore::TaxonomyCandidate> candidates;
-    for (const auto& name : whitelist_store_->list_names()) {
-        const auto entry = whitelist_store_->get(name);
-        if (!entry) {
-            continue;
-        }
-        const std::string source = kPrefix + name;
-        for (const auto& category : entry->categories) {
-            candidates.push_back({category, std::string(), source});
-        }
-        for (const auto& [category, subcategories] : entry->subcategories_by_category) {
-            for (const auto& subcategory : subcategories) {
-                candidates.push_back({category, subcategory, source});
-            }
-        }
-    }
-    // Lists of many thousand labels cost seconds to import, so an import
-    // runs only when the lists changed since the last one.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const auto& candidate : candidates) {
-        for (const std::string* text : {&candidate.source, &candidate.category, &candidate.subcategory}) {
-            hash.addData(QByteArrayView(text->data(), static_cast<qsizetype>(text->size())));
-            hash.addData(QByteArrayView("\0", 1));
-        }
-    }
-    const std::string fingerprint = hash.result().toHex().toStdString();
-    if (learning_store_->imported_fingerprint(kPrefix) == fingerprint) {
-        return;
-    }
-
-    std::string error;
-    if (!learning_store_->remove_taxonomy_candidates_with_source_prefix(kPrefix, &error)) {
-        if (logger_) {
-            logger_->warn("Failed to clear whitelist taxonomy from user learning store: {}", error);
-        }
-        return;
-    }
-    if (!candidates.empty()) {
-        error.clear();
-        if (!learning_store_->import_taxonomy_candidates(candidates, &error)) {
-            if (logger_) {
-                logger_->warn("Failed to import whitelist taxonomy into user learning store: {}", error);
-            }
-            return;
-        }
-    }
-    learning_store_->record_imported_fingerprint(kPrefix, fingerprint);
+    WhitelistTaxonomyMirror::sync(*whitelist_store_, *learning_store_, logger_.get());
 }
 
 void HeadlessAnalysisWorkflowHost::initialize_whitelists()

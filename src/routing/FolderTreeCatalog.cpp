@@ -386,6 +386,82 @@ FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_relative_folder_
     return result;
 }
 
+namespace {
+
+bool lies_at_or_below(const fs::path& path, const fs::path& root)
+{
+    const fs::path relative = path.lexically_relative(root);
+    if (relative.empty()) {
+        return false;
+    }
+    return relative == "." || *relative.begin() != "..";
+}
+
+// Where a link leads: its target made absolute against the link's folder,
+// existing part canonical. A link that cannot be read leads nowhere known.
+std::optional<fs::path> resolved_link_target(const fs::path& link)
+{
+    std::error_code ec;
+    fs::path target = fs::read_symlink(link, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    if (target.is_relative()) {
+        target = link.parent_path() / target;
+    }
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return resolved;
+}
+
+} // namespace
+
+FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_target_within_root(const fs::path& root,
+                                                                                   std::string_view text)
+{
+    ValidationResult result = validate_relative_folder_path(text);
+    if (!result.valid) {
+        return result;
+    }
+    auto outside = [&result] {
+        result.valid = false;
+        result.normalized_path.clear();
+        result.error = "Target folder lies outside the destination folder.";
+        return result;
+    };
+    std::error_code ec;
+    const fs::path canonical_root = fs::weakly_canonical(root, ec);
+    if (ec || canonical_root.empty()) {
+        return outside();
+    }
+    // Walk the segments as the folders would be created: the first missing
+    // one ends the walk, since everything below it is made inside the folder
+    // reached so far.
+    fs::path reached = canonical_root;
+    for (const std::string& segment : FolderPathText::split_path(result.normalized_path)) {
+        const fs::path next = reached / Utils::utf8_to_path(segment);
+        const fs::file_status status = fs::symlink_status(next, ec);
+        if (ec || status.type() == fs::file_type::not_found) {
+            break;
+        }
+        if (status.type() != fs::file_type::symlink) {
+            reached = next;
+            continue;
+        }
+        const std::optional<fs::path> target = resolved_link_target(next);
+        if (!target || !lies_at_or_below(*target, canonical_root)) {
+            return outside();
+        }
+        reached = *target;
+    }
+    if (!lies_at_or_below(reached, canonical_root)) {
+        return outside();
+    }
+    return result;
+}
+
 std::optional<std::vector<FolderTreeCatalog::Entry>> FolderTreeCatalog::scan_direct_children(
     const fs::path& root, std::string_view parent, std::string* error)
 {

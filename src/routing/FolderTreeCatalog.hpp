@@ -88,6 +88,14 @@ public:
 
     static ValidationResult validate_relative_folder_path(std::string_view text);
 
+    // validate_relative_folder_path, and then whether root/text stays inside
+    // root on disk: the deepest existing ancestor of the target (links
+    // resolved, a dangling link through what it names) must lie at or below
+    // the canonical root, else "Target folder lies outside the destination
+    // folder.". Every move into a typed, planned or proposed target checks
+    // this; only the catalog scan refuses such links by itself.
+    static ValidationResult validate_target_within_root(const std::filesystem::path& root, std::string_view text);
+
     // The routable direct sub-folders of root/parent (parent empty: the root).
     // An existing-but-missing parent gives an empty list; failures give no list
     // and, when error is given, the reason in it.

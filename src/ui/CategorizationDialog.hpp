@@ -1,35 +1,242 @@
 #pragma once
 
+#include "analysis/IFilePreviewService.hpp"
 #include "records/CategorizedFile.hpp"
+#include "records/CategoryLanguage.hpp"
+#include "records/FileType.hpp"
+#include "ui/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
+#include <QPointer>
+#include <QString>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The review table of an analysis' proposals. Not built yet: it keeps the
-// subcategory-column state the main window hands it, and show_results runs
-// it modally with the review's auto-approve choices, which it hands back.
+class DatabaseManager;
+class IStorageProvider;
+class QCheckBox;
+class QEvent;
+class QLabel;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class ReviewHistoryStore;
+class UserLearningStore;
+
+namespace spdlog {
+class logger;
+}
+
+// The outcome of one review row, kept in the Status cell.
+enum class ReviewRowStatus : std::int32_t {
+    None = 0,
+    Moved = 1,
+    Renamed = 2,
+    RenamedAndMoved = 3,
+    Skipped = 4,
+    NotSelected = 5,
+    Preview = 6,
+};
+
+// The modal "Review and Confirm" window: one table row per analysed entry
+// with its name, type, suggested name, labels, folder-tree target, outcome
+// and the destination applying it would give. Nothing on disk changes while
+// the user reviews; the destination is computed from the table as it stands.
+//
+// The dialog shares ownership of its storage provider: the host may replace
+// its provider (a registry rebuild) while it keeps its last dialog, and a
+// later language change still recomputes destinations through a live one.
+//
+// The members are public, as in the main window: the host and the tests
+// reach the controls and the table through them.
 class CategorizationDialog : public QDialog {
 public:
-    explicit CategorizationDialog(bool show_subcategory_column, QWidget* parent = nullptr);
+    enum Column : int {
+        kColumnProcess = 0,
+        kColumnFile = 1,
+        kColumnType = 2,
+        kColumnSuggestedName = 3,
+        kColumnCategory = 4,
+        kColumnSubcategory = 5,
+        kColumnTargetFolder = 6,
+        kColumnStatus = 7,
+        kColumnDestination = 8,
+    };
+    static constexpr int kColumnCount = 9;
 
-    // Nothing when the state is unchanged.
+    enum Role : int {
+        kRoleEntryKind = Qt::UserRole + 0,
+        kRoleDirPath = Qt::UserRole + 1,
+        kRoleUsedConsistencyHints = Qt::UserRole + 2,
+        kRoleRenameOnly = Qt::UserRole + 3,
+        kRoleFileType = Qt::UserRole + 4,
+        kRoleRenameApplied = Qt::UserRole + 5,
+        kRoleRenameSettled = Qt::UserRole + 6,
+        kRoleStashedCategory = Qt::UserRole + 7,
+        kRoleStashedSubcategory = Qt::UserRole + 8,
+        kRoleFileName = Qt::UserRole + 9,
+        kRoleOriginalCategory = Qt::UserRole + 10,
+        kRoleOriginalSubcategory = Qt::UserRole + 11,
+        kRoleCanonicalCategory = Qt::UserRole + 12,
+        kRoleCanonicalSubcategory = Qt::UserRole + 13,
+        kRoleLearningContext = Qt::UserRole + 14,
+        kRoleTargetFolder = Qt::UserRole + 15,
+        kRoleTargetFolderSuggestedNew = Qt::UserRole + 16,
+        kRoleTargetFolderExists = Qt::UserRole + 17,
+        kRoleFolderTreeAllowNewFolders = Qt::UserRole + 18,
+        kRoleRoutingExplanation = Qt::UserRole + 19,
+        kRoleStatus = Qt::UserRole + 100,
+    };
+
+    // What applying one row would do, without doing it.
+    struct PreviewRecord {
+        std::string source_path;
+        std::string destination_path;
+        std::string source_name;
+        std::string destination_name;
+        std::string category;    // empty for a rename
+        std::string subcategory; // the category when the row has none; empty for a rename
+        std::string target_folder; // normalized, folder-tree rows only
+        bool target_folder_is_new = false;
+        bool use_subcategory = false;
+        bool rename_only = false;
+    };
+
+    // One applied move of the last batch, for undo.
+    struct MoveRecord {
+        int row = -1;
+        std::string source;
+        std::string destination;
+        std::uint64_t size = 0;
+        std::int64_t mtime = 0;
+        std::string stable_identity;
+        std::string revision_token;
+        std::vector<std::string> created_directories; // ordered for removal
+        std::int64_t history_id = 0;                  // 0: no history entry
+    };
+
+    CategorizationDialog(DatabaseManager* database, std::shared_ptr<IStorageProvider> provider,
+                         bool show_subcategories, std::string undo_dir, CategoryLanguage language,
+                         QWidget* parent = nullptr, UserLearningStore* learning_store = nullptr,
+                         ReviewHistoryStore* history_store = nullptr);
+    // On the process-wide local file-system provider.
+    CategorizationDialog(DatabaseManager* database, bool show_subcategories, std::string undo_dir,
+                         CategoryLanguage language, QWidget* parent = nullptr,
+                         UserLearningStore* learning_store = nullptr, ReviewHistoryStore* history_store = nullptr);
+    ~CategorizationDialog() override;
+
+    // Loads the entries, fills the table and runs the dialog modally; the
+    // result of the modal run.
+    int show_results(const std::vector<CategorizedFile>& files, const std::string& destination_root,
+                     bool include_subdirectories, bool offer_rename_images, bool offer_rename_documents,
+                     bool auto_approve_renames, bool auto_approve_sorting);
+
+    bool review_auto_approve_filename_changes_enabled() const;
+    bool review_auto_approve_categorization_enabled() const;
+
+    // Nothing when the value is the one held.
     void set_show_subcategory_column(bool show);
-    bool show_subcategory_column() const { return show_subcategory_column_; }
+    bool show_subcategory_column() const { return show_subcategories; }
+    void set_show_rename_column(bool show);
+    // None installs the default service again.
+    void set_file_preview_service(std::unique_ptr<IFilePreviewService> service);
+    bool is_dialog_valid() const;
+    void clear_move_history();
 
-    // Runs the dialog modally; returns when it closes.
-    void show_results(const std::vector<CategorizedFile>& files, const std::string& destination,
-                      bool include_subdirectories, bool offer_rename_images, bool offer_rename_documents,
-                      bool auto_approve_filename_changes, bool auto_approve_categorization);
-    const std::vector<CategorizedFile>& results() const { return files_; }
-    void set_review_auto_approve(bool filename_changes, bool categorization);
-    bool review_auto_approve_filename_changes_enabled() const { return auto_approve_filename_changes_; }
-    bool review_auto_approve_categorization_enabled() const { return auto_approve_categorization_; }
+    // --- Rows -----------------------------------------------------------------
+
+    std::optional<PreviewRecord> build_preview_record_for_row(int row, std::string* error) const;
+    // The line of the dry-run window for a row's record.
+    DryRunPreviewDialog::Entry preview_entry_for_record(int row, const PreviewRecord& record) const;
+
+    // The cell's text, or the label a rename-only switch keeps under role.
+    static std::string read_item_or_hidden_text(const QStandardItem* item, int role);
+    bool row_is_supported_image(int row) const;
+    bool row_is_supported_document(int row) const;
+    bool resolve_row_flags(int row, bool& rename_only, bool& used_consistency_hints, FileType& file_type) const;
+    std::string resolve_destination_name(const std::string& file_name, const std::string& suggested_name) const;
+    bool validate_filename(const std::string& name, std::string& error) const;
+    void update_status_column(int row, bool success, bool selected, bool renamed, bool moved);
+    void set_preview_status(int row, const std::string& destination_path);
+
+    // --- Derived cells -----------------------------------------------------------
+
+    void ensure_unique_suggested_names_in_model();
+    void update_type_icon(QStandardItem* item);
+    void apply_status_text(QStandardItem* item) const;
+    int status_from_item(const QStandardItem* item) const;
+    void update_preview_column(int row);
+    std::optional<std::string> compute_preview_path(int row) const;
+    void apply_rename_visibility();
+    void update_select_all_state();
+    void update_preview_button_state();
+
+    // --- Loading and column visibility ------------------------------------------
+
+    void populate_model();
+    void apply_category_visibility();
+    void apply_subcategory_visibility();
+    void update_rename_only_checkbox_state();
+    void update_subcategory_checkbox_state();
+    void on_rename_images_only_toggled(bool checked);
+    void on_rename_documents_only_toggled(bool checked);
+
+    static QString status_text(int status);
+
+    DatabaseManager* database = nullptr;
+    UserLearningStore* learning_store = nullptr;
+    ReviewHistoryStore* history_store = nullptr;
+    std::shared_ptr<IStorageProvider> storage_provider;
+    CategoryLanguage category_language;
+    bool show_subcategories = false;
+    bool include_subdirectories = false;
+    bool folder_tree_mode = false;
+    bool folder_tree_allows_new_folders = false;
+    bool offer_rename_images = true;
+    bool offer_rename_documents = true;
+    bool show_rename_column = false;
+    std::vector<CategorizedFile> files;
+    std::shared_ptr<spdlog::logger> core_logger;
+    std::shared_ptr<spdlog::logger> db_logger;
+    std::shared_ptr<spdlog::logger> ui_logger;
+    QPointer<QTableView> table_view;
+    QPointer<QStandardItemModel> model;
+    QPointer<QPushButton> confirm_button;
+    QPointer<QPushButton> continue_later_button;
+    QPointer<QPushButton> close_button;
+    QPointer<QPushButton> preview_button;
+    QPointer<QCheckBox> select_all_checkbox;
+    QPointer<QCheckBox> auto_approve_renames_checkbox;
+    QPointer<QCheckBox> auto_approve_sorting_checkbox;
+    QPointer<QPushButton> select_highlighted_button;
+    QPointer<QPushButton> bulk_edit_button;
+    QPointer<QCheckBox> create_subfolders_checkbox;
+    QPointer<QCheckBox> dry_run_checkbox;
+    QPointer<QCheckBox> rename_images_only_checkbox;
+    QPointer<QCheckBox> rename_documents_only_checkbox;
+    QPointer<QPushButton> undo_button;
+    QPointer<QLabel> tip_label;
+    std::vector<MoveRecord> move_history;
+    bool updating_checks = false;
+    bool updating_model = false;
+    bool auto_approve_renames = false;
+    bool auto_approve_sorting = false;
+    bool applying_theme = false;
+    std::string undo_dir;
+    std::string base_dir;
+    std::unique_ptr<IFilePreviewService> preview_service;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    bool show_subcategory_column_;
-    std::vector<CategorizedFile> files_;
-    bool auto_approve_filename_changes_ = false;
-    bool auto_approve_categorization_ = false;
+    void setup_ui();
+    void retranslate_ui();
+    void apply_theme_styles();
+    void on_rename_only_toggled(bool checked, bool pictures);
 };

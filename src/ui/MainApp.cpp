@@ -288,7 +288,7 @@ void MainApp::load_settings()
     if (!settings.load()) core_logger->info("Failed to load settings, using defaults.");
     local_llm_selected = is_local_choice(settings.get_llm_choice());
     development_prompt_logging = development_mode && settings.get_development_prompt_logging();
-    consistency_service.set_prompt_logging_enabled(development_mode && development_prompt_logging);
+    apply_development_logging();
     TranslationManager::instance().set_language(settings.get_language());
     state_binder->sync_settings_to_ui();
     refresh_category_language_menu();

@@ -221,8 +221,27 @@ public:
     void handle_development_prompt_logging(bool on);
     void run_large_whitelist_llm_test();
     void on_about_activate();
+    void update_folder_structure_plugin_status(const QString& folder);
+    void maybe_recommend_existing_folder_llm();
+    void maybe_suggest_johnny_decimal_plugin_for_current_folder_tree();
+
+    // Whitelists, categorization style and scan options. The selector is
+    // refilled with its signals blocked, so refilling never runs its handler.
     void set_categorization_style(bool consistent);
     void apply_whitelist_to_selector();
+    void apply_development_logging();
+    // Forwarders to the settings binder.
+    void connect_checkbox_signals();
+    void connect_whitelist_signals();
+    void ensure_one_checkbox_active(QCheckBox* changed);
+    void update_file_scan_option(FileScanOptions option, bool enabled);
+    FileScanOptions effective_scan_options() const;
+    bool visual_llm_files_available() const;
+    void update_image_analysis_controls();
+    void update_image_only_controls();
+    void update_document_analysis_controls();
+    void run_llm_selection_dialog_for_visual();
+    void handle_image_analysis_toggle(bool on);
     void update_results_view_mode();
     void update_destination_folder_controls();
     void update_folder_contents(const QString& folder);

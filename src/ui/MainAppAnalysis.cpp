@@ -579,7 +579,11 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
 {
     try {
         const bool subcategories = use_subcategories_checkbox && use_subcategories_checkbox->isChecked();
-        auto dialog = std::make_unique<CategorizationDialog>(subcategories, this);
+        // The dialog shares the provider: a registry rebuild while it is open
+        // cannot pull the ground from under it.
+        auto dialog = std::make_unique<CategorizationDialog>(&database, storage_provider, subcategories,
+                                                             data_dir + "/undo", settings.get_category_language(),
+                                                             this, &learning_store, &review_history);
         review_dialog = std::move(dialog);
         review_dialog->show_results(files, get_destination_folder_path(), settings.get_include_subdirectories(),
                                     settings.get_offer_rename_images(), settings.get_offer_rename_documents(),

@@ -24,7 +24,6 @@ void MainApp::schedule_destination_depth_validation() {}
 bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
 void MainApp::schedule_backend_status_probe() {}
 QString MainApp::current_backend_status_text() const { return {}; }
-void MainApp::sync_whitelists_to_learning_store() {}
 void MainApp::refresh_category_language_menu() {}
 void MainApp::on_language_selected(Language) {}
 void MainApp::on_category_language_selected(CategoryLanguage) {}
@@ -48,7 +47,6 @@ void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
 void MainApp::show_llm_selection_dialog() {}
 void MainApp::show_backend_management_dialog() {}
-void MainApp::show_whitelist_manager() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
@@ -56,8 +54,9 @@ void MainApp::show_plugins_dialog() {}
 void MainApp::handle_development_prompt_logging(bool) {}
 void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
-void MainApp::set_categorization_style(bool) {}
-void MainApp::apply_whitelist_to_selector() {}
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}
 void MainApp::update_folder_contents(const QString&) {}
+void MainApp::update_folder_structure_plugin_status(const QString&) {}
+void MainApp::maybe_recommend_existing_folder_llm() {}
+void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree() {}

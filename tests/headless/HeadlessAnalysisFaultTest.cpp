@@ -23,11 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 // A model service that holds every answer for 30 s (or until the test ends),
 // on the path of the OpenAI-compatible protocol and on those of Gemini.
 class StalledService {
@@ -76,8 +71,8 @@ protected:
 
     QStringList categorize(const QStringList& extra = {}) const
     {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", text(in), "--status-file",
-                                 text(work / "job.json")};
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
+                                 path_text(work / "job.json")};
         return arguments + extra;
     }
 
@@ -112,7 +107,7 @@ TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
         if (std::string(service_kind) == "document summary") {
             // The first request asks for the summary of a document's text.
             std::ofstream(work / "documents.json") << R"({"analyzeDocumentsByContent": true})";
-            extra << "--settings-overrides-file" << text(work / "documents.json");
+            extra << "--settings-overrides-file" << path_text(work / "documents.json");
         }
         QProcess process;
         start_tessary(process, categorize(extra));
@@ -246,7 +241,7 @@ TEST_F(HeadlessAnalysisFaultTest, WithoutFoldersToSortIntoEveryEntryNamesTheRout
                                               " \"useSubcategories\": true}\n";
     fs::remove(work / "job.json");
     const auto generated =
-        run_tessary(categorize({"--review-only", "--settings-overrides-file", text(work / "overrides.json")}));
+        run_tessary(categorize({"--review-only", "--settings-overrides-file", path_text(work / "overrides.json")}));
     ASSERT_EQ(generated.exit_code, 0) << generated.out << generated.err;
     EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "review_required") << generated.out;
     const QJsonArray planned = read_json(work / "job.review.json").value("entries").toArray();

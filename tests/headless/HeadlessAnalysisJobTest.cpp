@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 bool has_message(const std::vector<std::string>& messages, const std::string& wanted)
 {
     return std::find(messages.begin(), messages.end(), wanted) != messages.end();
@@ -43,8 +38,8 @@ protected:
 
     QStringList categorize(const QStringList& extra = {}) const
     {
-        QStringList arguments = {"--headless", "--operation", "categorize", "--path", text(in), "--status-file",
-                                 text(work / "job.json")};
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
+                                 path_text(work / "job.json")};
         return arguments + extra;
     }
 
@@ -65,7 +60,7 @@ TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMoves
     const QJsonObject status = read_json(work / "job.json");
     EXPECT_EQ(status.value("status").toString(), "review_required") << review.out;
     EXPECT_EQ(status.value("reviewRequired"), QJsonValue(true));
-    EXPECT_EQ(status.value("reviewFile").toString(), text(work / "job.review.json"));
+    EXPECT_EQ(status.value("reviewFile").toString(), path_text(work / "job.review.json"));
     EXPECT_EQ(status.value("message").toString(),
               "Headless categorize prepared review. Review entries: 2. No files were moved or renamed.");
     const QJsonObject plan = read_json(work / "job.review.json");
@@ -87,8 +82,14 @@ TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMoves
         return line.value("status").toString() == "running" && !line.value("entries").toArray().isEmpty() &&
                line.value("reviewRequired") == QJsonValue(false);
     })) << review.out;
+    // A line without a preview never just repeats the message before it.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].value("entries").toArray().isEmpty()) {
+            EXPECT_NE(lines[i].value("message"), lines[i - 1].value("message")) << review.out;
+        }
+    }
 
-    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json")});
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "a.txt"));
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "b.txt"));
@@ -117,15 +118,15 @@ TEST_F(HeadlessAnalysisJobTest, TargetsOutsideOneFolderAreNotSupported)
         std::string error;
     };
     const std::vector<Row> rows = {
-        {{"--path", text(in / "a.txt"), "--path", text(other / "c.txt")},
+        {{"--path", path_text(in / "a.txt"), "--path", path_text(other / "c.txt")},
          "This build supports same-folder file selections. Search-results or cross-folder aggregation will be added "
          "in a later plugin slice."},
-        {{"--path", text(in), "--path", text(in / "a.txt")},
+        {{"--path", path_text(in), "--path", path_text(in / "a.txt")},
          "This build supports either one folder target or same-folder file selections."},
     };
     for (const auto& row : rows) {
         const auto outcome = run_tessary(QStringList{"--headless", "--operation", "categorize", "--status-file",
-                                                     text(work / "job.json")} +
+                                                     path_text(work / "job.json")} +
                                          row.paths);
         EXPECT_EQ(outcome.exit_code, 4) << outcome.out;
         const QJsonObject status = read_json(work / "job.json");
@@ -144,9 +145,9 @@ TEST_F(HeadlessAnalysisJobTest, TwoFilesOfOneFolderAreAnalysedAloneOneGivenRelat
     std::ofstream(in / "c.txt") << "left alone";
 
     QProcess process;
-    process.setWorkingDirectory(text(work));
+    process.setWorkingDirectory(path_text(work));
     start_tessary(process, {"--headless", "--operation", "categorize", "--path", "in/./a.txt", "--path",
-                            text(in / "b.txt"), "--status-file", text(work / "job.json"), "--review-only"});
+                            path_text(in / "b.txt"), "--status-file", path_text(work / "job.json"), "--review-only"});
     const auto outcome = finish_tessary(process);
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = read_json(work / "job.review.json").value("entries").toArray();

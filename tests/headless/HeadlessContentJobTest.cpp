@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 class HeadlessContentJobTest : public IsolatedTest {
 protected:
     void SetUp() override
@@ -54,7 +49,7 @@ TEST_F(HeadlessContentJobTest, FilesAreSortedIntoTheExistingTree)
     choose_sorting_mode(SortingMode::ExistingFolderTree);
 
     const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path",
-                                      text(root), "--status-file", text(work / "job.json")});
+                                      path_text(root), "--status-file", path_text(work / "job.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
     ASSERT_EQ(entries.size(), 2) << outcome.out;
@@ -66,7 +61,7 @@ TEST_F(HeadlessContentJobTest, FilesAreSortedIntoTheExistingTree)
         EXPECT_EQ(explanation.last(), "Decision: use existing target 20-29 Finance/21 Invoices.") << outcome.out;
     }
 
-    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json")});
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
     EXPECT_TRUE(fs::exists(root / "20-29 Finance" / "21 Invoices" / "march_invoice.txt"));
     EXPECT_TRUE(fs::exists(root / "20-29 Finance" / "21 Invoices" / "april_invoice.txt"));
@@ -82,9 +77,9 @@ TEST_F(HeadlessContentJobTest, ARenameJobNamesADocumentByItsText)
     choose_custom_endpoint(endpoint.base_url());
 
     QProcess process;
-    process.setWorkingDirectory(text(work));
+    process.setWorkingDirectory(path_text(work));
     start_tessary(process, {"--headless", "--operation", "rename", "--review-only", "--path", "docs",
-                            "--status-file", text(work / "job.json")});
+                            "--status-file", path_text(work / "job.json")});
     const auto outcome = finish_tessary(process);
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
@@ -100,8 +95,8 @@ TEST_F(HeadlessContentJobTest, ARenameJobNamesATaggedSongByItsTags)
     ScriptedModelEndpoint endpoint(R"({"summary":"","filename":""})");
     choose_custom_endpoint(endpoint.base_url());
 
-    const auto outcome = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path", text(music),
-                                      "--status-file", text(work / "job.json")});
+    const auto outcome = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path", path_text(music),
+                                      "--status-file", path_text(work / "job.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     const QJsonArray entries = plan_entries();
     ASSERT_EQ(entries.size(), 1) << outcome.out;
@@ -129,9 +124,9 @@ TEST_F(HeadlessContentJobTest, AHugeDocumentIsKeyedQuicklyStoppedAtOnceAndCached
     choose_custom_endpoint(endpoint.base_url());
     choose_sorting_mode(SortingMode::GeneratedCategories);
     const auto job = [&](const fs::path& folder, const char* status) {
-        return QStringList{"--headless", "--operation", "categorize", "--review-only", "--path", text(folder),
-                           "--settings-overrides-file", text(work / "overrides.json"), "--status-file",
-                           text(work / status)};
+        return QStringList{"--headless", "--operation", "categorize", "--review-only", "--path", path_text(folder),
+                           "--settings-overrides-file", path_text(work / "overrides.json"), "--status-file",
+                           path_text(work / status)};
     };
     const auto asked_about_huge = [&] {
         std::size_t count = 0;
@@ -214,9 +209,9 @@ TEST_F(HeadlessContentJobTest, LinksAreSortedByNameNeverReadThroughAndMovedAsLin
     choose_custom_endpoint(endpoint.base_url());
     choose_sorting_mode(SortingMode::GeneratedCategories);
 
-    const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path", text(in),
-                                      "--settings-overrides-file", text(work / "overrides.json"), "--status-file",
-                                      text(work / "job.json")});
+    const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path", path_text(in),
+                                      "--settings-overrides-file", path_text(work / "overrides.json"), "--status-file",
+                                      path_text(work / "job.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
 
     std::vector<std::string> passwd_lines;
@@ -247,8 +242,8 @@ TEST_F(HeadlessContentJobTest, LinksAreSortedByNameNeverReadThroughAndMovedAsLin
     ASSERT_TRUE(by_name.contains("photo-link.jpg")) << outcome.out;
     ASSERT_TRUE(by_name.contains("letter.txt")) << outcome.out;
 
-    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "job.review.json"),
-                                      "--status-file", text(work / "apply.json")});
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json"),
+                                      "--status-file", path_text(work / "apply.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
     std::map<std::string, std::string> destinations;
     for (const auto& value : read_json(work / "apply.json").value("entries").toArray()) {

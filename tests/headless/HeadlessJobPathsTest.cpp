@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 std::string read_text(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -98,38 +93,38 @@ TEST_F(HeadlessJobPathsTest, OwnFilesOnUsersFilesAndTargetsOverTheProgramsFolder
         std::string error;
     };
     const std::vector<Row> rows = {
-        {analyse + QStringList{"--path", text(in / "a.txt"), "--review-file", text(in / "a.txt")},
+        {analyse + QStringList{"--path", path_text(in / "a.txt"), "--review-file", path_text(in / "a.txt")},
          "The review file must not be one of the --path entries: " + (in / "a.txt").string()},
-        {analyse + QStringList{"--path", text(in / "a.txt"), "--status-file", text(in / "a.txt")},
+        {analyse + QStringList{"--path", path_text(in / "a.txt"), "--status-file", path_text(in / "a.txt")},
          "The status file must not be one of the --path entries: " + (in / "a.txt").string()},
-        {analyse + QStringList{"--path", text(in), "--status-file", text(in / "job.json")},
+        {analyse + QStringList{"--path", path_text(in), "--status-file", path_text(in / "job.json")},
          "The status file must not lie inside a folder given with --path: " + (in / "job.json").string()},
-        {analyse + QStringList{"--path", text(in), "--review-file", text(in / "new" / "plan.json")},
+        {analyse + QStringList{"--path", path_text(in), "--review-file", path_text(in / "new" / "plan.json")},
          "The review file must not lie inside a folder given with --path: " + (in / "new" / "plan.json").string()},
-        {analyse + QStringList{"--path", text(in / "x.json.stop"), "--status-file", text(in / "x.json")},
+        {analyse + QStringList{"--path", path_text(in / "x.json.stop"), "--status-file", path_text(in / "x.json")},
          "The stop file must not be one of the --path entries: " + (in / "x.json.stop").string()},
-        {analyse + QStringList{"--path", text(in), "--review-file", text(docs / "precious.doc")},
+        {analyse + QStringList{"--path", path_text(in), "--review-file", path_text(docs / "precious.doc")},
          "The review file already exists and is not a Tessary status or review file: " +
              (docs / "precious.doc").string()},
-        {analyse + QStringList{"--path", text(in), "--status-file", text(docs / "notes.txt")},
+        {analyse + QStringList{"--path", path_text(in), "--status-file", path_text(docs / "notes.txt")},
          "The status file already exists and is not a Tessary status or review file: " +
              (docs / "notes.txt").string()},
         // Without --review-file the plan goes beside the status file.
-        {analyse + QStringList{"--path", text(in), "--status-file", text(docs / "job.json")},
+        {analyse + QStringList{"--path", path_text(in), "--status-file", path_text(docs / "job.json")},
          "The review file already exists and is not a Tessary status or review file: " +
              (docs / "job.review.json").string()},
-        {{"--headless-apply", "--review-file", text(work / "plan.json"), "--status-file", text(docs / "notes.txt")},
+        {{"--headless-apply", "--review-file", path_text(work / "plan.json"), "--status-file", path_text(docs / "notes.txt")},
          "The status file already exists and is not a Tessary status or review file: " +
              (docs / "notes.txt").string()},
-        {analyse + QStringList{"--path", text(config)},
+        {analyse + QStringList{"--path", path_text(config)},
          "Path contains the program's configuration folder: " + config.string()},
-        {analyse + QStringList{"--path", text(config / "Tessary")},
+        {analyse + QStringList{"--path", path_text(config / "Tessary")},
          "Path is the program's configuration folder: " + (config / "Tessary").string()},
-        {{"--headless-apply", "--review-file", text(work / "config-plan.json")},
+        {{"--headless-apply", "--review-file", path_text(work / "config-plan.json")},
          "Path is the program's configuration folder: " + (config / "Tessary").string()},
-        {analyse + QStringList{"--path", text(env().data_home())},
+        {analyse + QStringList{"--path", path_text(env().data_home())},
          "Path contains the program's model folder: " + env().data_home().string()},
-        {analyse + QStringList{"--path", text(env().cache_home())},
+        {analyse + QStringList{"--path", path_text(env().cache_home())},
          "Path contains the program's log folder: " + env().cache_home().string()},
     };
 
@@ -151,13 +146,13 @@ TEST_F(HeadlessJobPathsTest, OwnFilesOnUsersFilesAndTargetsOverTheProgramsFolder
     // earlier job and an empty file the caller reserved are replaced.
     std::ofstream(work / "job.json") << kOldStatus;
     std::ofstream(work / "reserved.json") << "";
-    const auto review = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path", text(in),
-                                     "--status-file", text(work / "job.json"), "--review-file",
-                                     text(work / "reserved.json")});
+    const auto review = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path", path_text(in),
+                                     "--status-file", path_text(work / "job.json"), "--review-file",
+                                     path_text(work / "reserved.json")});
     ASSERT_EQ(review.exit_code, 0) << review.out << review.err;
     EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "review_required");
-    const auto applied = run_tessary({"--headless-apply", "--review-file", text(work / "reserved.json"),
-                                      "--status-file", text(work / "job.json")});
+    const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "reserved.json"),
+                                      "--status-file", path_text(work / "job.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "a.txt"));
 }

@@ -27,6 +27,11 @@ ProgramOutcome finish_tessary(QProcess& process)
     return finish_program(process, std::chrono::minutes(4));
 }
 
+QString path_text(const std::filesystem::path& path)
+{
+    return QString::fromStdString(Utils::path_to_utf8(path));
+}
+
 ProgramOutcome run_tessary(const QStringList& arguments)
 {
     QProcess process;

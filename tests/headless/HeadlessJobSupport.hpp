@@ -20,6 +20,9 @@
 
 namespace tessary::test {
 
+// A path as a command-line argument of the program.
+QString path_text(const std::filesystem::path& path);
+
 // Runs the program as a child with this process's environment.
 ProgramOutcome run_tessary(const QStringList& arguments);
 // Starts the program without waiting (for stop requests during a run).

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 class HeadlessPluginProfilesJobTest : public IsolatedTest {
 protected:
     void SetUp() override
@@ -65,8 +60,8 @@ protected:
     {
         const std::size_t seen = endpoint_.server().requests().size();
         const auto outcome = run_tessary({"--headless", "--operation", "categorize", "--review-only", "--path",
-                                          text(work_ / "in"), "--status-file", text(work_ / "job.json"),
-                                          "--settings-overrides-file", text(work_ / "overrides.json")});
+                                          path_text(work_ / "in"), "--status-file", path_text(work_ / "job.json"),
+                                          "--settings-overrides-file", path_text(work_ / "overrides.json")});
         EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
         fs::remove(work_ / "job.review.json");
         std::vector<std::string> prompts;

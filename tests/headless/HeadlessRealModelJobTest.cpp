@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 class HeadlessRealModelJobTest : public IsolatedTest {
 protected:
     void SetUp() override
@@ -59,8 +54,8 @@ protected:
 
     QStringList categorize() const
     {
-        return {"--headless", "--operation", "categorize", "--path", text(in), "--status-file",
-                text(work / "job.json"), "--review-only"};
+        return {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
+                path_text(work / "job.json"), "--review-only"};
     }
 
     fs::path work;

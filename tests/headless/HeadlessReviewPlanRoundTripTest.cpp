@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 std::string read_bytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -36,7 +31,7 @@ std::string read_bytes(const fs::path& path)
 
 void write_json(const fs::path& path, const QJsonObject& object)
 {
-    QFile file(text(path));
+    QFile file(path_text(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument(object).toJson());
 }
@@ -78,7 +73,7 @@ protected:
     static ProgramOutcome run_in(const fs::path& folder, const QStringList& arguments)
     {
         QProcess process;
-        process.setWorkingDirectory(text(folder));
+        process.setWorkingDirectory(path_text(folder));
         start_tessary(process, arguments);
         return finish_tessary(process);
     }
@@ -98,8 +93,8 @@ protected:
     QJsonObject apply(const fs::path& plan)
     {
         const fs::path status = elsewhere / "apply.json";
-        const auto outcome = run_in(elsewhere, {"--headless-apply", "--review-file", text(plan), "--status-file",
-                                                text(status)});
+        const auto outcome = run_in(elsewhere, {"--headless-apply", "--review-file", path_text(plan), "--status-file",
+                                                path_text(status)});
         EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
         const QJsonObject final_status = read_json(status);
         EXPECT_EQ(final_status.value("status").toString(), "completed") << outcome.out;
@@ -119,7 +114,7 @@ TEST_F(HeadlessReviewPlanRoundTripTest, APlanOfARelativePathAppliesFromAnotherWo
     std::ofstream(in / "a.txt") << "first quarter invoice";
     std::ofstream(in / "b.txt") << "tax notes";
     const fs::path plan = review();
-    EXPECT_EQ(read_json(plan).value("paths").toArray(), QJsonArray{text(in)});
+    EXPECT_EQ(read_json(plan).value("paths").toArray(), QJsonArray{path_text(in)});
 
     const QJsonObject applied = apply(plan);
     EXPECT_EQ(applied.value("message").toString(),
@@ -134,7 +129,7 @@ TEST_F(HeadlessReviewPlanRoundTripTest, APlanOfARelativePathAppliesFromAnotherWo
     fs::create_directory_symlink(outside, in / "escape");
     std::ofstream(in / "c.txt") << "c";
     const auto entry = [](const fs::path& folder, const char* name) {
-        return QJsonObject{{"filePath", text(folder)}, {"fileName", name}, {"type", "file"},
+        return QJsonObject{{"filePath", path_text(folder)}, {"fileName", name}, {"type", "file"},
                            {"category", "Finance"}, {"subcategory", "Taxes"}};
     };
     const fs::path hand = work / "hand.review.json";
@@ -142,7 +137,7 @@ TEST_F(HeadlessReviewPlanRoundTripTest, APlanOfARelativePathAppliesFromAnotherWo
                       {"kind", "tsry.headlessReviewPlan"},
                       {"operation", "categorize"},
                       {"paths", QJsonArray{"in"}},
-                      {"applyOptions", QJsonObject{{"baseDir", text(in)}, {"undoDir", text(work / "undo")}}},
+                      {"applyOptions", QJsonObject{{"baseDir", path_text(in)}, {"undoDir", path_text(work / "undo")}}},
                       {"entries", QJsonArray{entry(in / "escape", "secret.txt"), entry(in, "c.txt")}}});
     auto results = results_by_name(apply(hand));
     EXPECT_EQ(results["secret.txt"].value("message").toString(), "Entry lies outside the reviewed paths.");

@@ -30,11 +30,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 std::string read_text(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -115,8 +110,8 @@ TEST_F(HeadlessStopSignalsTest, EachSignalDuringASlowRequestCancelsTheAnalysisWi
         const fs::path status_file = work / ("job-" + std::to_string(signal_number) + ".json");
         const int asked_before = started.load();
         QProcess process;
-        start_tessary(process, {"--headless", "--operation", "categorize", "--review-only", "--path", text(folder),
-                                "--status-file", text(status_file)});
+        start_tessary(process, {"--headless", "--operation", "categorize", "--review-only", "--path", path_text(folder),
+                                "--status-file", path_text(status_file)});
         for (int i = 0; i < 1200 && started.load() == asked_before; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
@@ -153,27 +148,27 @@ void HeadlessStopSignalsTest::stop_a_large_apply(const std::function<void(QProce
     QJsonArray entries;
     for (int i = 0; i < kFiles; ++i) {
         std::ofstream(source(i), std::ios::binary) << "file " << i;
-        entries.append(QJsonObject{{"filePath", text(in)},
-                                   {"fileName", text(source(i).filename())},
+        entries.append(QJsonObject{{"filePath", path_text(in)},
+                                   {"fileName", path_text(source(i).filename())},
                                    {"category", "Cat" + QString::number(i % 10)},
                                    {"subcategory", "Notes"}});
     }
     const QJsonObject plan{{"schemaVersion", 1},
                            {"kind", "tsry.headlessReviewPlan"},
                            {"operation", "categorize"},
-                           {"paths", QJsonArray{text(in)}},
-                           {"applyOptions", QJsonObject{{"baseDir", text(out)}, {"undoDir", text(undo)}}},
+                           {"paths", QJsonArray{path_text(in)}},
+                           {"applyOptions", QJsonObject{{"baseDir", path_text(out)}, {"undoDir", path_text(undo)}}},
                            {"entries", entries}};
     {
-        QFile file(text(work / "plan.json"));
+        QFile file(path_text(work / "plan.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(plan).toJson());
     }
 
     const fs::path status_file = work / "apply.json";
     QProcess process;
-    start_tessary(process, {"--headless-apply", "--review-file", text(work / "plan.json"), "--status-file",
-                            text(status_file)});
+    start_tessary(process, {"--headless-apply", "--review-file", path_text(work / "plan.json"), "--status-file",
+                            path_text(status_file)});
     // Some way into the batch.
     const auto started = Clock::now();
     while (!fs::exists(destination(100)) && Clock::now() - started < std::chrono::minutes(1)) {

@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
-
 QJsonValue first_message_content(const std::string& body)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(body))
@@ -86,8 +81,8 @@ TEST_F(HeadlessVisionJobTest, ARenameJobNamesAPanoramaThroughTheVisionService)
     choose_vision_endpoint();
 
     const auto outcome = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path",
-                                      text(pictures), "--review-file", text(work / "plan.json"), "--status-file",
-                                      text(work / "s.json")});
+                                      path_text(pictures), "--review-file", path_text(work / "plan.json"), "--status-file",
+                                      path_text(work / "s.json")});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
     EXPECT_EQ(read_json(work / "s.json").value("status").toString(), "review_required");
     const QJsonArray entries = read_json(work / "plan.json").value("entries").toArray();
@@ -116,7 +111,7 @@ TEST_F(HeadlessVisionJobTest, ARenameJobNamesAPanoramaThroughTheVisionService)
     // A second job over the same picture is answered from the store: a paid
     // service is not asked again.
     const auto again = run_tessary({"--headless", "--operation", "rename", "--review-only", "--path",
-                                    text(pictures), "--review-file", text(work / "again.json")});
+                                    path_text(pictures), "--review-file", path_text(work / "again.json")});
     ASSERT_EQ(again.exit_code, 0) << again.out << again.err;
     EXPECT_EQ(read_json(work / "again.json").value("entries").toArray().at(0).toObject().value("suggestedName"),
               "harbour_dawn_panorama.jpg");

@@ -356,6 +356,7 @@ TEST_F(HeadlessWorkflowHostTest, WhitelistsReachTheLearningStoreAsTaxonomyCandid
         store.load();
         WhitelistEntry work;
         work.categories = {"A", "B"};
+        work.subcategories = {"g"}; // global: bound to no category, not imported
         work.subcategories_by_category = {{"A", {"x", "y"}}};
         store.set("Work", work);
         store.save();

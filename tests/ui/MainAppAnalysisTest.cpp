@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -103,13 +104,16 @@ TEST_F(MainAppAnalysisTest, ThreeFilesRunToTheReviewAndItsChoicesAreKept)
     EXPECT_EQ(w.progress_dialog->windowTitle(), "Analyzing Files");
 
     CategorizationDialog* review = nullptr;
+    int rows_shown = -1;
     QTimer closer;
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
             review = dialog;
-            dialog->set_review_auto_approve(true, true);
-            dialog->accept();
+            rows_shown = dialog->table_view && dialog->table_view->model() ? dialog->table_view->model()->rowCount() : -1;
+            dialog->auto_approve_renames_checkbox->setChecked(true);
+            dialog->auto_approve_sorting_checkbox->setChecked(true);
+            dialog->reject();
         }
     });
     closer.start();
@@ -127,7 +131,7 @@ TEST_F(MainAppAnalysisTest, ThreeFilesRunToTheReviewAndItsChoicesAreKept)
         EXPECT_EQ(w.results_model->item(row, 2)->text(), "Finance");
     }
     EXPECT_EQ(review, w.review_dialog.get());
-    EXPECT_EQ(review->results().size(), 3u);
+    EXPECT_EQ(rows_shown, 3);
     EXPECT_TRUE(settings->get_review_auto_approve_categorization());
     EXPECT_TRUE(settings->get_review_auto_approve_filename_changes());
 }

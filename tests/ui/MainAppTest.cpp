@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -64,8 +65,9 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
     EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("Run large whitelist LLM test\u2026"));
     ASSERT_NE(w.analyze_button, nullptr);
     EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
-    EXPECT_EQ(status_text(w), "Ready");
-    EXPECT_TRUE(w.status_ready);
+    // The restored folder is announced instead of the idle message.
+    EXPECT_EQ(status_text(w), "Loaded folder " + QDir::homePath());
+    EXPECT_FALSE(w.status_ready);
     ASSERT_NE(w.results_model, nullptr);
     QStringList headers;
     for (int c = 0; c < w.results_model->columnCount(); ++c) {
@@ -250,7 +252,7 @@ TEST_F(MainAppTest, RunShowsTheWindowAndOnlyOutsideTestModeWatchesTheHardware)
     MainApp& plain = open(false, false);
     plain.run();
     EXPECT_NE(plain.backend_hardware_monitor, nullptr);
-    EXPECT_EQ(status_text(plain), "Ready");
+    EXPECT_EQ(status_text(plain), "Loaded folder " + QDir::homePath());
 }
 
 TEST_F(MainAppTest, PollingTwiceKeepsOneTimer)

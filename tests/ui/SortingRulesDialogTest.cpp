@@ -6,6 +6,7 @@
 #include "ui/SortingRulesDialog.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -74,8 +75,12 @@ TEST_F(SortingRulesDialogTest, ItHasItsSizeSlidersAndTheOptionControls)
     EXPECT_EQ(window->categorize_files_checkbox->text(), "Sort files");
     EXPECT_FALSE(window->image_options_container->isVisibleTo(dialog));
     EXPECT_FALSE(window->document_options_container->isVisibleTo(dialog));
-    window->image_options_toggle->click();
-    EXPECT_TRUE(window->image_options_container->isVisibleTo(dialog));
+    // A group shows once its analysis is on and its arrow is open; the
+    // style radios apply when category folders are created.
+    window->analyze_documents_checkbox->click();
+    window->document_options_toggle->click();
+    EXPECT_TRUE(window->document_options_container->isVisibleTo(dialog));
+    window->sorting_mode_combo->setCurrentIndex(window->sorting_mode_combo->findData(0));
     window->categorization_style_refined_radio->click();
     window->categorization_style_consistent_radio->click();
     EXPECT_FALSE(window->categorization_style_refined_radio->isChecked()) << "the two styles exclude each other";

@@ -1,6 +1,6 @@
 // Grabs every named scene into <output_dir>/<scene>.png:
 //   tessary_screenshots <output_dir> [scene ...]
-// Runs offscreen in a temporary home with fixed palettes and no icon theme,
+// Runs offscreen in a fixed, read-only home with fixed palettes and no icon theme,
 // so the pictures show the same on every machine. Exits 1 when a scene
 // throws or gives a blank picture, so a broken window fails the build's tests.
 #include "ScreenshotScenes.hpp"
@@ -43,12 +43,19 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string root = home.path().toStdString();
-    Utils::setenv_utf8("HOME", root + "/home");
+    // The window shows the home folder in its folder entries, so the home
+    // has a fixed path to keep the pictures the same from run to run. It is
+    // only read: configuration, data and caches have their folders below.
+    QString home_path = QDir::tempPath() + QStringLiteral("/tessary-screenshots-home");
+    if (!QDir().mkpath(home_path)) {
+        home_path = home.path() + QStringLiteral("/home");
+        QDir().mkpath(home_path);
+    }
+    Utils::setenv_utf8("HOME", home_path.toStdString());
     Utils::setenv_utf8("TESSARY_CONFIG_DIR", root + "/config");
     Utils::setenv_utf8("XDG_DATA_HOME", root + "/data");
     Utils::setenv_utf8("XDG_CACHE_HOME", root + "/cache");
     Utils::setenv_utf8("XDG_CONFIG_HOME", root + "/xdg-config");
-    QDir().mkpath(home.path() + QStringLiteral("/home"));
 
     int qt_argc = 1;
     QApplication app(qt_argc, argv);

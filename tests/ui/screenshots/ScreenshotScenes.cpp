@@ -1,14 +1,26 @@
 #include "ScreenshotScenes.hpp"
 
+#include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "ui/CategorizationDialog.hpp"
+#include "ui/DryRunPreviewDialog.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/MainWindowStateBinder.hpp"
 #include "ui/SortingRulesDialog.hpp"
+#include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,11 +28,17 @@
 #include <QProgressDialog>
 #include <QPainter>
 #include <QPalette>
+#include <QStandardItemModel>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -162,19 +180,99 @@ QImage menu_open(QMenu* MainApp::*member, QMenu* MainApp::*submenu = nullptr)
     return image;
 }
 
-QImage sorting_rules(Theme theme, bool expanded = false)
+enum class Rules { Plain, Expanded, PicturesRenameOnly };
+
+QImage sorting_rules(Theme theme, Rules rules = Rules::Plain)
 {
     WindowFixture fixture(theme);
     SortingRulesDialog* dialog = fixture.window->sorting_rules_dialog.data();
     if (dialog == nullptr) throw std::runtime_error("no sorting rules dialog");
-    if (expanded) {
-        fixture.window->image_options_toggle->setChecked(true);
-        fixture.window->document_options_toggle->setChecked(true);
+    Settings& s = *fixture.settings;
+    if (rules != Rules::Plain) {
+        // Restored from the settings, as a start with these values shows it.
+        s.set_sorting_mode(SortingMode::GeneratedCategories);
+        s.set_analyze_images_by_content(true);
+        s.set_image_options_expanded(true);
+        if (rules == Rules::Expanded) {
+            s.set_analyze_documents_by_content(true);
+            s.set_document_options_expanded(true);
+        } else {
+            s.set_process_images_only(true);
+            s.set_offer_rename_images(true);
+            s.set_rename_images_only(true);
+        }
+        fixture.window->state_binder->sync_settings_to_ui();
     }
     dialog->show();
     settle();
     QImage image = dialog->grab().toImage();
     dialog->hide();
+    return image;
+}
+
+QImage main_window_whitelist_selector()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    window.sorting_mode_combo->setCurrentIndex(window.sorting_mode_combo->findData(0));
+    window.use_whitelist_checkbox->setChecked(true);
+    if (!window.whitelist_selector->isEnabled()) throw std::runtime_error("the selector stayed disabled");
+    settle();
+    return window.grab().toImage();
+}
+
+QImage whitelist_manager()
+{
+    WindowFixture fixture(Theme::Light);
+    fixture.window->show_whitelist_manager();
+    WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
+    if (manager == nullptr) throw std::runtime_error("no whitelist manager");
+    manager->list_widget->setCurrentRow(0);
+    settle();
+    QImage image = manager->grab().toImage();
+    manager->hide();
+    return image;
+}
+
+QImage whitelist_edit_form()
+{
+    WindowFixture fixture(Theme::Light);
+    fixture.window->show_whitelist_manager();
+    WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
+    if (manager == nullptr) throw std::runtime_error("no whitelist manager");
+    WhitelistEntry entry;
+    entry.categories = {"Finance", "Travel", "Home"};
+    entry.subcategories = {"Archive"};
+    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
+    QImage image;
+    test::ModalDialogDriver driver(QStringLiteral("Edit whitelist"), [&image](QDialog& form) {
+        settle();
+        image = form.grab().toImage();
+        form.reject();
+    });
+    show_edit_dialog(manager, QStringLiteral("Household"), entry, &fixture.window->whitelist_store);
+    manager->hide();
+    if (!driver.acted()) throw std::runtime_error("the edit form did not open");
+    return image;
+}
+
+QImage download_required_box()
+{
+    WindowFixture fixture(Theme::Light);
+    QImage image;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&image, &poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        settle();
+        image = box->grab().toImage();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start();
+    fixture.window->analyze_images_checkbox->setChecked(true);
+    if (image.isNull()) throw std::runtime_error("no question about the visual model files");
     return image;
 }
 
@@ -280,6 +378,176 @@ QImage update_progress()
     return image;
 }
 
+// --- The review dialog ----------------------------------------------------
+
+namespace fs = std::filesystem;
+
+void touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << "x";
+}
+
+CategorizedFile review_entry(const fs::path& folder, const std::string& name, const std::string& category,
+                             const std::string& subcategory, const std::string& suggested = {},
+                             FileType type = FileType::File)
+{
+    CategorizedFile file;
+    file.filePath = folder.string();
+    file.fileName = name;
+    file.type = type;
+    file.category = category;
+    file.subcategory = subcategory;
+    file.suggestedName = suggested;
+    return file;
+}
+
+CategorizedFile routed_entry(const fs::path& folder, const std::string& name, const std::string& target,
+                             const std::string& explanation, bool suggested_new = false)
+{
+    CategorizedFile file = review_entry(folder, name, "Routed", "Filed");
+    file.folderTreeMode = true;
+    file.targetFolder = target;
+    file.folderTreeRoutingExplanation = explanation;
+    file.targetFolderSuggestedNew = suggested_new;
+    file.folderTreeAllowNewFolders = suggested_new;
+    file.targetFolderExists = !suggested_new;
+    return file;
+}
+
+struct ReviewTree {
+    ReviewTree()
+    {
+        if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+        root = fs::path(temp.path().toStdString());
+        in = root / "Downloads";
+        out = root / "Sorted";
+        fs::create_directories(out);
+    }
+    QTemporaryDir temp;
+    fs::path root;
+    fs::path in;
+    fs::path out;
+};
+
+std::vector<CategorizedFile> review_sample(const ReviewTree& tree)
+{
+    for (const char* name : {"scan.pdf", "IMG_0001.jpg", "IMG_0002.jpg", "notes.txt", "Report.PDF", "budget.xlsx"}) {
+        touch(tree.in / name);
+    }
+    fs::create_directories(tree.in / "Holiday 2025");
+    return {
+        review_entry(tree.in, "scan.pdf", "Finance", "Invoices", "Invoice March"),
+        review_entry(tree.in, "IMG_0001.jpg", "Photos", "Travel", "Beach at sunset.jpg"),
+        review_entry(tree.in, "IMG_0002.jpg", "uncategorized", "", "Harbour.jpg"),
+        review_entry(tree.in, "notes.txt", "Notes", "Personal", "notes."),
+        review_entry(tree.in, "Report.PDF", "Work", "Reports", "report.pdf"),
+        review_entry(tree.in, "budget.xlsx", "Finance", "Budgets", "Household budget 2025"),
+        review_entry(tree.in, "Holiday 2025", "Photos", "Albums", "", FileType::Directory),
+    };
+}
+
+// Loads the entries and grabs the dialog while it runs modally; extra runs
+// first (a shown tooltip) and returns the popups to paint in.
+QImage grab_review(CategorizationDialog& dialog, const std::vector<CategorizedFile>& files,
+                   const std::string& destination, const std::function<std::vector<QWidget*>()>& extra = {})
+{
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            const std::vector<QWidget*> popups = extra ? extra() : std::vector<QWidget*>{};
+            settle();
+            image = grab_with_popups(dialog, popups);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        QToolTip::hideText();
+        dialog.accept();
+    });
+    dialog.show_results(files, destination, false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return image;
+}
+
+QImage review_dialog()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    return grab_review(dialog, review_sample(tree), tree.out.string());
+}
+
+QWidget* visible_tooltip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel")) return widget;
+    }
+    return nullptr;
+}
+
+QImage review_dialog_folder_tree()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    for (const char* folder : {"10-19 Admin/11 Contracts", "10-19 Admin/12 Insurance", "20-29 Finance/21 Invoices",
+                               "20-29 Finance/22 Taxes"}) {
+        fs::create_directories(tree.out / folder);
+    }
+    for (const char* name : {"contract.pdf", "policy.pdf", "invoice-0425.pdf", "tax-return.pdf", "receipt.pdf"}) {
+        touch(tree.in / name);
+    }
+    const std::vector<CategorizedFile> files{
+        routed_entry(tree.in, "contract.pdf", "10-19 Admin/11 Contracts",
+                     "Matched the existing folder 11 Contracts by its name."),
+        routed_entry(tree.in, "policy.pdf", "10-19 Admin/12 Insurance",
+                     "The model chose 12 Insurance among 4 listed folders."),
+        routed_entry(tree.in, "tax-return.pdf", "20-29 Finance/22 Taxes",
+                     "Matched the existing folder 22 Taxes by its purpose."),
+        routed_entry(tree.in, "receipt.pdf", "20-29 Finance/23 Receipts", "", true),
+        routed_entry(tree.in, "invoice-0425.pdf", "20-29 Finance/21 Invoices",
+                     "Matched the existing folder 21 Invoices by its name."),
+    };
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    return grab_review(dialog, files, tree.out.string(), [&dialog] {
+        QTableView* view = dialog.table_view;
+        // The last row, so the tooltip covers no other row.
+        const QModelIndex index =
+            dialog.model->index(dialog.model->rowCount() - 1, CategorizationDialog::kColumnTargetFolder);
+        const QRect rect = view->visualRect(index);
+        const QString text = dialog.model->itemFromIndex(index)->toolTip();
+        QToolTip::showText(view->viewport()->mapToGlobal(rect.center()), text,
+                           view->viewport(), rect);
+        settle();
+        QWidget* tip = visible_tooltip();
+        if (tip == nullptr) throw std::runtime_error("the tooltip did not show");
+        return std::vector<QWidget*>{tip};
+    });
+}
+
+QImage dry_run_preview()
+{
+    apply_theme(Theme::Light);
+    ReviewTree tree;
+    CategorizationDialog review(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    std::vector<DryRunPreviewDialog::Entry> entries;
+    QTimer::singleShot(0, &review, [&] {
+        for (int row = 0; row < review.model->rowCount(); ++row) {
+            if (const auto record = review.build_preview_record_for_row(row, nullptr)) {
+                entries.push_back(review.preview_entry_for_record(row, *record));
+            }
+        }
+        review.accept();
+    });
+    review.show_results(review_sample(tree), tree.out.string(), false, true, true, false, false);
+    if (entries.empty()) throw std::runtime_error("no preview records");
+    DryRunPreviewDialog dialog(entries);
+    dialog.show();
+    settle();
+    return dialog.grab().toImage();
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -305,7 +573,16 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-optional"), [] { return update_optional(); }},
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
-        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, true); }},
+        {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
+        {QStringLiteral("sorting_rules_pictures_rename_only"),
+         [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},
+        {QStringLiteral("main_window_whitelist_selector"), [] { return main_window_whitelist_selector(); }},
+        {QStringLiteral("whitelist_manager"), [] { return whitelist_manager(); }},
+        {QStringLiteral("whitelist_edit_form"), [] { return whitelist_edit_form(); }},
+        {QStringLiteral("download_required"), [] { return download_required_box(); }},
+        {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
+        {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
+        {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
     };
 }
 

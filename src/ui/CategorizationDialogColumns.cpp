@@ -1,0 +1,163 @@
+// The derived cells of the review table: unique suggested names, type icons,
+// status texts and the Destination column.
+#include "ui/CategorizationDialog.hpp"
+
+#include "analysis/ReviewFileNaming.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "ui/ReviewTableIcons.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+
+#include <utility>
+
+namespace {
+
+std::string to_utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string label_or_empty(const QStandardItem* item)
+{
+    if (item == nullptr) return {};
+    std::string text = to_utf8(item->text());
+    return ReviewNameValidator::is_missing_category_label(text) ? std::string() : text;
+}
+
+} // namespace
+
+void CategorizationDialog::ensure_unique_suggested_names_in_model()
+{
+    if (model == nullptr) return;
+    std::vector<CategorizedFile> entries;
+    std::vector<int> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* file_item = model->item(row, kColumnFile);
+        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        if (file_item == nullptr || suggested_item == nullptr || suggested_item->text().isEmpty()) continue;
+        CategorizedFile entry;
+        entry.type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
+        if (entry.type != FileType::File) continue;
+        entry.filePath = to_utf8(file_item->data(kRoleDirPath).toString());
+        if (entry.filePath.empty()) entry.filePath = base_dir;
+        entry.fileName = to_utf8(file_item->text());
+        entry.renameOnly = file_item->data(kRoleRenameOnly).toBool();
+        entry.renameApplied = file_item->data(kRoleRenameApplied).toBool();
+        entry.category = label_or_empty(model->item(row, kColumnCategory));
+        entry.subcategory = label_or_empty(model->item(row, kColumnSubcategory));
+        if (const QStandardItem* target = model->item(row, kColumnTargetFolder)) {
+            entry.targetFolder = to_utf8(target->text());
+        }
+        entry.folderTreeMode = !entry.targetFolder.empty();
+        entry.suggestedName = to_utf8(suggested_item->text());
+        entries.push_back(std::move(entry));
+        rows.push_back(row);
+    }
+    ReviewFileNaming::ensure_unique_suggested_names(entries, base_dir, show_subcategories, true);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QStandardItem* suggested_item = model->item(rows[i], kColumnSuggestedName);
+        const QString name = QString::fromStdString(entries[i].suggestedName);
+        if (suggested_item != nullptr && suggested_item->text() != name) suggested_item->setText(name);
+    }
+}
+
+void CategorizationDialog::update_type_icon(QStandardItem* item)
+{
+    if (item == nullptr) return;
+    const QString kind = item->data(kRoleEntryKind).toString();
+    QIcon icon;
+    if (QStyle* style = QApplication::style()) {
+        if (kind == QLatin1String("D")) {
+            icon = style->standardIcon(QStyle::SP_DirIcon);
+        } else if (kind == QLatin1String("I")) {
+            QString folder;
+            QString name;
+            if (model != nullptr && item->model() == model && item->row() >= 0) {
+                if (const QStandardItem* file = model->item(item->row(), kColumnFile)) {
+                    folder = file->data(kRoleDirPath).toString();
+                    name = file->text();
+                }
+            }
+            if (folder.isEmpty()) folder = QString::fromStdString(base_dir);
+            const QString path = folder.isEmpty() ? name : QDir(folder).filePath(name);
+            icon = ReviewTableIcons::image_icon(path);
+        } else {
+            icon = style->standardIcon(QStyle::SP_FileIcon);
+        }
+    }
+    item->setData(icon, Qt::DecorationRole);
+    item->setText(QString());
+}
+
+int CategorizationDialog::status_from_item(const QStandardItem* item) const
+{
+    if (item == nullptr) return 0;
+    bool ok = false;
+    const int value = item->data(kRoleStatus).toInt(&ok);
+    return ok && value >= 0 && value <= 6 ? value : 0;
+}
+
+void CategorizationDialog::apply_status_text(QStandardItem* item) const
+{
+    if (item == nullptr) return;
+    item->setText(status_text(status_from_item(item)));
+}
+
+std::optional<std::string> CategorizationDialog::compute_preview_path(int row) const
+{
+    const std::optional<PreviewRecord> record = build_preview_record_for_row(row, nullptr);
+    if (!record) return std::nullopt;
+    return record->destination_path;
+}
+
+void CategorizationDialog::update_preview_column(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnDestination);
+    if (item == nullptr) return;
+    const bool renamed_in_place =
+        (rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked()
+         && row_is_supported_image(row))
+        || (rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked()
+            && row_is_supported_document(row));
+    const std::optional<std::string> path = renamed_in_place ? std::nullopt : compute_preview_path(row);
+    if (path) {
+        const QString text = QString::fromStdString(*path);
+        item->setText(text);
+        item->setToolTip(text);
+    } else {
+        item->setText(QStringLiteral("-"));
+        item->setToolTip(QString());
+    }
+}
+
+void CategorizationDialog::apply_rename_visibility()
+{
+    if (table_view != nullptr) table_view->setColumnHidden(kColumnSuggestedName, !show_rename_column);
+}
+
+void CategorizationDialog::update_select_all_state()
+{
+    if (select_all_checkbox == nullptr) return;
+    bool all_checked = true;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount() && all_checked; ++row) {
+            const QStandardItem* process = model->item(row, kColumnProcess);
+            if (process != nullptr && process->checkState() != Qt::Checked) all_checked = false;
+        }
+    }
+    const QSignalBlocker blocker(select_all_checkbox);
+    select_all_checkbox->setChecked(all_checked);
+}
+
+void CategorizationDialog::update_preview_button_state()
+{
+    if (preview_button != nullptr) preview_button->setEnabled(model != nullptr && model->rowCount() > 0);
+}

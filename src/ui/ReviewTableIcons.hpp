@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The icons of the review table. The picture icon falls back, past the icon
+// theme and the system's file icons, to a small picture drawn here, so a
+// picture row never shows an empty Type cell.
+namespace ReviewTableIcons {
+
+// The pencil that marks editable cells; looked up anew on every call.
+QIcon edit_icon();
+// The drawn picture (16 and 32 pixels), built once per process.
+QIcon fallback_image_icon();
+// The icon of a picture file: the theme's picture icons, then the system's
+// icon for the file at path (skipped when path is empty, and when it is
+// only the plain file icon), then the drawn picture, then the style's file
+// icon.
+QIcon image_icon(const QString& path);
+
+} // namespace ReviewTableIcons
