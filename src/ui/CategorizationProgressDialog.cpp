@@ -27,6 +27,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace {
 
 QString tr_dialog(const char* text) { return QCoreApplication::translate("CategorizationProgressDialog", text); }
@@ -301,8 +303,29 @@ void CategorizationProgressDialog::rebuild_headers()
     QHeaderView* header = status_table->horizontalHeader();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < status_table->columnCount(); ++column) {
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The type and status columns fit their contents. Their texts come from
+    // fixed sets, so the widths are measured from those sets once here:
+    // resizing to contents would measure every row at each change (a scroll
+    // into view forces it), which makes a large plan quadratic.
+    const QFontMetrics metrics = status_table->fontMetrics();
+    const QFontMetrics header_metrics = header->fontMetrics();
+    const int padding = 2 * status_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, status_table) + 24;
+    int type_width = header_metrics.horizontalAdvance(labels[1]);
+    for (const auto type : {DisplayType::Directory, DisplayType::File, DisplayType::Image, DisplayType::Document}) {
+        type_width = std::max(type_width, metrics.horizontalAdvance(display_type_label(type)));
+    }
+    int status_width = 0;
+    for (const QString& text :
+         {QStringLiteral("\u2014"), QStringLiteral("\u25CB %1").arg(tr_dialog("Pending")),
+          QStringLiteral("%1 %2").arg(kSpinnerFrames[0], tr_dialog("In progress")),
+          QStringLiteral("\u2713 %1").arg(tr_dialog("Complete")), QStringLiteral("! %1").arg(tr_dialog("Skipped"))}) {
+        status_width = std::max(status_width, metrics.horizontalAdvance(text));
+    }
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->resizeSection(1, type_width + padding);
+    for (int column = 2; column < status_table->columnCount(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, std::max(status_width, header_metrics.horizontalAdvance(labels[column])) + padding);
     }
 }
 
