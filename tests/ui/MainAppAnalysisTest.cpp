@@ -316,3 +316,38 @@ TEST(MainAppNormalizeDirectoryPath, FoldsBlanksTildesDotsAndSeparators)
 }
 
 } // namespace
+
+namespace {
+
+// The run reads its own copy of the settings: what the window changes while
+// it runs counts from the next run. (Under ThreadSanitizer this is also the
+// race check of those writes.)
+TEST_F(MainAppAnalysisTest, ChangesDuringARunCountFromTheNextRun)
+{
+    MainApp& w = open_on_folder(3);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    const std::string other = Utils::path_to_utf8(env().make_dir("elsewhere"));
+    for (int i = 0; i < 50; ++i) {
+        settings->set_use_subcategories(i % 2 == 0);
+        settings->set_categorize_directories(i % 2 == 0);
+        settings->set_sort_folder(other);
+        settings->set_category_language(i % 2 == 0 ? CategoryLanguage::French : CategoryLanguage::English);
+        w.folder_path_edit->setText(QString::fromStdString(other));
+        QCoreApplication::processEvents();
+    }
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    closer.start();
+    endpoint->release_answers();
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && w.results_model->rowCount() == 3; }, 20s));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(w.results_model->item(row, 2)->text(), "Finance");
+    EXPECT_EQ(w.current_run->folder, Utils::path_to_utf8(folder));
+}
+
+} // namespace
