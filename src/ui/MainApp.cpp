@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/SystemMessages.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
@@ -19,6 +20,7 @@
 #include "ui/MainAppUiBuilder.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/MenuMnemonicController.hpp"
+#include "ui/PluginsDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
 #include "ui/UiTranslator.hpp"
@@ -46,7 +48,6 @@
 #include <QTreeView>
 
 #include <fmt/format.h>
-#include <libintl.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
@@ -57,7 +58,6 @@
 
 namespace {
 
-constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 
 std::string prepare_data_dir(const Settings& settings, std::string data_dir)
 {
@@ -88,7 +88,7 @@ bool is_local_choice(LLMChoice choice)
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
 // From the system message catalogue, in the domain the start-up binds.
-std::string invalid_directory_message() { return dgettext(kMessageDomain, "Invalid directory path."); }
+std::string invalid_directory_message() { return SystemMessages::invalid_directory_path(); }
 
 // A failure thrown inside a run, posted to the window at high priority.
 class AnalysisFailureEvent : public QEvent {
@@ -354,7 +354,7 @@ void MainApp::connect_signals()
     if (browse_button) {
         connect(browse_button, &QPushButton::clicked, this, [this] {
             const QString start = folder_path_edit ? folder_path_edit->text() : QString();
-            const QString chosen = QFileDialog::getExistingDirectory(this, tr_main("Select Directory"), start,
+            const QString chosen = QFileDialog::getExistingDirectory(this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Select Directory")), start,
                                                                      QFileDialog::ShowDirsOnly);
             if (!chosen.isEmpty()) on_directory_selected(chosen, false);
         });
@@ -370,7 +370,7 @@ void MainApp::connect_signals()
                 start = QDir::homePath();
             }
             const QString chosen = QFileDialog::getExistingDirectory(
-                this, tr_main("Select Destination Directory"), start, QFileDialog::ShowDirsOnly);
+                this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Select Destination Directory")), start, QFileDialog::ShowDirsOnly);
             if (!chosen.isEmpty()) on_destination_directory_selected(chosen);
         });
     }
@@ -456,6 +456,17 @@ void MainApp::rebuild_storage_provider_registry()
     storage_provider = local;
 }
 
+void MainApp::show_plugins_dialog()
+{
+    {
+        PluginsDialog dialog(folder_structure_plugins, storage_plugins, this);
+        dialog.exec();
+    }
+    // Whatever changed in either tab takes effect at once.
+    update_folder_structure_plugin_status(folder_path_edit ? folder_path_edit->text() : QString());
+    rebuild_storage_provider_registry();
+}
+
 void MainApp::start_analysis_runtime_lock_polling()
 {
     if (runtime_lock_poll_timer) return;
@@ -492,13 +503,13 @@ void MainApp::remember_recent_network_location(const QString&) {}
 void MainApp::request_stop_analysis()
 {
     stop_analysis.store(true);
-    statusBar()->showMessage(tr_main("Cancelling analysis…"), 4000);
+    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Cancelling analysis…")), 4000);
     status_ready = false;
 }
 
 void MainApp::show_analyzing_status()
 {
-    statusBar()->showMessage(tr_main("Analyzing…"));
+    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…")));
     status_ready = false;
 }
 
@@ -506,11 +517,11 @@ void MainApp::update_analyze_button_state(bool running)
 {
     analysis_in_progress = running;
     if (running) {
-        if (analyze_button) analyze_button->setText(tr_main("Stop analyzing"));
+        if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Stop analyzing")));
         show_analyzing_status();
     } else {
-        if (analyze_button) analyze_button->setText(tr_main("Analyze folder"));
-        statusBar()->showMessage(tr_main("Ready"));
+        if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyze folder")));
+        statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready")));
         status_ready = true;
     }
     if (analyze_button) {

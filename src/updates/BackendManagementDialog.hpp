@@ -12,8 +12,9 @@ public:
 
     int exec() override;
 
-    bool restart_requested = false;
+    bool restart_requested() const { return restart_requested_; }
 
 private:
     BackendSetupDialog::Options options_;
+    bool restart_requested_ = false;
 };

@@ -2,6 +2,8 @@
 
 BackendSetupDialog::BackendSetupDialog(Options options, QWidget* parent) : QDialog(parent), options_(std::move(options))
 {
+    // Every install is staged and queued for the next start.
+    options_.stage_for_restart = true;
 }
 
 int BackendSetupDialog::exec()

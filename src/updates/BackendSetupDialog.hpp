@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <filesystem>
-#include <functional>
-#include <string>
+#include <optional>
 
 #include "llm/BackendHardwareSupport.hpp"
 
@@ -12,24 +12,30 @@
 // at once as cancelled, reporting nothing ready and no restart.
 class BackendSetupDialog : public QDialog {
 public:
+    // The parameters of both runtime dialogs; openers outside them fill only
+    // the application and downloads folders.
     struct Options {
         std::filesystem::path application_dir;
         std::filesystem::path downloads_dir;
-        std::string download_base_url; // empty: the default
-        std::function<BackendHardwareSupport()> hardware_probe; // empty: the dialog probes itself
-        std::filesystem::path backends_root;
-        std::string preselected_backend;
+        QString download_base_url; // empty: the catalogue's default
+        std::optional<BackendHardwareSupport> hardware; // unset: the dialog probes itself
+        std::filesystem::path backends_root; // empty: the build's own root
+        QString preselected_backend; // "cpu", "cuda", "vulkan", "metal"; empty: the first row
         bool reinstall = false;
-        bool management_mode = false;
+        bool stage_for_restart = false;
     };
 
     BackendSetupDialog(Options options, QWidget* parent = nullptr);
 
     int exec() override;
 
-    bool backend_ready = false;
-    bool restart_requested = false;
+    // A pack is installed or queued and will be usable.
+    bool backend_ready() const { return backend_ready_; }
+    // The user chose to restart now.
+    bool restart_requested() const { return restart_requested_; }
 
 private:
     Options options_;
+    bool backend_ready_ = false;
+    bool restart_requested_ = false;
 };

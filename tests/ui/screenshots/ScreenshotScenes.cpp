@@ -1,13 +1,26 @@
 #include "ScreenshotScenes.hpp"
 
 #include "ModalDialogDriver.hpp"
+#include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/TranslationManager.hpp"
+#include "config/Utils.hpp"
+#include "folder_structures/FolderStructurePluginManager.hpp"
+#include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
 #include "ui/CategorizationProgressDialog.hpp"
+#include "ui/CustomApiDialog.hpp"
+#include "ui/CustomLLMDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/LLMSelectionDialog.hpp"
+#include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/MainAppHelpActions.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/PluginsDialog.hpp"
+#include "ui/StoragePluginDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
@@ -17,32 +30,36 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPainter>
 #include <QPalette>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeWidget>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tessary::screenshots {
@@ -380,6 +397,155 @@ QImage update_progress()
     return image;
 }
 
+// Runs `show`, lets the first dialog it opens settle, hands it to `prepare`,
+// grabs it and closes it.
+QImage grab_dialog(const std::function<void()>& show, const std::function<void(QDialog&)>& prepare = {})
+{
+    QImage image;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        ++ticks;
+        if (ticks == 3 && prepare) prepare(*dialog);
+        if (ticks < 8) return; // let layout, polish and a tab switch run
+        image = dialog->grab().toImage();
+        dialog->reject();
+    });
+    timer.start();
+    show();
+    if (image.isNull()) throw std::runtime_error("no dialog opened");
+    return image;
+}
+
+// The interface in a language for the scene's duration.
+class SceneLanguage {
+public:
+    explicit SceneLanguage(Language language)
+    {
+        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), language);
+    }
+    ~SceneLanguage() { TranslationManager::instance().set_language(Language::English); }
+};
+
+QImage about(bool credits)
+{
+    apply_theme(Theme::Light);
+    return grab_dialog([] { MainAppHelpActions::show_about(nullptr); },
+                       [credits](QDialog& dialog) {
+                           if (credits) dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+                       });
+}
+
+QImage quick_start(Language language)
+{
+    apply_theme(Theme::Light);
+    SceneLanguage scene_language(language);
+    return grab_dialog([] { MainAppHelpActions::show_quick_start(nullptr); });
+}
+
+QImage licence()
+{
+    apply_theme(Theme::Light);
+    return grab_dialog([] { MainAppHelpActions::show_agpl_info(nullptr); });
+}
+
+QImage whats_new()
+{
+    apply_theme(Theme::Light);
+    // Outside test mode the window checks for updates: on a closed port.
+    Utils::setenv_utf8("UPDATE_SPEC_FILE_URL", "http://127.0.0.1:9/feed.json");
+    Settings settings;
+    MainApp window(settings, false, false);
+    QImage image = grab_dialog([&] { window.maybe_show_whats_new_popup(); });
+    window.shutdown();
+    return image;
+}
+
+QImage main_window_german()
+{
+    apply_theme(Theme::Light);
+    SceneLanguage scene_language(Language::German);
+    Settings settings;
+    settings.load();
+    // The window reads the language back from its configuration file.
+    settings.set_language(Language::German);
+    settings.save();
+    MainApp window(settings, true, true);
+    window.show();
+    settle();
+    QImage image = window.grab().toImage();
+    window.shutdown();
+    // The scenes share one profile: the next window starts in English again.
+    settings.set_language(Language::English);
+    settings.save();
+    return image;
+}
+
+// The plugin window over a profile of its own: the Johnny.Decimal plugin
+// installed (signed with a key made for this run), one plugin the cached
+// catalog lists without a package yet, and no catalog to ask.
+// The storage manager of a profile where the OneDrive row is installed and a
+// newer package is listed.
+class InstalledStoragePlugins : public StoragePluginManager {
+public:
+    using StoragePluginManager::StoragePluginManager;
+    bool is_installed(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool supports_plugin(const std::string&) const override { return true; }
+    bool can_update(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool can_check_for_updates() const override { return true; }
+};
+
+QImage plugins_window(int tab, const char* selected_id, bool storage_installed = false)
+{
+    apply_theme(Theme::Light);
+    Utils::setenv_utf8("TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_URL", " ");
+    QTemporaryDir profile;
+    if (!profile.isValid()) throw std::runtime_error("no profile folder");
+    const std::filesystem::path root = Utils::utf8_to_path(profile.path().toStdString());
+    const std::string config = Utils::path_to_utf8(root / "config");
+    const std::filesystem::path cache =
+        FolderStructurePluginManager::download_directory_for_config_dir(config) / "catalog"
+        / "folder-structure-plugin-catalog.json";
+    std::filesystem::create_directories(cache.parent_path());
+    std::ofstream(cache, std::ios::binary)
+        << R"([{"id": "photo_archive_layouts", "name": "Photo Archive Layouts", "version": "0.9.0",
+               "description": "Year and event folders for photo libraries, with routing hints for camera imports."}])";
+
+    const test::TestSigningKey key("quennet-folders-2026-01");
+    const std::filesystem::path archive = root / "johnny_decimal_support.tsryplugin";
+    test::PluginPackageBuilder::folder_structure_plugin("johnny_decimal_support", "1.0.0", "Johnny.Decimal Support")
+        .write_archive(archive, key);
+    auto folder_structures =
+        std::make_shared<FolderStructurePluginManager>(config, std::vector{key.public_key()});
+    std::string error;
+    if (!folder_structures->install_from_archive(archive, nullptr, &error)) throw std::runtime_error(error);
+
+    std::shared_ptr<StoragePluginManager> storage = storage_installed
+                                                        ? std::make_shared<InstalledStoragePlugins>(config)
+                                                        : std::make_shared<StoragePluginManager>(config);
+    PluginsDialog dialog(folder_structures, storage);
+    test::wait_for([&] {
+        return !dialog.folder_structure_page()->refresh_running() && !dialog.storage_page()->refresh_running();
+    });
+    dialog.tabs()->setCurrentIndex(tab);
+    if (selected_id != nullptr) {
+        QTreeWidget* list = dialog.folder_structure_page()->plugin_list();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == QLatin1String(selected_id)) {
+                list->setCurrentItem(list->topLevelItem(row));
+            }
+        }
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
 // --- The review dialog ----------------------------------------------------
 
 namespace fs = std::filesystem;
@@ -599,6 +765,36 @@ QImage progress_dialog(bool finished)
     return image;
 }
 
+// A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
+// a duplicate and a malformed item number among sound folders.
+struct ArchiveFixture {
+    ArchiveFixture()
+    {
+        root = Utils::utf8_to_path((QDir::tempPath() + QStringLiteral("/tessary-screenshots-archive")).toStdString());
+        std::filesystem::remove_all(root);
+        for (const char* folder : {"10-19 Finance/11 Taxes/11.01 Receipts", "10-19 Finance/11 Taxes/11.01 Old receipts",
+                                   "10-19 Finance/11 Taxes/11.1 Statements", "10-19 Finance/12 Banking/12.01 Accounts",
+                                   "20-29 Travel/21 Trips/21.01 Lisbon 2024", "20-29 Travel/Notes", "Inbox"}) {
+            std::filesystem::create_directories(root / folder);
+        }
+    }
+    ~ArchiveFixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root;
+};
+
+QImage grab_dialog(FolderStructureInitializerDialog& dialog)
+{
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
 QImage main_window_results()
 {
     WindowFixture fixture(Theme::Light);
@@ -627,6 +823,103 @@ QImage main_window_results()
     return fixture.window->grab().toImage();
 }
 
+QImage folder_structure_starter()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {});
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_translation_error()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog::LanguageOptions options; // no model chosen
+    options.default_language = CategoryLanguage::German;
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {},
+                                            std::move(options));
+    dialog.show();
+    auto* retry = dialog.findChild<QPushButton*>(QStringLiteral("folderStructureRetryTranslationButton"));
+    if (!test::wait_for([&] { return retry && retry->isVisible(); })) {
+        throw std::runtime_error("the translation error did not show");
+    }
+    return grab_dialog(dialog);
+}
+
+FolderStructurePluginProfile johnny_decimal_profile()
+{
+    FolderStructurePluginProfile profile;
+    profile.id = "johnny_decimal";
+    profile.name = "Johnny.Decimal";
+    profile.structure_kind = "johnny_decimal";
+    return profile;
+}
+
+QImage folder_structure_archive_index()
+{
+    apply_theme(Theme::Light);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(2);
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_validation_report(Theme theme)
+{
+    apply_theme(theme);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(3);
+    return grab_dialog(dialog);
+}
+
+// The model selection as a fresh profile sees it, on the local models or
+// with the OpenAI form filled in.
+QImage model_selection(bool api)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    // The default model folder shown is then the one below the fixed home,
+    // the same on every run.
+    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
+    Utils::unsetenv_utf8("XDG_DATA_HOME");
+    LLMSelectionDialog dialog(settings);
+    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
+    if (api) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_llm_editor()
+{
+    apply_theme(Theme::Light);
+    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
+                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_api_editor()
+{
+    apply_theme(Theme::Light);
+    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
+                                                      "http://localhost:11434/v1", "", "llava:13b", true});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -652,6 +945,13 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-optional"), [] { return update_optional(); }},
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
+        {QStringLiteral("about"), [] { return about(false); }},
+        {QStringLiteral("about-credits"), [] { return about(true); }},
+        {QStringLiteral("quick-start"), [] { return quick_start(Language::English); }},
+        {QStringLiteral("quick-start-de"), [] { return quick_start(Language::German); }},
+        {QStringLiteral("licence"), [] { return licence(); }},
+        {QStringLiteral("whats-new"), [] { return whats_new(); }},
+        {QStringLiteral("main-window-de"), [] { return main_window_german(); }},
         {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
         {QStringLiteral("sorting_rules_pictures_rename_only"),
          [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},
@@ -665,6 +965,23 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
+        {QStringLiteral("plugins_folder_structure_installed"),
+         [] { return plugins_window(0, "johnny_decimal_support"); }},
+        {QStringLiteral("plugins_folder_structure_available"),
+         [] { return plugins_window(0, "photo_archive_layouts"); }},
+        {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
+        {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
+        {QStringLiteral("folder_structure_starter"), [] { return folder_structure_starter(); }},
+        {QStringLiteral("folder_structure_translation_error"), [] { return folder_structure_translation_error(); }},
+        {QStringLiteral("folder_structure_archive_index"), [] { return folder_structure_archive_index(); }},
+        {QStringLiteral("folder_structure_validation_light"),
+         [] { return folder_structure_validation_report(Theme::Light); }},
+        {QStringLiteral("folder_structure_validation_dark"),
+         [] { return folder_structure_validation_report(Theme::Dark); }},
+        {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
+        {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
+        {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
     };
 }
 
