@@ -150,8 +150,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       whitelist_store(this->data_dir),
       folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
           this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
-      storage_plugins(std::make_shared<StoragePluginManager>(this->data_dir)),
-      storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir)),
+      storage_plugins(std::make_shared<StoragePluginManager>(
+          this->data_dir, PluginPackageFetcher::DownloadFunction{},
+          PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
+      storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir),
+                            storage_plugins->program_gate()),
       categorization_service(settings, database, core_logger, &learning_store),
       consistency_service(database, core_logger, &settings),
       storage_provider(std::make_shared<LocalFsProvider>()),

@@ -7,7 +7,6 @@
 #include "ui/MainAppHelpActions.hpp"
 
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::connect_folder_contents_signals() {}
 void MainApp::refresh_windows_explorer_extension_actions() {}

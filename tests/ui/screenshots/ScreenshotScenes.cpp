@@ -1,5 +1,7 @@
 #include "ScreenshotScenes.hpp"
 
+#include "BenchmarkScenes.hpp"
+
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
@@ -982,6 +984,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
         {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
+        {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},
+        {QStringLiteral("benchmark-running"), [] { return benchmark_window(BenchmarkScene::Running); }},
+        {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
+        {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
 }
 
