@@ -108,6 +108,18 @@
         <source>Backend installed. Restart Tessary to use local models.</source>
         <translation>Backend installiert. Starten Sie Tessary neu, um lokale Modelle zu verwenden.</translation>
     </message>
+    <message>
+        <source>Local model backends</source>
+        <translation>Lokale Modell-Backends</translation>
+    </message>
+    <message>
+        <source>Restart Tessary</source>
+        <translation>Tessary neu starten</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Später neu starten</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -735,6 +747,46 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Switch local AI to CPU?</source>
+        <translation>Lokale KI auf die CPU umstellen?</translation>
+    </message>
+    <message>
+        <source>The local model encountered a GPU error or ran out of memory.</source>
+        <translation>Das lokale Modell hatte einen GPU-Fehler oder zu wenig Speicher.</translation>
+    </message>
+    <message>
+        <source>Retry on CPU instead? Cancel will stop this analysis.</source>
+        <translation>Stattdessen auf der CPU wiederholen? Abbrechen beendet diese Analyse.</translation>
+    </message>
+    <message>
+        <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
+        <translation>[WARN] Wechsel von der GPU auf die CPU abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Switch image analysis to CPU?</source>
+        <translation>Bildanalyse auf die CPU umstellen?</translation>
+    </message>
+    <message>
+        <source>Image analysis failed to start with the GPU backend.</source>
+        <translation>Die Bildanalyse konnte mit dem GPU-Backend nicht starten.</translation>
+    </message>
+    <message>
+        <source>Continue without visual analysis?</source>
+        <translation>Ohne Bildanalyse fortfahren?</translation>
+    </message>
+    <message>
+        <source>Image analysis is unavailable.</source>
+        <translation>Die Bildanalyse ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
+        <translation>Diese Analyse nur mit den Dateinamen fortsetzen? Abbrechen beendet diese Analyse.</translation>
+    </message>
+    <message>
+        <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
+        <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
     </message>
 </context>
 <context>

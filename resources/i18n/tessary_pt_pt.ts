@@ -108,6 +108,18 @@
         <source>Backend installed. Restart Tessary to use local models.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Local model backends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Tessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -721,6 +733,46 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch local AI to CPU?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local model encountered a GPU error or ran out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry on CPU instead? Cancel will stop this analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch image analysis to CPU?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis failed to start with the GPU backend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue without visual analysis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
