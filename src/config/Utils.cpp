@@ -1,5 +1,7 @@
 #include "config/Utils.hpp"
 
+#include "config/NetworkProbeHook.hpp"
+
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
@@ -175,6 +177,7 @@ std::string format_size(std::int64_t bytes)
 
 bool is_network_available()
 {
+    if (const auto answer = NetworkProbeHook::ask()) return *answer;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

@@ -2,8 +2,10 @@
 
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
+#include "config/SystemMessages.hpp"
 #include "config/Utils.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
+#include "llm/LLMDownloader.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/VisualModelCatalog.hpp"
 #include "records/VisualModelIds.hpp"
@@ -11,6 +13,7 @@
 #include "ui/CustomApiDialog.hpp"
 #include "ui/CustomLLMDialog.hpp"
 #include "ui/DialogUtils.hpp"
+#include "ui/DownloadProgressStyle.hpp"
 #include "ui/LLMSelectionVisualBackendModel.hpp"
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -201,6 +205,11 @@ LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QD
 
 LLMSelectionDialog::~LLMSelectionDialog()
 {
+    // Before the widgets go: queued results posted until the threads end are
+    // dropped with the dialog.
+    stop_download_probe();
+    if (downloader && is_downloading.load()) downloader->cancel_download();
+    downloader.reset();
     if (!selection_accepted) Utils::set_llm_storage_directory_override(initial_llm_storage_dir);
     SecureErase::wipe(openai_api_key);
     SecureErase::wipe(gemini_api_key);
@@ -241,6 +250,9 @@ void LLMSelectionDialog::setup_ui()
     status_label = new QLabel(content);
     status_label->setObjectName(QStringLiteral("llmSelectionStatus"));
     status_label->setWordWrap(true);
+    // A server's reason may hold "<": shown as it is, never as markup.
+    status_label->setTextFormat(Qt::PlainText);
+    status_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_label);
 
     auto* toggle_row = new QHBoxLayout();
@@ -491,8 +503,7 @@ QWidget* LLMSelectionDialog::build_downloads_section()
     local_download_area = new QWidget(downloads_container);
     local_download_area->setObjectName(QStringLiteral("localDownloadArea"));
     local_download_area->setVisible(false);
-    auto* download_layout = new QVBoxLayout(local_download_area);
-    download_layout->setContentsMargins(0, 0, 0, 0);
+    build_local_download_area();
     layout->addWidget(local_download_area);
 
     visual_models_group = new QGroupBox(tr_text("Image analysis models"), downloads_container);
@@ -753,11 +764,9 @@ void LLMSelectionDialog::update_local_choice_ui()
     const bool idle = !is_downloading.load();
     local_model_combo->setEnabled(idle);
     llm_source_tabs->setTabEnabled(kApiTab, idle);
-    // Model downloads are not offered yet: a built-in model is usable exactly
-    // when its file is already present.
-    const bool ready = resolve_downloaded_builtin_llm_path(llm_choice).has_value();
-    set_ok_enabled(ready);
-    set_status_message(ready ? tr_text("Model ready.") : tr_text("Download required."));
+    refresh_downloader();
+    update_download_info();
+    apply_download_status();
 }
 
 void LLMSelectionDialog::update_openai_fields_state()
@@ -806,7 +815,7 @@ bool LLMSelectionDialog::selection_complete() const
     case LLMChoice::Unset:
         return false;
     default:
-        return is_builtin(llm_choice) && resolve_downloaded_builtin_llm_path(llm_choice).has_value();
+        return is_builtin(llm_choice) && builtin_ready && !is_downloading.load();
     }
 }
 
@@ -916,6 +925,7 @@ void LLMSelectionDialog::handle_storage_dir_changed(const QString& text)
 {
     llm_storage_dir = text.trimmed().toStdString();
     apply_model_storage_dir_override();
+    if (!is_downloading.load()) downloader.reset();
     update_ui_for_choice();
 }
 
@@ -1130,4 +1140,447 @@ std::string LLMSelectionDialog::get_selected_visual_model_id() const
 const VisualModelDescriptor* LLMSelectionDialog::selected_visual_model_descriptor() const
 {
     return LLMSelectionVisualBackendModel::selected_visual_model_descriptor(visual_model_id);
+}
+
+namespace {
+
+QString format_markup_label(const QString& label, const QString& value, const QString& color)
+{
+    return QStringLiteral("<b>%1:</b> <span style=\"color:%2\">%3</span>").arg(label, color, value.toHtmlEscaped());
+}
+
+std::int64_t local_file_size_or_zero(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(Utils::utf8_to_path(path), ec);
+    return ec ? 0 : static_cast<std::int64_t>(size);
+}
+
+constexpr int kProbeDelayMs = 250;
+
+} // namespace
+
+void LLMSelectionDialog::build_local_download_area()
+{
+    auto* layout = new QVBoxLayout(local_download_area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    file_size_label = new QLabel(local_download_area);
+    file_size_label->setObjectName(QStringLiteral("localDownloadFileSize"));
+    file_size_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(file_size_label);
+    progress_bar = new QProgressBar(local_download_area);
+    progress_bar->setObjectName(QStringLiteral("localDownloadProgress"));
+    DownloadProgressStyle::configure(progress_bar);
+    progress_bar->setVisible(false);
+    layout->addWidget(progress_bar);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    download_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")), local_download_area);
+    download_button->setObjectName(QStringLiteral("downloadModelButton"));
+    download_button->setEnabled(false);
+    delete_download_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete")), local_download_area);
+    delete_download_button->setObjectName(QStringLiteral("deleteDownloadedModelButton"));
+    delete_download_button->setEnabled(false);
+    row->addWidget(download_button);
+    row->addWidget(delete_download_button);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->setAlignment(row, Qt::AlignLeft);
+    setup_download_details(download_details, local_download_area, QStringLiteral("localDownloadDetails"));
+    layout->addWidget(download_details.container);
+    connect(download_button, &QPushButton::clicked, this, [this] { start_download(); });
+    connect(delete_download_button, &QPushButton::clicked, this, [this] { handle_delete_download(); });
+
+    probe_timer = new QTimer(this);
+    probe_timer->setSingleShot(true);
+    probe_timer->setInterval(kProbeDelayMs);
+    connect(probe_timer, &QTimer::timeout, this, [this] { run_download_probe(false); });
+}
+
+void LLMSelectionDialog::setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name)
+{
+    details.container = new QWidget(parent);
+    details.container->setObjectName(object_name);
+    auto* layout = new QVBoxLayout(details.container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    details.toggle = new QToolButton(details.container);
+    details.toggle->setObjectName(object_name + QStringLiteral("Toggle"));
+    details.toggle->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
+    details.toggle->setCheckable(true);
+    details.toggle->setArrowType(Qt::RightArrow);
+    details.toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    apply_download_toggle_style(details.toggle);
+    layout->addWidget(details.toggle, 0, Qt::AlignLeft);
+    details.content = new QWidget(details.container);
+    details.content->setObjectName(object_name + QStringLiteral("Content"));
+    auto* content_layout = new QVBoxLayout(details.content);
+    content_layout->setContentsMargins(18, 0, 0, 0);
+    const std::pair<QLabel**, const char*> labels[] = {{&details.remote_url_label, "RemoteUrl"},
+                                                       {&details.local_path_label, "LocalPath"},
+                                                       {&details.metadata_label, "Metadata"}};
+    for (const auto& [slot, suffix] : labels) {
+        auto* label = new QLabel(details.content);
+        label->setObjectName(object_name + QLatin1String(suffix));
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        content_layout->addWidget(label);
+        *slot = label;
+    }
+    layout->addWidget(details.content);
+    details.content->setVisible(false);
+    QWidget* content = details.content;
+    QToolButton* toggle = details.toggle;
+    connect(toggle, &QToolButton::toggled, this, [this, content, toggle](bool checked) {
+        content->setVisible(checked);
+        toggle->setArrowType(checked ? Qt::DownArrow : Qt::RightArrow);
+        toggle->setText(checked ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Hide details")) : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
+        adjust_dialog_size();
+    });
+}
+
+void LLMSelectionDialog::refresh_downloader()
+{
+    const std::string key = default_llm_download_env_var_for_choice(llm_choice);
+    if (key.empty()) {
+        if (!is_downloading.load()) downloader.reset();
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Unsupported LLM selection.")));
+        return;
+    }
+    const auto url = Utils::getenv_utf8(key.c_str());
+    if (!url) {
+        if (!is_downloading.load()) downloader.reset();
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1).")).arg(QString::fromStdString(key)));
+        return;
+    }
+    std::optional<std::filesystem::path> chosen = resolve_downloaded_builtin_llm_path(llm_choice);
+    if (!chosen) chosen = preferred_builtin_llm_path(llm_choice);
+    const std::string destination = chosen ? Utils::path_to_utf8(*chosen) : std::string();
+    const bool needs_new = !downloader || downloader->get_download_url() != *url ||
+                           (!destination.empty() && destination != downloader->get_download_destination());
+    if (needs_new) {
+        if (is_downloading.load()) return;
+        try {
+            downloader = std::make_shared<LLMDownloader>(*url, destination);
+        } catch (const std::exception& e) {
+            downloader.reset();
+            set_status_message(QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    // A partial file can be resumed only when the server offers ranges: the
+    // header probe tells, on a worker once the fields settle.
+    if (!is_downloading.load() && !downloader->is_inited() &&
+        downloader->get_local_download_status() == LLMDownloader::Partial) {
+        schedule_download_probe();
+    }
+}
+
+void LLMSelectionDialog::schedule_download_probe()
+{
+    if (probe_timer) probe_timer->start();
+}
+
+void LLMSelectionDialog::stop_download_probe()
+{
+    if (probe_timer) probe_timer->stop();
+    if (probing) probing->cancel_download();
+    if (probe_thread.joinable()) probe_thread.join();
+    probing.reset();
+}
+
+void LLMSelectionDialog::run_download_probe(bool then_start)
+{
+    if (!downloader || is_downloading.load()) return;
+    if (probe_thread.joinable()) {
+        if (probing) {
+            // One probe at a time; try again once it has ended.
+            if (then_start) {
+                QTimer::singleShot(100, this, [this] { start_download(); });
+            } else {
+                schedule_download_probe();
+            }
+            return;
+        }
+        probe_thread.join();
+    }
+    probe_starts_download = then_start;
+    const std::string url = downloader->get_download_url();
+    const std::string destination = downloader->get_download_destination();
+    try {
+        probing = std::make_shared<LLMDownloader>(url, destination);
+    } catch (const std::exception& e) {
+        if (then_start) DialogUtils::show_error_dialog(this, e.what());
+        return;
+    }
+    if (then_start) download_button->setEnabled(false);
+    std::shared_ptr<LLMDownloader> candidate = probing;
+    probe_thread = std::thread([this, candidate, then_start] {
+        bool online = true;
+        std::string error;
+        if (then_start) online = Utils::is_network_available();
+        if (online) {
+            try {
+                candidate->init_if_needed(true);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, candidate, online, error, then_start] {
+                if (probing == candidate) probing.reset();
+                const bool current = downloader && !is_downloading.load() &&
+                                     downloader->get_download_url() == candidate->get_download_url() &&
+                                     downloader->get_download_destination() == candidate->get_download_destination();
+                if (!current) {
+                    if (is_builtin(llm_choice)) update_local_choice_ui();
+                    return;
+                }
+                if (then_start) {
+                    if (!online) {
+                        DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
+                        update_local_choice_ui();
+                        return;
+                    }
+                    if (!error.empty()) {
+                        DialogUtils::show_error_dialog(this, error);
+                        update_local_choice_ui();
+                        return;
+                    }
+                } else if (!error.empty()) {
+                    downloader.reset();
+                    set_status_message(QString::fromStdString(error));
+                    update_ui_for_choice();
+                    return;
+                }
+                // The probed downloader replaces the idle one: same URL and
+                // file, and it knows the server's answer.
+                downloader = candidate;
+                if (then_start) {
+                    begin_transfer();
+                } else {
+                    update_download_info();
+                    apply_download_status();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LLMSelectionDialog::update_download_info()
+{
+    const QString text_color = palette().color(QPalette::Text).name();
+    if (const DefaultLlmEntry* row = default_llm_entry_for_choice(llm_choice)) {
+        QStringList lines{format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model")), default_llm_name(*row), text_color),
+                          format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")), tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF text model")), text_color),
+                          format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")), QStringLiteral("llama.cpp"), text_color)};
+        if (row->shared_visual_model_id != nullptr) {
+            lines << format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")), QString::fromUtf8(row->shared_visual_model_id),
+                                         text_color);
+        }
+        download_details.metadata_label->setText(lines.join(QStringLiteral("<br>")));
+    }
+    if (!downloader) {
+        download_details.remote_url_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL: unknown")));
+        download_details.local_path_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path: unavailable")));
+        file_size_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+        return;
+    }
+    const std::string destination = downloader->get_download_destination();
+    download_details.remote_url_label->setText(format_markup_label(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")), QString::fromStdString(downloader->get_download_url()), QStringLiteral("#1565c0")));
+    download_details.local_path_label->setText(
+        format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")), QString::fromStdString(destination), QStringLiteral("#2e7d32")));
+    std::int64_t size = downloader->get_real_content_length();
+    const int local = downloader->get_local_download_status();
+    if (local == LLMDownloader::Invalid || (size <= 0 && local == LLMDownloader::Complete)) {
+        size = local_file_size_or_zero(destination);
+    }
+    file_size_label->setText(size > 0 ? format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
+                                                            QString::fromStdString(Utils::format_size(size)),
+                                                            QStringLiteral("#333"))
+                                      : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+}
+
+void LLMSelectionDialog::apply_download_status()
+{
+    builtin_ready = false;
+    const bool idle = !is_downloading.load();
+    if (!downloader) {
+        set_ok_enabled(false);
+        progress_bar->setVisible(false);
+        download_button->setVisible(true);
+        download_button->setEnabled(false);
+        delete_download_button->setEnabled(false);
+        return;
+    }
+    if (!idle) {
+        // A running transfer owns the area until its callbacks end it.
+        set_ok_enabled(false);
+        return;
+    }
+    switch (downloader->get_download_status()) {
+    case LLMDownloader::Partial:
+        progress_bar->setVisible(true);
+        download_button->setVisible(true);
+        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
+        download_button->setEnabled(idle);
+        delete_download_button->setVisible(true);
+        delete_download_button->setEnabled(true);
+        set_ok_enabled(false);
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Partial download detected. You can resume.")));
+        break;
+    case LLMDownloader::Invalid:
+        progress_bar->setVisible(false);
+        progress_bar->setValue(0);
+        download_button->setVisible(true);
+        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        download_button->setEnabled(idle);
+        delete_download_button->setVisible(true);
+        delete_download_button->setEnabled(true);
+        set_ok_enabled(false);
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloaded file is invalid or incomplete. Delete it and download again.")));
+        break;
+    case LLMDownloader::Complete:
+        progress_bar->setVisible(true);
+        progress_bar->setValue(100);
+        download_button->setEnabled(false);
+        download_button->setVisible(false);
+        delete_download_button->setVisible(true);
+        delete_download_button->setEnabled(true);
+        builtin_ready = true;
+        set_ok_enabled(true);
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ready.")));
+        break;
+    default:
+        progress_bar->setVisible(false);
+        progress_bar->setValue(0);
+        download_button->setVisible(true);
+        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        download_button->setEnabled(idle);
+        delete_download_button->setVisible(true);
+        delete_download_button->setEnabled(false);
+        set_ok_enabled(false);
+        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
+        break;
+    }
+}
+
+void LLMSelectionDialog::start_download()
+{
+    if (!downloader || is_downloading.load()) return;
+    // The network check and the header probe run on a worker; the transfer
+    // starts when they post back.
+    run_download_probe(true);
+}
+
+void LLMSelectionDialog::begin_transfer()
+{
+    if (!downloader || is_downloading.load()) return;
+    is_downloading = true;
+    update_local_download_choice_enabled_state();
+    download_button->setEnabled(false);
+    // Delete also stops the running transfer.
+    delete_download_button->setEnabled(true);
+    progress_bar->setVisible(true);
+    set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    progress_bar->setValue(0);
+    set_ok_enabled(false);
+
+    // The callbacks run on the download thread: each posts a closure to the
+    // dialog, which drops them once it is gone.
+    auto last_status = std::make_shared<std::string>();
+    downloader->start_download(
+        [this](double fraction) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, fraction] {
+                    progress_bar->setVisible(true);
+                    progress_bar->setValue(static_cast<int>(fraction * 100));
+                },
+                Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    is_downloading = false;
+                    update_local_download_choice_enabled_state();
+                    set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
+                    update_ui_for_choice();
+                },
+                Qt::QueuedConnection);
+        },
+        [this, last_status](const std::string& text) {
+            // Every transfer tick sends a line; only a changed one is posted.
+            if (text == *last_status) return;
+            *last_status = text;
+            const QString line = QString::fromStdString(text);
+            QMetaObject::invokeMethod(this, [this, line] { set_status_message(line); }, Qt::QueuedConnection);
+        },
+        [this](const std::string& text) {
+            const QString reason = QString::fromStdString(text);
+            QMetaObject::invokeMethod(
+                this,
+                [this, reason] {
+                    is_downloading = false;
+                    update_local_download_choice_enabled_state();
+                    progress_bar->setVisible(false);
+                    download_button->setEnabled(true);
+                    set_status_message(reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
+                                           ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
+                                           : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                    builtin_ready = false;
+                    set_ok_enabled(false);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void LLMSelectionDialog::handle_delete_download()
+{
+    if (!downloader || downloader->get_download_destination().empty()) return;
+    if (!confirm_delete(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete downloaded model?")),
+                        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?")).arg(default_llm_label_for_choice(llm_choice)))) {
+        return;
+    }
+    const std::string destination = downloader->get_download_destination();
+    const std::string partial = downloader->get_partial_download_destination();
+    // The downloader cancels and joins its thread when destroyed, so a
+    // transfer that was about to end cannot bring the files back.
+    stop_download_probe();
+    downloader.reset();
+    is_downloading = false;
+    update_local_download_choice_enabled_state();
+
+    bool failed = false;
+    bool removed = false;
+    for (const std::string& file : {destination, partial, destination + ".tsry.meta"}) {
+        std::error_code ec;
+        const auto path = Utils::utf8_to_path(file);
+        const auto status = std::filesystem::symlink_status(path, ec);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (ec) {
+            failed = true;
+            continue;
+        }
+        if (std::filesystem::remove(path, ec) && !ec) {
+            removed = true;
+        } else {
+            failed = true;
+        }
+    }
+    const QString result = failed    ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Failed to delete downloaded model."))
+                           : removed ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Deleted downloaded model."))
+                                     : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "No downloaded model found to delete."));
+    // The table pass below usually replaces the line; the outcome stays
+    // readable on the dialog.
+    setProperty("lastDeleteResult", result);
+    set_status_message(result);
+    update_local_choice_ui();
 }

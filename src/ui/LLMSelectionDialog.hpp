@@ -6,7 +6,9 @@
 #include <QDialog>
 
 #include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +16,9 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QTimer;
+class LLMDownloader;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
@@ -63,7 +68,28 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The collapsible details block of one download area.
+    struct DownloadDetails {
+        QWidget* container = nullptr;
+        QWidget* content = nullptr;
+        QToolButton* toggle = nullptr;
+        QLabel* remote_url_label = nullptr;
+        QLabel* local_path_label = nullptr;
+        QLabel* metadata_label = nullptr;
+    };
+
     void setup_ui();
+    void build_local_download_area();
+    void setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name);
+    void refresh_downloader();
+    void update_download_info();
+    void apply_download_status();
+    void schedule_download_probe();
+    void run_download_probe(bool then_start);
+    void begin_transfer();
+    void start_download();
+    void handle_delete_download();
+    void stop_download_probe();
     QWidget* build_local_tab();
     QWidget* build_api_tab();
     QWidget* build_key_form(bool gemini);
@@ -165,5 +191,18 @@ private:
     QLabel* openai_key_link_label = nullptr;
     QLabel* gemini_key_note_label = nullptr;
     QLabel* gemini_key_link_label = nullptr;
+    QLabel* file_size_label = nullptr;
+    QProgressBar* progress_bar = nullptr;
+    QPushButton* download_button = nullptr;
+    QPushButton* delete_download_button = nullptr;
+    DownloadDetails download_details;
+    std::shared_ptr<LLMDownloader> downloader;
+    // The header probe of a partial file, and the network check and probe
+    // before a start, run here so the dialog never waits for the network.
+    std::thread probe_thread;
+    std::shared_ptr<LLMDownloader> probing;
+    QTimer* probe_timer = nullptr;
+    bool probe_starts_download = false;
+    bool builtin_ready = false;
     std::atomic<bool> is_downloading{false};
 };
