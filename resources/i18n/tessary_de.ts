@@ -816,6 +816,18 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>No downloaded model found to delete.</source>
         <translation>Kein heruntergeladenes Modell zum Löschen gefunden.</translation>
     </message>
+    <message>
+        <source>GGUF vision projector</source>
+        <translation>GGUF-Bildprojektor</translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable.</source>
+        <translation>Umgebungsvariable für die Download-URL fehlt.</translation>
+    </message>
+    <message>
+        <source>This file is also the chosen text model; it will no longer be available.</source>
+        <translation>Diese Datei ist auch das gewählte Textmodell; es steht danach nicht mehr zur Verfügung.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

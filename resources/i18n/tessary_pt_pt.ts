@@ -803,6 +803,18 @@ Select a more specific destination folder or reorganize this branch.</source>
         <source>No downloaded model found to delete.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GGUF vision projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is also the chosen text model; it will no longer be available.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -210,6 +210,11 @@ LLMSelectionDialog::~LLMSelectionDialog()
     stop_download_probe();
     if (downloader && is_downloading.load()) downloader->cancel_download();
     downloader.reset();
+    for (auto& entry : visual_downloads) {
+        stop_entry_probe(*entry);
+        if (entry->downloader && entry->is_downloading.load()) entry->downloader->cancel_download();
+        entry->downloader.reset();
+    }
     if (!selection_accepted) Utils::set_llm_storage_directory_override(initial_llm_storage_dir);
     SecureErase::wipe(openai_api_key);
     SecureErase::wipe(gemini_api_key);
@@ -536,6 +541,14 @@ QWidget* LLMSelectionDialog::build_downloads_section()
     visual_row->addWidget(visual_label);
     visual_row->addWidget(visual_backend_combo, 1);
     visual_layout->addLayout(visual_row);
+    for (const VisualModelDescriptor& descriptor : visual_model_descriptors()) {
+        for (const VisualModelArtifactDescriptor& artifact : descriptor.artifacts) {
+            auto entry = std::make_unique<VisualLlmDownloadEntry>();
+            setup_visual_llm_download_entry(*entry, visual_models_group, descriptor, artifact);
+            visual_layout->addWidget(entry->group_box);
+            visual_downloads.push_back(std::move(entry));
+        }
+    }
     layout->addWidget(visual_models_group);
 
     refresh_visual_backend_combo();
@@ -678,6 +691,7 @@ void LLMSelectionDialog::update_ui_for_choice()
     update_custom_choice_ui();
     update_custom_api_choice_ui();
     if (is_builtin(llm_choice)) update_local_choice_ui();
+    update_visual_llm_downloads();
     adjust_dialog_size();
 }
 
@@ -926,6 +940,9 @@ void LLMSelectionDialog::handle_storage_dir_changed(const QString& text)
     llm_storage_dir = text.trimmed().toStdString();
     apply_model_storage_dir_override();
     if (!is_downloading.load()) downloader.reset();
+    for (auto& entry : visual_downloads) {
+        if (!entry->is_downloading.load()) entry->downloader.reset();
+    }
     update_ui_for_choice();
 }
 
@@ -1124,7 +1141,7 @@ void LLMSelectionDialog::handle_visual_backend_changed(int index)
 {
     if (index < 0) return;
     visual_model_id = visual_backend_combo->itemData(index).toString().toStdString();
-    update_visual_backend_selection();
+    update_visual_llm_downloads();
     adjust_dialog_size();
 }
 
@@ -1583,4 +1600,430 @@ void LLMSelectionDialog::handle_delete_download()
     setProperty("lastDeleteResult", result);
     set_status_message(result);
     update_local_choice_ui();
+}
+
+void LLMSelectionDialog::setup_visual_llm_download_entry(VisualLlmDownloadEntry& entry, QWidget* parent,
+                                                         const VisualModelDescriptor& descriptor,
+                                                         const VisualModelArtifactDescriptor& artifact)
+{
+    entry.descriptor = &descriptor;
+    entry.artifact = &artifact;
+    entry.env_var = artifact.download_url_env_var != nullptr ? artifact.download_url_env_var : "";
+    entry.model_id = descriptor.id;
+    const QString title = QCoreApplication::translate("VisualModelCatalog", artifact.display_label);
+    entry.display_label = title.toStdString();
+    const QString suffix = QString::fromStdString(entry.env_var);
+
+    entry.group_box = new QGroupBox(title, parent);
+    entry.group_box->setObjectName(QStringLiteral("visualDownload_%1").arg(suffix));
+    auto* layout = new QVBoxLayout(entry.group_box);
+    layout->setSpacing(6);
+    setup_download_details(entry.details, entry.group_box, QStringLiteral("visualDownloadDetails_%1").arg(suffix));
+    const QString text_color = palette().color(QPalette::Text).name();
+    const QString kind = artifact.kind == VisualModelArtifactKind::Projector
+                             ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF vision projector"))
+                             : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF text model"));
+    entry.details.metadata_label->setText(
+        QStringList{format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")),
+                                        QString::fromStdString(entry.model_id), text_color),
+                    format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")), kind,
+                                        text_color),
+                    format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")),
+                                        QStringLiteral("llama.cpp (MTMD)"), text_color)}
+            .join(QStringLiteral("<br>")));
+
+    entry.file_size_label = new QLabel(entry.group_box);
+    entry.file_size_label->setObjectName(QStringLiteral("visualDownloadFileSize_%1").arg(suffix));
+    entry.file_size_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    entry.status_label = new QLabel(entry.group_box);
+    entry.status_label->setObjectName(QStringLiteral("visualDownloadStatus_%1").arg(suffix));
+    entry.status_label->setTextFormat(Qt::PlainText);
+    entry.status_label->setWordWrap(true);
+    entry.status_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    entry.progress_bar = new QProgressBar(entry.group_box);
+    entry.progress_bar->setObjectName(QStringLiteral("visualDownloadProgress_%1").arg(suffix));
+    DownloadProgressStyle::configure(entry.progress_bar);
+    entry.progress_bar->setVisible(false);
+    entry.download_button =
+        new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")), entry.group_box);
+    entry.download_button->setObjectName(QStringLiteral("visualDownloadButton_%1").arg(suffix));
+    entry.download_button->setEnabled(false);
+    entry.delete_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete")), entry.group_box);
+    entry.delete_button->setObjectName(QStringLiteral("visualDeleteButton_%1").arg(suffix));
+    entry.delete_button->setEnabled(false);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(entry.download_button);
+    row->addWidget(entry.delete_button);
+    row->addStretch(1);
+    layout->addWidget(entry.file_size_label);
+    layout->addWidget(entry.status_label);
+    layout->addWidget(entry.progress_bar);
+    layout->addLayout(row);
+    layout->setAlignment(row, Qt::AlignLeft);
+    layout->addWidget(entry.details.container);
+    VisualLlmDownloadEntry* target = &entry;
+    connect(entry.download_button, &QPushButton::clicked, this, [this, target] { start_visual_llm_download(*target); });
+    connect(entry.delete_button, &QPushButton::clicked, this,
+            [this, target] { handle_delete_visual_download(*target); });
+}
+
+void LLMSelectionDialog::update_visual_llm_downloads()
+{
+    if (visual_models_group == nullptr) return;
+    update_visual_backend_selection();
+    const VisualModelDescriptor* selected = selected_visual_model_descriptor();
+    const std::string selected_id = selected != nullptr ? selected->id : std::string();
+    for (auto& entry : visual_downloads) {
+        const bool shown = entry->model_id == selected_id;
+        entry->group_box->setVisible(shown);
+        if (!shown) continue;
+        refresh_visual_llm_download_entry(*entry);
+        update_visual_llm_download_entry(*entry);
+    }
+}
+
+void LLMSelectionDialog::refresh_visual_llm_download_entry(VisualLlmDownloadEntry& entry)
+{
+    entry.resolved_path.reset();
+    entry.details.remote_url_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL: unknown")));
+    entry.details.local_path_label->setText(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path: unavailable")));
+    entry.file_size_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+    const bool busy = entry.is_downloading.load();
+    if (entry.env_var.empty()) {
+        if (!busy) entry.downloader.reset();
+        entry.status_label->setText(
+            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable.")));
+        entry.download_button->setEnabled(false);
+        return;
+    }
+    const auto url = Utils::getenv_utf8(entry.env_var.c_str());
+    if (!url) {
+        if (!busy) entry.downloader.reset();
+        entry.status_label->setText(
+            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1)."))
+                .arg(QString::fromStdString(entry.env_var)));
+        entry.download_button->setEnabled(false);
+        return;
+    }
+    entry.details.remote_url_label->setText(format_markup_label(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")), QString::fromStdString(*url),
+        QStringLiteral("#1565c0")));
+    std::string storage;
+    try {
+        storage = Utils::path_to_utf8(visual_artifact_storage_path(*entry.descriptor, *entry.artifact));
+        entry.resolved_path = resolve_visual_artifact_path(*entry.descriptor, *entry.artifact, *url);
+    } catch (const std::exception& e) {
+        if (!busy) entry.downloader.reset();
+        entry.status_label->setText(QString::fromStdString(e.what()));
+        return;
+    }
+    if (entry.downloader && entry.downloader->get_download_url() != *url) {
+        if (busy) return;
+        entry.downloader->set_download_url(*url);
+    } else if (!entry.downloader) {
+        try {
+            entry.downloader = std::make_shared<LLMDownloader>(*url, storage);
+        } catch (const std::exception& e) {
+            entry.status_label->setText(QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    const std::string local = entry.resolved_path ? Utils::path_to_utf8(*entry.resolved_path)
+                                                  : entry.downloader->get_download_destination();
+    entry.details.local_path_label->setText(format_markup_label(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")), QString::fromStdString(local),
+        QStringLiteral("#2e7d32")));
+    if (!busy && !entry.resolved_path && !entry.downloader->is_inited() && !entry.probing &&
+        entry.downloader->get_local_download_status() == LLMDownloader::Partial) {
+        probe_visual_llm_download_entry(entry, false);
+    }
+}
+
+void LLMSelectionDialog::update_visual_llm_download_entry(VisualLlmDownloadEntry& entry)
+{
+    if (!entry.downloader) {
+        entry.progress_bar->setVisible(false);
+        entry.download_button->setVisible(true);
+        entry.download_button->setEnabled(false);
+        entry.delete_button->setVisible(true);
+        entry.delete_button->setEnabled(false);
+        return;
+    }
+    const std::string destination = entry.downloader->get_download_destination();
+    entry.details.remote_url_label->setText(format_markup_label(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")),
+        QString::fromStdString(entry.downloader->get_download_url()), QStringLiteral("#1565c0")));
+    entry.details.local_path_label->setText(format_markup_label(
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")),
+        QString::fromStdString(entry.resolved_path ? Utils::path_to_utf8(*entry.resolved_path) : destination),
+        QStringLiteral("#2e7d32")));
+    std::int64_t size = 0;
+    const int local = entry.downloader->get_local_download_status();
+    if (entry.resolved_path) {
+        size = local_file_size_or_zero(Utils::path_to_utf8(*entry.resolved_path));
+    } else {
+        size = entry.downloader->get_real_content_length();
+        if (local == LLMDownloader::Invalid || (size <= 0 && local == LLMDownloader::Complete)) {
+            size = local_file_size_or_zero(destination);
+        }
+    }
+    entry.file_size_label->setText(
+        size >= 1 ? format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
+                                        QString::fromStdString(Utils::format_size(size)), QStringLiteral("#333"))
+                  : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+    const bool idle = !entry.is_downloading.load();
+    if (!idle) return;
+    const int status = entry.resolved_path ? static_cast<int>(LLMDownloader::Complete)
+                                           : entry.downloader->get_download_status();
+    switch (status) {
+    case LLMDownloader::Partial:
+        entry.progress_bar->setVisible(true);
+        entry.download_button->setVisible(true);
+        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
+        entry.download_button->setEnabled(idle);
+        entry.delete_button->setVisible(true);
+        entry.delete_button->setEnabled(true);
+        entry.status_label->setText(
+            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Partial download detected. You can resume.")));
+        break;
+    case LLMDownloader::Invalid:
+        entry.progress_bar->setVisible(false);
+        entry.progress_bar->setValue(0);
+        entry.download_button->setVisible(true);
+        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        entry.download_button->setEnabled(idle);
+        entry.delete_button->setVisible(true);
+        entry.delete_button->setEnabled(true);
+        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP(
+            "LLMSelectionDialog", "Downloaded file is invalid or incomplete. Delete it and download again.")));
+        break;
+    case LLMDownloader::Complete:
+        entry.progress_bar->setVisible(true);
+        entry.progress_bar->setValue(100);
+        entry.download_button->setEnabled(false);
+        entry.download_button->setVisible(false);
+        entry.delete_button->setVisible(true);
+        entry.delete_button->setEnabled(true);
+        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ready.")));
+        break;
+    default:
+        entry.progress_bar->setVisible(false);
+        entry.progress_bar->setValue(0);
+        entry.download_button->setVisible(true);
+        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        entry.download_button->setEnabled(idle);
+        entry.delete_button->setVisible(true);
+        entry.delete_button->setEnabled(false);
+        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
+        break;
+    }
+}
+
+void LLMSelectionDialog::stop_entry_probe(VisualLlmDownloadEntry& entry)
+{
+    if (entry.probing) entry.probing->cancel_download();
+    if (entry.probe_thread.joinable()) entry.probe_thread.join();
+    entry.probing.reset();
+}
+
+void LLMSelectionDialog::probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start)
+{
+    if (!entry.downloader || entry.is_downloading.load() || entry.probing) return;
+    if (entry.probe_thread.joinable()) entry.probe_thread.join();
+    try {
+        entry.probing = std::make_shared<LLMDownloader>(entry.downloader->get_download_url(),
+                                                        entry.downloader->get_download_destination());
+    } catch (const std::exception& e) {
+        if (then_start) DialogUtils::show_error_dialog(this, e.what());
+        return;
+    }
+    if (then_start) entry.download_button->setEnabled(false);
+    std::shared_ptr<LLMDownloader> candidate = entry.probing;
+    VisualLlmDownloadEntry* target = &entry;
+    entry.probe_thread = std::thread([this, target, candidate, then_start] {
+        const bool online = !then_start || Utils::is_network_available();
+        std::string error;
+        if (online) {
+            try {
+                candidate->init_if_needed(true);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, candidate, online, error, then_start] {
+                VisualLlmDownloadEntry& entry = *target;
+                if (entry.probing == candidate) entry.probing.reset();
+                const bool current = entry.downloader && !entry.is_downloading.load() &&
+                                     entry.downloader->get_download_url() == candidate->get_download_url() &&
+                                     entry.downloader->get_download_destination() ==
+                                         candidate->get_download_destination();
+                if (current && then_start && !online) {
+                    DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
+                } else if (current && then_start && !error.empty()) {
+                    DialogUtils::show_error_dialog(this, error);
+                } else if (current && !error.empty()) {
+                    entry.downloader.reset();
+                    entry.status_label->setText(QString::fromStdString(error));
+                    update_visual_llm_download_entry(entry);
+                    return;
+                } else if (current) {
+                    entry.downloader = candidate;
+                    if (then_start) {
+                        begin_visual_transfer(entry);
+                        return;
+                    }
+                }
+                if (!entry.group_box->isHidden()) update_visual_llm_download_entry(entry);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LLMSelectionDialog::start_visual_llm_download(VisualLlmDownloadEntry& entry)
+{
+    if (!entry.downloader || entry.is_downloading.load()) return;
+    if (entry.probing) {
+        VisualLlmDownloadEntry* target = &entry;
+        QTimer::singleShot(100, this, [this, target] { start_visual_llm_download(*target); });
+        return;
+    }
+    probe_visual_llm_download_entry(entry, true);
+}
+
+void LLMSelectionDialog::begin_visual_transfer(VisualLlmDownloadEntry& entry)
+{
+    entry.is_downloading = true;
+    entry.download_button->setEnabled(false);
+    entry.delete_button->setEnabled(true);
+    entry.progress_bar->setVisible(true);
+    entry.progress_bar->setValue(0);
+    entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    // Never touches the choice, the tabs or OK: a visual download runs beside
+    // everything else.
+    VisualLlmDownloadEntry* target = &entry;
+    auto last_status = std::make_shared<std::string>();
+    entry.downloader->start_download(
+        [this, target](double fraction) {
+            QMetaObject::invokeMethod(
+                this,
+                [target, fraction] {
+                    target->progress_bar->setVisible(true);
+                    target->progress_bar->setValue(static_cast<int>(fraction * 100));
+                },
+                Qt::QueuedConnection);
+        },
+        [this, target] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, target] {
+                    target->is_downloading = false;
+                    target->status_label->setText(
+                        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
+                    refresh_visual_llm_download_entry(*target);
+                    update_visual_llm_download_entry(*target);
+                },
+                Qt::QueuedConnection);
+        },
+        [this, target, last_status](const std::string& text) {
+            if (text == *last_status) return;
+            *last_status = text;
+            const QString line = QString::fromStdString(text);
+            QMetaObject::invokeMethod(
+                this, [target, line] { target->status_label->setText(line); }, Qt::QueuedConnection);
+        },
+        [this, target](const std::string& text) {
+            const QString reason = QString::fromStdString(text);
+            QMetaObject::invokeMethod(
+                this,
+                [target, reason] {
+                    target->is_downloading = false;
+                    target->progress_bar->setVisible(false);
+                    target->download_button->setEnabled(true);
+                    target->status_label->setText(
+                        reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
+                            ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
+                            : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+// One more line for the delete question when a file to delete is also the
+// stored or chosen built-in text model (the two areas can share a file).
+QString LLMSelectionDialog::shared_text_model_note(const std::vector<std::string>& files) const
+{
+    for (const LLMChoice choice : {llm_choice, settings.get_llm_choice()}) {
+        if (!is_builtin(choice)) continue;
+        const auto text_model = resolve_downloaded_builtin_llm_path(choice);
+        if (!text_model) continue;
+        for (const std::string& file : files) {
+            std::error_code ec;
+            if (std::filesystem::equivalent(Utils::utf8_to_path(file), *text_model, ec) && !ec) {
+                return tr_text(QT_TRANSLATE_NOOP(
+                    "LLMSelectionDialog", "This file is also the chosen text model; it will no longer be available."));
+            }
+        }
+    }
+    return {};
+}
+
+void LLMSelectionDialog::handle_delete_visual_download(VisualLlmDownloadEntry& entry)
+{
+    if (!entry.downloader || entry.downloader->get_download_destination().empty()) return;
+    const std::string destination = entry.downloader->get_download_destination();
+    std::vector<std::string> candidates;
+    const auto add = [&candidates](const std::string& file) {
+        if (!file.empty() && std::find(candidates.begin(), candidates.end(), file) == candidates.end()) {
+            candidates.push_back(file);
+        }
+    };
+    add(destination);
+    add(entry.downloader->get_partial_download_destination());
+    add(destination + ".tsry.meta");
+    if (entry.resolved_path) {
+        const std::string resolved = Utils::path_to_utf8(*entry.resolved_path);
+        add(resolved);
+        add(resolved + ".part");
+        add(resolved + ".tsry.meta");
+    }
+    QString question = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
+                           .arg(QString::fromStdString(entry.display_label));
+    const QString note = shared_text_model_note({destination, entry.resolved_path
+                                                                  ? Utils::path_to_utf8(*entry.resolved_path)
+                                                                  : destination});
+    if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
+    if (!confirm_delete(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete downloaded model?")), question)) {
+        return;
+    }
+    // Destroying the downloader cancels and joins its transfer first.
+    stop_entry_probe(entry);
+    entry.downloader.reset();
+    entry.is_downloading = false;
+
+    bool removed = false;
+    bool failed = false;
+    for (const std::string& file : candidates) {
+        std::error_code ec;
+        const auto path = Utils::utf8_to_path(file);
+        const auto status = std::filesystem::symlink_status(path, ec);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (ec || !std::filesystem::remove(path, ec) || ec) {
+            failed = true;
+            break;
+        }
+        removed = true;
+    }
+    const QString result =
+        failed    ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Failed to delete downloaded model."))
+        : removed ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Deleted downloaded model."))
+                  : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "No downloaded model found to delete."));
+    entry.status_label->setText(result);
+    entry.group_box->setProperty("lastDeleteResult", result);
+    refresh_visual_llm_download_entry(entry);
+    update_visual_llm_download_entry(entry);
 }

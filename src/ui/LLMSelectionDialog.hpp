@@ -6,7 +6,10 @@
 #include <QDialog>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <thread>
 
@@ -25,6 +28,7 @@ class QShowEvent;
 class QTabWidget;
 class QToolButton;
 struct VisualModelDescriptor;
+struct VisualModelArtifactDescriptor;
 class Settings;
 
 // The choice of the language model: a built-in local model, a custom local
@@ -78,8 +82,41 @@ private:
         QLabel* metadata_label = nullptr;
     };
 
+    // One file of a built-in visual model, with its own downloader.
+    struct VisualLlmDownloadEntry {
+        const VisualModelDescriptor* descriptor = nullptr;
+        const VisualModelArtifactDescriptor* artifact = nullptr;
+        std::string env_var;
+        std::string model_id;
+        std::string display_label;
+        QGroupBox* group_box = nullptr;
+        DownloadDetails details;
+        QLabel* file_size_label = nullptr;
+        QLabel* status_label = nullptr;
+        QProgressBar* progress_bar = nullptr;
+        QPushButton* download_button = nullptr;
+        QPushButton* delete_button = nullptr;
+        std::shared_ptr<LLMDownloader> downloader;
+        std::optional<std::filesystem::path> resolved_path;
+        std::atomic<bool> is_downloading{false};
+        std::thread probe_thread;
+        std::shared_ptr<LLMDownloader> probing;
+    };
+
     void setup_ui();
     void build_local_download_area();
+    void setup_visual_llm_download_entry(VisualLlmDownloadEntry& entry, QWidget* parent,
+                                         const VisualModelDescriptor& descriptor,
+                                         const VisualModelArtifactDescriptor& artifact);
+    void update_visual_llm_downloads();
+    void refresh_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
+    void update_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
+    void probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start);
+    void start_visual_llm_download(VisualLlmDownloadEntry& entry);
+    void begin_visual_transfer(VisualLlmDownloadEntry& entry);
+    void handle_delete_visual_download(VisualLlmDownloadEntry& entry);
+    static void stop_entry_probe(VisualLlmDownloadEntry& entry);
+    QString shared_text_model_note(const std::vector<std::string>& files) const;
     void setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name);
     void refresh_downloader();
     void update_download_info();
@@ -204,5 +241,6 @@ private:
     QTimer* probe_timer = nullptr;
     bool probe_starts_download = false;
     bool builtin_ready = false;
+    std::vector<std::unique_ptr<VisualLlmDownloadEntry>> visual_downloads;
     std::atomic<bool> is_downloading{false};
 };

@@ -11,12 +11,16 @@
 #include "WaitFor.hpp"
 #include "config/NetworkProbeHook.hpp"
 #include "llm/LLMDownloader.hpp"
+#include "records/VisualModelIds.hpp"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -95,6 +99,8 @@ public:
         s.Get("/cut/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, true, false); });
         s.Get("/cut-norange/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, false, true, false); });
         s.Get("/slow/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
+        s.Get("/ranges/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, false); });
+        s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
         server_.start();
     }
     void TearDown() override
@@ -276,7 +282,9 @@ TEST_F(LLMSelectionDownloadTest, TheStatusRowComesFromTheFilesAlone)
         wait_for([] { return false; }, 400ms);
         EXPECT_EQ(v.status(), c.status);
         EXPECT_EQ(v.download()->isEnabled(), c.download);
-        if (c.button != nullptr) EXPECT_EQ(v.download()->text(), c.button);
+        if (c.button != nullptr) {
+            EXPECT_EQ(v.download()->text().toStdString(), c.button);
+        }
         EXPECT_EQ(v.remove()->isEnabled(), c.remove);
         EXPECT_EQ(v.ok()->isEnabled(), c.ok);
         EXPECT_EQ(dialog.selection_complete(), c.ok);
@@ -448,4 +456,183 @@ TEST_F(LLMSelectionDownloadTest, ClosingMidDownloadKeepsThePartialFileAndCallsNo
     wait_for([] { return false; }, 300ms);
     EXPECT_TRUE(fs::exists(part()));
     EXPECT_FALSE(fs::exists(model()));
+}
+
+namespace {
+
+// The entries of the visual model files, by their URL variable.
+struct VisualView : View {
+    using View::View;
+    using View::download;
+    using View::remove;
+    using View::status;
+    QGroupBox* box(const char* var) const { return get<QGroupBox>(QStringLiteral("visualDownload_%1").arg(var)); }
+    QString status(const char* var) const
+    {
+        return get<QLabel>(QStringLiteral("visualDownloadStatus_%1").arg(var))->text();
+    }
+    QPushButton* download(const char* var) const
+    {
+        return get<QPushButton>(QStringLiteral("visualDownloadButton_%1").arg(var));
+    }
+    QPushButton* remove(const char* var) const
+    {
+        return get<QPushButton>(QStringLiteral("visualDeleteButton_%1").arg(var));
+    }
+    QString label(const char* var, const char* part) const
+    {
+        return get<QLabel>(QStringLiteral("visualDownloadDetails_%1%2").arg(var, part))->text();
+    }
+    QStringList shown_entries() const
+    {
+        QStringList shown;
+        for (auto* box : dialog.findChildren<QGroupBox*>()) {
+            if (box->objectName().startsWith("visualDownload_") && !box->isHidden()) shown << box->objectName();
+        }
+        return shown;
+    }
+    void choose_visual(const std::string& id) const
+    {
+        auto* combo = get<QComboBox>("visualBackendCombo");
+        const int index = combo->findData(QString::fromStdString(id));
+        ASSERT_GE(index, 0) << id;
+        combo->setCurrentIndex(index);
+    }
+};
+
+} // namespace
+
+TEST_F(LLMSelectionDownloadTest, OnlyTheSelectedVisualModelShowsItsTwoFilesTextModelFirst)
+{
+    const std::string endpoint =
+        settings->upsert_custom_api_endpoint({"", "Vision", "", "http://127.0.0.1:8080/v1", "", "llava", true});
+    const std::string custom =
+        settings->upsert_custom_llm({"", "Mine", "", "/models/mine.gguf", "/models/mine-mmproj.gguf"});
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    EXPECT_EQ(v.shown_entries(), (QStringList{"visualDownload_LLAVA_MODEL_URL", "visualDownload_LLAVA_MMPROJ_URL"}));
+    auto* group_layout = v.get("visualModelsGroup")->layout();
+    EXPECT_LT(group_layout->indexOf(v.box("LLAVA_MODEL_URL")), group_layout->indexOf(v.box("LLAVA_MMPROJ_URL")));
+    EXPECT_EQ(v.box("LLAVA_MODEL_URL")->title().toStdString(), "LLaVA 1.6 Mistral 7B (text model)");
+    const QString metadata = v.label("LLAVA_MMPROJ_URL", "Metadata");
+    EXPECT_TRUE(metadata.contains("llava-v1.6-mistral-7b") && metadata.contains("GGUF vision projector") &&
+                metadata.contains("llama.cpp (MTMD)"))
+        << metadata.toStdString();
+    EXPECT_TRUE(v.label("LLAVA_MODEL_URL", "Metadata").contains("GGUF text model"));
+    EXPECT_EQ(v.status("LLAVA_MODEL_URL").toStdString(), "Missing download URL environment variable (LLAVA_MODEL_URL).");
+    EXPECT_FALSE(v.download("LLAVA_MODEL_URL")->isEnabled());
+
+    for (const std::string& id : {custom_visual_model_id_for_llm(custom), http_visual_model_id(endpoint)}) {
+        SCOPED_TRACE(id);
+        v.choose_visual(id);
+        EXPECT_TRUE(v.shown_entries().isEmpty()) << v.shown_entries().join(",").toStdString();
+    }
+    v.choose_visual("gemma-3-4b-it");
+    EXPECT_EQ(v.shown_entries(), (QStringList{"visualDownload_GEMMA3_4B_MODEL_URL", "visualDownload_GEMMA3_4B_MMPROJ_URL"}));
+}
+
+TEST_F(LLMSelectionDownloadTest, ASharedProjectorNameWithoutSideFileCountsOnlyForLlava)
+{
+    write_file(models_ / "mmproj-model-f16.gguf", make_download_body(2048, true));
+    env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    env().set("GEMMA3_4B_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    EXPECT_EQ(v.status("LLAVA_MMPROJ_URL").toStdString(), "Model ready.");
+    EXPECT_TRUE(v.label("LLAVA_MMPROJ_URL", "LocalPath").contains("mmproj-model-f16.gguf"));
+    v.choose_visual("gemma-3-4b-it");
+    EXPECT_EQ(v.status("GEMMA3_4B_MMPROJ_URL").toStdString(), "Download required.");
+}
+
+TEST_F(LLMSelectionDownloadTest, AnOlderProjectorWithItsSideFileIsReadyAndDeletedWithItsSideFiles)
+{
+    const fs::path older = models_ / "mmproj-gemma-3-4b-it-Q4_0.gguf";
+    write_file(older, make_download_body(4096, true));
+    write_file(fs::path(older.string() + ".part"), "left over");
+    write_file(fs::path(older.string() + ".tsry.meta"), "url=" + url("/ranges/mmproj.gguf") + "\ncontent_length=4096\n");
+    env().set("GEMMA3_4B_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    settings->set_visual_model_id("gemma-3-4b-it");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    EXPECT_EQ(v.status("GEMMA3_4B_MMPROJ_URL").toStdString(), "Model ready.");
+    EXPECT_TRUE(v.label("GEMMA3_4B_MMPROJ_URL", "LocalPath").contains("mmproj-gemma-3-4b-it-Q4_0.gguf"));
+    EXPECT_TRUE(v.get<QLabel>("visualDownloadFileSize_GEMMA3_4B_MMPROJ_URL")->text().contains("4.00 KB"));
+    MessageBoxAnswerer answers({"Yes"});
+    v.remove("GEMMA3_4B_MMPROJ_URL")->click();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].text.toStdString(), "Delete the downloaded model Gemma 3 4B mmproj (vision encoder)?");
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_FALSE(fs::exists(older.string() + ".part"));
+    EXPECT_FALSE(fs::exists(older.string() + ".tsry.meta"));
+    EXPECT_EQ(v.box("GEMMA3_4B_MMPROJ_URL")->property("lastDeleteResult").toString().toStdString(),
+              "Deleted downloaded model.");
+    EXPECT_EQ(v.status("GEMMA3_4B_MMPROJ_URL").toStdString(), "Download required.");
+}
+
+TEST_F(LLMSelectionDownloadTest, AVisualDeleteStopsAtItsFirstFailingFile)
+{
+    const fs::path storage = models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf";
+    write_file(storage, make_download_body(4096, true));
+    write_file(fs::path(storage.string() + ".part") / "inside", "x");
+    write_file(fs::path(storage.string() + ".tsry.meta"), "url=" + url("/ranges/mmproj.gguf") + "\n");
+    env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    ASSERT_TRUE(v.remove("LLAVA_MMPROJ_URL")->isEnabled());
+    MessageBoxAnswerer answers({"Yes"});
+    v.remove("LLAVA_MMPROJ_URL")->click();
+    EXPECT_EQ(v.box("LLAVA_MMPROJ_URL")->property("lastDeleteResult").toString().toStdString(),
+              "Failed to delete downloaded model.");
+    EXPECT_FALSE(fs::exists(storage));
+    EXPECT_TRUE(fs::exists(storage.string() + ".part"));
+    // Not tried after the failure.
+    EXPECT_TRUE(fs::exists(storage.string() + ".tsry.meta"));
+}
+
+TEST_F(LLMSelectionDownloadTest, AVisualDownloadLeavesTheChoiceAloneAndKeepsItsUrlWhileRunning)
+{
+    choose_qwen("/ranges/model.gguf");
+    env().set("LLAVA_MMPROJ_URL", url("/slow/mmproj.gguf"));
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    EXPECT_TRUE(v.label("LLAVA_MMPROJ_URL", "RemoteUrl").contains("/slow/mmproj.gguf"));
+    // Idle: a new address re-points the downloader at the next refresh.
+    env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    v.choose_visual("gemma-3-4b-it");
+    v.choose_visual("llava-v1.6-mistral-7b");
+    EXPECT_TRUE(v.label("LLAVA_MMPROJ_URL", "RemoteUrl").contains("/ranges/mmproj.gguf"));
+    env().set("LLAVA_MMPROJ_URL", url("/slow/mmproj.gguf"));
+    v.choose_visual("gemma-3-4b-it");
+    v.choose_visual("llava-v1.6-mistral-7b");
+
+    const fs::path part = models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part";
+    v.download("LLAVA_MMPROJ_URL")->click();
+    ASSERT_TRUE(wait_for([&] { return fs::exists(part) && fs::file_size(part) > 0; }));
+    EXPECT_TRUE(v.get<QWidget>("localModelCombo")->isEnabled());
+    EXPECT_TRUE(v.get<QTabWidget>("llmSourceTabs")->isTabEnabled(1));
+    EXPECT_EQ(v.status().toStdString(), "Download required.");
+    // Running: the address stays until the transfer ends.
+    env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    v.choose_visual("gemma-3-4b-it");
+    v.choose_visual("llava-v1.6-mistral-7b");
+    EXPECT_TRUE(v.label("LLAVA_MMPROJ_URL", "RemoteUrl").contains("/slow/mmproj.gguf"));
+    ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL") == "Model ready."; }, 30s));
+    EXPECT_TRUE(read_file(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf") == body_);
+}
+
+TEST_F(LLMSelectionDownloadTest, TheBuiltInDownloadIsSeenByTheSharedVisualEntry)
+{
+    choose_qwen("/ranges/model.gguf");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    EXPECT_EQ(v.status("QWEN35_4B_MODEL_URL").toStdString(), "Download required.");
+    v.download()->click();
+    ASSERT_TRUE(v.wait_status("Model ready."));
+    EXPECT_EQ(v.status("QWEN35_4B_MODEL_URL").toStdString(), "Model ready.");
+    EXPECT_TRUE(v.label("QWEN35_4B_MODEL_URL", "LocalPath").contains("qwen3.5-4b/model.gguf"));
 }
