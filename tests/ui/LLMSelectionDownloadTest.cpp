@@ -99,6 +99,27 @@ public:
         s.Get("/cut/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, true, false); });
         s.Get("/cut-norange/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, false, true, false); });
         s.Get("/slow/model.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
+        // Ranges promised, but a range request gets the whole body slowly and
+        // without a Content-Range: the downloader starts over in full.
+        s.Get("/refused/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "HEAD" || !req.has_header("Range")) {
+                if (req.method == "HEAD") {
+                    res.set_content(body_, "application/octet-stream");
+                    return;
+                }
+            }
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= body_.size()) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 std::this_thread::sleep_for(20ms);
+                                                 sink.write(body_.data() + offset,
+                                                            std::min<std::size_t>(2048, body_.size() - offset));
+                                                 return true;
+                                             });
+        });
         s.Get("/ranges/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, false); });
         s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
         server_.start();
@@ -635,4 +656,44 @@ TEST_F(LLMSelectionDownloadTest, TheBuiltInDownloadIsSeenByTheSharedVisualEntry)
     ASSERT_TRUE(v.wait_status("Model ready."));
     EXPECT_EQ(v.status("QWEN35_4B_MODEL_URL").toStdString(), "Model ready.");
     EXPECT_TRUE(v.label("QWEN35_4B_MODEL_URL", "LocalPath").contains("qwen3.5-4b/model.gguf"));
+}
+
+TEST_F(LLMSelectionDownloadTest, ClosingDuringTheFullRetryOfARefusedResumeEndsAtOnce)
+{
+    choose_qwen("/refused/model.gguf");
+    write_file(part(), body_.substr(0, 5000));
+    write_side("/refused/model.gguf", kBodySize);
+    auto dialog = std::make_unique<LLMSelectionDialog>(*settings);
+    View v(*dialog);
+    ASSERT_TRUE(v.wait_status("Partial download detected. You can resume."));
+    v.download()->click();
+    // The retry is the GET without a range after the refused one.
+    ASSERT_TRUE(wait_for([&] {
+        const auto ranges = ranges_of_gets();
+        return ranges.size() >= 2 && ranges.back().empty();
+    }));
+    const auto before = std::chrono::steady_clock::now();
+    dialog.reset();
+    // A generous watchdog: the whole slow body would take several seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    wait_for([] { return false; }, 200ms);
+    EXPECT_FALSE(fs::exists(model()));
+}
+
+TEST_F(LLMSelectionDownloadTest, DeletingAVisualFileThatIsAlsoTheChosenTextModelSaysSo)
+{
+    choose_qwen("/ranges/model.gguf");
+    write_file(model(), body_);
+    write_side("/ranges/model.gguf", kBodySize);
+    settings->set_visual_model_id("qwen3.5-4b");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    ASSERT_EQ(v.status("QWEN35_4B_MODEL_URL").toStdString(), "Model ready.");
+    MessageBoxAnswerer answers({"No"});
+    v.remove("QWEN35_4B_MODEL_URL")->click();
+    ASSERT_EQ(answers.seen.size(), 1u);
+    EXPECT_EQ(answers.seen[0].text.toStdString(),
+              "Delete the downloaded model Qwen3.5 4B (text model)?\n\nThis file is also the chosen text model; it "
+              "will no longer be available.");
+    EXPECT_TRUE(fs::exists(model()));
 }
