@@ -1240,6 +1240,166 @@ Select a more specific destination folder or reorganize this branch.</source>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test the selected model using the backend chosen above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (try CPU if GPU fails)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available backends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try chosen backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not auto-show this dialog again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No previous results yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last tested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the compatibility check: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[STOP] Benchmark will stop after the current step is processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting system compatibility check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching model/backend pairs are available to test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model/backend check passed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model/backend check failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SortingRulesDialog</name>

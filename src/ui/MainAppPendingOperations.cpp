@@ -11,7 +11,6 @@ void MainApp::handle_analysis_finished() {}
 void MainApp::handle_analysis_cancelled() {}
 void MainApp::handle_analysis_failure(const std::string&) {}
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::connect_folder_contents_signals() {}
 void MainApp::refresh_windows_explorer_extension_actions() {}

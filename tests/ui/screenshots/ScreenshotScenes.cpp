@@ -1,5 +1,7 @@
 #include "ScreenshotScenes.hpp"
 
+#include "BenchmarkScenes.hpp"
+
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
@@ -984,6 +986,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("model-downloads-visual"), [] { return model_downloads(DownloadScene::Visual); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
         {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
+        {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},
+        {QStringLiteral("benchmark-running"), [] { return benchmark_window(BenchmarkScene::Running); }},
+        {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
+        {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
 }
 
