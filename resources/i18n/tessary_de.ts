@@ -703,6 +703,145 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     </message>
 </context>
 <context>
+    <name>LLMSelectionDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>See details</source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Unsupported LLM selection.</source>
+        <translation>Nicht unterstützte LLM-Auswahl.</translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable (%1).</source>
+        <translation>Umgebungsvariable für die Download-URL fehlt (%1).</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>GGUF text model</source>
+        <translation>GGUF-Textmodell</translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Model ID</source>
+        <translation>Modell-ID</translation>
+    </message>
+    <message>
+        <source>Remote URL: unknown</source>
+        <translation>Remote-URL: unbekannt</translation>
+    </message>
+    <message>
+        <source>Local path: unavailable</source>
+        <translation>Lokaler Pfad: nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>File size: unknown</source>
+        <translation>Dateigröße: unbekannt</translation>
+    </message>
+    <message>
+        <source>Remote URL</source>
+        <translation>Remote-URL</translation>
+    </message>
+    <message>
+        <source>Local path</source>
+        <translation>Lokaler Pfad</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Resume download</source>
+        <translation>Download fortsetzen</translation>
+    </message>
+    <message>
+        <source>Partial download detected. You can resume.</source>
+        <translation>Teilweiser Download gefunden. Sie können ihn fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
+        <translation>Die heruntergeladene Datei ist ungültig oder unvollständig. Löschen Sie sie und laden Sie sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>Model ready.</source>
+        <translation>Modell bereit.</translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation>Download erforderlich.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Download complete.</source>
+        <translation>Download abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation>Download abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation>Downloadfehler: %1</translation>
+    </message>
+    <message>
+        <source>Delete downloaded model?</source>
+        <translation>Heruntergeladenes Modell löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the downloaded model %1?</source>
+        <translation>Das heruntergeladene Modell %1 löschen?</translation>
+    </message>
+    <message>
+        <source>Failed to delete downloaded model.</source>
+        <translation>Das heruntergeladene Modell konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Deleted downloaded model.</source>
+        <translation>Heruntergeladenes Modell gelöscht.</translation>
+    </message>
+    <message>
+        <source>No downloaded model found to delete.</source>
+        <translation>Kein heruntergeladenes Modell zum Löschen gefunden.</translation>
+    </message>
+    <message>
+        <source>GGUF vision projector</source>
+        <translation>GGUF-Bildprojektor</translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable.</source>
+        <translation>Umgebungsvariable für die Download-URL fehlt.</translation>
+    </message>
+    <message>
+        <source>This file is also the chosen text model; it will no longer be available.</source>
+        <translation>Diese Datei ist auch das gewählte Textmodell; es steht danach nicht mehr zur Verfügung.</translation>
+    </message>
+</context>
+<context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>

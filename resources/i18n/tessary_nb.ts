@@ -690,6 +690,145 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
 </context>
 <context>
+    <name>LLMSelectionDialog</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported LLM selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GGUF text model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runtime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote URL: unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local path: unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size: unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial download detected. You can resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete downloaded model?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the downloaded model %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete downloaded model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted downloaded model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No downloaded model found to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GGUF vision projector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing download URL environment variable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is also the chosen text model; it will no longer be available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>

@@ -1,5 +1,6 @@
 #include "config/Utils.hpp"
 
+
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"

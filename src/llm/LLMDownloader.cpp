@@ -457,8 +457,9 @@ void LLMDownloader::transfer()
 
     CURLcode rc = perform(handle.get(), resume_offset_.load());
     if (rc != CURLE_OK) {
-        cancel_requested_ = false;
-        if (rc != CURLE_ABORTED_BY_CALLBACK && resume_offset_.load() > 0 &&
+        // A cancel that is pending here (a delete, a closing dialog) must
+        // also stop the full retry, or its caller waits for a whole file.
+        if (rc != CURLE_ABORTED_BY_CALLBACK && !cancel_requested_.load() && resume_offset_.load() > 0 &&
             (rc == CURLE_RANGE_ERROR || rc == CURLE_BAD_DOWNLOAD_RESUME)) {
             log_warning("Range resume failed ({}). Retrying full download.", curl_easy_strerror(rc));
             resume_offset_ = 0;
@@ -469,9 +470,6 @@ void LLMDownloader::transfer()
                 throw std::runtime_error("Failed to initialize curl");
             }
             rc = perform(handle.get(), 0);
-            if (rc != CURLE_OK) {
-                cancel_requested_ = false;
-            }
         }
     }
     if (rc == CURLE_ABORTED_BY_CALLBACK) {
@@ -514,6 +512,14 @@ void LLMDownloader::finish()
         }
     }
     if (has_partial) {
+        // A cancel after the last byte (the caller may be deleting the files
+        // right now) must not bring the model back by the final rename.
+        if (cancel_requested_.load()) {
+            if (error_callback_) {
+                error_callback_("Download cancelled");
+            }
+            return;
+        }
         const std::string error = validation_error(partial);
         if (!error.empty()) {
             throw std::runtime_error(error);

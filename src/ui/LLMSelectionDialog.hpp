@@ -6,7 +6,12 @@
 #include <QDialog>
 
 #include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string>
+#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -14,12 +19,16 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QTimer;
+class LLMDownloader;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
 class QTabWidget;
 class QToolButton;
 struct VisualModelDescriptor;
+struct VisualModelArtifactDescriptor;
 class Settings;
 
 // The choice of the language model: a built-in local model, a custom local
@@ -63,7 +72,61 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The collapsible details block of one download area.
+    struct DownloadDetails {
+        QWidget* container = nullptr;
+        QWidget* content = nullptr;
+        QToolButton* toggle = nullptr;
+        QLabel* remote_url_label = nullptr;
+        QLabel* local_path_label = nullptr;
+        QLabel* metadata_label = nullptr;
+    };
+
+    // One file of a built-in visual model, with its own downloader.
+    struct VisualLlmDownloadEntry {
+        const VisualModelDescriptor* descriptor = nullptr;
+        const VisualModelArtifactDescriptor* artifact = nullptr;
+        std::string env_var;
+        std::string model_id;
+        std::string display_label;
+        QGroupBox* group_box = nullptr;
+        DownloadDetails details;
+        QLabel* file_size_label = nullptr;
+        QLabel* status_label = nullptr;
+        QProgressBar* progress_bar = nullptr;
+        QPushButton* download_button = nullptr;
+        QPushButton* delete_button = nullptr;
+        std::shared_ptr<LLMDownloader> downloader;
+        std::optional<std::filesystem::path> resolved_path;
+        std::atomic<bool> is_downloading{false};
+        std::thread probe_thread;
+        std::shared_ptr<LLMDownloader> probing;
+    };
+
     void setup_ui();
+    void build_local_download_area();
+    void setup_visual_llm_download_entry(VisualLlmDownloadEntry& entry, QWidget* parent,
+                                         const VisualModelDescriptor& descriptor,
+                                         const VisualModelArtifactDescriptor& artifact);
+    void update_visual_llm_downloads();
+    void refresh_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
+    void update_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
+    void probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start);
+    void start_visual_llm_download(VisualLlmDownloadEntry& entry);
+    void begin_visual_transfer(VisualLlmDownloadEntry& entry);
+    void handle_delete_visual_download(VisualLlmDownloadEntry& entry);
+    static void stop_entry_probe(VisualLlmDownloadEntry& entry);
+    QString shared_text_model_note(const std::vector<std::string>& files) const;
+    void setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name);
+    void refresh_downloader();
+    void update_download_info();
+    void apply_download_status();
+    void schedule_download_probe();
+    void run_download_probe(bool then_start);
+    void begin_transfer();
+    void start_download();
+    void handle_delete_download();
+    void stop_download_probe();
     QWidget* build_local_tab();
     QWidget* build_api_tab();
     QWidget* build_key_form(bool gemini);
@@ -165,5 +228,19 @@ private:
     QLabel* openai_key_link_label = nullptr;
     QLabel* gemini_key_note_label = nullptr;
     QLabel* gemini_key_link_label = nullptr;
+    QLabel* file_size_label = nullptr;
+    QProgressBar* progress_bar = nullptr;
+    QPushButton* download_button = nullptr;
+    QPushButton* delete_download_button = nullptr;
+    DownloadDetails download_details;
+    std::shared_ptr<LLMDownloader> downloader;
+    // The header probe of a partial file, and the network check and probe
+    // before a start, run here so the dialog never waits for the network.
+    std::thread probe_thread;
+    std::shared_ptr<LLMDownloader> probing;
+    QTimer* probe_timer = nullptr;
+    bool probe_starts_download = false;
+    bool builtin_ready = false;
+    std::vector<std::unique_ptr<VisualLlmDownloadEntry>> visual_downloads;
     std::atomic<bool> is_downloading{false};
 };

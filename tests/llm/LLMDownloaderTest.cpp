@@ -2,6 +2,7 @@
 // byte ranges, interrupted and stalled bodies, refused resumes, redirects,
 // validation of the finished file and the side files.
 
+#include "DownloadOutcome.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "support/FakeBackendPacks.hpp"
@@ -12,6 +13,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
@@ -19,104 +21,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// What the callbacks of one download saw.
-class Outcome {
-public:
-    void completed()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        completed_ = true;
-        ended_ = true;
-        cv_.notify_all();
-    }
-    void error(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        errors_.push_back(text);
-        ended_ = true;
-        cv_.notify_all();
-    }
-    void status(const std::string& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        statuses_.push_back(text);
-        cv_.notify_all();
-    }
-    void progress(double fraction)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        progress_.push_back(fraction);
-    }
-
-    // Waits for the end of the download (a guard against a hang, not a measurement).
-    bool wait_for_end()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return cv_.wait_for(lock, 120s, [&] { return ended_; });
-    }
-    bool wait_for_status()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return cv_.wait_for(lock, 120s, [&] { return !statuses_.empty(); });
-    }
-
-    bool was_completed() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return completed_;
-    }
-    std::vector<std::string> errors() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return errors_;
-    }
-    std::vector<std::string> statuses() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return statuses_;
-    }
-    std::vector<double> fractions() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return progress_;
-    }
-
-    void start(LLMDownloader& downloader)
-    {
-        downloader.start_download([this](double f) { progress(f); }, [this] { completed(); },
-                                  [this](const std::string& s) { status(s); },
-                                  [this](const std::string& e) { error(e); });
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable cv_;
-    bool completed_ = false;
-    bool ended_ = false;
-    std::vector<std::string> errors_;
-    std::vector<std::string> statuses_;
-    std::vector<double> progress_;
-};
-
-// A body of the given length that begins with the GGUF magic (or not).
-std::string make_body(std::size_t size, bool gguf)
-{
-    std::string body(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) {
-        body[i] = static_cast<char>('a' + (i * 7) % 26);
-    }
-    if (gguf) {
-        body.replace(0, 4, "GGUF");
-    }
-    return body;
-}
+using Outcome = DownloadOutcome;
 
 class LLMDownloaderTest : public IsolatedTest {
 protected:
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        body_ = make_body(300000, true);
+        body_ = make_download_body(300000, true);
         models_ = env().make_dir("models");
         LLMDownloader::set_stall_timeout(1s);
 
@@ -242,7 +154,7 @@ protected:
     }
 
     std::string body_;
-    std::string plain_ = make_body(1000, false);
+    std::string plain_ = make_download_body(1000, false);
     fs::path models_;
     ScriptedHttpServer server_;
     std::atomic<bool> interrupted_once_{false};
@@ -529,4 +441,22 @@ TEST_F(LLMDownloaderTest, DestinationFromTheUrlLiesInTheModelFolder)
     EXPECT_EQ(downloader.get_download_destination(), Utils::path_to_utf8(expected));
     EXPECT_EQ(downloader.get_partial_download_destination(), Utils::path_to_utf8(expected) + ".part");
     EXPECT_THROW(LLMDownloader(url("/ranges/")), std::runtime_error);
+}
+
+// A cancel that arrives after the last byte but before the final rename (for
+// example while a dialog deletes the files) must not bring the model back.
+TEST_F(LLMDownloaderTest, CancelAfterTheLastByteLeavesNoModelBehind)
+{
+    LLMDownloader downloader(url("/ranges/model.gguf"), dest());
+    Outcome outcome;
+    const std::string last = "Downloaded " + Utils::format_size(static_cast<std::int64_t>(body_.size()));
+    outcome.on_status = [&](const std::string& text) {
+        if (text.starts_with(last)) downloader.cancel_download();
+    };
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_FALSE(outcome.was_completed());
+    EXPECT_EQ(outcome.errors(), std::vector<std::string>{"Download cancelled"});
+    EXPECT_FALSE(fs::exists(destination()));
+    EXPECT_FALSE(fs::exists(Utils::utf8_to_path(dest() + ".tsry.meta")));
 }

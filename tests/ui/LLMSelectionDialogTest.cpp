@@ -114,6 +114,7 @@ TEST_F(LLMSelectionDialogTest, EveryKindOfChoiceShowsItsTabFormsRowsAndOkRule)
             place_builtin_file();
             [[fallthrough]];
         case Kind::BuiltInMissing:
+            env().set("LOCAL_LLM_7B_GEMMA_DOWNLOAD_URL", "https://models.invalid/files/gemma-7b.gguf");
             add_custom_llm("Mine");
             settings->set_llm_choice(LLMChoice::Local_7b_Gemma);
             break;

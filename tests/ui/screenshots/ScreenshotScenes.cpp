@@ -46,6 +46,7 @@
 #include <QPalette>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -898,6 +899,84 @@ QImage model_selection(bool api)
     return image;
 }
 
+// The Downloads section with files prepared on disk: a partial built-in
+// model, a ready one with its details open, or the LLaVA files with both
+// details open. The addresses are never fetched: the network check answers
+// "offline" for the scene.
+enum class DownloadScene { Partial, Ready, Visual };
+
+QImage model_downloads(DownloadScene scene)
+{
+    apply_theme(Theme::Light);
+    QTemporaryDir folder;
+    const fs::path models = fs::path(folder.path().toStdString()) / "models";
+    const std::vector<std::pair<const char*, std::string>> variables = {
+        {"TESSARY_LLM_STORAGE_DIR", models.string()},
+        {"LOCAL_LLM_QWEN35_4B_DOWNLOAD_URL", "https://models.example.org/qwen3.5-4b/model.gguf"},
+        {"QWEN35_4B_MODEL_URL", "https://models.example.org/qwen3.5-4b/model.gguf"},
+        {"LLAVA_MODEL_URL", "https://models.example.org/llava-1.6/model.gguf"},
+        {"LLAVA_MMPROJ_URL", "https://models.example.org/llava-1.6/mmproj.gguf"}};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const auto& [name, value] : variables) {
+        saved.emplace_back(name, Utils::getenv_utf8(name));
+        Utils::setenv_utf8(name, value);
+    }
+    Utils::set_network_availability_probe([] { return false; });
+    const auto write = [](const fs::path& path, std::size_t size, const std::string& url, std::size_t total) {
+        fs::create_directories(path.parent_path());
+        std::string body(size, 'x');
+        body.replace(0, 4, "GGUF");
+        std::ofstream(path, std::ios::binary) << body;
+        std::string target = path.string();
+        if (target.ends_with(".part")) target.resize(target.size() - 5);
+        std::ofstream(target + ".tsry.meta", std::ios::binary)
+            << "url=" << url << "\ncontent_length=" << total << "\n";
+    };
+    const std::string qwen_url = "https://models.example.org/qwen3.5-4b/model.gguf";
+    const fs::path qwen = models / "qwen3.5-4b" / "model.gguf";
+    if (scene == DownloadScene::Partial) write(fs::path(qwen.string() + ".part"), 1100000, qwen_url, 2740000);
+    if (scene == DownloadScene::Ready) write(qwen, 2740000, qwen_url, 2740000);
+    if (scene == DownloadScene::Visual) {
+        write(models / "llava-v1.6-mistral-7b" / "mmproj.gguf", 624000, "https://models.example.org/llava-1.6/mmproj.gguf",
+              624000);
+    }
+
+    Settings settings;
+    settings.set_llm_choice(scene == DownloadScene::Visual ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    settings.set_llm_downloads_expanded(true);
+    settings.set_visual_model_id(scene == DownloadScene::Visual ? "llava-v1.6-mistral-7b" : "qwen3.5-4b");
+    QImage image;
+    {
+        LLMSelectionDialog dialog(settings);
+        if (scene == DownloadScene::Visual) {
+            for (const char* name : {"visualDownloadDetails_LLAVA_MODEL_URLToggle", "visualDownloadDetails_LLAVA_MMPROJ_URLToggle"}) {
+                dialog.findChild<QToolButton*>(QString::fromLatin1(name))->setChecked(true);
+            }
+        } else if (scene == DownloadScene::Ready) {
+            dialog.findChild<QToolButton*>(QStringLiteral("localDownloadDetailsToggle"))->setChecked(true);
+        }
+        dialog.resize(760, 1100);
+        dialog.show();
+        settle();
+        // The part that matters: the Downloads section, scrolled into view.
+        auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("llmSelectionScrollArea"));
+        const char* anchor = scene == DownloadScene::Visual ? "visualModelsGroup" : "localDownloadArea";
+        if (QWidget* target = dialog.findChild<QWidget*>(QString::fromLatin1(anchor))) scroll->ensureWidgetVisible(target, 0, 0);
+        settle();
+        image = dialog.grab().toImage();
+        dialog.reject();
+    }
+    Utils::set_network_availability_probe({});
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            Utils::setenv_utf8(name, *value);
+        } else {
+            Utils::unsetenv_utf8(name);
+        }
+    }
+    return image;
+}
+
 QImage custom_llm_editor()
 {
     apply_theme(Theme::Light);
@@ -982,6 +1061,9 @@ std::vector<Scene> all_scenes()
          [] { return folder_structure_validation_report(Theme::Dark); }},
         {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
         {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("model-downloads-partial"), [] { return model_downloads(DownloadScene::Partial); }},
+        {QStringLiteral("model-downloads-ready"), [] { return model_downloads(DownloadScene::Ready); }},
+        {QStringLiteral("model-downloads-visual"), [] { return model_downloads(DownloadScene::Visual); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
         {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
         {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},
