@@ -2,29 +2,14 @@
 // window-modal, shown without blocking, gone when it closes.
 #include "ui/MainApp.hpp"
 
-#include "config/Logger.hpp"
 #include "config/Utils.hpp"
-#include "llm/LocalBackendRuntime.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
-
-namespace {
-
-// The benchmark measures local models only: without the loaded runtime there
-// is nothing it could run.
-bool local_runtime_ready()
-{
-    if (LocalBackendRuntime::available()) return true;
-    if (auto logger = Logger::get_logger("ui_logger")) {
-        logger->warn("Compatibility check not opened: the local model runtime is not loaded.");
-    }
-    return false;
-}
-
-} // namespace
 
 void MainApp::show_suitability_benchmark_dialog(bool)
 {
-    if (!local_runtime_ready()) return;
+    // The benchmark measures local models only: without the runtime the
+    // window offers its set-up (or a restart) instead.
+    if (!ensure_local_backend_ready(true)) return;
     if (benchmark_dialog) {
         benchmark_dialog->raise();
         benchmark_dialog->activateWindow();

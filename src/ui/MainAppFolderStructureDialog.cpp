@@ -3,11 +3,14 @@
 #include "ui/MainApp.hpp"
 
 #include "config/Settings.hpp"
+#include "analysis/LlmClientFactory.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "llm/CategoryLanguagesByModel.hpp"
 #include "llm/ILLMClient.hpp"
 #include "ui/FolderStructureInitializerDialog.hpp"
+
+#include <memory>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,9 +39,16 @@ void MainApp::show_folder_structure_initializer_dialog()
     FolderStructureInitializerDialog::LanguageOptions options;
     options.default_language = settings.get_category_language();
     options.languages = supported_category_languages_for_llm_choice(settings.get_llm_choice());
-    // No model-client factory yet: the dialog then asks for a model choice
-    // instead of translating.
-    options.client_factory = {};
+    // The translation runs on the dialog's own task: it builds its client
+    // through the window's factory over a copy of the settings taken here, so
+    // option changes in the window never race it.
+    // It is no analysis run: no status lines, questions or stop of a run.
+    auto translation_settings = std::make_shared<Settings>(settings);
+    options.client_factory = [translation_settings] {
+        const std::string missing = "Required environment variable for selected model is not set";
+        return LlmClientFactory::create(*translation_settings, {.unset_choice = missing, .missing_model_path = missing},
+                                        {});
+    };
     options.runtime_lock_directory = Utils::path_to_utf8(Utils::utf8_to_path(data_dir) / "runtime");
 
     FolderStructureInitializerDialog dialog(Utils::utf8_to_path(initial.toUtf8().toStdString()), std::move(profiles),

@@ -606,10 +606,15 @@ TEST_F(MainAppFolderStructureTest, ACreatedStructureBecomesTheDestination)
             // Back to English, so that creating needs no model.
             auto* selector = d.findChild<QComboBox*>("folderStructureLanguageSelector");
             selector->setCurrentIndex(selector->findData(static_cast<int>(CategoryLanguage::English)));
+            // Opening in French started a translation through the window's
+            // model-client factory; with no model chosen it fails at once,
+            // and the action is enabled again when it has.
+            auto* create = d.findChild<QPushButton*>("folderStructureCreateButton");
             d.findChild<QTabWidget*>("folderStructureTabWidget")->setCurrentIndex(c.tab);
             d.findChild<QLineEdit*>("johnnyDecimalNextAreaEdit")->setText("Work");
             d.findChild<QLineEdit*>("johnnyDecimalNextFolderEdit")->setText("Proposals");
-            d.findChild<QPushButton*>("folderStructureCreateButton")->click();
+            EXPECT_TRUE(wait_for([&] { return create->isEnabled(); }));
+            create->click();
             if (d.isVisible()) d.reject();
         });
         ASSERT_TRUE(w.folder_structure_action->isEnabled());
