@@ -244,6 +244,9 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     const bool reopen_llm_selection = message == QLatin1String("show-llm-selection") && ready;
 
     MainApp window(settings, arguments.development || arguments.test, arguments.test, profile_path, nullptr);
+    window.restart_requester = [](QWidget* parent, bool settings_saved) {
+        return ApplicationRestart::request(parent, settings_saved);
+    };
     QPointer<MainApp> guarded(&window);
     coordinator.set_activation_callback([guarded, message] {
         bring_to_front(preferred_activation_target());

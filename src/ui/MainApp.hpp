@@ -92,7 +92,8 @@ public:
     void shutdown();
     void stop_running_analysis();
     void load_settings();
-    void save_settings();
+    // False when writing config.ini failed; true in test mode, which writes nothing.
+    bool save_settings();
     void retranslate_ui();
     void update_settings_action_states();
     void apply_theme_styles();
@@ -164,6 +165,10 @@ public:
     void open_review_history_dialog();
     void show_llm_selection_dialog();
     void show_backend_management_dialog();
+    // Starts a new copy of the program once a dialog's changes need one; true
+    // when it began. The application installs the real restart; empty, no
+    // restart happens.
+    std::function<bool(QWidget* parent, bool settings_saved)> restart_requester;
     void show_whitelist_manager();
     void reset_learned_behavior();
     void show_cache_cleanup_dialog();

@@ -48,7 +48,6 @@ void MainApp::undo_last_run() {}
 void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
 void MainApp::show_llm_selection_dialog() {}
-void MainApp::show_backend_management_dialog() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }

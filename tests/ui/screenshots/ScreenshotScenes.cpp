@@ -552,7 +552,7 @@ QImage dry_run_preview()
 
 std::vector<Scene> all_scenes()
 {
-    return {
+    std::vector<Scene> scenes{
         {QStringLiteral("main_window_light"), [] { return main_window(Theme::Light); }},
         {QStringLiteral("main_window_dark"), [] { return main_window(Theme::Dark); }},
         {QStringLiteral("main_window_alt_held"), [] { return main_window_alt_held(); }},
@@ -584,6 +584,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
     };
+    for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
+    return scenes;
 }
 
 } // namespace tessary::screenshots
