@@ -16,8 +16,11 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +68,8 @@ void BM_BareRenames(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Batch batch;
+        auto owned = std::make_unique<Batch>();
+        Batch& batch = *owned;
         batch.create_sources();
         state.ResumeTiming();
         for (int i = 0; i < kFiles; ++i) {
@@ -79,6 +83,10 @@ void BM_BareRenames(benchmark::State& state)
                 state.SkipWithError("rename failed");
             }
         }
+        // Removing the temporary tree is no part of the moves.
+        state.PauseTiming();
+        owned.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
@@ -89,25 +97,32 @@ void apply_batch(benchmark::State& state, bool with_history, bool with_cache)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Batch batch;
-        batch.create_sources();
-        const auto entries = batch.entries();
-        const std::string config = (batch.root / "config").string();
-        LocalFsProvider provider;
-        ReviewHistoryStore history(config);
-        std::unique_ptr<DatabaseManager> database;
-        if (with_cache) {
-            database = std::make_unique<DatabaseManager>(config);
+        {
+            Batch batch;
+            batch.create_sources();
+            const auto entries = batch.entries();
+            const std::string config = (batch.root / "config").string();
+            LocalFsProvider provider;
+            ReviewHistoryStore history(config);
+            std::unique_ptr<DatabaseManager> database;
+            if (with_cache) {
+                database = std::make_unique<DatabaseManager>(config);
+            }
+            HeadlessReviewApplyService service(database.get(), provider, nullptr,
+                                               with_history ? &history : nullptr);
+            HeadlessReviewApplyService::Options options;
+            options.base_dir = batch.out.string();
+            options.undo_dir = (batch.root / "undo").string();
+            state.ResumeTiming();
+            const auto result = service.apply(entries, options);
+            // Closing the stores and removing the temporary tree are no part
+            // of the apply.
+            state.PauseTiming();
+            if (result.moved_count != static_cast<std::size_t>(kFiles) || !result.undo_plan_saved) {
+                state.SkipWithError("apply did not move every file");
+            }
         }
-        HeadlessReviewApplyService service(database.get(), provider, nullptr, with_history ? &history : nullptr);
-        HeadlessReviewApplyService::Options options;
-        options.base_dir = batch.out.string();
-        options.undo_dir = (batch.root / "undo").string();
         state.ResumeTiming();
-        const auto result = service.apply(entries, options);
-        if (result.moved_count != static_cast<std::size_t>(kFiles) || !result.undo_plan_saved) {
-            state.SkipWithError("apply did not move every file");
-        }
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
 }
@@ -128,8 +143,102 @@ void BM_ApplyWithHistoryUndoPlanAndCache(benchmark::State& state)
     apply_batch(state, true, true);
 }
 
+// The three measured side by side in every iteration, so that a machine
+// busy with other work weighs on floor and apply alike: the counters are the
+// ratios to the bare renames of the same iteration, by elapsed time and by
+// the CPU time of this thread.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double thread_cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+template <typename Work>
+Cost measure(Work&& work)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const double cpu_started = thread_cpu_seconds();
+    work();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+            thread_cpu_seconds() - cpu_started};
+}
+
+Cost bare_once()
+{
+    Batch batch;
+    batch.create_sources();
+    return measure([&] {
+        for (int i = 0; i < kFiles; ++i) {
+            const fs::path folder = batch.out / batch.category(i) / batch.subcategory(i);
+            if (i < 100) {
+                fs::create_directories(folder);
+            }
+            const fs::path from = batch.in / batch.name(i);
+            const fs::path to = folder / batch.name(i);
+            ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+        }
+    });
+}
+
+Cost apply_once(bool with_cache, bool& complete)
+{
+    Batch batch;
+    batch.create_sources();
+    const auto entries = batch.entries();
+    const std::string config = (batch.root / "config").string();
+    LocalFsProvider provider;
+    ReviewHistoryStore history(config);
+    std::unique_ptr<DatabaseManager> database;
+    if (with_cache) {
+        database = std::make_unique<DatabaseManager>(config);
+    }
+    HeadlessReviewApplyService service(database.get(), provider, nullptr, &history);
+    HeadlessReviewApplyService::Options options;
+    options.base_dir = batch.out.string();
+    options.undo_dir = (batch.root / "undo").string();
+    HeadlessReviewApplyService::Result result;
+    const Cost cost = measure([&] { result = service.apply(entries, options); });
+    complete = result.moved_count == static_cast<std::size_t>(kFiles) && result.undo_plan_saved;
+    return cost;
+}
+
+void BM_ApplyRatiosToBareRenames(benchmark::State& state)
+{
+    Cost bare;
+    Cost history;
+    Cost cache;
+    for (auto _ : state) {
+        bool complete = true;
+        bool with_cache_complete = true;
+        const Cost b = bare_once();
+        const Cost h = apply_once(false, complete);
+        const Cost c = apply_once(true, with_cache_complete);
+        if (!complete || !with_cache_complete) {
+            state.SkipWithError("apply did not move every file");
+        }
+        bare.wall += b.wall;
+        bare.cpu += b.cpu;
+        history.wall += h.wall;
+        history.cpu += h.cpu;
+        cache.wall += c.wall;
+        cache.cpu += c.cpu;
+    }
+    state.counters["bare_ms"] = bare.wall * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["history_ratio"] = history.wall / bare.wall;
+    state.counters["cache_ratio"] = cache.wall / bare.wall;
+    state.counters["history_cpu_ratio"] = history.cpu / bare.cpu;
+    state.counters["cache_cpu_ratio"] = cache.cpu / bare.cpu;
+}
+
 } // namespace
 
+BENCHMARK(BM_ApplyRatiosToBareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithUndoPlanOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithHistoryAndUndoPlan)->Unit(benchmark::kMillisecond)->Iterations(3);

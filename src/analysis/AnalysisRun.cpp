@@ -14,6 +14,7 @@
 #include "llm/ILLMClient.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 
 #include <QString>
 
@@ -98,9 +99,28 @@ AnalysisRunResult AnalysisRun::execute()
     }
 }
 
+void AnalysisRun::step_write_batch()
+{
+    if (write_batch_ != nullptr) {
+        write_batch_->step();
+    }
+}
+
 AnalysisRunResult AnalysisRun::run_phases()
 {
     check_context();
+
+    // Every result of the run is stored through one write batch: a commit
+    // per quarter second instead of a synchronised commit per row. A stop or
+    // a crash loses at most the last quarter second of cache rows, which a
+    // later run computes again. The batch commits when the phases end, also
+    // by an exception, before anything reads the rows from elsewhere.
+    DatabaseWriteBatch write_batch(ctx_.database);
+    struct BatchScope {
+        DatabaseWriteBatch*& slot;
+        ~BatchScope() { slot = nullptr; }
+    } batch_scope{write_batch_};
+    write_batch_ = &write_batch;
 
     // 1. Start.
     Utils::set_llm_storage_directory_override(ctx_.settings.get_llm_storage_dir());
@@ -381,6 +401,7 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
             apply_dates(one);
             ctx_.new_entries->push_back(std::move(one.front()));
             ctx_.results_changed();
+            step_write_batch();
         },
         &routing_plan_);
 }
@@ -649,6 +670,7 @@ void AnalysisRun::progress(const char* source, std::initializer_list<std::string
     default: text = text.arg(a[0], a[1], a[2], a[3], a[4]); break;
     }
     ctx_.append_message(text.toUtf8().toStdString());
+    step_write_batch();
 }
 
 std::string AnalysisRun::type_text(FileType type)
@@ -709,4 +731,5 @@ void AnalysisRun::store_entry(const CategorizedFile& entry)
                                                             resolved, entry.usedConsistencyHints,
                                                             entry.suggestedName, entry.renameOnly,
                                                             entry.renameApplied);
+    step_write_batch();
 }

@@ -32,6 +32,8 @@ struct ImageAnalysisResult;
 
 // The working state and phases of one AnalysisCoordinator::execute call.
 // Lives on the stack of that call; every member is local to the run.
+class DatabaseWriteBatch;
+
 class AnalysisRun {
 public:
     explicit AnalysisRun(AnalysisWorkflowContext& context);
@@ -188,6 +190,11 @@ private:
     std::vector<CategorizedFile> pass1_;
     std::vector<CategorizedFile> pass2_;
     std::vector<CategorizedFile> pass3_;
+
+    // The run's cache writes go in transactions of a quarter second, not one
+    // synchronised commit per row (set while the phases run).
+    DatabaseWriteBatch* write_batch_ = nullptr;
+    void step_write_batch();
 
     // Services of content analysis, kept until the run ends.
     std::unique_ptr<ImageRenameMetadataService> image_metadata_;

@@ -191,7 +191,8 @@ StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& sourc
         return refused;
     }
 
-    StorageMutationResult result = provider_.move_entry(from, to);
+    // The provider need not repeat the checks it has just answered.
+    StorageMutationResult result = provider_.move_checked_entry(from, to);
     if (logger) {
         if (result.success) {
             logger->info("Moved '{}' to '{}'", from, to);

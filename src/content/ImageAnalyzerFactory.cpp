@@ -1,9 +1,11 @@
 #include "content/ImageAnalyzerFactory.hpp"
 
+#include "config/Logger.hpp"
 #include "config/Utils.hpp"
 #include "content/HttpImageAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
 #include "content/VisualGpuPreflight.hpp"
+#include "content/VisualRuntimeUtils.hpp"
 
 #include <stdexcept>
 #include <system_error>
@@ -57,10 +59,19 @@ std::unique_ptr<ImageAnalyzer> ImageAnalyzerFactory::create(const VisualLlmRunti
     validate_visual_artifact_file(model, "model");
     validate_visual_artifact_file(projector, "multimodal projector");
     if (settings.use_gpu && VisualGpuPreflight::wanted()) {
-        // The probe tests the model this backend was resolved for: a custom
-        // pair by its "custom:" id, a built-in model by its own id.
-        const std::string model_id = !backend.model_id.empty() ? backend.model_id : backend.descriptor->id;
-        VisualGpuPreflight::run(model_id, settings.required_backend);
+        // Unless asked for by name, no child is started for a model that can
+        // get no GPU layers: its trial load would be one more CPU load.
+        const bool forced = VisualRuntimeUtils::read_env_bool("TESSARY_VISUAL_GPU_PREFLIGHT") == true;
+        if (!forced && !VisualGpuPreflight::gpu_layers_possible(settings.use_gpu, settings.required_backend)) {
+            if (auto logger = Logger::get_logger("core_logger")) {
+                logger->info("Skipping visual GPU preflight: the visual model gets no GPU layers with this runtime.");
+            }
+        } else {
+            // The probe tests the model this backend was resolved for: a
+            // custom pair by its "custom:" id, a built-in model by its own id.
+            const std::string model_id = !backend.model_id.empty() ? backend.model_id : backend.descriptor->id;
+            VisualGpuPreflight::run(model_id, settings.required_backend);
+        }
     }
     if (backend.descriptor->architecture != VisualModelArchitecture::LocalFiles) {
         throw std::runtime_error("Unsupported visual model architecture.");

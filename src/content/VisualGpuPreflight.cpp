@@ -3,7 +3,9 @@
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "content/VisualGpuLayerPolicy.hpp"
 #include "content/VisualRuntimeUtils.hpp"
+#include "llm/MetalGpuLayerEstimate.hpp"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,6 +30,17 @@ struct ExecutableOverride {
 ExecutableOverride& executable_override()
 {
     static ExecutableOverride instance;
+    return instance;
+}
+
+struct LayersOverride {
+    std::mutex mutex;
+    std::optional<bool> value;
+};
+
+LayersOverride& layers_override()
+{
+    static LayersOverride instance;
     return instance;
 }
 
@@ -80,6 +93,34 @@ void VisualGpuPreflight::replace_executable_for_tests(std::optional<std::string>
     auto& holder = executable_override();
     std::lock_guard lock(holder.mutex);
     holder.value = std::move(executable);
+}
+
+void VisualGpuPreflight::replace_gpu_layers_possible_for_tests(std::optional<bool> possible)
+{
+    auto& holder = layers_override();
+    std::lock_guard lock(holder.mutex);
+    holder.value = possible;
+}
+
+bool VisualGpuPreflight::gpu_layers_possible(bool use_gpu, const std::string& required_backend)
+{
+    {
+        auto& holder = layers_override();
+        std::lock_guard lock(holder.mutex);
+        if (holder.value) return *holder.value;
+    }
+    // The analyzer's own reading: the environment may turn the GPU off.
+    if (const auto forced = VisualRuntimeUtils::read_env_bool("TESSARY_VISUAL_USE_GPU")) {
+        use_gpu = *forced;
+    }
+    if (!use_gpu || required_backend == "cpu") {
+        return false;
+    }
+    try {
+        return ::gpu_layers_possible(VisualGpuLayerPolicy::resolve_visual_gpu_layer_override());
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 void VisualGpuPreflight::run(const std::string& visual_model_id, const std::string& required_backend)

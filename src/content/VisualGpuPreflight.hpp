@@ -18,6 +18,13 @@ public:
     // "0x" and the code as an unsigned 32-bit number in upper-case hexadecimal.
     static std::string describe_exit_code(int code);
 
+    // Whether the local visual model can get any GPU layers with these
+    // settings and the loaded runtime. With none (a CPU-only runtime pack,
+    // or the CPU asked for) the trial load would only load the model once
+    // more on the CPU, so the factory starts no child. True when the runtime
+    // cannot be asked: the child then finds out.
+    static bool gpu_layers_possible(bool use_gpu, const std::string& required_backend);
+
     // Runs the probe for the visual model id (empty: the probe uses the
     // settings' model). Returns when the child exited with 0; throws
     // std::runtime_error otherwise.
@@ -25,4 +32,6 @@ public:
 
     // Tests only: the program to start instead of this executable.
     static void replace_executable_for_tests(std::optional<std::string> executable);
+    // Tests only: the answer of gpu_layers_possible (nothing: ask the runtime).
+    static void replace_gpu_layers_possible_for_tests(std::optional<bool> possible);
 };

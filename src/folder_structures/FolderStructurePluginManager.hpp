@@ -72,7 +72,7 @@ public:
     bool install_from_archive(const std::filesystem::path& archive, std::string* installed_id,
                               FolderStructurePluginInstallError* error);
     bool install_from_archive(const std::filesystem::path& archive, std::string* installed_id, std::string* error);
-    bool uninstall(const std::string& id, std::string* error);
+    virtual bool uninstall(const std::string& id, std::string* error);
 
     void set_copy_function_for_testing(CopyFunction copy);
 

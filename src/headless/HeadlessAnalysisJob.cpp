@@ -112,41 +112,62 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
 // would make a large folder quadratic (each file adds lines, each line the
 // whole batch); the gate lets a preview through only after a pause of at
 // least twenty times what the last one cost, and at least a quarter second,
-// which keeps previews to a few percent of the job whatever its size. The
-// lines in between carry their message alone.
+// and once the batch has grown by half since the last preview. That keeps
+// previews to a few percent of the job's time and their output to a few
+// entries' worth per file, whatever the size of the folder. The lines in
+// between carry their message alone.
 class PreviewGate {
 public:
     bool open(std::chrono::steady_clock::time_point now) const { return now >= next_; }
-    void spent(std::chrono::steady_clock::time_point started, std::chrono::steady_clock::time_point ended)
+    bool grown_enough(std::size_t entries) const
+    {
+        return entries >= last_entries_ + std::max<std::size_t>(1, last_entries_ / 2);
+    }
+    void spent(std::chrono::steady_clock::time_point started, std::chrono::steady_clock::time_point ended,
+               std::size_t entries)
     {
         const auto cost = ended - started;
         next_ = ended + std::max<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), cost * 20);
+        last_entries_ = entries;
     }
+    // The batch had not grown enough: looking again at once would build
+    // the whole list for every line.
+    void postpone(std::chrono::steady_clock::time_point now) { next_ = now + std::chrono::milliseconds(250); }
 
 private:
     std::chrono::steady_clock::time_point next_{};
+    std::size_t last_entries_ = 0;
 };
 
+// A running status with the message; with the preview of the batch when the
+// gate lets one through. only_with_preview: nothing is written without one
+// (the message was the last line already).
 void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
-                         HeadlessStatusReporter& status, PreviewGate& gate)
+                         HeadlessStatusReporter& status, PreviewGate& gate, bool only_with_preview = false)
 {
     const auto started = std::chrono::steady_clock::now();
-    if (host == nullptr || !gate.open(started)) {
-        status.progress(message);
+    QJsonObject preview;
+    std::size_t previewed = 0;
+    if (host != nullptr && gate.open(started)) {
+        const auto entries = host->preview_review_entries();
+        if (!entries.empty() && gate.grown_enough(entries.size())) {
+            const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(),
+                                                     host->core_logger(), nullptr);
+            const auto result = service.apply(entries, apply_options_for(options, *host));
+            preview = HeadlessStatusJson::apply_result_to_json(result, false);
+            previewed = entries.size();
+        } else if (!entries.empty()) {
+            gate.postpone(started);
+        }
+    }
+    if (preview.isEmpty()) {
+        if (!only_with_preview) {
+            status.progress(message);
+        }
         return;
     }
-    QJsonObject preview;
-    const auto entries = host->preview_review_entries();
-    if (!entries.empty()) {
-        const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(), host->core_logger(),
-                                                 nullptr);
-        const auto result = service.apply(entries, apply_options_for(options, *host));
-        preview = HeadlessStatusJson::apply_result_to_json(result, false);
-    }
-    status.progress(message, preview.isEmpty() ? nullptr : &preview);
-    if (!preview.isEmpty()) {
-        gate.spent(started, std::chrono::steady_clock::now());
-    }
+    status.progress(message, &preview);
+    gate.spent(started, std::chrono::steady_clock::now(), previewed);
 }
 
 bool names_missing_model(const std::string& error)
@@ -246,11 +267,14 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     host_options.progress_callback = [&](const std::string& message) {
         emit_running_status(options, message, host_pointer, status, preview_gate);
     };
+    // A changed preview is worth a status only when the preview goes with
+    // it: without one the line would repeat the last progress message word
+    // for word, once more for every file.
     host_options.review_preview_callback = [&]() {
         if (host_pointer != nullptr) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {
-                emit_running_status(options, last, host_pointer, status, preview_gate);
+                emit_running_status(options, last, host_pointer, status, preview_gate, true);
             }
         }
     };

@@ -12,6 +12,7 @@
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoManager.hpp"
 
 #include <QString>
@@ -433,6 +434,23 @@ struct HeadlessReviewApplyService::BatchDirectories {
         }
     }
 
+    // Destination folders this pass has already looked at: the planning
+    // pass changes nothing, so a folder's missing ancestors stay what they
+    // were; the applying pass has created (or found) the folder, and a move
+    // into a folder that vanished since creates it again (move_checked_entry).
+    std::unordered_map<std::string, std::vector<std::string>> missing_seen;
+    std::unordered_set<std::string> ensured;
+
+    const std::vector<std::string>& missing_for(const IStorageProvider& provider, const std::string& folder)
+    {
+        auto it = missing_seen.find(folder);
+        if (it == missing_seen.end()) {
+            it = missing_seen.emplace(folder, StorageUndoCleanup::missing_directories_for_target(provider, folder))
+                     .first;
+        }
+        return it->second;
+    }
+
     void add(const std::vector<std::string>& created)
     {
         for (const auto& folder : created) {
@@ -583,6 +601,13 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     if (database_ != nullptr && options.apply_changes) {
         cache_batch.emplace(*database_);
     }
+    // The history rows too: the undo plan, saved ahead of the moves, is
+    // what accounts for them; a crash costs at most the history rows of the
+    // last commit interval. Committed also when an exception ends the batch.
+    std::optional<ReviewHistoryWriteBatch> history_batch;
+    if (history_ != nullptr && history_->is_open() && options.apply_changes) {
+        history_batch.emplace(*history_);
+    }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
             if (stop_now()) {
@@ -597,6 +622,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             if (cache_batch) {
                 cache_batch->step();
             }
+            if (history_batch) {
+                history_batch->step();
+            }
         }
     } catch (...) {
         // Whatever ends the batch, the moves made so far keep their plan.
@@ -608,6 +636,9 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
     remove_unused_folders(batch_created_directories);
+    if (history_batch && !history_batch->finish() && logger_) {
+        logger_->warn("Some review history rows of this batch could not be saved; its undo plan lists every move.");
+    }
     if (cache_batch && !cache_batch->finish() && logger_) {
         logger_->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
                       "next time.");
@@ -902,21 +933,25 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     r.destination = preview_paths.destination;
     const std::string destination_folder =
         Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
-    const std::vector<std::string> missing =
-        StorageUndoCleanup::missing_directories_for_target(provider_, destination_folder);
+    BatchDirectories& batch_directories = context.batch_created_directories;
     if (context.preview()) {
         std::vector<std::string> created;
         if (context.planned != nullptr) {
-            context.batch_created_directories.add(missing);
-            created = context.batch_created_directories.recorded_for(destination_folder);
+            batch_directories.add(batch_directories.missing_for(provider_, destination_folder));
+            created = batch_directories.recorded_for(destination_folder);
         }
         context.wait_for_approval(preview_paths.source, preview_paths.destination, std::move(created));
         return;
     }
 
-    context.batch_created_directories.attempt(missing);
-    request.create_cat_dirs(options.use_subcategories);
-    context.batch_created_directories.add(missing);
+    if (!batch_directories.ensured.contains(destination_folder)) {
+        const std::vector<std::string> missing =
+            StorageUndoCleanup::missing_directories_for_target(provider_, destination_folder);
+        batch_directories.attempt(missing);
+        request.create_cat_dirs(options.use_subcategories);
+        batch_directories.add(missing);
+        batch_directories.ensured.insert(destination_folder);
+    }
     const std::vector<std::string> created = context.batch_created_directories.recorded_for(destination_folder);
     if (!context.journal_allows(preview_paths.source, preview_paths.destination, created)) {
         return;

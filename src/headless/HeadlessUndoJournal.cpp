@@ -4,6 +4,7 @@
 #include "store/UndoManager.hpp"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -35,6 +36,13 @@ std::string source_folder(const std::string& source)
 
 void HeadlessUndoJournal::include_source(const std::string& source)
 {
+    // A batch's sources mostly share their folder: the same folder text
+    // leaves the common folder as it is.
+    const std::string_view raw_folder = std::string_view(source).substr(0, source.rfind('/') + 1);
+    if (!undo_base_.empty() && raw_folder == last_source_folder_) {
+        return;
+    }
+    last_source_folder_.assign(raw_folder);
     const std::string folder = source_folder(source);
     undo_base_ = undo_base_.empty() ? folder : common_folder(undo_base_, folder);
 }

@@ -51,6 +51,7 @@ private:
     // below it, so it is the folder that holds every source of the batch
     // (the destination root may lie elsewhere).
     std::string undo_base_;
+    std::string last_source_folder_; // the text before the last "/" of the last source included
     std::string provider_id_;
     std::shared_ptr<spdlog::logger> logger_;
     std::chrono::milliseconds save_interval_;

@@ -240,3 +240,14 @@ llama_model_params build_model_params_for_path(const std::string& model_path,
                                  gpu_layer_override ? *gpu_layer_override : std::numeric_limits<int>::min())
         .params;
 }
+
+bool gpu_layers_possible(std::optional<int> gpu_layer_override)
+{
+    GgmlRuntimePaths::ensure_ggml_backends_loaded(nullptr);
+    const int override_value = gpu_layer_override ? *gpu_layer_override : std::numeric_limits<int>::min();
+    if (cpu_requested_with(override_value)) {
+        return false;
+    }
+    ggml_backend_reg_t registry = resolve_metal_backend_reg();
+    return registry != nullptr && TESSARY_RUNTIME_FN(ggml_backend_reg_dev_count)(registry) != 0;
+}

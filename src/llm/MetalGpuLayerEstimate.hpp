@@ -68,3 +68,8 @@ llama_model_params build_model_params_for_path(const std::string& model_path,
 llama_model_params build_model_params_for_path(const std::string& model_path,
                                                const std::shared_ptr<spdlog::logger>& logger,
                                                std::optional<int> gpu_layer_override);
+// False when the parameter builder would give no GPU layers whatever the
+// model: the CPU asked for by name or by a layer override of 0 or less, no
+// Metal backend in the loaded runtime, or one without devices. Loads the
+// runtime's backends; throws when the runtime is unavailable.
+bool gpu_layers_possible(std::optional<int> gpu_layer_override);

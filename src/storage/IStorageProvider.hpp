@@ -38,6 +38,12 @@ public:
     // Moves to a destination that must not exist; never overwrites.
     virtual StorageMutationResult move_entry(const std::string& source,
                                              const std::string& destination) const = 0;
+    // The same move right after the caller's own preflight_move allowed it.
+    // The base runs move_entry, which checks again; a provider whose move
+    // refuses by itself what the preflight refuses (with the same results)
+    // may skip the repeated checks.
+    virtual StorageMutationResult move_checked_entry(const std::string& source,
+                                                     const std::string& destination) const;
     // Moves the entry from destination back to source (where it was before
     // the move); what folders it then removes is the provider's rule.
     virtual StorageMutationResult undo_move(const std::string& source,

@@ -14,21 +14,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether lexically_normal would give the path back unchanged: absolute,
+// no empty, "." or ".." component and no trailing separator. Most paths a
+// batch inspects are of this kind, and normalising them costs more than the
+// look at the disk.
+bool is_plainly_normal(const std::string& text)
+{
+    if (text.size() < 2 || text.front() != '/' || text.back() == '/') {
+        return false;
+    }
+    std::size_t start = 1;
+    while (start <= text.size()) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t length = end - start;
+        if (length == 0 || (length == 1 && text[start] == '.') ||
+            (length == 2 && text[start] == '.' && text[start + 1] == '.')) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string normal_identity(const std::string& native)
+{
+    if (is_plainly_normal(native)) {
+        return native;
+    }
+    return Utils::path_to_utf8(Utils::utf8_to_path(native).lexically_normal());
+}
+
 // Size, modification time (exact whole seconds from st_mtim, so a move and
 // its undo agree to the second), identity and revision token of a path.
 // The status is the path's own; a symbolic link is described by its target.
-StorageEntryMetadata metadata_from(const fs::path& path, const struct stat* status)
+StorageEntryMetadata metadata_from(const std::string& native, const struct stat* status)
 {
     StorageEntryMetadata metadata;
     struct stat followed{};
     if (status != nullptr && S_ISLNK(status->st_mode)) {
-        status = ::stat(path.c_str(), &followed) == 0 ? &followed : nullptr;
+        status = ::stat(native.c_str(), &followed) == 0 ? &followed : nullptr;
     }
     if (status != nullptr) {
         if (S_ISREG(status->st_mode)) metadata.size_bytes = static_cast<std::uint64_t>(status->st_size);
         metadata.mtime = static_cast<std::int64_t>(status->st_mtim.tv_sec);
     }
-    metadata.stable_identity = Utils::path_to_utf8(path.lexically_normal());
+    metadata.stable_identity = normal_identity(native);
     metadata.revision_token = std::to_string(metadata.size_bytes) + ":" + std::to_string(metadata.mtime);
     return metadata;
 }
@@ -36,7 +67,7 @@ StorageEntryMetadata metadata_from(const fs::path& path, const struct stat* stat
 StorageEntryMetadata read_metadata(const fs::path& path)
 {
     struct stat st{};
-    return metadata_from(path, ::lstat(path.c_str(), &st) == 0 ? &st : nullptr);
+    return metadata_from(path.native(), ::lstat(path.c_str(), &st) == 0 ? &st : nullptr);
 }
 
 bool exists_without_following(const fs::path& path)
@@ -107,12 +138,12 @@ StoragePathStatus LocalFsProvider::inspect_path(const std::string& path) const
     StoragePathStatus status;
     // One look at the entry answers both whether it exists (a dangling link
     // does) and what it is.
-    const fs::path native = Utils::utf8_to_path(path);
+    // Linux paths are the UTF-8 text's bytes (Utils::utf8_to_path).
     struct stat st{};
-    status.exists = ::lstat(native.c_str(), &st) == 0;
+    status.exists = ::lstat(path.c_str(), &st) == 0;
     status.stable_identity = path;
     if (status.exists) {
-        const StorageEntryMetadata metadata = metadata_from(native, &st);
+        const StorageEntryMetadata metadata = metadata_from(path, &st);
         status.stable_identity = metadata.stable_identity;
         status.revision_token = metadata.revision_token;
     } else {
@@ -149,9 +180,7 @@ StorageMutationResult LocalFsProvider::move_entry(const std::string& source, con
         return result;
     }
 
-    const fs::path from = Utils::utf8_to_path(source);
-    const fs::path to = Utils::utf8_to_path(destination);
-    const fs::path parent = to.parent_path();
+    const fs::path parent = Utils::utf8_to_path(destination).parent_path();
     // A bare name has no parent to create: it lands in the working folder.
     if (!parent.empty()) {
         std::string error;
@@ -161,7 +190,15 @@ StorageMutationResult LocalFsProvider::move_entry(const std::string& source, con
         }
     }
 
-    result = transfer_.move(from, to);
+    return transfer_checked(source, destination);
+}
+
+StorageMutationResult LocalFsProvider::transfer_checked(const std::string& source,
+                                                        const std::string& destination) const
+{
+    const fs::path from = Utils::utf8_to_path(source);
+    const fs::path to = Utils::utf8_to_path(destination);
+    StorageMutationResult result = transfer_.move(from, to);
     if (result.success) {
         result.metadata = read_metadata(to);
     } else if (exists_without_following(to) && exists_without_following(from)) {
@@ -171,6 +208,36 @@ StorageMutationResult LocalFsProvider::move_entry(const std::string& source, con
         result.message = "Destination path already exists.";
     }
     return result;
+}
+
+StorageMutationResult LocalFsProvider::move_checked_entry(const std::string& source,
+                                                          const std::string& destination) const
+{
+    StorageMutationResult result = transfer_checked(source, destination);
+    if (result.success || result.skipped) {
+        return result;
+    }
+    const fs::path from = Utils::utf8_to_path(source);
+    if (!exists_without_following(from)) {
+        // Gone since the caller's check: the preflight's own refusal.
+        StorageMutationResult refused;
+        refused.skipped = true;
+        refused.message = "Source path is missing.";
+        return refused;
+    }
+    const fs::path parent = Utils::utf8_to_path(destination).parent_path();
+    std::error_code code;
+    if (parent.empty() || fs::is_directory(parent, code)) {
+        return result;
+    }
+    // The folder was missing: create it as move_entry does, then move.
+    std::string error;
+    if (!ensure_directory(Utils::path_to_utf8(parent), &error)) {
+        StorageMutationResult failed;
+        failed.message = error.empty() ? "Failed to create destination directories." : error;
+        return failed;
+    }
+    return transfer_checked(source, destination);
 }
 
 StorageMutationResult LocalFsProvider::restore_moved_entry(const std::string& source,

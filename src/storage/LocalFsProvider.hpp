@@ -29,6 +29,12 @@ public:
     bool path_exists(const std::string& path) const override;
     bool ensure_directory(const std::string& directory, std::string* error) const override;
     StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override;
+    // The exclusive rename itself refuses an occupied destination and a
+    // missing source, so after the caller's preflight the move goes straight
+    // to it; the destination's folder is created only when the rename found
+    // it missing. Results are those of move_entry.
+    StorageMutationResult move_checked_entry(const std::string& source,
+                                             const std::string& destination) const override;
     // Without a record of the folders the move created, none is removed:
     // which of the emptied folders this application made cannot be told.
     StorageMutationResult undo_move(const std::string& source, const std::string& destination) const override;
@@ -36,6 +42,9 @@ public:
                                     const std::vector<std::string>& created_directories) const override;
 
 private:
+    // The rename of a checked move, with the refusals named as the
+    // preflight names them; metadata of the moved entry on success.
+    StorageMutationResult transfer_checked(const std::string& source, const std::string& destination) const;
     StorageMutationResult restore_moved_entry(const std::string& source, const std::string& destination) const;
 
     FileScanner scanner_;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -210,6 +211,13 @@ private:
     {
         CacheLog::write(level, format, args...);
     }
+
+    // While a write batch is open, taxonomy frequencies are counted once per
+    // commit instead of once per row (a count over every row of the entry):
+    // the rows of the open transaction are seen by nobody else until then.
+    void flush_taxonomy_frequencies();
+    bool defer_taxonomy_frequencies = false;
+    std::set<int> pending_taxonomy_frequencies;
 
     std::map<std::string, std::string> cached_categories;
     sqlite3* db = nullptr;

@@ -112,7 +112,7 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
     if (!ensure_path_aliases()) {
         return false;
     }
-    SqliteSavepoint savepoint(db);
+    SqliteSavepoint savepoint(db, statements);
     if (!savepoint.active()) {
         return false;
     }
@@ -208,7 +208,7 @@ bool DatabaseManager::remove_file_categorization(const std::string& dir_path, co
     if (!ensure_path_aliases()) {
         return false;
     }
-    SqliteSavepoint savepoint(db);
+    SqliteSavepoint savepoint(db, statements);
     if (!savepoint.active()) {
         return false;
     }

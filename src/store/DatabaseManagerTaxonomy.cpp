@@ -6,6 +6,7 @@
 #include "store/DatabaseTaxonomyNormalizer.hpp"
 #include "store/SqliteStatement.hpp"
 
+#include <utility>
 #include <QString>
 
 namespace {
@@ -247,6 +248,10 @@ void DatabaseManager::increment_taxonomy_frequency(int taxonomy_id)
     if (taxonomy_id < 1 || db == nullptr) {
         return;
     }
+    if (defer_taxonomy_frequencies) {
+        pending_taxonomy_frequencies.insert(taxonomy_id);
+        return;
+    }
     static const std::string update_sql =
         "UPDATE category_taxonomy SET frequency = "
         "(SELECT COUNT(*) FROM file_categorization WHERE taxonomy_id = ?1) WHERE id = ?1;";
@@ -258,6 +263,17 @@ void DatabaseManager::increment_taxonomy_frequency(int taxonomy_id)
     if (!update->bind_int(1, taxonomy_id) || update->step() != SQLITE_DONE) {
         db_log(err, "Failed to increment taxonomy frequency: {}", sqlite3_errmsg(db));
     }
+}
+
+void DatabaseManager::flush_taxonomy_frequencies()
+{
+    const std::set<int> pending = std::move(pending_taxonomy_frequencies);
+    pending_taxonomy_frequencies.clear();
+    const bool deferred = std::exchange(defer_taxonomy_frequencies, false);
+    for (const int taxonomy_id : pending) {
+        increment_taxonomy_frequency(taxonomy_id);
+    }
+    defer_taxonomy_frequencies = deferred;
 }
 
 void DatabaseManager::refresh_taxonomy_frequencies()

@@ -47,6 +47,7 @@ bool DatabaseWriteBatch::begin()
     }
     active_ = exec(db, "BEGIN IMMEDIATE;");
     opened_ = std::chrono::steady_clock::now();
+    database_.defer_taxonomy_frequencies = active_;
     return active_;
 }
 
@@ -57,6 +58,12 @@ bool DatabaseWriteBatch::commit()
     bool kept = false;
     {
         SqliteConnectionLock lock(db);
+        // The counts of the entries written in this transaction, once each.
+        database_.defer_taxonomy_frequencies = false;
+        if (sqlite3_get_autocommit(db) == 0) {
+            database_.flush_taxonomy_frequencies();
+        }
+        database_.pending_taxonomy_frequencies.clear();
         if (sqlite3_get_autocommit(db) != 0) {
             // An error inside made SQLite roll the whole transaction back.
             CacheLog::write(spdlog::level::warn,

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -78,6 +79,24 @@ bool exec_sql(sqlite3* db, const char* sql, std::string* error = nullptr)
 
 std::string serialise_directories(const std::vector<std::string>& directories)
 {
+    // Printable ASCII without quotes or backslashes needs no escaping: the
+    // text is then what Qt's compact writer gives, without building the
+    // document for every row of a batch.
+    const auto plain = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    };
+    if (std::all_of(directories.begin(), directories.end(), plain)) {
+        std::string text = "[";
+        for (const auto& directory : directories) {
+            if (text.size() > 1) text += ',';
+            text += '"';
+            text += directory;
+            text += '"';
+        }
+        text += ']';
+        return text;
+    }
     QJsonArray array;
     for (const auto& directory : directories) {
         array.append(QString::fromStdString(directory));

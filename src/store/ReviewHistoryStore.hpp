@@ -66,6 +66,8 @@ public:
     static Operation operation_from_string(const std::string& text);
 
 private:
+    friend class ReviewHistoryWriteBatch;
+
     bool initialize_schema();
     void close();
 

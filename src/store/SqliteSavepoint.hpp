@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+class SqliteStatementCache;
+
 // One write unit of the categorization cache. Opening runs
 // "SAVEPOINT tsry_cache_write;"; unless release() succeeded, the destructor
 // rolls the unit back. Savepoints of this name nest: an operation inside
@@ -9,6 +11,10 @@
 class SqliteSavepoint {
 public:
     explicit SqliteSavepoint(sqlite3* db);
+    // The same, with the opening and the release prepared once in the
+    // connection's statement cache: a unit that runs for every entry of a
+    // long batch is then not parsed each time.
+    SqliteSavepoint(sqlite3* db, SqliteStatementCache& statements);
     ~SqliteSavepoint();
     SqliteSavepoint(const SqliteSavepoint&) = delete;
     SqliteSavepoint& operator=(const SqliteSavepoint&) = delete;
@@ -21,5 +27,6 @@ public:
 
 private:
     sqlite3* db_;
+    SqliteStatementCache* statements_ = nullptr;
     bool active_ = false;
 };

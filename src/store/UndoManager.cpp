@@ -159,10 +159,25 @@ namespace {
 void append_json_string(QByteArray& out, const std::string& text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    const QByteArray utf8 = QString::fromStdString(text).toUtf8();
+    // ASCII text is its own UTF-8; anything else goes through Qt's decoder,
+    // which replaces what is not UTF-8.
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    QByteArray converted;
+    if (!ascii) {
+        converted = QString::fromStdString(text).toUtf8();
+    }
+    const char* data = ascii ? text.data() : converted.constData();
+    const qsizetype size = ascii ? static_cast<qsizetype>(text.size()) : converted.size();
     out.append('"');
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
+    qsizetype plain_from = 0; // start of the bytes not written yet
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            continue;
+        }
+        out.append(data + plain_from, i - plain_from);
+        plain_from = i + 1;
         switch (byte) {
         case '"': out.append("\\\""); break;
         case '\\': out.append("\\\\"); break;
@@ -171,15 +186,13 @@ void append_json_string(QByteArray& out, const std::string& text)
         case '\n': out.append("\\n"); break;
         case '\r': out.append("\\r"); break;
         case '\t': out.append("\\t"); break;
-        default:
-            if (byte < 0x20) {
-                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]};
-                out.append(escape, sizeof(escape));
-            } else {
-                out.append(c);
-            }
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xf]};
+            out.append(escape, sizeof(escape));
+        }
         }
     }
+    out.append(data + plain_from, size - plain_from);
     out.append('"');
 }
 

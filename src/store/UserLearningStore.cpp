@@ -3,6 +3,7 @@
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "store/LearnedExampleIndex.hpp"
 #include "store/SqliteStatement.hpp"
 #include "store/TextEmbeddingService.hpp"
 
@@ -209,6 +210,8 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
 
 UserLearningStore::~UserLearningStore()
 {
+    retrieval_index.reset();
+    data_version_statement = SqliteStatement();
     if (db != nullptr) {
         sqlite3_close(db);
         db = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/SqliteOpenFiles.hpp"
+#include "store/SqliteStatement.hpp"
 
 #include "records/FileType.hpp"
 
@@ -9,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,8 @@
 // operations then fail with "User learning database is not open." and
 // queries return empty results. Nothing here throws for a database failure;
 // error texts are optional out-parameters written only on failure.
+class LearnedExampleIndex;
+
 class UserLearningStore {
 public:
     // One confirmed categorization to learn.
@@ -123,7 +128,9 @@ public:
 
     // The learned entries that fit a description of a file, best first, at
     // most limit of them. Never reports an error: failures give fewer
-    // results.
+    // results. The entries and their tokenised examples are read once and
+    // kept; they are read again when the database has changed since, through
+    // this store or any other connection.
     std::vector<RetrievedCandidate> retrieve_taxonomy_candidates(const std::string& query, std::size_t limit) const;
 
     std::optional<TaxonomyEntry> find_taxonomy_entry(const std::string& category,
@@ -143,6 +150,8 @@ public:
     static std::string normalize_label(const std::string& label);
 
 private:
+    friend class LearnedExampleIndex;
+
     bool initialize_schema(std::string* error);
     bool stored_embedding_matches() const;
     bool rebuild_taxonomy_embeddings(std::string* error, bool only_missing);
@@ -161,7 +170,18 @@ private:
     // blob, a dimension below 1, a wrong length) reads as an empty vector.
     static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);
 
+    // The kept index is current when neither number changed since it was
+    // read: PRAGMA data_version moves with other connections' commits,
+    // sqlite3_total_changes64 with this connection's own writes.
+    bool retrieval_index_current() const;
+
     sqlite3* db = nullptr;
     SqliteOpenFiles::Registration open_registration;
     std::filesystem::path db_path;
+
+    mutable std::mutex retrieval_mutex;
+    mutable std::unique_ptr<LearnedExampleIndex> retrieval_index;
+    mutable SqliteStatement data_version_statement;
+    mutable std::int64_t index_data_version = -1;
+    mutable std::int64_t index_total_changes = -1;
 };

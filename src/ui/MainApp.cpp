@@ -19,6 +19,7 @@
 #include "ui/MainAppUiBuilder.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/MenuMnemonicController.hpp"
+#include "ui/PluginsDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
 #include "ui/UiTranslator.hpp"
@@ -441,6 +442,17 @@ void MainApp::rebuild_storage_provider_registry()
     results_coordinator.set_storage_provider(*local);
     database.set_storage_provider(local);
     storage_provider = local;
+}
+
+void MainApp::show_plugins_dialog()
+{
+    {
+        PluginsDialog dialog(folder_structure_plugins, storage_plugins, this);
+        dialog.exec();
+    }
+    // Whatever changed in either tab takes effect at once.
+    update_folder_structure_plugin_status(folder_path_edit ? folder_path_edit->text() : QString());
+    rebuild_storage_provider_registry();
 }
 
 void MainApp::start_analysis_runtime_lock_polling()

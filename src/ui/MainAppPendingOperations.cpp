@@ -14,13 +14,11 @@ void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
 void MainApp::maybe_show_whats_new_popup() {}
 void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
-void MainApp::on_destination_directory_selected(const QString&) {}
 void MainApp::connect_folder_contents_signals() {}
 void MainApp::refresh_windows_explorer_extension_actions() {}
 void MainApp::open_windows_explorer_extension_install_page() {}
 void MainApp::open_windows_explorer_extension_settings() {}
 void MainApp::open_windows_explorer_extension_activity_window() {}
-void MainApp::show_folder_structure_initializer_dialog() {}
 void MainApp::initialize_destination_depth_validation() {}
 void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
@@ -51,7 +49,6 @@ void MainApp::show_llm_selection_dialog() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
-void MainApp::show_plugins_dialog() {}
 void MainApp::handle_development_prompt_logging(bool) {}
 void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }

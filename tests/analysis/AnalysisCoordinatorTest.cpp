@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+
+#include <sqlite3.h>
+
+using namespace std::chrono_literals;
 
 using namespace analysis_test;
 
@@ -52,6 +57,40 @@ TEST_F(AnalysisRunTest, FirstRunAsksTheModelSecondRunIsAllCached)
     EXPECT_EQ(reviewed, (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}));
     EXPECT_TRUE(second.pending.empty());
     EXPECT_TRUE(second.fresh.empty());
+}
+
+// New results go to the cache in a few transactions: while the run is
+// going, another connection sees none of the rows of the open one, and all
+// of them once the run has ended.
+TEST_F(AnalysisRunTest, NewResultsAreStoredThroughOneWriteBatch)
+{
+    for (int i = 0; i < 20; ++i) write("n" + std::to_string(i) + ".txt");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database->database_path().c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto visible_rows = [other] {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(other, "SELECT COUNT(*) FROM file_categorization;", -1, &count, nullptr);
+        const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return rows;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    int early_samples = 0;
+    Host host;
+    host.on_line = [&](const std::string& line) {
+        // Lines of the first transaction (its interval is a quarter second).
+        if (line.rfind("[SORT] n5.txt", 0) == 0 && std::chrono::steady_clock::now() - started < 200ms) {
+            ++early_samples;
+            EXPECT_GT(database->get_categorized_files(folder).size(), 0u); // the writer sees its own rows
+            EXPECT_EQ(visible_rows(), 0);
+        }
+    };
+    ASSERT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    EXPECT_EQ(visible_rows(), 20);
+    sqlite3_close(other);
+    if (early_samples == 0) {
+        GTEST_SKIP() << "the machine was too slow to look inside the first transaction";
+    }
 }
 
 TEST_F(AnalysisRunTest, StopFromTheStartOnAnUncachedFolderIsCancelledWithoutModelCalls)

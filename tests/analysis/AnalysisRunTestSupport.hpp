@@ -73,6 +73,7 @@ struct Host {
     int continue_questions = 0;
     bool continue_answer = true;
     std::function<bool()> should_stop = [] { return false; };
+    std::function<void(const std::string&)> on_line; // told of every progress line, when set
 
     bool has_line(const std::string& line) const
     {
@@ -131,7 +132,11 @@ protected:
             .folder_path = [this] { return folder; },
             .translate = [](const char* text) { return QString::fromUtf8(text); },
             .should_stop = [&host] { return host.should_stop(); },
-            .append_message = [&host](const std::string& line) { host.lines.push_back(line); },
+            .append_message =
+                [&host](const std::string& line) {
+                    host.lines.push_back(line);
+                    if (host.on_line) host.on_line(line);
+                },
             .prune_empty_cached_entries =
                 [this, &host](const std::string& dir) {
                     ++host.prune_calls;

@@ -35,6 +35,7 @@ protected:
     void TearDown() override
     {
         VisualGpuPreflight::replace_executable_for_tests(std::nullopt);
+        VisualGpuPreflight::replace_gpu_layers_possible_for_tests(std::nullopt);
         IsolatedTest::TearDown();
     }
 
@@ -100,7 +101,9 @@ TEST_F(ImageAnalyzerFactoryTest, BadBackendDataIsRefusedBeforeAnythingIsBuilt)
 TEST_F(ImageAnalyzerFactoryTest, PreflightRunsForLocalGpuModelsOnlyWhenWanted)
 {
     const auto backend = local(custom_visual_model_descriptor(), dir_ / "model.gguf", dir_ / "mmproj.gguf");
-    // Default: a GPU run is preflighted, and the child's message is the error.
+    // Default: a GPU run that can get GPU layers is preflighted, and the
+    // child's message is the error.
+    VisualGpuPreflight::replace_gpu_layers_possible_for_tests(true);
     EXPECT_EQ(failure(backend, {}), "preflight-ran");
 
     env().set("TESSARY_VISUAL_SKIP_GPU_PREFLIGHT", "1");
@@ -109,6 +112,27 @@ TEST_F(ImageAnalyzerFactoryTest, PreflightRunsForLocalGpuModelsOnlyWhenWanted)
     EXPECT_EQ(failure(backend, {}), "preflight-ran");
     // Without the GPU no child is started, whatever the environment says.
     EXPECT_NE(failure(backend, on_cpu()), "preflight-ran");
+}
+
+// A model that can get no GPU layers (a CPU-only runtime pack) would only be
+// loaded once more on the CPU by the trial: no child is started for it,
+// unless the preflight is asked for by name.
+TEST_F(ImageAnalyzerFactoryTest, NoPreflightWhenTheModelCanGetNoGpuLayers)
+{
+    const auto backend = local(custom_visual_model_descriptor(), dir_ / "model.gguf", dir_ / "mmproj.gguf");
+    VisualGpuPreflight::replace_gpu_layers_possible_for_tests(false);
+    EXPECT_NE(failure(backend, {}), "preflight-ran");
+    env().set("TESSARY_VISUAL_GPU_PREFLIGHT", "1");
+    EXPECT_EQ(failure(backend, {}), "preflight-ran");
+}
+
+TEST_F(ImageAnalyzerFactoryTest, GpuLayersAreImpossibleWhenTheCpuIsAskedFor)
+{
+    // Answered before the runtime is asked, so without one.
+    EXPECT_FALSE(VisualGpuPreflight::gpu_layers_possible(false, ""));
+    EXPECT_FALSE(VisualGpuPreflight::gpu_layers_possible(true, "cpu"));
+    env().set("TESSARY_VISUAL_USE_GPU", "0");
+    EXPECT_FALSE(VisualGpuPreflight::gpu_layers_possible(true, ""));
 }
 
 TEST_F(ImageAnalyzerFactoryTest, UnknownLocalArchitectureFailsAfterTheChecks)

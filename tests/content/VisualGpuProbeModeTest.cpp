@@ -13,6 +13,7 @@
 #include "content/LlavaImageAnalyzer.hpp"
 #include "content/VisualGpuPreflight.hpp"
 
+#include <fstream>
 #include <stdexcept>
 
 using namespace tessary::test;
@@ -35,6 +36,7 @@ protected:
     void TearDown() override
     {
         VisualGpuPreflight::replace_executable_for_tests(std::nullopt);
+        VisualGpuPreflight::replace_gpu_layers_possible_for_tests(std::nullopt);
         IsolatedTest::TearDown();
     }
 
@@ -134,4 +136,41 @@ TEST_F(VisualGpuProbeModeTest, ARealModelAndProjectorPassTheProbeAndThenAnalyze)
     const fs::path photo = dir_ / "photo.jpg";
     write_image(photo, gradient_image(48, 48), "jpeg");
     EXPECT_TRUE(analyzer->analyze(photo).suggested_name.ends_with(".jpg"));
+}
+
+// On the CPU-only runtime pack the visual model gets no GPU layers: building
+// the analyzer starts no preflight child. Where GPU layers are possible the
+// child still runs.
+TEST_F(VisualGpuProbeModeTest, TheCpuOnlyPackStartsNoPreflightChild)
+{
+    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+    ensure_runtime_loaded();
+    const CustomLLM llm{"tiny", "Tiny", "", Utils::path_to_utf8(TinyModel::path(TinyModel::ChatTemplate::With)),
+                        Utils::path_to_utf8(TinyModel::projector_path())};
+    // A stand-in child that leaves a mark and fails.
+    const fs::path mark = dir_ / "child-started";
+    const fs::path probe = dir_ / "probe";
+    std::ofstream(probe) << "#!/bin/sh\ntouch '" << Utils::path_to_utf8(mark) << "'\necho preflight-ran >&2\nexit 1\n";
+    fs::permissions(probe, fs::perms::owner_all);
+    VisualGpuPreflight::replace_executable_for_tests(Utils::path_to_utf8(probe));
+    std::string error;
+    const auto backend = VisualLlmRuntime::resolve_active_backend("custom:tiny", {llm}, &error);
+    ASSERT_TRUE(backend) << error;
+    ImageAnalyzerSettings settings;
+    settings.context_tokens = 1024;
+    settings.threads = 2;
+    ASSERT_TRUE(settings.use_gpu);
+
+    EXPECT_FALSE(VisualGpuPreflight::gpu_layers_possible(true, ""));
+    EXPECT_TRUE(ImageAnalyzerFactory::create(*backend, settings));
+    EXPECT_FALSE(fs::exists(mark));
+
+    VisualGpuPreflight::replace_gpu_layers_possible_for_tests(true);
+    try {
+        ImageAnalyzerFactory::create(*backend, settings);
+        FAIL() << "expected the child's failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "preflight-ran");
+    }
+    EXPECT_TRUE(fs::exists(mark));
 }

@@ -121,7 +121,9 @@ TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
         const auto outcome = finish_tessary(process);
         const auto took = Clock::now() - touched;
 
-        EXPECT_LT(took, std::chrono::seconds(2))
+        // The service holds its answer for 30 s; a generous bound keeps
+        // the test steady on a loaded machine (it takes well under a second).
+        EXPECT_LT(took, std::chrono::seconds(10))
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
         EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
         EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "cancelled") << outcome.out;

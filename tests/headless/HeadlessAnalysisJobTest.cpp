@@ -82,6 +82,12 @@ TEST_F(HeadlessAnalysisJobTest, AReviewPlanIsWrittenThenAppliedAndAutoApplyMoves
         return line.value("status").toString() == "running" && !line.value("entries").toArray().isEmpty() &&
                line.value("reviewRequired") == QJsonValue(false);
     })) << review.out;
+    // A line without a preview never just repeats the message before it.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].value("entries").toArray().isEmpty()) {
+            EXPECT_NE(lines[i].value("message"), lines[i - 1].value("message")) << review.out;
+        }
+    }
 
     const auto applied = run_tessary({"--headless-apply", "--review-file", path_text(work / "job.review.json")});
     ASSERT_EQ(applied.exit_code, 0) << applied.out << applied.err;

@@ -178,7 +178,9 @@ TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
         }
         if (!moved.empty() && moved.size() < static_cast<std::size_t>(kFiles)) ++interrupted_midway;
 
-        // The saved plan and the history account for every moved file.
+        // The saved plan alone accounts for every moved file; the history
+        // may lack the rows of its last commit interval, but each of its
+        // rows is a move that was made.
         StorageProviderRegistry registry;
         const UndoManager undo(trial.undo().string(), &registry);
         const auto plan_path = undo.latest_plan_path();
@@ -193,14 +195,16 @@ TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
                 listed_sources.insert(value.toObject().value("source").toString().toStdString());
             }
         }
-        {
-            ReviewHistoryStore history((trial.config() / "Tessary").string());
-            for (const auto& row : history.entries(0)) {
-                accounted.insert(row.destination_path);
-            }
-        }
         for (const int i : moved) {
             EXPECT_TRUE(accounted.contains(trial.destination(i).string())) << i;
+        }
+        {
+            std::set<std::string> moved_destinations;
+            for (const int i : moved) moved_destinations.insert(trial.destination(i).string());
+            ReviewHistoryStore history((trial.config() / "Tessary").string());
+            for (const auto& row : history.entries(0)) {
+                EXPECT_TRUE(moved_destinations.contains(row.destination_path)) << row.destination_path;
+            }
         }
 
         // Undoing the saved plan puts back every file it lists.

@@ -41,6 +41,12 @@ public:
         if (before_move) before_move(source, destination);
         return LocalFsProvider::move_entry(source, destination);
     }
+    StorageMutationResult move_checked_entry(const std::string& source,
+                                             const std::string& destination) const override
+    {
+        if (before_move) before_move(source, destination);
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
 };
 
 // Every file and folder below root, with the content of each file.

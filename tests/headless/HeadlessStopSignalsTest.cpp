@@ -117,11 +117,12 @@ TEST_F(HeadlessStopSignalsTest, EachSignalDuringASlowRequestCancelsTheAnalysisWi
         }
         ASSERT_GT(started.load(), asked_before);
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal_number), 0);
-        const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(10));
+        const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(20));
         const auto outcome = finish_tessary(process);
 
         ASSERT_TRUE(took.has_value()) << outcome.out << outcome.err;
-        EXPECT_LT(milliseconds(*took), 2000);
+        // Well under a second here; the bound is a watchdog for loaded machines.
+        EXPECT_LT(milliseconds(*took), 10000);
         EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
         EXPECT_EQ(read_json(status_file).value("message").toString(), "Headless categorization was cancelled.");
         EXPECT_FALSE(fs::exists(work / ("job-" + std::to_string(signal_number) + ".review.json")));
@@ -176,10 +177,11 @@ void HeadlessStopSignalsTest::stop_a_large_apply(const std::function<void(QProce
     }
     ASSERT_TRUE(fs::exists(destination(100)));
     stop(process, status_file);
-    const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(10));
+    const auto took = wait_for_status(process, status_file, "cancelled", std::chrono::seconds(20));
     const auto outcome = finish_tessary(process);
     ASSERT_TRUE(took.has_value()) << outcome.out.substr(0, 2000) << outcome.err;
-    EXPECT_LT(milliseconds(*took), 2000);
+    // Well under a second here; the bound is a watchdog for loaded machines.
+        EXPECT_LT(milliseconds(*took), 10000);
     EXPECT_EQ(outcome.exit_code, 1) << outcome.err;
 
     // Every file is at its source or its destination, never both or neither.

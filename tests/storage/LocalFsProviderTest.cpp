@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,73 @@ TEST_F(LocalFsProviderTest, MoveCreatesTheParentChainAndDescribesTheEntry)
     EXPECT_EQ(result.metadata.mtime, 1700000000);
     EXPECT_EQ(result.metadata.stable_identity, u(destination));
     EXPECT_EQ(result.metadata.revision_token, "5:1700000000");
+}
+
+// A move whose preflight the caller has just taken goes straight to the
+// exclusive rename; whatever happened since, the results are move_entry's.
+TEST_F(LocalFsProviderTest, CheckedMoveGivesTheResultsOfAFullMove)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& source, const fs::path& destination)> arrange;
+        bool success;
+        bool skipped;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"plain move", [](const fs::path&, const fs::path&) {}, true, false, ""},
+        {"destination taken since the check",
+         [](const fs::path&, const fs::path& destination) { write_file(destination, "theirs"); }, false, true,
+         "Destination path already exists."},
+        {"source gone since the check", [](const fs::path& source, const fs::path&) { fs::remove(source); }, false,
+         true, "Source path is missing."},
+        {"destination folder removed since the check",
+         [](const fs::path&, const fs::path& destination) { fs::remove_all(destination.parent_path().parent_path()); },
+         true, false, ""},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool checked : {false, true}) {
+            const fs::path folder = root_ / ("case" + std::to_string(n++));
+            const fs::path source = folder / "in" / "a.txt";
+            const fs::path destination = folder / "out" / "Cat" / "a b.txt";
+            write_file(source, "12345");
+            set_mtime(source, 1700000000, 5);
+            fs::create_directories(destination.parent_path());
+            c.arrange(source, destination);
+            const auto result = checked ? provider_.move_checked_entry(u(source), u(destination))
+                                        : provider_.move_entry(u(source), u(destination));
+            EXPECT_EQ(result.success, c.success) << checked << " " << result.message;
+            EXPECT_EQ(result.skipped, c.skipped) << checked;
+            EXPECT_EQ(result.message, c.message) << checked;
+            if (c.success) {
+                EXPECT_EQ(read_file(destination), "12345");
+                EXPECT_FALSE(fs::exists(source));
+                EXPECT_EQ(result.metadata.stable_identity, u(destination));
+                EXPECT_EQ(result.metadata.revision_token, "5:1700000000");
+            } else if (fs::exists(destination)) {
+                EXPECT_EQ(read_file(destination), "theirs");
+            }
+        }
+    }
+}
+
+// The identity of a path is its lexically normal form, whether or not the
+// text was normal already.
+TEST_F(LocalFsProviderTest, InspectPathIdentityIsTheNormalForm)
+{
+    write_file(root_ / "d" / "f.txt", "x");
+    fs::create_directories(root_ / "e");
+    fs::create_directories(root_ / "d" / "..f");
+    const std::string normal = u(root_ / "d" / "f.txt");
+    for (const std::string& text : {normal, u(root_) + "/d/./f.txt", u(root_) + "//d/f.txt",
+                                    u(root_) + "/e/../d/f.txt", u(root_) + "/d/..f/../f.txt"}) {
+        EXPECT_EQ(provider_.inspect_path(text).stable_identity, normal) << text;
+    }
+    fs::create_directories(root_ / "...");
+    write_file(root_ / "..." / "g", "y");
+    EXPECT_EQ(provider_.inspect_path(u(root_) + "/.../g").stable_identity, u(root_) + "/.../g");
 }
 
 TEST_F(LocalFsProviderTest, MoveAndUndoAgreeOnTheRevisionAcrossDevices)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 using namespace tessary::test;
 using namespace std::chrono_literals;
@@ -104,3 +105,35 @@ TEST_F(DatabaseWriteBatchTest, AClosedManagerGivesAnInactiveBatch)
 }
 
 } // namespace
+
+// Inside a batch the entries' frequencies are counted at each commit, not at
+// each row; what another connection reads after a commit is the exact count.
+TEST_F(DatabaseWriteBatchTest, FrequenciesAreExactAtEveryCommit)
+{
+    const auto resolved = db_->resolve_category("Finance", "Invoices");
+    ASSERT_GT(resolved.taxonomy_id, 0);
+    const auto stored = [&](const std::string& name) {
+        return db_->insert_or_update_file_with_categorization(name, "F", "/in", resolved, false, "", false, false);
+    };
+    const auto frequency = [&] {
+        return raw_->rows("SELECT frequency FROM category_taxonomy WHERE id = ?1;",
+                          {std::to_string(resolved.taxonomy_id)});
+    };
+    {
+        DatabaseWriteBatch batch(*db_, 40ms);
+        ASSERT_TRUE(batch.active());
+        ASSERT_TRUE(stored("a.pdf"));
+        ASSERT_TRUE(stored("b.pdf"));
+        ASSERT_TRUE(stored("a.pdf")); // the same row again
+        std::this_thread::sleep_for(60ms);
+        batch.step();
+        EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"2"}}));
+        ASSERT_TRUE(stored("c.pdf"));
+        EXPECT_TRUE(db_->remove_file_categorization("/in", "a.pdf", FileType::File));
+        ASSERT_TRUE(stored("d.pdf"));
+    }
+    EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"3"}}));
+    // Without a batch every row counts at once, as before.
+    ASSERT_TRUE(stored("e.pdf"));
+    EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"4"}}));
+}

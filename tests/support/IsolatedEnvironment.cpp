@@ -38,6 +38,9 @@ IsolatedEnvironment::IsolatedEnvironment()
     set("TESSARY_CONFIG_DIR", Utils::path_to_utf8(config_dir()));
     set("XDG_DATA_HOME", Utils::path_to_utf8(data_home()));
     set("XDG_CACHE_HOME", Utils::path_to_utf8(cache_home()));
+    // Tests run side by side; a local model spinning one thread per core in
+    // every one of them slows all of them down by orders of magnitude.
+    set("TESSARY_LLM_THREADS", "2");
 }
 
 IsolatedEnvironment::~IsolatedEnvironment()

@@ -228,12 +228,13 @@ void PluginPackageBuilder::write_archive(const fs::path& archive, const TestSign
     fs::remove_all(scratch);
 }
 
-PluginPackageBuilder PluginPackageBuilder::folder_structure_plugin(const std::string& id, const std::string& version)
+PluginPackageBuilder PluginPackageBuilder::folder_structure_plugin(const std::string& id, const std::string& version,
+                                                                  const std::string& name)
 {
     PluginPackageBuilder builder;
     builder.add("manifest.json", R"({
   "id": ")" + id + R"(",
-  "name": "Johnny.Decimal support",
+  "name": ")" + name + R"(",
   "description": "Keeps a Johnny.Decimal archive in order.",
   "version": ")" + version + R"(",
   "entry_point_kind": "folder_structure_profile",

@@ -66,7 +66,8 @@ public:
 
     // A folder-structure plugin: manifest.json and one Johnny.Decimal profile.
     static PluginPackageBuilder folder_structure_plugin(const std::string& id = "johnny_decimal_support",
-                                                        const std::string& version = "1.0.0");
+                                                        const std::string& version = "1.0.0",
+                                                        const std::string& name = "Johnny.Decimal support");
     static std::string sha256_hex(const std::string& content);
 
 private:

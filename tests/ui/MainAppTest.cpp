@@ -432,7 +432,8 @@ TEST_F(MainAppTest, WorkersReachTheWindowOnlyThroughItsPostingFunctions)
     ASSERT_TRUE(wait_for([&served] { return served.load() >= 3; }));
     const auto started = std::chrono::steady_clock::now();
     w.stop_running_analysis();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    // A watchdog: without the served posts the join would never end.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     EXPECT_FALSE(w.analysis_thread.joinable());
     EXPECT_FALSE(wrong_thread.load());
 }

@@ -1,12 +1,20 @@
 #include "ScreenshotScenes.hpp"
 
 #include "ModalDialogDriver.hpp"
+#include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "folder_structures/FolderStructurePluginManager.hpp"
+#include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/PluginsDialog.hpp"
+#include "ui/StoragePluginDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
@@ -16,12 +24,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -31,10 +42,12 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <chrono>
 #include <filesystem>
@@ -378,6 +391,68 @@ QImage update_progress()
     return image;
 }
 
+// The plugin window over a profile of its own: the Johnny.Decimal plugin
+// installed (signed with a key made for this run), one plugin the cached
+// catalog lists without a package yet, and no catalog to ask.
+// The storage manager of a profile where the OneDrive row is installed and a
+// newer package is listed.
+class InstalledStoragePlugins : public StoragePluginManager {
+public:
+    using StoragePluginManager::StoragePluginManager;
+    bool is_installed(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool supports_plugin(const std::string&) const override { return true; }
+    bool can_update(const std::string& id) const override { return id == "onedrive_storage_support"; }
+    bool can_check_for_updates() const override { return true; }
+};
+
+QImage plugins_window(int tab, const char* selected_id, bool storage_installed = false)
+{
+    apply_theme(Theme::Light);
+    Utils::setenv_utf8("TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_URL", " ");
+    QTemporaryDir profile;
+    if (!profile.isValid()) throw std::runtime_error("no profile folder");
+    const std::filesystem::path root = Utils::utf8_to_path(profile.path().toStdString());
+    const std::string config = Utils::path_to_utf8(root / "config");
+    const std::filesystem::path cache =
+        FolderStructurePluginManager::download_directory_for_config_dir(config) / "catalog"
+        / "folder-structure-plugin-catalog.json";
+    std::filesystem::create_directories(cache.parent_path());
+    std::ofstream(cache, std::ios::binary)
+        << R"([{"id": "photo_archive_layouts", "name": "Photo Archive Layouts", "version": "0.9.0",
+               "description": "Year and event folders for photo libraries, with routing hints for camera imports."}])";
+
+    const test::TestSigningKey key("quennet-folders-2026-01");
+    const std::filesystem::path archive = root / "johnny_decimal_support.tsryplugin";
+    test::PluginPackageBuilder::folder_structure_plugin("johnny_decimal_support", "1.0.0", "Johnny.Decimal Support")
+        .write_archive(archive, key);
+    auto folder_structures =
+        std::make_shared<FolderStructurePluginManager>(config, std::vector{key.public_key()});
+    std::string error;
+    if (!folder_structures->install_from_archive(archive, nullptr, &error)) throw std::runtime_error(error);
+
+    std::shared_ptr<StoragePluginManager> storage = storage_installed
+                                                        ? std::make_shared<InstalledStoragePlugins>(config)
+                                                        : std::make_shared<StoragePluginManager>(config);
+    PluginsDialog dialog(folder_structures, storage);
+    test::wait_for([&] {
+        return !dialog.folder_structure_page()->refresh_running() && !dialog.storage_page()->refresh_running();
+    });
+    dialog.tabs()->setCurrentIndex(tab);
+    if (selected_id != nullptr) {
+        QTreeWidget* list = dialog.folder_structure_page()->plugin_list();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            if (list->topLevelItem(row)->data(0, Qt::UserRole).toString() == QLatin1String(selected_id)) {
+                list->setCurrentItem(list->topLevelItem(row));
+            }
+        }
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
 // --- The review dialog ----------------------------------------------------
 
 namespace fs = std::filesystem;
@@ -548,6 +623,85 @@ QImage dry_run_preview()
     return dialog.grab().toImage();
 }
 
+// A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
+// a duplicate and a malformed item number among sound folders.
+struct ArchiveFixture {
+    ArchiveFixture()
+    {
+        root = Utils::utf8_to_path((QDir::tempPath() + QStringLiteral("/tessary-screenshots-archive")).toStdString());
+        std::filesystem::remove_all(root);
+        for (const char* folder : {"10-19 Finance/11 Taxes/11.01 Receipts", "10-19 Finance/11 Taxes/11.01 Old receipts",
+                                   "10-19 Finance/11 Taxes/11.1 Statements", "10-19 Finance/12 Banking/12.01 Accounts",
+                                   "20-29 Travel/21 Trips/21.01 Lisbon 2024", "20-29 Travel/Notes", "Inbox"}) {
+            std::filesystem::create_directories(root / folder);
+        }
+    }
+    ~ArchiveFixture()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    std::filesystem::path root;
+};
+
+QImage grab_dialog(FolderStructureInitializerDialog& dialog)
+{
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
+QImage folder_structure_starter()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {});
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_translation_error()
+{
+    apply_theme(Theme::Light);
+    FolderStructureInitializerDialog::LanguageOptions options; // no model chosen
+    options.default_language = CategoryLanguage::German;
+    FolderStructureInitializerDialog dialog(Utils::utf8_to_path(QDir::homePath().toStdString() + "/Archive"), {},
+                                            std::move(options));
+    dialog.show();
+    auto* retry = dialog.findChild<QPushButton*>(QStringLiteral("folderStructureRetryTranslationButton"));
+    if (!test::wait_for([&] { return retry && retry->isVisible(); })) {
+        throw std::runtime_error("the translation error did not show");
+    }
+    return grab_dialog(dialog);
+}
+
+FolderStructurePluginProfile johnny_decimal_profile()
+{
+    FolderStructurePluginProfile profile;
+    profile.id = "johnny_decimal";
+    profile.name = "Johnny.Decimal";
+    profile.structure_kind = "johnny_decimal";
+    return profile;
+}
+
+QImage folder_structure_archive_index()
+{
+    apply_theme(Theme::Light);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(2);
+    return grab_dialog(dialog);
+}
+
+QImage folder_structure_validation_report(Theme theme)
+{
+    apply_theme(theme);
+    ArchiveFixture archive;
+    FolderStructureInitializerDialog dialog(archive.root, {johnny_decimal_profile()});
+    dialog.findChild<QTabWidget*>(QStringLiteral("folderStructureTabWidget"))->setCurrentIndex(3);
+    return grab_dialog(dialog);
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -583,6 +737,19 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
+        {QStringLiteral("plugins_folder_structure_installed"),
+         [] { return plugins_window(0, "johnny_decimal_support"); }},
+        {QStringLiteral("plugins_folder_structure_available"),
+         [] { return plugins_window(0, "photo_archive_layouts"); }},
+        {QStringLiteral("plugins_storage"), [] { return plugins_window(1, nullptr); }},
+        {QStringLiteral("plugins_storage_update"), [] { return plugins_window(1, nullptr, true); }},
+        {QStringLiteral("folder_structure_starter"), [] { return folder_structure_starter(); }},
+        {QStringLiteral("folder_structure_translation_error"), [] { return folder_structure_translation_error(); }},
+        {QStringLiteral("folder_structure_archive_index"), [] { return folder_structure_archive_index(); }},
+        {QStringLiteral("folder_structure_validation_light"),
+         [] { return folder_structure_validation_report(Theme::Light); }},
+        {QStringLiteral("folder_structure_validation_dark"),
+         [] { return folder_structure_validation_report(Theme::Dark); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
     return scenes;
