@@ -29,6 +29,7 @@ PACKAGES=(
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    qt6-translations-l10n gettext
 )
 
 step "debian packages"

@@ -99,22 +99,22 @@ std::string AnalysisCoordinator::resolve_document_prompt_name(const std::string&
 QString AnalysisCoordinator::format_timing_value(double ms)
 {
     if (ms >= 1000.0) {
-        return tr_qobject("%1 s").arg(QString::number(ms / 1000.0, 'f', 2));
+        return tr_qobject(QT_TRANSLATE_NOOP("QObject", "%1 s")).arg(QString::number(ms / 1000.0, 'f', 2));
     }
     if (ms >= 100.0) {
-        return tr_qobject("%1 ms").arg(QString::number(ms, 'f', 0));
+        return tr_qobject(QT_TRANSLATE_NOOP("QObject", "%1 ms")).arg(QString::number(ms, 'f', 0));
     }
-    return tr_qobject("%1 ms").arg(QString::number(ms, 'f', 1));
+    return tr_qobject(QT_TRANSLATE_NOOP("QObject", "%1 ms")).arg(QString::number(ms, 'f', 1));
 }
 
 QString AnalysisCoordinator::summarize_inference_pass(const ImageInferenceDiagnostics& pass)
 {
-    QString text = tr_qobject("%1 total").arg(format_timing_value(pass.total_ms));
-    text += tr_qobject(" (tokenize %1, eval %2, gen %3)")
+    QString text = tr_qobject(QT_TRANSLATE_NOOP("QObject", "%1 total")).arg(format_timing_value(pass.total_ms));
+    text += tr_qobject(QT_TRANSLATE_NOOP("QObject", " (tokenize %1, eval %2, gen %3)"))
                 .arg(format_timing_value(pass.tokenize_ms), format_timing_value(pass.eval_ms),
                      format_timing_value(pass.gen_ms));
     if (pass.has_image && pass.image_batches_total > 0) {
-        text += tr_qobject(", image batches %1/%2")
+        text += tr_qobject(QT_TRANSLATE_NOOP("QObject", ", image batches %1/%2"))
                     .arg(QString::number(pass.image_batches_done), QString::number(pass.image_batches_total));
     }
     return text;

@@ -127,7 +127,7 @@ AnalysisRunResult AnalysisRun::run_phases()
     folder_ = ctx_.folder_path();
     log(spdlog::level::info, "Starting analysis for directory '{}'", folder_);
     stop_latched_ = false;
-    progress("[SCAN] Exploring %1", {folder_});
+    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SCAN] Exploring %1"), {folder_});
     poll_stop();
 
     // 2. The destination tree must not be deeper than routing can handle.
@@ -237,7 +237,7 @@ void AnalysisRun::list_pending_entries()
     log(spdlog::level::debug, "Found {} item(s) pending categorization in '{}'.", pending.size(), folder_);
     ctx_.log_pending_queue();
     poll_stop();
-    progress("[PROCESS] Letting the AI do its magic...");
+    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[PROCESS] Letting the AI do its magic..."));
 }
 
 // 6. The split for content analysis and the plan of the progress stages.
@@ -385,8 +385,9 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
         entries, *ctx_.local_model_selected, stop, [this](const std::string& line) { ctx_.append_message(line); },
         [this](const FileEntry& entry) {
             ctx_.mark_stage_item_in_progress(AnalysisProgressStageId::FindingDestinations, entry);
-            const char* kind = entry.type == FileType::Directory ? "Directory" : "File";
-            progress("[SORT] %1 (%2)", {entry.file_name, tr(kind).toUtf8().toStdString()});
+            const char* kind = entry.type == FileType::Directory ? QT_TRANSLATE_NOOP("AnalysisCoordinator", "Directory")
+                                                                 : QT_TRANSLATE_NOOP("AnalysisCoordinator", "File");
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SORT] %1 (%2)"), {entry.file_name, tr(kind).toUtf8().toStdString()});
         },
         [this](const FileEntry& entry) {
             ctx_.mark_stage_item_completed(AnalysisProgressStageId::FindingDestinations, entry);

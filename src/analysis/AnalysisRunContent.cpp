@@ -58,7 +58,7 @@ void AnalysisRun::image_pass_stored_evidence()
         if (auto evidence = content_key ? cache.find(*content_key) : std::nullopt) {
             ctx_.set_active_stage(AnalysisProgressStageId::ImageAnalysis);
             ctx_.mark_stage_item_in_progress(AnalysisProgressStageId::ImageAnalysis, entry);
-            progress("[VISION] Using cached suggestion for %1", {entry.file_name});
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Using cached suggestion for %1"), {entry.file_name});
             analysed_images_.push_back(entry);
             record_capture_date(entry);
             const std::string suggestion = settled ? std::string() : enriched_name(entry, evidence->suggested_name);
@@ -161,11 +161,11 @@ void AnalysisRun::document_pass()
             bool removed = false;
             if (evidence) {
                 removed = reset_cached_categorization(entry, opt_.rename_documents_only);
-                progress("[DOC] Using cached suggestion for %1", {entry.file_name});
+                progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[DOC] Using cached suggestion for %1"), {entry.file_name});
                 name = evidence->suggested_name;
                 summary = evidence->description;
             } else {
-                progress("[DOC] Analyzing %1", {entry.file_name});
+                progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[DOC] Analyzing %1"), {entry.file_name});
                 if (!client) {
                     client = ctx_.make_llm_client();
                     if (!client) {
@@ -326,7 +326,7 @@ void AnalysisRun::fail_image(const FileEntry& entry, const std::string& reason, 
                              bool cached)
 {
     if (report) {
-        progress("[VISION-ERROR] %1 (%2)", {entry.file_name, reason});
+        progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION-ERROR] %1 (%2)"), {entry.file_name, reason});
     }
     const std::string key = key_of(entry);
     if (cached && reanalysis_keys_.contains(key)) {
@@ -349,7 +349,7 @@ void AnalysisRun::fail_document(const FileEntry& entry, const std::string& reaso
                                 bool cached)
 {
     if (report) {
-        progress("[DOC-ERROR] %1 (%2)", {entry.file_name, reason});
+        progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[DOC-ERROR] %1 (%2)"), {entry.file_name, reason});
         const char* fallback = opt_.rename_documents_only ? "keeping the original filename in rename-only mode"
                                : cached ? "restoring the original filename as the cached suggestion"
                                         : "falling back to filename-based categorization";

@@ -61,8 +61,9 @@ void AnalysisRun::image_pass_analysis()
         log(spdlog::level::info, "Using visual backend '{}' ({})", backend->descriptor->display_name,
             backend->descriptor->id);
     }
+    const char* unknown = QT_TRANSLATE_NOOP("AnalysisCoordinator", "Unknown");
     visual_backend_name_ = backend->descriptor != nullptr ? std::string(backend->descriptor->display_name)
-                                                          : utf8(tr("Unknown"));
+                                                          : utf8(tr(unknown));
     visual_backend_id_ = backend->descriptor != nullptr ? std::string(backend->descriptor->id) : "unknown";
 
     ImageAnalyzerSettings analyzer_settings;
@@ -80,7 +81,7 @@ void AnalysisRun::image_pass_analysis()
     }
     analyzer_settings.on_image_batch_progress = [this](int current, int total) {
         if (current > 0 && total > 0) {
-            progress("[VISION] Decoding image batch %1/%2 (%3%)",
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Decoding image batch %1/%2 (%3%)"),
                      {std::to_string(current), std::to_string(total),
                       utf8(QString::number(100.0 * current / total, 'f', 2))});
         }
@@ -114,7 +115,7 @@ void AnalysisRun::image_pass_analysis()
             if (!ctx_.prompt_visual_cpu_fallback(message)) {
                 throw Cancelled(kCpuFallbackDeclined);
             }
-            progress("[VISION] Switching visual analysis to CPU.");
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Switching visual analysis to CPU."));
             analyzer_settings.use_gpu = false;
             log(spdlog::level::warn, "Retrying visual analyzer initialization on CPU after GPU failure: {}",
                 message);
@@ -135,9 +136,9 @@ void AnalysisRun::image_pass_analysis()
             }
             if (!disabled_reason->empty()) {
                 log(spdlog::level::warn, "Visual analysis disabled; falling back to filenames: {}", *disabled_reason);
-                progress("[VISION-ERROR] %1", {*disabled_reason});
+                progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION-ERROR] %1"), {*disabled_reason});
             }
-            progress("[VISION] Visual analysis disabled; falling back to filenames.");
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Visual analysis disabled; falling back to filenames."));
             visual_.visual_disabled = true;
         }
     }
@@ -189,7 +190,7 @@ void AnalysisRun::image_pass_analysis()
                 if (!visual_.cpu_question_asked && !ctx_.prompt_visual_cpu_fallback(message)) {
                     throw Cancelled(kCpuFallbackDeclined);
                 }
-                progress("[VISION] GPU memory issue detected. Switching to CPU.");
+                progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] GPU memory issue detected. Switching to CPU."));
                 analyzer_settings.use_gpu = false;
                 log(spdlog::level::warn, "Retrying visual analysis on CPU for '{}'.", entry.file_name);
                 visual_.cpu_fallback_spent = true;
@@ -208,7 +209,7 @@ void AnalysisRun::image_pass_analysis()
                     if (!ctx_.prompt_continue_without_visual_analysis(reason)) {
                         throw Cancelled(kContinuationDeclined);
                     }
-                    progress("[VISION] Visual analysis disabled for remaining images.");
+                    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Visual analysis disabled for remaining images."));
                     visual_.visual_disabled = true;
                     break;
                 }
@@ -228,7 +229,7 @@ void AnalysisRun::image_pass_analysis()
 void AnalysisRun::analyse_one_image(const FileEntry& entry, ImageAnalyzer& analyzer,
                                     const std::optional<ContentAnalysisCache::Key>& key, bool settled, bool cached)
 {
-    progress("[VISION] Analyzing %1", {entry.file_name});
+    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Analyzing %1"), {entry.file_name});
     const ImageAnalysisResult result = analyzer.analyze(Utils::utf8_to_path(entry.full_path));
     if (result.description.empty() || result.suggested_name.empty()) {
         throw std::runtime_error("Incomplete image content analysis.");
@@ -266,11 +267,11 @@ void AnalysisRun::report_image_diagnostics(const FileEntry& entry, const ImageAn
     const auto device = [](bool gpu) { return std::string(gpu ? "GPU" : "CPU"); };
     if (!visual_.runtime_reported) {
         visual_.runtime_reported = true;
-        progress("[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4",
+        progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4"),
                  {visual_backend_name_, device(result.text_on_gpu), device(result.mmproj_on_gpu),
                   std::to_string(result.batch_size)});
     }
-    progress("[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5",
+    progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5"),
              {entry.file_name, utf8(AnalysisCoordinator::format_timing_value(result.bitmap_load_ms)),
               utf8(AnalysisCoordinator::summarize_inference_pass(result.describe)),
               utf8(AnalysisCoordinator::summarize_inference_pass(result.filename)),

@@ -7,6 +7,7 @@
 #include "app/SingleInstanceCoordinator.hpp"
 #include "app/Utf8ProcessArguments.hpp"
 #include "config/EmbeddedEnv.hpp"
+#include "config/SystemMessages.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
@@ -20,6 +21,7 @@
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 #include "ui/LLMSelectionDialog.hpp"
+#include "ui/LLMSelectionStore.hpp"
 #include "ui/MainApp.hpp"
 
 #include <QApplication>
@@ -41,7 +43,6 @@
 namespace {
 
 constexpr const char* kEmbeddedDefaultsResource = ":/dev/quennet/Tessary/.env";
-constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 constexpr const char* kInstanceId = "dev.quennet.Tessary";
 constexpr const char* kTestInstanceId = "dev.quennet.Tessary.Test";
 constexpr const char* kTestProfileFolder = "test_mode_profile";
@@ -223,30 +224,16 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
         if (dialog.exec() != QDialog::Accepted) {
             return 0;
         }
-        settings.set_openai_api_key(dialog.get_openai_api_key());
-        settings.set_openai_model(dialog.get_openai_model());
-        settings.set_gemini_api_key(dialog.get_gemini_api_key());
-        settings.set_gemini_model(dialog.get_gemini_model());
-        const LLMChoice choice = dialog.get_selected_llm_choice();
-        settings.set_llm_choice(choice);
-        settings.set_llm_downloads_expanded(dialog.get_llm_downloads_expanded());
-        settings.set_llm_storage_dir(dialog.get_llm_storage_dir());
-        settings.set_visual_model_id(dialog.get_selected_visual_model_id());
-        settings.set_active_custom_llm_id(choice == LLMChoice::Custom ? dialog.get_selected_custom_llm_id()
-                                                                      : std::string());
-        settings.set_active_custom_api_id(choice == LLMChoice::Remote_Custom ? dialog.get_selected_custom_api_id()
-                                                                             : std::string());
+        LLMSelectionStore::store(dialog, settings);
         const bool saved = settings.save();
-        if (dialog.restart_requested() && ApplicationRestart::request(nullptr, saved)) {
+        if (dialog.restart_requested && ApplicationRestart::request(nullptr, saved)) {
             return 0;
         }
     }
     const bool reopen_llm_selection = message == QLatin1String("show-llm-selection") && ready;
 
     MainApp window(settings, arguments.development || arguments.test, arguments.test, profile_path, nullptr);
-    window.restart_requester = [](QWidget* parent, bool settings_saved) {
-        return ApplicationRestart::request(parent, settings_saved);
-    };
+    window.restart_requester = [](QWidget* parent, bool saved) { return ApplicationRestart::request(parent, saved); };
     QPointer<MainApp> guarded(&window);
     coordinator.set_activation_callback([guarded, message] {
         bring_to_front(preferred_activation_target());
@@ -319,7 +306,10 @@ int run_application(const ParsedArguments& arguments)
     UnixGgmlRuntime::initialize(application_folder);
 
     std::setlocale(LC_ALL, "");
-    bindtextdomain(kMessageDomain, message_catalogue_folder().c_str());
+    // The catalogues are UTF-8, as is every text the program shows, whatever
+    // the locale's own encoding.
+    bindtextdomain(SystemMessages::kDomain, message_catalogue_folder().c_str());
+    bind_textdomain_codeset(SystemMessages::kDomain, "UTF-8");
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
 
     if (arguments.self_test_suite) {

@@ -24,6 +24,29 @@ const std::array<InterfaceLanguage, 19> kInterfaceLanguages{{
     {Language::Ukrainian, "Ukrainian", "uk"},
 }};
 
+const std::array<LanguageSuffix, 18> kQuickStartLanguageSuffixes{{
+    {Language::Dutch, "_nl"},
+    {Language::Swedish, "_sv"},
+    {Language::Icelandic, "_is"},
+    {Language::Norwegian, "_nb"},
+    {Language::Finnish, "_fi"},
+    {Language::Danish, "_da"},
+    {Language::Portuguese, "_pt_pt"},
+    {Language::Polish, "_pl"},
+    {Language::Russian, "_ru"},
+    {Language::Ukrainian, "_uk"},
+    {Language::French, "_fr"},
+    {Language::German, "_de"},
+    {Language::Hindi, "_hi"},
+    {Language::Italian, "_it"},
+    {Language::Spanish, "_es"},
+    {Language::Turkish, "_tr"},
+    {Language::Korean, "_ko"},
+    {Language::SimplifiedChinese, "_zh_cn"},
+}};
+
+const std::array<LanguageSuffix, 18> kWhatsNewLanguageSuffixes = kQuickStartLanguageSuffixes;
+
 namespace {
 
 constexpr std::pair<const char*, Language> kAliases[] = {
@@ -64,4 +87,14 @@ std::string languageToString(Language language)
         return "English";
     }
     return kInterfaceLanguages[static_cast<std::size_t>(value)].name;
+}
+
+QString languageSuffix(const std::array<LanguageSuffix, 18>& table, Language language)
+{
+    for (const auto& row : table) {
+        if (row.language == language) {
+            return QString::fromLatin1(row.suffix);
+        }
+    }
+    return {};
 }

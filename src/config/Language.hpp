@@ -42,3 +42,19 @@ Language languageFromString(const QString& text);
 
 // The English name; "English" for a value outside the 19 languages.
 std::string languageToString(Language language);
+
+// The suffix the help and what's-new resources of a language carry ("_fr",
+// "_pt_pt", "_zh_cn"); English has none.
+struct LanguageSuffix {
+    Language language;
+    const char* suffix;
+};
+
+// Equal tables, one per kind of resource, so that a language can lack one
+// kind without the other.
+extern const std::array<LanguageSuffix, 18> kQuickStartLanguageSuffixes;
+extern const std::array<LanguageSuffix, 18> kWhatsNewLanguageSuffixes;
+
+// The suffix of a language in a table; empty for English and for values
+// outside 1 to 18.
+QString languageSuffix(const std::array<LanguageSuffix, 18>& table, Language language);

@@ -15,29 +15,31 @@ struct LanguageRow {
     const char* code;
     const char* name;
     const char* resource;
+    const char* suffix;
+    const char* menu_text;
 };
 
 // The order of available_languages().
 constexpr LanguageRow kRows[] = {
-    {Language::English, "en", "English", ""},
-    {Language::Portuguese, "pt-PT", "Portuguese", ":/i18n/tessary_pt_pt.qm"},
-    {Language::Polish, "pl", "Polish", ":/i18n/tessary_pl.qm"},
-    {Language::Russian, "ru", "Russian", ":/i18n/tessary_ru.qm"},
-    {Language::Ukrainian, "uk", "Ukrainian", ":/i18n/tessary_uk.qm"},
-    {Language::Dutch, "nl", "Dutch", ":/i18n/tessary_nl.qm"},
-    {Language::Swedish, "sv", "Swedish", ":/i18n/tessary_sv.qm"},
-    {Language::Icelandic, "is", "Icelandic", ":/i18n/tessary_is.qm"},
-    {Language::Norwegian, "nb", "Norwegian", ":/i18n/tessary_nb.qm"},
-    {Language::Finnish, "fi", "Finnish", ":/i18n/tessary_fi.qm"},
-    {Language::Danish, "da", "Danish", ":/i18n/tessary_da.qm"},
-    {Language::French, "fr", "French", ":/i18n/tessary_fr.qm"},
-    {Language::German, "de", "German", ":/i18n/tessary_de.qm"},
-    {Language::Hindi, "hi", "Hindi", ":/i18n/tessary_hi.qm"},
-    {Language::Italian, "it", "Italian", ":/i18n/tessary_it.qm"},
-    {Language::Spanish, "es", "Spanish", ":/i18n/tessary_es.qm"},
-    {Language::Turkish, "tr", "Turkish", ":/i18n/tessary_tr.qm"},
-    {Language::Korean, "ko", "Korean", ":/i18n/tessary_ko.qm"},
-    {Language::SimplifiedChinese, "zh-CN", "Simplified Chinese", ":/i18n/tessary_zh_cn.qm"},
+    {Language::English, "en", "English", "", "", "&English"},
+    {Language::Portuguese, "pt-PT", "Portuguese", ":/i18n/tessary_pt_pt.qm", "_pt_pt", "&Portuguese"},
+    {Language::Polish, "pl", "Polish", ":/i18n/tessary_pl.qm", "_pl", "&Polish"},
+    {Language::Russian, "ru", "Russian", ":/i18n/tessary_ru.qm", "_ru", "&Russian"},
+    {Language::Ukrainian, "uk", "Ukrainian", ":/i18n/tessary_uk.qm", "_uk", "&Ukrainian"},
+    {Language::Dutch, "nl", "Dutch", ":/i18n/tessary_nl.qm", "_nl", "&Dutch"},
+    {Language::Swedish, "sv", "Swedish", ":/i18n/tessary_sv.qm", "_sv", "&Swedish"},
+    {Language::Icelandic, "is", "Icelandic", ":/i18n/tessary_is.qm", "_is", "&Icelandic"},
+    {Language::Norwegian, "nb", "Norwegian", ":/i18n/tessary_nb.qm", "_nb", "&Norwegian"},
+    {Language::Finnish, "fi", "Finnish", ":/i18n/tessary_fi.qm", "_fi", "&Finnish"},
+    {Language::Danish, "da", "Danish", ":/i18n/tessary_da.qm", "_da", "&Danish"},
+    {Language::French, "fr", "French", ":/i18n/tessary_fr.qm", "_fr", "&French"},
+    {Language::German, "de", "German", ":/i18n/tessary_de.qm", "_de", "&German"},
+    {Language::Hindi, "hi", "Hindi", ":/i18n/tessary_hi.qm", "_hi", "&Hindi"},
+    {Language::Italian, "it", "Italian", ":/i18n/tessary_it.qm", "_it", "&Italian"},
+    {Language::Spanish, "es", "Spanish", ":/i18n/tessary_es.qm", "_es", "&Spanish"},
+    {Language::Turkish, "tr", "Turkish", ":/i18n/tessary_tr.qm", "_tr", "&Turkish"},
+    {Language::Korean, "ko", "Korean", ":/i18n/tessary_ko.qm", "_ko", "&Korean"},
+    {Language::SimplifiedChinese, "zh-CN", "Simplified Chinese", ":/i18n/tessary_zh_cn.qm", "_zh_cn", "&Simplified Chinese"},
 };
 
 std::vector<TranslationManager::LanguageInfo> build_languages()
@@ -45,7 +47,8 @@ std::vector<TranslationManager::LanguageInfo> build_languages()
     std::vector<TranslationManager::LanguageInfo> languages;
     for (const auto& row : kRows) {
         languages.push_back({row.language, QString::fromLatin1(row.code), QString::fromLatin1(row.name),
-                             QString::fromLatin1(row.resource)});
+                             QString::fromLatin1(row.resource), QString::fromLatin1(row.suffix),
+                             QString::fromLatin1(row.menu_text)});
     }
     return languages;
 }
@@ -165,13 +168,14 @@ bool TranslationManager::load_translation(const LanguageInfo& info)
     QStringList directories;
     if (QCoreApplication::instance() != nullptr) {
         const QDir executable_dir(QCoreApplication::applicationDirPath());
-        directories << executable_dir.filePath(QStringLiteral("i18n"))
-                    << executable_dir.filePath(QStringLiteral("../i18n"))
-                    << executable_dir.filePath(QStringLiteral("../Resources/i18n"));
+        directories << QDir::cleanPath(executable_dir.filePath(QStringLiteral("i18n")))
+                    << QDir::cleanPath(executable_dir.filePath(QStringLiteral("../i18n")))
+                    << QDir::cleanPath(executable_dir.filePath(QStringLiteral("../Resources/i18n")));
     }
+    // Cleaned, so that the same folder reached two ways is tried once.
     const QDir working_dir = QDir::current();
-    directories << working_dir.filePath(QStringLiteral("app/resources/i18n"))
-                << working_dir.filePath(QStringLiteral("resources/i18n"));
+    directories << QDir::cleanPath(working_dir.filePath(QStringLiteral("app/resources/i18n")))
+                << QDir::cleanPath(working_dir.filePath(QStringLiteral("resources/i18n")));
     directories.removeDuplicates();
     for (const QString& directory : directories) {
         const QString candidate = QDir(directory).filePath(file_name);

@@ -23,6 +23,8 @@ public:
         QString code;
         QString display_name;
         QString qm_resource; // empty for English
+        QString suffix;      // of the help and what's-new resources; empty for English
+        QString menu_text;   // the untranslated label of the language menu entry
     };
 
     static TranslationManager& instance();

@@ -206,6 +206,11 @@ std::string get_default_llm_destination()
     if (auto override_dir = get_llm_storage_directory_override(); !override_dir.empty()) {
         return override_dir;
     }
+    return get_default_llm_destination_without_override();
+}
+
+std::string get_default_llm_destination_without_override()
+{
     for (const char* name : {"TESSARY_LLM_STORAGE_DIR", "TESSARY_LLM_DIR"}) {
         // The emptiness test sees the value as read; a value of blanks is taken
         // and trims to an empty text.

@@ -35,6 +35,9 @@ bool is_network_available();
 void set_llm_storage_directory_override(const std::string& utf8_dir);
 std::string get_llm_storage_directory_override();
 std::string get_default_llm_destination();
+// The folder that applies when no storage folder is chosen: the model folder
+// variables, else the per-user data folder. Throws "HOME not set".
+std::string get_default_llm_destination_without_override();
 std::string get_file_name_from_url(const std::string& url);
 std::string make_default_path_to_file_from_download_url(const std::string& url);
 

@@ -168,7 +168,7 @@ std::string two_digits(int value)
     return text.size() < 2 ? std::string(2 - text.size(), '0') + text : text;
 }
 
-std::string tr(const char* text)
+std::string translated(const char* text)
 {
     return QCoreApplication::translate("JohnnyDecimalValidator", text).toStdString();
 }
@@ -257,25 +257,25 @@ void check_items(const fs::path& root, const FolderTreeCatalog::Catalog& catalog
     const auto items = JohnnyDecimalItemAnalysis::analyze(index);
     report.item_checks_run = true;
     report.items_checked = items.size();
-    const std::string fix = tr("Use a folder name such as 21.03 Project name.");
+    const std::string fix = translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Use a folder name such as 21.03 Project name."));
     for (const auto& item : items) {
         if (item.missing_id) {
-            out.add(Severity::Warning, "missing_item_id", tr("Missing item ID"), item.path,
-                    tr("This direct child of a category has no item ID."), fix);
+            out.add(Severity::Warning, "missing_item_id", translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Missing item ID")), item.path,
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "This direct child of a category has no item ID.")), fix);
         }
         if (item.malformed_id) {
-            out.add(Severity::Error, "item_id_malformed", tr("Malformed item ID"), item.path,
-                    tr("Expected two digits, a dot, two digits, a space, and a title."), fix);
+            out.add(Severity::Error, "item_id_malformed", translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Malformed item ID")), item.path,
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Expected two digits, a dot, two digits, a space, and a title.")), fix);
         }
         if (item.wrong_category) {
-            out.add(Severity::Error, "item_category_mismatch", tr("Item in wrong category"), item.path,
-                    tr("The item ID prefix differs from its parent category."),
-                    tr("Move the item to its matching category or correct its ID."));
+            out.add(Severity::Error, "item_category_mismatch", translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Item in wrong category")), item.path,
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "The item ID prefix differs from its parent category.")),
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Move the item to its matching category or correct its ID.")));
         }
         if (item.duplicate_id) {
-            out.add(Severity::Error, "duplicate_item_id", tr("Duplicate item ID"), item.path,
-                    tr("This item ID appears in more than one folder in this archive."),
-                    tr("Assign a unique ID to each item folder."));
+            out.add(Severity::Error, "duplicate_item_id", translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Duplicate item ID")), item.path,
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "This item ID appears in more than one folder in this archive.")),
+                    translated(QT_TRANSLATE_NOOP("JohnnyDecimalValidator", "Assign a unique ID to each item folder.")));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "llm/VisualModelCatalog.hpp"
 
+#include <QtGlobal>
+
 #include "config/Utils.hpp"
 #include "llm/GgufHeader.hpp"
 
@@ -56,22 +58,22 @@ const std::vector<VisualModelDescriptor>& visual_model_descriptors()
          "Qwen3.5 4B",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::SystemPrompts,
-         {{Kind::LanguageModel, "Qwen3.5 4B (text model)", "QWEN35_4B_MODEL_URL", "model.gguf", {}},
-          {Kind::Projector, "Qwen3.5 4B mmproj (vision encoder)", "QWEN35_4B_MMPROJ_URL", "mmproj.gguf",
+         {{Kind::LanguageModel, QT_TRANSLATE_NOOP("VisualModelCatalog", "Qwen3.5 4B (text model)"), "QWEN35_4B_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, QT_TRANSLATE_NOOP("VisualModelCatalog", "Qwen3.5 4B mmproj (vision encoder)"), "QWEN35_4B_MMPROJ_URL", "mmproj.gguf",
            {"mmproj-F16.gguf"}}}},
         {kBuiltInVisualModelIds[1].data(),
          "LLaVA 1.6 Mistral 7B",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::Llava,
-         {{Kind::LanguageModel, "LLaVA 1.6 Mistral 7B (text model)", "LLAVA_MODEL_URL", "model.gguf", {}},
-          {Kind::Projector, "LLaVA mmproj (vision encoder)", "LLAVA_MMPROJ_URL", "mmproj.gguf",
+         {{Kind::LanguageModel, QT_TRANSLATE_NOOP("VisualModelCatalog", "LLaVA 1.6 Mistral 7B (text model)"), "LLAVA_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, QT_TRANSLATE_NOOP("VisualModelCatalog", "LLaVA mmproj (vision encoder)"), "LLAVA_MMPROJ_URL", "mmproj.gguf",
            {"mmproj-model-f16.gguf", "llava-v1.6-mistral-7b-mmproj-f16.gguf"}}}},
         {kBuiltInVisualModelIds[2].data(),
          "Gemma 3 4B IT",
          VisualModelArchitecture::LocalFiles,
          VisualPromptPolicy::SystemPrompts,
-         {{Kind::LanguageModel, "Gemma 3 4B IT (text model)", "GEMMA3_4B_MODEL_URL", "model.gguf", {}},
-          {Kind::Projector, "Gemma 3 4B mmproj (vision encoder)", "GEMMA3_4B_MMPROJ_URL", "mmproj.gguf",
+         {{Kind::LanguageModel, QT_TRANSLATE_NOOP("VisualModelCatalog", "Gemma 3 4B IT (text model)"), "GEMMA3_4B_MODEL_URL", "model.gguf", {}},
+          {Kind::Projector, QT_TRANSLATE_NOOP("VisualModelCatalog", "Gemma 3 4B mmproj (vision encoder)"), "GEMMA3_4B_MMPROJ_URL", "mmproj.gguf",
            {"mmproj-model.gguf", "mmproj-model-f16.gguf", "mmproj-gemma-3-4b-it-Q4_0.gguf",
             "mmproj-gemma-3-4b-it-Q4_K_M.gguf", "mmproj-gemma-3-4b-it-Q8_0.gguf"}}}},
     };
@@ -101,8 +103,8 @@ const VisualModelDescriptor& custom_visual_model_descriptor()
         "Custom visual LLM",
         VisualModelArchitecture::LocalFiles,
         VisualPromptPolicy::SystemPrompts,
-        {{VisualModelArtifactKind::LanguageModel, "Custom visual text model", "", "", {}},
-         {VisualModelArtifactKind::Projector, "Custom mmproj", "", "", {}}}};
+        {{VisualModelArtifactKind::LanguageModel, QT_TRANSLATE_NOOP("VisualModelCatalog", "Custom visual text model"), "", "", {}},
+         {VisualModelArtifactKind::Projector, QT_TRANSLATE_NOOP("VisualModelCatalog", "Custom mmproj"), "", "", {}}}};
     return descriptor;
 }
 

@@ -9,6 +9,9 @@
 #ifndef TESSARY_FOLDER_STRUCTURE_PLUGIN_KEYS
 #define TESSARY_FOLDER_STRUCTURE_PLUGIN_KEYS ""
 #endif
+#ifndef TESSARY_STORAGE_PLUGIN_KEYS
+#define TESSARY_STORAGE_PLUGIN_KEYS ""
+#endif
 
 std::vector<FolderStructurePluginPublicKey> PluginPublicKeyList::parse(const std::string& text)
 {
@@ -48,6 +51,18 @@ std::vector<FolderStructurePluginPublicKey> PluginPublicKeyList::configured_fold
     IniConfig config;
     if (config_path.empty() || !config.load(config_path)) return {};
     return parse(config.getValue("Settings", "FolderStructurePluginTrustedKeys", ""));
+}
+
+std::vector<FolderStructurePluginPublicKey> PluginPublicKeyList::default_storage_keys()
+{
+    return parse(TESSARY_STORAGE_PLUGIN_KEYS);
+}
+
+std::vector<FolderStructurePluginPublicKey> PluginPublicKeyList::configured_storage_keys(const std::string& config_path)
+{
+    IniConfig config;
+    if (config_path.empty() || !config.load(config_path)) return {};
+    return parse(config.getValue("Settings", "StoragePluginTrustedKeys", ""));
 }
 
 std::vector<FolderStructurePluginPublicKey> default_folder_structure_plugin_public_keys()

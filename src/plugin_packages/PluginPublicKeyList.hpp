@@ -22,6 +22,13 @@ public:
     // the file or key is missing or yields no key. The value is never logged.
     static std::vector<FolderStructurePluginPublicKey> configured_folder_structure_keys(
         const std::string& config_path);
+
+    // The storage plugin keys built into this program (the build setting
+    // TESSARY_STORAGE_PLUGIN_KEYS; empty unless the build names some).
+    static std::vector<FolderStructurePluginPublicKey> default_storage_keys();
+    // The keys of the config.ini key "StoragePluginTrustedKeys" (section
+    // "Settings"), read as the folder-structure key is. Never logged.
+    static std::vector<FolderStructurePluginPublicKey> configured_storage_keys(const std::string& config_path);
 };
 
 // The built-in folder-structure key list.

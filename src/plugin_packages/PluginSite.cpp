@@ -12,6 +12,9 @@
 #ifndef TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL
 #define TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL TESSARY_PLUGIN_SITE "/api/plugins/folder-structures/catalog/"
 #endif
+#ifndef TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL
+#define TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL TESSARY_PLUGIN_SITE "/download/plugins/storage/catalog.json"
+#endif
 
 std::string PluginSite::base_url()
 {
@@ -33,6 +36,11 @@ std::string PluginSite::page_url(const std::string& slug)
 std::string PluginSite::default_folder_structure_catalog_url()
 {
     return TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL;
+}
+
+std::string PluginSite::default_storage_catalog_url()
+{
+    return TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL;
 }
 
 bool PluginSite::is_allowed_transfer_url(const std::string& url)

@@ -17,6 +17,10 @@ public:
     // TESSARY_FOLDER_STRUCTURE_PLUGIN_CATALOG_DEFAULT_URL, by default on the
     // plugin site).
     static std::string default_folder_structure_catalog_url();
+    // The storage plugin catalog endpoint built in (the build setting
+    // TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL, by default on the plugin
+    // site).
+    static std::string default_storage_catalog_url();
 
     // https anywhere, or http only to a loopback host (as the model
     // downloader judges loopback); nothing else.

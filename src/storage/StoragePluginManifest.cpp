@@ -5,7 +5,9 @@
 #include "plugin_packages/PluginPlatform.hpp"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -215,4 +218,174 @@ std::optional<StoragePluginManifest> load_storage_plugin_manifest_from_json(cons
                                                                             std::string* error)
 {
     return parse_manifest_text(QByteArray::fromStdString(text), error);
+}
+
+std::optional<StoragePluginManifest> find_storage_plugin_manifest_for_provider(const std::string& provider_id)
+{
+    for (const auto& manifest : builtin_storage_plugin_manifests()) {
+        if (contains(manifest.provider_ids, provider_id)) return manifest;
+    }
+    return std::nullopt;
+}
+
+bool storage_plugin_manifest_matches_runtime(const StoragePluginManifest& manifest, const std::string& platform,
+                                             const std::string& architecture, std::string* error)
+{
+    if (!PluginPlatform::list_admits(manifest.platforms, platform)) {
+        set_error(error, "Plugin targets a different platform.");
+        return false;
+    }
+    if (!PluginPlatform::list_admits(manifest.architectures, architecture)) {
+        set_error(error, "Plugin targets a different CPU architecture.");
+        return false;
+    }
+    return true;
+}
+
+bool storage_plugin_manifest_matches_current_runtime(const StoragePluginManifest& manifest, std::string* error)
+{
+    return storage_plugin_manifest_matches_runtime(manifest, storage_plugin_current_platform(),
+                                                   storage_plugin_current_architecture(), error);
+}
+
+int storage_plugin_manifest_specificity(const StoragePluginManifest& manifest)
+{
+    return specificity(manifest.platforms, manifest.architectures);
+}
+
+std::vector<StoragePluginManifest> select_best_runtime_manifests(const std::vector<StoragePluginManifest>& manifests,
+                                                                 const std::string& platform,
+                                                                 const std::string& architecture)
+{
+    std::vector<StoragePluginManifest> result;
+    std::map<std::string, std::size_t> position;
+    for (const auto& manifest : manifests) {
+        if (!storage_plugin_manifest_matches_runtime(manifest, platform, architecture, nullptr)) continue;
+        const auto found = position.find(manifest.id);
+        if (found == position.end()) {
+            position.emplace(manifest.id, result.size());
+            result.push_back(manifest);
+        } else if (storage_plugin_manifest_specificity(manifest)
+                   >= storage_plugin_manifest_specificity(result[found->second])) {
+            result[found->second] = manifest;
+        }
+    }
+    return result;
+}
+
+std::vector<StoragePluginManifest> load_storage_plugin_manifests_from_directory(const std::filesystem::path& directory,
+                                                                                std::string* error)
+{
+    if (directory.empty()) return {};
+    const QDir dir(QString::fromStdString(Utils::path_to_utf8(directory)));
+    if (!dir.exists()) return {};
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name);
+    std::vector<StoragePluginManifest> loaded;
+    std::string first_error;
+    for (const QString& name : names) {
+        std::string file_error;
+        auto manifest = load_storage_plugin_manifest_from_file(directory / Utils::utf8_to_path(name.toStdString()),
+                                                               &file_error);
+        if (manifest) {
+            loaded.push_back(std::move(*manifest));
+        } else if (first_error.empty()) {
+            first_error = file_error;
+        }
+    }
+    if (!first_error.empty() && error && error->empty()) *error = first_error;
+    return select_best_runtime_manifests(loaded, storage_plugin_current_platform(),
+                                         storage_plugin_current_architecture());
+}
+
+std::vector<StoragePluginManifest> load_storage_plugin_manifests_from_json(const std::string& text, std::string* error)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text));
+    QJsonArray entries;
+    if (document.isArray()) {
+        entries = document.array();
+    } else if (document.isObject()) {
+        const QJsonObject root = document.object();
+        if (root.value(QLatin1String("plugins")).isArray()) {
+            entries = root.value(QLatin1String("plugins")).toArray();
+        } else {
+            entries.append(root);
+        }
+    } else {
+        set_error(error, "Invalid plugin manifest JSON.");
+        return {};
+    }
+    std::string first_error;
+    std::vector<StoragePluginManifest> parsed;
+    for (const QJsonValue& entry : entries) {
+        if (!entry.isObject()) {
+            if (first_error.empty()) first_error = "Plugin catalog contains a non-object entry.";
+            continue;
+        }
+        std::string entry_error;
+        if (auto manifest = from_json_object(entry.toObject(), &entry_error)) {
+            parsed.push_back(std::move(*manifest));
+        } else if (first_error.empty()) {
+            first_error = entry_error.empty() ? "Invalid plugin manifest in catalog." : entry_error;
+        }
+    }
+    const std::string platform = storage_plugin_current_platform();
+    const std::string architecture = storage_plugin_current_architecture();
+    auto result = select_best_runtime_manifests(parsed, platform, architecture);
+    if (!parsed.empty() && result.empty() && first_error.empty()) {
+        first_error = "Plugin catalog does not contain any entries for this runtime (" + platform + "/" + architecture
+                      + ").";
+    }
+    if (!first_error.empty()) set_error(error, first_error);
+    return result;
+}
+
+bool save_storage_plugin_manifest_to_file(const StoragePluginManifest& manifest, const std::filesystem::path& path,
+                                          std::string* error)
+{
+    const auto parent = path.parent_path();
+    if (!parent.empty()) {
+        std::error_code code;
+        if (!std::filesystem::is_directory(parent, code)) {
+            std::filesystem::create_directories(parent, code);
+            if (code || !std::filesystem::is_directory(parent)) {
+                set_error(error, "Failed to create plugin manifest directory.");
+                return false;
+            }
+        }
+    }
+    const auto strings = [](const std::vector<std::string>& list) {
+        QJsonArray array;
+        for (const auto& value : list) array.append(QString::fromStdString(value));
+        return array;
+    };
+    QJsonObject object;
+    object.insert(QStringLiteral("id"), QString::fromStdString(manifest.id));
+    object.insert(QStringLiteral("name"), QString::fromStdString(manifest.name));
+    object.insert(QStringLiteral("description"), QString::fromStdString(manifest.description));
+    object.insert(QStringLiteral("version"), QString::fromStdString(manifest.version));
+    object.insert(QStringLiteral("remote_manifest_url"), QString::fromStdString(manifest.remote_manifest_url));
+    object.insert(QStringLiteral("package_download_url"), QString::fromStdString(manifest.package_download_url));
+    object.insert(QStringLiteral("package_sha256"), QString::fromStdString(manifest.package_sha256));
+    object.insert(QStringLiteral("provider_ids"), strings(manifest.provider_ids));
+    object.insert(QStringLiteral("platforms"), strings(manifest.platforms));
+    object.insert(QStringLiteral("architectures"), strings(manifest.architectures));
+    object.insert(QStringLiteral("entry_point_kind"), QString::fromStdString(manifest.entry_point_kind));
+    object.insert(QStringLiteral("entry_point"), QString::fromStdString(manifest.entry_point));
+    if (manifest.entry_point_kind != "builtin_bundle") {
+        object.insert(QStringLiteral("package_paths"), strings(manifest.package_paths));
+    }
+    object.insert(QStringLiteral("verified_signer_key_id"), QString::fromStdString(manifest.verified_signer_key_id));
+
+    QSaveFile file(QString::fromStdString(Utils::path_to_utf8(path)));
+    if (!file.open(QIODevice::WriteOnly)) {
+        set_error(error, file.errorString().toStdString());
+        return false;
+    }
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        set_error(error, file.errorString().toStdString());
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,9 @@
 #include "storage/CloudCompatibilityProvider.hpp"
 #include "storage/CloudPathDetectorProvider.hpp"
 #include "storage/ExternalProcessStorageProvider.hpp"
+#include "storage/NativeSyncStorageProvider.hpp"
+
+#include <algorithm>
 
 StorageProviderList make_cloud_detection_bundle()
 {
@@ -57,6 +60,19 @@ StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& ma
     if (manifest.entry_point.empty()) return providers;
     for (const auto& provider_id : manifest.provider_ids) {
         providers.push_back(std::make_shared<ExternalProcessStorageProvider>(manifest, provider_id, provider_id, false));
+    }
+    return providers;
+}
+
+StorageProviderList make_synced_folder_bundle(const StoragePluginManifest& manifest)
+{
+    StorageProviderList providers;
+    providers.push_back(std::make_shared<NativeSyncStorageProvider>(one_drive::SyncProvider::OneDrive,
+                                                                    false));
+    const auto& ids = manifest.provider_ids;
+    if (std::find(ids.begin(), ids.end(), "dropbox_native") != ids.end()) {
+        providers.push_back(std::make_shared<NativeSyncStorageProvider>(one_drive::SyncProvider::Dropbox,
+                                                                        false));
     }
     return providers;
 }

@@ -20,3 +20,8 @@ StorageProviderList make_cloud_runtime_bundle();
 // entry point.
 StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest);
 StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest);
+
+// The sync-folder bundle: an operating OneDrive provider, followed by an
+// operating native Dropbox provider when the manifest names exactly
+// "dropbox_native" among its provider ids.
+StorageProviderList make_synced_folder_bundle(const StoragePluginManifest& manifest);

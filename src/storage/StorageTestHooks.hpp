@@ -4,7 +4,8 @@
 #include <functional>
 #include <system_error>
 
-// Process-wide seams for tests of the local move, all empty in normal runs.
+// Process-wide seams for tests of the local move and of storage plugin
+// installs, all empty in normal runs.
 // They stand in for single steps of LocalFileTransfer's default operations
 // (a transfer built with its own operations ignores them). Tests reset them
 // in their teardown.
@@ -25,10 +26,14 @@ public:
     // Called after the caller's checks, right before the first rename
     // (for example to make the destination appear in between).
     static void set_before_rename(ObserveHook hook);
+    // Runs before each file of a verified plugin package is copied into its
+    // new package folder; an error it sets fails that copy.
+    static void set_plugin_file_copy(PathPairHook hook);
     static void reset();
 
     static PathPairHook rename();
     static PathPairHook publish();
     static PathHook remove_source();
     static ObserveHook before_rename();
+    static PathPairHook plugin_file_copy();
 };

@@ -185,7 +185,7 @@ void CategorizationDialog::setup_ui()
     italic.setItalic(true);
     tip_label->setFont(italic);
     tip_label->setTextFormat(Qt::RichText);
-    tip_label->setText(tr_text("Tip: Click %1 cells to rename them.").arg(inline_edit_icon_html()));
+    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells to rename them.")).arg(inline_edit_icon_html()));
     content_layout->addWidget(tip_label);
 
     setTabOrder(select_all_checkbox, select_highlighted_button);
@@ -224,7 +224,7 @@ void CategorizationDialog::setup_ui()
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(dry_run_checkbox, &QCheckBox::toggled, this, [this](bool checked) {
         if (confirm_button != nullptr) {
-            confirm_button->setText(checked ? tr_text("Dry run preview") : tr_text("Apply changes"));
+            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
         }
     });
     connect(rename_images_only_checkbox, &QCheckBox::toggled, this,
@@ -240,49 +240,49 @@ void CategorizationDialog::setup_ui()
 
 void CategorizationDialog::retranslate_ui()
 {
-    setWindowTitle(tr_text("Review and Confirm"));
-    const QString apply_text = tr_text("Apply changes");
+    setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
+    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes"));
     const auto set_text = [](const auto& widget, const QString& text) {
         if (widget) widget->setText(text);
     };
-    set_text(select_all_checkbox, tr_text("Select all"));
-    set_text(auto_approve_renames_checkbox, tr_text("Automatically select rename suggestions"));
-    set_text(auto_approve_sorting_checkbox, tr_text("Automatically select sorting suggestions"));
-    set_text(select_highlighted_button, tr_text("Select highlighted"));
-    set_text(bulk_edit_button, tr_text("Edit selected..."));
-    set_text(create_subfolders_checkbox, tr_text("Create subcategory folders"));
-    set_text(dry_run_checkbox, tr_text("Dry run (preview only, do not move files)"));
-    set_text(rename_images_only_checkbox, tr_text("Rename pictures without moving"));
-    set_text(rename_documents_only_checkbox, tr_text("Rename documents without moving"));
-    set_text(preview_button, tr_text("Preview"));
+    set_text(select_all_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select all")));
+    set_text(auto_approve_renames_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select rename suggestions")));
+    set_text(auto_approve_sorting_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select sorting suggestions")));
+    set_text(select_highlighted_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select highlighted")));
+    set_text(bulk_edit_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Edit selected...")));
+    set_text(create_subfolders_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Create subcategory folders")));
+    set_text(dry_run_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run (preview only, do not move files)")));
+    set_text(rename_images_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename pictures without moving")));
+    set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documents without moving")));
+    set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview")));
     const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    set_text(confirm_button, dry_run ? tr_text("Dry run preview") : apply_text);
-    set_text(continue_later_button, tr_text("Continue Later"));
-    set_text(undo_button, tr_text("Undo this change"));
-    set_text(close_button, tr_text("Close"));
+    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : apply_text);
+    set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue Later")));
+    set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo this change")));
+    set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Close")));
     if (select_highlighted_button != nullptr) {
         select_highlighted_button->setToolTip(
-            tr_text("Select the highlighted items so their changes can be applied (Ctrl+Space)."));
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select the highlighted items so their changes can be applied (Ctrl+Space).")));
     }
     if (auto_approve_renames_checkbox != nullptr) {
         auto_approve_renames_checkbox->setToolTip(
-            tr_text("Select valid rename suggestions automatically. Items that also need sorting are selected only "
-                    "when automatic sorting selection is on. Review your selections before choosing %1.")
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid rename suggestions automatically. Items that also need sorting are selected only "
+                    "when automatic sorting selection is on. Review your selections before choosing %1."))
                 .arg(apply_text));
     }
     if (auto_approve_sorting_checkbox != nullptr) {
         auto_approve_sorting_checkbox->setToolTip(
-            tr_text("Select valid sorting suggestions automatically. Items that also need renaming are selected only "
-                    "when automatic rename selection is on. Review your selections before choosing %1.")
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid sorting suggestions automatically. Items that also need renaming are selected only "
+                    "when automatic rename selection is on. Review your selections before choosing %1."))
                 .arg(apply_text));
     }
     if (bulk_edit_button != nullptr) {
-        bulk_edit_button->setToolTip(tr_text("Change the category and subcategory for all highlighted items."));
+        bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
     }
     if (model == nullptr) return;
-    model->setHorizontalHeaderLabels({tr_text("Process"), tr_text("File"), tr_text("Type"),
-                                      tr_text("Suggested filename"), tr_text("Category"), tr_text("Subcategory"),
-                                      tr_text("Target folder"), tr_text("Status"), tr_text("Destination")});
+    model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
+                                      tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
+                                      tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Target folder")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Status")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Destination"))});
     for (int row = 0; row < model->rowCount(); ++row) {
         if (QStandardItem* type = model->item(row, kColumnType)) {
             update_type_icon(type);
@@ -370,17 +370,17 @@ QString CategorizationDialog::status_text(int status)
 {
     switch (static_cast<ReviewRowStatus>(status)) {
     case ReviewRowStatus::Moved:
-        return tr_text("Moved");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Moved"));
     case ReviewRowStatus::Renamed:
-        return tr_text("Renamed");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Renamed"));
     case ReviewRowStatus::RenamedAndMoved:
-        return tr_text("Renamed & Moved");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Renamed & Moved"));
     case ReviewRowStatus::Skipped:
-        return tr_text("Skipped");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Skipped"));
     case ReviewRowStatus::NotSelected:
-        return tr_text("Not selected");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Not selected"));
     case ReviewRowStatus::Preview:
-        return tr_text("Preview");
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview"));
     case ReviewRowStatus::None:
         break;
     }

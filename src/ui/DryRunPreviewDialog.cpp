@@ -25,7 +25,7 @@ QTableWidgetItem* text_item(const std::string& text, const std::string& tooltip)
 
 DryRunPreviewDialog::DryRunPreviewDialog(const std::vector<Entry>& entries, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr_text("Dry run preview"));
+    setWindowTitle(tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "Dry run preview")));
     resize(900, 480);
     setup_ui(entries);
 }
@@ -35,7 +35,7 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
     auto* layout = new QVBoxLayout(this);
     table = new QTableWidget(this);
     table->setColumnCount(3);
-    table->setHorizontalHeaderLabels({tr_text("From"), QString(), tr_text("To")});
+    table->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "From")), QString(), tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "To"))});
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -57,7 +57,7 @@ void DryRunPreviewDialog::setup_ui(const std::vector<Entry>& entries)
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    auto* close = new QPushButton(tr_text("Close"), this);
+    auto* close = new QPushButton(tr_text(QT_TRANSLATE_NOOP("DryRunPreviewDialog", "Close")), this);
     close->setDefault(true);
     // Focus on the button, so the read-only table shows no current cell.
     close->setFocus();

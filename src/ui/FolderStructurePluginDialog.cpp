@@ -72,7 +72,7 @@ QString FolderStructurePluginDialog::installed_publisher(const std::string& sign
 {
     const QString known = known_publisher_display_name(signing_key_id);
     if (!known.isEmpty()) return known;
-    return signing_key_id.empty() ? translated("Verified package") : translated("Verified publisher");
+    return signing_key_id.empty() ? translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified package")) : translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified publisher"));
 }
 
 QString FolderStructurePluginDialog::catalog_publisher(const std::string& id, const std::string& package_download_url)
@@ -81,19 +81,19 @@ QString FolderStructurePluginDialog::catalog_publisher(const std::string& id, co
     const QUrl url(QString::fromStdString(package_download_url), QUrl::StrictMode);
     const QString host = builtin_catalog_host();
     if (url.isValid() && !host.isEmpty() && url.host().toLower() == host) return QStringLiteral("Tessary");
-    return translated("Tessary catalog");
+    return translated(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Tessary catalog"));
 }
 
 FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderStructurePluginManager> manager,
                                                          QWidget* parent)
     : QDialog(parent), manager_(std::move(manager)), file_chooser_(&default_file_chooser)
 {
-    setWindowTitle(text("Manage Folder Structure Plugins"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Manage Folder Structure Plugins")));
     setObjectName(QStringLiteral("folderStructurePluginDialog"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(text("Install signed folder-structure packs for templates and smarter sorting guidance. "
-                                  "Tessary verifies each pack before enabling it."),
+    auto* intro = new QLabel(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install signed folder-structure packs for templates and smarter sorting guidance. "
+                                  "Tessary verifies each pack before enabling it.")),
                              this);
     intro->setWordWrap(true);
     intro->setObjectName(QStringLiteral("folderStructurePluginIntroLabel"));
@@ -102,7 +102,7 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("folderStructurePluginList"));
     plugin_list_->setColumnCount(4);
-    plugin_list_->setHeaderLabels({text("Enabled"), text("Plugin"), text("Version"), text("Publisher")});
+    plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Version")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher"))});
     plugin_list_->setRootIsDecorated(false);
     plugin_list_->setUniformRowHeights(true);
     plugin_list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -133,10 +133,10 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
 
     button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
     button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text("Check for Updates"), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text("Install from File..."), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text("Install"), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text("Uninstall"), QDialogButtonBox::ActionRole);
+    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Check for Updates")), QDialogButtonBox::ActionRole);
+    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install from File...")), QDialogButtonBox::ActionRole);
+    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")), QDialogButtonBox::ActionRole);
+    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
     check_updates_button_->setObjectName(QStringLiteral("folderStructurePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("folderStructurePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("folderStructurePluginInstallButton"));
@@ -188,7 +188,7 @@ void FolderStructurePluginDialog::populate_plugins()
             item->setCheckState(0, manager_->is_enabled(entry.id) ? Qt::Checked : Qt::Unchecked);
         } else {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-            item->setText(0, text("Available"));
+            item->setText(0, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Available")));
         }
         item->setData(0, kIdRole, id);
         item->setData(1, kIdRole, id);
@@ -201,11 +201,11 @@ void FolderStructurePluginDialog::populate_plugins()
             item->setText(3, installed_publisher(key_id));
             if (!key_id.empty()) {
                 item->setToolTip(
-                    3, text("Signature verified with trusted key %1.").arg(QString::fromStdString(key_id)));
+                    3, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Signature verified with trusted key %1.")).arg(QString::fromStdString(key_id)));
             }
         } else {
             item->setText(3, catalog_publisher(entry.id, entry.package_download_url));
-            item->setToolTip(3, text("Listed in the Tessary plugin catalog."));
+            item->setToolTip(3, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Listed in the Tessary plugin catalog.")));
         }
     }
 
@@ -236,37 +236,37 @@ void FolderStructurePluginDialog::update_selection_state()
     QTreeWidgetItem* item = plugin_list_->currentItem();
     if (item == nullptr) {
         header_label_->clear();
-        details_label_->setText(text("No verified folder-structure plugins are installed or listed. Check for "
-                                     "updates or install a signed plugin package from file."));
+        details_label_->setText(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "No verified folder-structure plugins are installed or listed. Check for "
+                                     "updates or install a signed plugin package from file.")));
         return;
     }
     const std::string id = item->data(0, kIdRole).toString().toStdString();
     const auto entry = has_manager ? manager_->find_plugin(id) : std::nullopt;
     if (!entry) {
         header_label_->clear();
-        details_label_->setText(text("Unknown folder-structure plugin."));
+        details_label_->setText(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Unknown folder-structure plugin.")));
         return;
     }
     const bool installed = manager_->is_installed(id);
     const bool updatable = manager_->can_update(id);
-    const QString status = installed ? (item->checkState(0) == Qt::Checked ? text("Enabled") : text("Disabled"))
-                                     : text("Available to install");
+    const QString status = installed ? (item->checkState(0) == Qt::Checked ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Disabled")))
+                                     : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Available to install"));
     const bool has_package = !entry->package_download_url.empty() && !entry->package_sha256.empty();
 
     QString details = FolderStructureUiText::plugin_description(id, entry->description);
-    const QString publisher = (installed ? text("Verified publisher: %1") : text("Publisher: %1")).arg(item->text(3));
+    const QString publisher = (installed ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified publisher: %1")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher: %1"))).arg(item->text(3));
     if (!installed && !has_package) {
         details += QStringLiteral("\n\n")
-                   + text("This plugin is listed by the server catalog, but the downloadable package is not "
-                          "available from the catalog yet.");
+                   + text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "This plugin is listed by the server catalog, but the downloadable package is not "
+                          "available from the catalog yet."));
     }
     details_label_->setText(details);
-    header_label_->setText(text("%1 %2\n%3\nStatus: %4%5\n\n%6")
+    header_label_->setText(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "%1 %2\n%3\nStatus: %4%5\n\n%6"))
                                .arg(FolderStructureUiText::plugin_name(id, entry->name),
                                     QString::fromStdString(entry->version), publisher, status, QString(), QString())
                                .trimmed());
 
-    install_button_->setText(installed ? text("Update") : text("Install"));
+    install_button_->setText(installed ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Update")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")));
     install_button_->setEnabled(!busy && has_package && (!installed || updatable));
     uninstall_button_->setEnabled(!busy && installed);
 }
@@ -304,8 +304,8 @@ void FolderStructurePluginDialog::finish_catalog_refresh(bool success, const std
     }
     update_selection_state();
     if (show_errors) {
-        show_plugin_warning(this, text("Update check failed"),
-                            error.empty() ? text("Failed to check for folder-structure plugin updates.")
+        show_plugin_warning(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Update check failed")),
+                            error.empty() ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Failed to check for folder-structure plugin updates."))
                                           : QString::fromStdString(error));
     }
 }
@@ -322,8 +322,8 @@ void FolderStructurePluginDialog::update_plugin_enabled_state(QTreeWidgetItem* i
             const QSignalBlocker blocker(plugin_list_);
             item->setCheckState(0, checked ? Qt::Unchecked : Qt::Checked);
         }
-        show_plugin_warning(this, text("Update failed"),
-                            error.empty() ? text("Failed to update folder-structure plugin state.")
+        show_plugin_warning(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Update failed")),
+                            error.empty() ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Failed to update folder-structure plugin state."))
                                           : QString::fromStdString(error));
     }
     update_selection_state();
@@ -341,8 +341,8 @@ void FolderStructurePluginDialog::install_selected_plugin()
 
 void FolderStructurePluginDialog::import_plugin_archive()
 {
-    const QString file = file_chooser_ ? file_chooser_(this, text("Install Folder Structure Plugin"),
-                                                       text("Tessary plugins (*.tsryplugin *.zip);;All files (*)"))
+    const QString file = file_chooser_ ? file_chooser_(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install Folder Structure Plugin")),
+                                                       text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Tessary plugins (*.tsryplugin *.zip);;All files (*)")))
                                        : QString();
     if (file.isEmpty()) return;
     FolderStructurePluginInstallError error;
@@ -362,8 +362,8 @@ void FolderStructurePluginDialog::import_plugin_archive()
         update_selection_state();
         return;
     }
-    show_plugin_warning(this, text("Install failed"),
-                        error.message.empty() ? text("Failed to install folder-structure plugin.")
+    show_plugin_warning(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install failed")),
+                        error.message.empty() ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Failed to install folder-structure plugin."))
                                               : QString::fromStdString(error.message));
 }
 
@@ -377,7 +377,7 @@ void FolderStructurePluginDialog::uninstall_selected_plugin()
         update_selection_state();
         return;
     }
-    show_plugin_warning(this, text("Uninstall failed"),
-                        error.empty() ? text("Failed to uninstall folder-structure plugin.")
+    show_plugin_warning(this, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall failed")),
+                        error.empty() ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Failed to uninstall folder-structure plugin."))
                                       : QString::fromStdString(error));
 }

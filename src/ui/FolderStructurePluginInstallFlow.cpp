@@ -12,9 +12,9 @@ constexpr const char* kContext = "FolderStructurePluginInstallFlow";
 void show_install_failed(QWidget* parent, const std::string& message)
 {
     const QString text = message.empty()
-                             ? QCoreApplication::translate(kContext, "Failed to install folder-structure plugin.")
+                             ? QCoreApplication::translate("FolderStructurePluginInstallFlow", "Failed to install folder-structure plugin.")
                              : QString::fromStdString(message);
-    show_plugin_warning(parent, QCoreApplication::translate(kContext, "Install failed"), text);
+    show_plugin_warning(parent, QCoreApplication::translate("FolderStructurePluginInstallFlow", "Install failed"), text);
 }
 
 } // namespace

@@ -11,16 +11,17 @@ namespace {
 constexpr const char* kContext = "FolderStructureUiText";
 constexpr int kLastCategoryLanguage = 95;
 constexpr const char* kJohnnyDecimalId = "johnny_decimal_support";
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "FolderStructureUiText",
     "Create numbered folders, browse the archive index, and check your folder structure. Compatible with "
-    "Johnny.Decimal.";
+    "Johnny.Decimal.");
 
 } // namespace
 
 QString FolderStructureUiText::plugin_name(const std::string& id, const std::string& name)
 {
     if (id == kJohnnyDecimalId && (name == "Johnny.Decimal Support" || name == "Ordwick")) {
-        return QCoreApplication::translate(kContext, "Ordwick");
+        return QCoreApplication::translate("FolderStructureUiText", "Ordwick");
     }
     return QString::fromStdString(name);
 }

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("JohnnyDecimalIndexWidget", text);
 }
@@ -31,16 +31,16 @@ QString item_status(const JohnnyDecimalItemAnalysis::Item& result)
 {
     QStringList parts;
     if (result.missing_id) {
-        parts << tr("Missing item ID");
+        parts << translated(QT_TRANSLATE_NOOP("JohnnyDecimalIndexWidget", "Missing item ID"));
     }
     if (result.malformed_id) {
-        parts << tr("Malformed item ID");
+        parts << translated(QT_TRANSLATE_NOOP("JohnnyDecimalIndexWidget", "Malformed item ID"));
     }
     if (result.wrong_category) {
-        parts << tr("Item in wrong category");
+        parts << translated(QT_TRANSLATE_NOOP("JohnnyDecimalIndexWidget", "Item in wrong category"));
     }
     if (result.duplicate_id) {
-        parts << tr("Duplicate item ID");
+        parts << translated(QT_TRANSLATE_NOOP("JohnnyDecimalIndexWidget", "Duplicate item ID"));
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -3,6 +3,7 @@
 #include "folder_structures/JohnnyDecimalArchiveIndex.hpp"
 #include "folder_structures/JohnnyDecimalItemAnalysis.hpp"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +22,10 @@ class QTreeWidgetItem;
 // item folders and the folders that do not fit, each with the status of the
 // item analysis), with opening the selected folder and a Markdown export.
 class JohnnyDecimalIndexWidget : public QWidget {
+    // Without a meta-object of its own, tr() would look its texts up in
+    // QWidget's context.
+    Q_DECLARE_TR_FUNCTIONS(JohnnyDecimalIndexWidget)
+
 public:
     // True when the folder was opened. Empty: the desktop's default opener.
     using OpenUrl = std::function<bool(const QUrl&)>;

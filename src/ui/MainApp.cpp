@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/SystemMessages.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
@@ -46,7 +47,6 @@
 #include <QTreeView>
 
 #include <fmt/format.h>
-#include <libintl.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
@@ -55,7 +55,6 @@
 
 namespace {
 
-constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 
 std::string prepare_data_dir(const Settings& settings, std::string data_dir)
 {
@@ -86,7 +85,7 @@ bool is_local_choice(LLMChoice choice)
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
 // From the system message catalogue, in the domain the start-up binds.
-std::string invalid_directory_message() { return dgettext(kMessageDomain, "Invalid directory path."); }
+std::string invalid_directory_message() { return SystemMessages::invalid_directory_path(); }
 
 std::string normalize_directory_path(std::string text)
 {
@@ -144,8 +143,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       whitelist_store(this->data_dir),
       folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
           this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
-      storage_plugins(std::make_shared<StoragePluginManager>(this->data_dir)),
-      storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir)),
+      storage_plugins(std::make_shared<StoragePluginManager>(
+          this->data_dir, PluginPackageFetcher::DownloadFunction{},
+          PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
+      storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir),
+                            storage_plugins->program_gate()),
       categorization_service(settings, database, core_logger, &learning_store),
       consistency_service(database, core_logger, &settings),
       storage_provider(std::make_shared<LocalFsProvider>()),
@@ -342,7 +344,7 @@ void MainApp::connect_signals()
     if (browse_button) {
         connect(browse_button, &QPushButton::clicked, this, [this] {
             const QString start = folder_path_edit ? folder_path_edit->text() : QString();
-            const QString chosen = QFileDialog::getExistingDirectory(this, tr_main("Select Directory"), start,
+            const QString chosen = QFileDialog::getExistingDirectory(this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Select Directory")), start,
                                                                      QFileDialog::ShowDirsOnly);
             if (!chosen.isEmpty()) on_directory_selected(chosen, false);
         });
@@ -358,7 +360,7 @@ void MainApp::connect_signals()
                 start = QDir::homePath();
             }
             const QString chosen = QFileDialog::getExistingDirectory(
-                this, tr_main("Select Destination Directory"), start, QFileDialog::ShowDirsOnly);
+                this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Select Destination Directory")), start, QFileDialog::ShowDirsOnly);
             if (!chosen.isEmpty()) on_destination_directory_selected(chosen);
         });
     }
@@ -491,13 +493,13 @@ void MainApp::remember_recent_network_location(const QString&) {}
 void MainApp::request_stop_analysis()
 {
     stop_analysis.store(true);
-    statusBar()->showMessage(tr_main("Cancelling analysis…"), 4000);
+    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Cancelling analysis…")), 4000);
     status_ready = false;
 }
 
 void MainApp::show_analyzing_status()
 {
-    statusBar()->showMessage(tr_main("Analyzing…"));
+    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…")));
     status_ready = false;
 }
 
@@ -505,11 +507,11 @@ void MainApp::update_analyze_button_state(bool running)
 {
     analysis_in_progress = running;
     if (running) {
-        if (analyze_button) analyze_button->setText(tr_main("Stop analyzing"));
+        if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Stop analyzing")));
         show_analyzing_status();
     } else {
-        if (analyze_button) analyze_button->setText(tr_main("Analyze folder"));
-        statusBar()->showMessage(tr_main("Ready"));
+        if (analyze_button) analyze_button->setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyze folder")));
+        statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Ready")));
         status_ready = true;
     }
     if (analyze_button) {

@@ -164,11 +164,10 @@ public:
     void show_review_history_dialog();
     void open_review_history_dialog();
     void show_llm_selection_dialog();
-    void show_backend_management_dialog();
-    // Starts a new copy of the program once a dialog's changes need one; true
-    // when it began. The application installs the real restart; empty, no
-    // restart happens.
+    // Restarts the program (the application layer installs it; the window
+    // cannot reach the restart itself). True when the restart started.
     std::function<bool(QWidget* parent, bool settings_saved)> restart_requester;
+    void show_backend_management_dialog();
     void show_whitelist_manager();
     void reset_learned_behavior();
     void show_cache_cleanup_dialog();

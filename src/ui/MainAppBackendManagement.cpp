@@ -6,7 +6,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "ui/DialogUtils.hpp"
-#include "updates/BackendManagementDialog.hpp"
+#include "updates/BackendDialogRunner.hpp"
 
 #include <QCoreApplication>
 
@@ -20,9 +20,7 @@ void MainApp::show_backend_management_dialog()
     options.downloads_dir = Utils::utf8_to_path(settings.get_config_dir()) / "backend-downloads";
     bool restart = false;
     try {
-        BackendManagementDialog dialog(std::move(options), this);
-        dialog.exec();
-        restart = dialog.restart_requested();
+        restart = BackendDialogRunner::run_management(options, this).restart_requested;
     } catch (const std::exception& e) {
         DialogUtils::show_error_dialog(this, e.what());
         return;

@@ -11,7 +11,6 @@ void MainApp::handle_analysis_finished() {}
 void MainApp::handle_analysis_cancelled() {}
 void MainApp::handle_analysis_failure(const std::string&) {}
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::maybe_show_whats_new_popup() {}
 void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::connect_folder_contents_signals() {}
@@ -45,7 +44,6 @@ void MainApp::focus_file_explorer_on_path(const QString&) {}
 void MainApp::undo_last_run() {}
 void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
-void MainApp::show_llm_selection_dialog() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }

@@ -348,7 +348,7 @@ void MainWindowStateBinder::restore_sort_folder_state()
     }
 
     if (is_existing_directory(folder)) {
-        app.statusBar()->showMessage(tr_main("Loaded folder %1").arg(folder), 3000);
+        app.statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Loaded folder %1")).arg(folder), 3000);
         app.status_ready = false;
         app.update_folder_contents(folder);
         app.focus_file_explorer_on_path(folder);
@@ -507,10 +507,10 @@ void MainWindowStateBinder::handle_image_analysis_toggle(bool on)
     if (on && !visual_llm_files_available()) {
         QMessageBox box(&app);
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(tr_main("Download required"));
+        box.setWindowTitle(tr_main(QT_TRANSLATE_NOOP("MainApp", "Download required")));
         box.setTextFormat(Qt::PlainText);
-        box.setText(tr_main("Image analysis requires visual LLM files. Download them now?"));
-        QPushButton* ok = box.addButton(tr_main("OK"), QMessageBox::AcceptRole);
+        box.setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Image analysis requires visual LLM files. Download them now?")));
+        QPushButton* ok = box.addButton(tr_main(QT_TRANSLATE_NOOP("MainApp", "OK")), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(ok);
         box.exec();

@@ -34,12 +34,12 @@ QString StoragePluginDialog::text(const char* source) const { return QCoreApplic
 StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> manager, QWidget* parent)
     : QDialog(parent), manager_(std::move(manager)), file_chooser_(&default_file_chooser)
 {
-    setWindowTitle(text("Manage Storage Plugins"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Manage Storage Plugins")));
     setObjectName(QStringLiteral("storagePluginDialog"));
 
     auto* layout = new QVBoxLayout(this);
     auto* intro =
-        new QLabel(text("Install optional storage plugins to enable compatibility support for cloud-backed folders."),
+        new QLabel(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install optional storage plugins to enable compatibility support for cloud-backed folders.")),
                    this);
     intro->setWordWrap(true);
     intro->setObjectName(QStringLiteral("storagePluginIntroLabel"));
@@ -48,7 +48,7 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("storagePluginList"));
     plugin_list_->setColumnCount(2);
-    plugin_list_->setHeaderLabels({text("Plugin"), text("Action")});
+    plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Action"))});
     plugin_list_->setRootIsDecorated(false);
     plugin_list_->setUniformRowHeights(true);
     plugin_list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,10 +66,10 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
 
     button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
     button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text("Check for updates"), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text("Install from File\u2026"), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text("Install"), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text("Uninstall"), QDialogButtonBox::ActionRole);
+    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), QDialogButtonBox::ActionRole);
+    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")), QDialogButtonBox::ActionRole);
+    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), QDialogButtonBox::ActionRole);
+    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
     check_updates_button_->setObjectName(QStringLiteral("storagePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("storagePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("storagePluginInstallButton"));
@@ -121,14 +121,14 @@ void StoragePluginDialog::populate_plugins()
         const bool updatable = manager_->can_update(manifest.id);
         auto* item = new QTreeWidgetItem(plugin_list_);
         QString name = QString::fromStdString(manifest.name);
-        if (installed) name += text(" (Installed)");
+        if (installed) name += text(QT_TRANSLATE_NOOP("StoragePluginDialog", " (Installed)"));
         item->setText(0, name);
         item->setData(0, kIdRole, QString::fromStdString(manifest.id));
         if (supported && installed && updatable) {
             auto* container = new QWidget(plugin_list_);
             auto* row = new QHBoxLayout(container);
             row->setContentsMargins(0, 0, 0, 0);
-            auto* button = new QPushButton(text("Update"), container);
+            auto* button = new QPushButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Update")), container);
             button->setObjectName(QStringLiteral("storagePluginRowUpdateButton"));
             button->setAutoDefault(false);
             row->addWidget(button, 0, Qt::AlignCenter);
@@ -161,7 +161,7 @@ void StoragePluginDialog::update_selection_state()
     }
     const auto manifest = manager_->find_plugin(id);
     if (!manifest) {
-        description_label_->setText(text("Unknown plugin."));
+        description_label_->setText(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Unknown plugin.")));
         return;
     }
     update_selected_plugin(*manifest, busy);
@@ -183,11 +183,11 @@ void StoragePluginDialog::update_plugin_description(const StoragePluginManifest&
     QString description = QString::fromStdString(manifest.description);
     if (supported && update_available) {
         description += QStringLiteral("\n\n")
-                       + text("A newer or refreshed package can be installed from the configured plugin source.");
+                       + text(QT_TRANSLATE_NOOP("StoragePluginDialog", "A newer or refreshed package can be installed from the configured plugin source."));
     }
     if (!supported) {
         description +=
-            QStringLiteral("\n\n") + text("This plugin entry point is not supported by this version of the app.");
+            QStringLiteral("\n\n") + text(QT_TRANSLATE_NOOP("StoragePluginDialog", "This plugin entry point is not supported by this version of the app."));
     }
     description_label_->setText(description);
 }
@@ -225,7 +225,7 @@ void StoragePluginDialog::finish_catalog_refresh(bool success, const std::string
     }
     update_selection_state();
     if (show_errors) {
-        report_failure(text("Update check failed"), error, text("Failed to check for storage plugin updates."));
+        report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Update check failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to check for storage plugin updates.")));
     }
 }
 
@@ -244,7 +244,7 @@ void StoragePluginDialog::install_selected_plugin()
         update_selection_state();
         return;
     }
-    report_failure(text("Install failed"), error, text("Failed to install plugin."));
+    report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to install plugin.")));
 }
 
 void StoragePluginDialog::update_selected_plugin(const std::string& plugin_id)
@@ -256,7 +256,7 @@ void StoragePluginDialog::update_selected_plugin(const std::string& plugin_id)
         update_selection_state();
         return;
     }
-    report_failure(text("Update failed"), error, text("Failed to update plugin."));
+    report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Update failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to update plugin.")));
 }
 
 void StoragePluginDialog::uninstall_selected_plugin()
@@ -269,13 +269,13 @@ void StoragePluginDialog::uninstall_selected_plugin()
         update_selection_state();
         return;
     }
-    report_failure(text("Uninstall failed"), error, text("Failed to uninstall plugin."));
+    report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to uninstall plugin.")));
 }
 
 void StoragePluginDialog::import_plugin_archive()
 {
-    const QString file = file_chooser_ ? file_chooser_(this, text("Install Storage Plugin"),
-                                                       text("Tessary plugins (*.tsryplugin *.zip);;All files (*)"))
+    const QString file = file_chooser_ ? file_chooser_(this, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install Storage Plugin")),
+                                                       text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Tessary plugins (*.tsryplugin *.zip);;All files (*)")))
                                        : QString();
     if (file.isEmpty()) return;
     std::string installed_id;
@@ -289,5 +289,5 @@ void StoragePluginDialog::import_plugin_archive()
         update_selection_state();
         return;
     }
-    report_failure(text("Install failed"), error, text("Failed to install plugin archive."));
+    report_failure(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install failed")), error, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Failed to install plugin archive.")));
 }

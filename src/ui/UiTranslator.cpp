@@ -103,27 +103,27 @@ QString UiTranslator::tr(const char* text) const
 const char* UiTranslator::language_menu_text(Language language)
 {
     switch (language) {
-    case Language::English: return "&English";
-    case Language::French: return "&French";
-    case Language::German: return "&German";
-    case Language::Hindi: return "&Hindi";
-    case Language::Italian: return "&Italian";
-    case Language::Spanish: return "&Spanish";
-    case Language::Turkish: return "&Turkish";
-    case Language::Korean: return "&Korean";
-    case Language::SimplifiedChinese: return "&Simplified Chinese";
-    case Language::Dutch: return "&Dutch";
-    case Language::Swedish: return "&Swedish";
-    case Language::Icelandic: return "&Icelandic";
-    case Language::Norwegian: return "&Norwegian";
-    case Language::Finnish: return "&Finnish";
-    case Language::Danish: return "&Danish";
-    case Language::Portuguese: return "&Portuguese";
-    case Language::Polish: return "&Polish";
-    case Language::Russian: return "&Russian";
-    case Language::Ukrainian: return "&Ukrainian";
+    case Language::English: return QT_TRANSLATE_NOOP("UiTranslator", "&English");
+    case Language::French: return QT_TRANSLATE_NOOP("UiTranslator", "&French");
+    case Language::German: return QT_TRANSLATE_NOOP("UiTranslator", "&German");
+    case Language::Hindi: return QT_TRANSLATE_NOOP("UiTranslator", "&Hindi");
+    case Language::Italian: return QT_TRANSLATE_NOOP("UiTranslator", "&Italian");
+    case Language::Spanish: return QT_TRANSLATE_NOOP("UiTranslator", "&Spanish");
+    case Language::Turkish: return QT_TRANSLATE_NOOP("UiTranslator", "&Turkish");
+    case Language::Korean: return QT_TRANSLATE_NOOP("UiTranslator", "&Korean");
+    case Language::SimplifiedChinese: return QT_TRANSLATE_NOOP("UiTranslator", "&Simplified Chinese");
+    case Language::Dutch: return QT_TRANSLATE_NOOP("UiTranslator", "&Dutch");
+    case Language::Swedish: return QT_TRANSLATE_NOOP("UiTranslator", "&Swedish");
+    case Language::Icelandic: return QT_TRANSLATE_NOOP("UiTranslator", "&Icelandic");
+    case Language::Norwegian: return QT_TRANSLATE_NOOP("UiTranslator", "&Norwegian");
+    case Language::Finnish: return QT_TRANSLATE_NOOP("UiTranslator", "&Finnish");
+    case Language::Danish: return QT_TRANSLATE_NOOP("UiTranslator", "&Danish");
+    case Language::Portuguese: return QT_TRANSLATE_NOOP("UiTranslator", "&Portuguese");
+    case Language::Polish: return QT_TRANSLATE_NOOP("UiTranslator", "&Polish");
+    case Language::Russian: return QT_TRANSLATE_NOOP("UiTranslator", "&Russian");
+    case Language::Ukrainian: return QT_TRANSLATE_NOOP("UiTranslator", "&Ukrainian");
     }
-    return "&English";
+    return QT_TRANSLATE_NOOP("UiTranslator", "&English");
 }
 
 void UiTranslator::retranslate_all(const State& state) const
@@ -145,40 +145,34 @@ void UiTranslator::translate_window_title() const
 void UiTranslator::translate_primary_controls(bool analysis_in_progress) const
 {
     const PrimaryControls& p = deps_.primary;
-    const auto both = [this](auto* pointer, const char* text, const char* tip) {
-        const QString t = tr(text);
-        const QString h = tr(tip);
-        set_text_and_tip(pointer, &t, &h);
-    };
+    // The callers translate, so that lupdate sees every literal.
+    const auto both = [](auto* pointer, const QString& t, const QString& h) { set_text_and_tip(pointer, &t, &h); };
     const auto text_only = [this](auto* pointer, const QString& text) { set_text_and_tip(pointer, &text, nullptr); };
-    const auto tip_only = [this](auto* pointer, const char* tip) {
-        const QString h = tr(tip);
-        set_text_and_tip(pointer, nullptr, &h);
-    };
+    const auto tip_only = [](auto* pointer, const QString& h) { set_text_and_tip(pointer, nullptr, &h); };
 
     if (QPushButton* button = p.sorting_rules_button.data()) {
         button->setText(tr("Sorting rules..."));
         button->setToolTip(tr("Choose what to sort, how to group files, and how to name pictures and documents."));
     }
-    both(p.folder_label, "Folder:", "Choose the folder containing the files you want to sort.");
+    both(p.folder_label, tr("Folder:"), tr("Choose the folder containing the files you want to sort."));
     const QString browse = tr("Browse…");
     text_only(p.browse_button, browse);
     text_only(p.destination_label, tr("Destination:"));
     tip_only(p.destination_path_edit,
-             "Choose where sorted files and folders should go. Leave this blank to sort within the folder you are "
-             "analyzing. Renaming alone does not move files.");
+             tr("Choose where sorted files and folders should go. Leave this blank to sort within the folder you are "
+             "analyzing. Renaming alone does not move files."));
     text_only(p.destination_browse_button, browse);
-    both(p.use_subcategories_checkbox, "Use subcategories",
-         "Create subfolders within category folders, for example Documents > Invoices. Applies only when creating "
-         "category folders.");
-    both(p.categorization_style_label, "Sorting style",
-         "Choose More refined for detailed categories, or More consistent to group similar items under the same "
-         "category names.");
-    both(p.categorization_style_refined_radio, "More refined",
-         "Use more detailed category names to describe each item, even if similar items end up in different "
-         "categories.");
-    both(p.categorization_style_consistent_radio, "More consistent",
-         "Group similar items under the same category names to keep your folders more consistent.");
+    both(p.use_subcategories_checkbox, tr("Use subcategories"),
+         tr("Create subfolders within category folders, for example Documents > Invoices. Applies only when creating "
+         "category folders."));
+    both(p.categorization_style_label, tr("Sorting style"),
+         tr("Choose More refined for detailed categories, or More consistent to group similar items under the same "
+         "category names."));
+    both(p.categorization_style_refined_radio, tr("More refined"),
+         tr("Use more detailed category names to describe each item, even if similar items end up in different "
+         "categories."));
+    both(p.categorization_style_consistent_radio, tr("More consistent"),
+         tr("Group similar items under the same category names to keep your folders more consistent."));
     if (QComboBox* combo = alive(p.sorting_mode_combo)) {
         if (combo->count() >= 2) {
             combo->setItemText(0, tr("Create category folders"));
@@ -187,56 +181,56 @@ void UiTranslator::translate_primary_controls(bool analysis_in_progress) const
         combo->setToolTip(
             tr("Create new category folders, or sort into the existing folders at your chosen destination."));
     }
-    both(p.suggest_new_folders_checkbox, "Suggest new folders when needed",
-         "When sorting into existing folders, suggest a new folder if none fits. New folders are created only when "
-         "you apply the changes.");
-    both(p.create_folder_structure_button, "Create folder structure...",
-         "Choose a starter folder structure and where to create it. You can then sort files into those folders.");
-    both(p.use_whitelist_checkbox, "Use a whitelist",
-         "Use only category and subcategory names from a list you choose. This applies when sorting into category "
-         "folders.");
-    tip_only(p.whitelist_selector, "Choose the list of allowed category names to use when the whitelist is enabled.");
-    both(p.categorize_files_checkbox, "Sort files",
-         "Sort individual files into suitable folders. You can review the suggested moves before applying them.");
-    both(p.categorize_directories_checkbox, "Sort folders", "Sort whole folders while keeping their contents together.");
-    both(p.include_subdirectories_checkbox, "Scan subfolders",
-         "Also look inside subfolders when finding files and folders to sort.");
-    both(p.analyze_images_checkbox, "Analyze picture files by content",
-         "Use an AI model to understand what your pictures show. Local models run on your computer; API "
-         "connections send picture contents to the selected server.");
-    both(p.process_images_only_checkbox, "Process picture files only (ignore any other files)",
-         "Work only with supported picture files in your selection.");
-    both(p.add_image_date_to_category_checkbox, "Add image creation date (if available) to category name",
-         "Include a picture's creation date in its category folder name when the date is available. Existing "
-         "folders keep their names.");
-    both(p.add_image_date_place_to_filename_checkbox, "Add photo date and place to filename (if available)",
-         "Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three "
+    both(p.suggest_new_folders_checkbox, tr("Suggest new folders when needed"),
+         tr("When sorting into existing folders, suggest a new folder if none fits. New folders are created only when "
+         "you apply the changes."));
+    both(p.create_folder_structure_button, tr("Create folder structure..."),
+         tr("Choose a starter folder structure and where to create it. You can then sort files into those folders."));
+    both(p.use_whitelist_checkbox, tr("Use a whitelist"),
+         tr("Use only category and subcategory names from a list you choose. This applies when sorting into category "
+         "folders."));
+    tip_only(p.whitelist_selector, tr("Choose the list of allowed category names to use when the whitelist is enabled."));
+    both(p.categorize_files_checkbox, tr("Sort files"),
+         tr("Sort individual files into suitable folders. You can review the suggested moves before applying them."));
+    both(p.categorize_directories_checkbox, tr("Sort folders"), tr("Sort whole folders while keeping their contents together."));
+    both(p.include_subdirectories_checkbox, tr("Scan subfolders"),
+         tr("Also look inside subfolders when finding files and folders to sort."));
+    both(p.analyze_images_checkbox, tr("Analyze picture files by content"),
+         tr("Use an AI model to understand what your pictures show. Local models run on your computer; API "
+            "connections send picture contents to the selected server."));
+    both(p.process_images_only_checkbox, tr("Process picture files only (ignore any other files)"),
+         tr("Work only with supported picture files in your selection."));
+    both(p.add_image_date_to_category_checkbox, tr("Add image creation date (if available) to category name"),
+         tr("Include a picture's creation date in its category folder name when the date is available. Existing "
+         "folders keep their names."));
+    both(p.add_image_date_place_to_filename_checkbox, tr("Add photo date and place to filename (if available)"),
+         tr("Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three "
          "decimal places to OpenStreetMap's Nominatim service, including when using local AI models. Turn this "
-         "option off to keep photo locations local.");
-    both(p.add_audio_video_metadata_checkbox, "Add audio/video metadata to file name (if available)",
-         "Use details such as the year, artist, title, or album to suggest clearer names for music and video files "
-         "when available.");
-    both(p.offer_rename_images_checkbox, "Offer to rename picture files",
-         "Suggest clearer names for supported picture files. You can review the suggestions before applying them.");
-    both(p.rename_images_only_checkbox, "Rename pictures without moving",
-         "Keep pictures in their current folders and suggest new names only. Picture renaming must also be "
-         "enabled.");
-    tip_only(p.image_options_toggle, "Show or hide picture analysis options");
-    both(p.analyze_documents_checkbox, "Analyze document files by content",
-         "Use the text inside supported documents to suggest suitable folders and clearer names. API connections "
-         "send extracted document text to the selected server.");
-    both(p.process_documents_only_checkbox, "Process document files only (ignore any other files)",
-         "Work only with supported document files in your selection.");
-    both(p.offer_rename_documents_checkbox, "Offer to rename document files",
-         "Suggest clearer names for supported document files. You can review the suggestions before applying "
-         "them.");
-    both(p.rename_documents_only_checkbox, "Rename documents without moving",
-         "Keep documents in their current folders and suggest new names only. Document renaming must also be "
-         "enabled.");
-    both(p.add_document_date_to_category_checkbox, "Add document creation date (if available) to category name",
-         "Include a document's creation date in its category folder name when the date is available. Existing "
-         "folders keep their names.");
-    tip_only(p.document_options_toggle, "Show or hide document analysis options");
+         "option off to keep photo locations local."));
+    both(p.add_audio_video_metadata_checkbox, tr("Add audio/video metadata to file name (if available)"),
+         tr("Use details such as the year, artist, title, or album to suggest clearer names for music and video files "
+         "when available."));
+    both(p.offer_rename_images_checkbox, tr("Offer to rename picture files"),
+         tr("Suggest clearer names for supported picture files. You can review the suggestions before applying them."));
+    both(p.rename_images_only_checkbox, tr("Rename pictures without moving"),
+         tr("Keep pictures in their current folders and suggest new names only. Picture renaming must also be "
+         "enabled."));
+    tip_only(p.image_options_toggle, tr("Show or hide picture analysis options"));
+    both(p.analyze_documents_checkbox, tr("Analyze document files by content"),
+         tr("Use the text inside supported documents to suggest suitable folders and clearer names. API connections "
+         "send extracted document text to the selected server."));
+    both(p.process_documents_only_checkbox, tr("Process document files only (ignore any other files)"),
+         tr("Work only with supported document files in your selection."));
+    both(p.offer_rename_documents_checkbox, tr("Offer to rename document files"),
+         tr("Suggest clearer names for supported document files. You can review the suggestions before applying "
+         "them."));
+    both(p.rename_documents_only_checkbox, tr("Rename documents without moving"),
+         tr("Keep documents in their current folders and suggest new names only. Document renaming must also be "
+         "enabled."));
+    both(p.add_document_date_to_category_checkbox, tr("Add document creation date (if available) to category name"),
+         tr("Include a document's creation date in its category folder name when the date is available. Existing "
+         "folders keep their names."));
+    tip_only(p.document_options_toggle, tr("Show or hide document analysis options"));
     text_only(p.analyze_button, analysis_in_progress ? tr("Stop analyzing") : tr("Analyze folder"));
 }
 

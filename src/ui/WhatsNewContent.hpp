@@ -4,10 +4,19 @@
 
 #include <QString>
 
-// The release notes shown once per new version. None are written yet.
+// The release notes shown once after an update: Markdown compiled in per
+// version and language, one "## " heading and a short bullet list.
 namespace WhatsNewContent {
 
-// Empty when there is no note for that version.
+// The English notes of a version; empty when it has none.
+QString markdown_for_version(const QString& version);
+
+// The notes in the given language, else the English ones, else empty.
 QString markdown_for_version(const QString& version, Language language);
+
+// The resource of a version's notes with a language suffix: the version
+// trimmed; empty unless it is made of digits and dots only. 2.1.1 and 2.1.2
+// have no notes of their own and read 2.1.0's.
+QString resource_path_for_version(const QString& version, const QString& suffix);
 
 } // namespace WhatsNewContent

@@ -93,10 +93,10 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
                                                  const WhitelistStore* store)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(tr_form("Edit whitelist"));
+    dialog.setWindowTitle(tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")));
     auto* layout = new QVBoxLayout(&dialog);
 
-    layout->addWidget(wrapped_label(tr_form("Name:"), &dialog));
+    layout->addWidget(wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Name:")), &dialog));
     auto* name_edit = new QLineEdit(name, &dialog);
     name_edit->setObjectName(QStringLiteral("whitelistNameEdit"));
     // Renaming the default list would get round its protection from removal.
@@ -104,19 +104,19 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     name_edit->setReadOnly(is_default);
     layout->addWidget(name_edit);
 
-    layout->addWidget(wrapped_label(tr_form("Main categories / top-level folders (comma separated):"), &dialog));
+    layout->addWidget(wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Main categories / top-level folders (comma separated):")), &dialog));
     auto* categories_edit = new QPlainTextEdit(join_lines(entry.categories), &dialog);
     categories_edit->setObjectName(QStringLiteral("whitelistCategoriesEdit"));
     layout->addWidget(categories_edit);
 
     layout->addWidget(
-        wrapped_label(tr_form("Global subcategories (optional; active when category-specific rows are empty):"), &dialog));
+        wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Global subcategories (optional; active when category-specific rows are empty):")), &dialog));
     auto* global_edit = new QPlainTextEdit(join_lines(entry.subcategories), &dialog);
     global_edit->setObjectName(QStringLiteral("whitelistGlobalSubcategoriesEdit"));
     layout->addWidget(global_edit);
 
     layout->addWidget(wrapped_label(
-        tr_form("Category-specific subcategories (optional; active when global subcategories are empty):"), &dialog));
+        tr_form(QT_TRANSLATE_NOOP("QObject", "Category-specific subcategories (optional; active when global subcategories are empty):")), &dialog));
     auto* scroll = new QScrollArea(&dialog);
     scroll->setObjectName(QStringLiteral("whitelistCategoryRows"));
     scroll->setWidgetResizable(true);
@@ -179,12 +179,12 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
             // Refused names keep the form open with everything as typed.
             const std::string utf8 = to_utf8(new_name);
             if (!WhitelistStore::is_valid_name(utf8)) {
-                warn_plain(&dialog, tr_form("Edit whitelist"), tr_form("This name cannot be used for a whitelist."));
+                warn_plain(&dialog, tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_form(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
                 return;
             }
             if (new_name != name && store->get(utf8)) {
-                warn_plain(&dialog, tr_form("Edit whitelist"),
-                           tr_form("A whitelist named \"%1\" already exists.").arg(new_name));
+                warn_plain(&dialog, tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
+                           tr_form(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(new_name));
                 return;
             }
         }
@@ -205,15 +205,15 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
 
 WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* parent) : QDialog(parent), store(store)
 {
-    setWindowTitle(tr_manager("Category whitelists"));
+    setWindowTitle(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Category whitelists")));
     auto* layout = new QVBoxLayout(this);
     list_widget = new QListWidget(this);
     layout->addWidget(list_widget);
 
     auto* row = new QHBoxLayout;
-    add_button = new QPushButton(tr_manager("Add"), this);
-    edit_button = new QPushButton(tr_manager("Edit"), this);
-    remove_button = new QPushButton(tr_manager("Remove"), this);
+    add_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Add")), this);
+    edit_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Edit")), this);
+    remove_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove")), this);
     row->addWidget(add_button);
     row->addWidget(edit_button);
     row->addWidget(remove_button);
@@ -268,13 +268,13 @@ void WhitelistManagerDialog::on_remove_clicked()
     if (!list_widget || list_widget->currentItem() == nullptr) return;
     const QString name = list_widget->currentItem()->text();
     if (to_utf8(name) == store.default_name()) {
-        warn_plain(this, tr_manager("Cannot remove"), tr_manager("The default list cannot be removed."));
+        warn_plain(this, tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Cannot remove")), tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "The default list cannot be removed.")));
         return;
     }
-    QMessageBox question(QMessageBox::Question, tr_manager("Remove whitelist"),
-                         tr_manager("Remove the whitelist \"%1\"?").arg(name), QMessageBox::NoButton, this);
+    QMessageBox question(QMessageBox::Question, tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove whitelist")),
+                         tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove the whitelist \"%1\"?")).arg(name), QMessageBox::NoButton, this);
     question.setTextFormat(Qt::PlainText);
-    QPushButton* remove = question.addButton(tr_manager("Remove"), QMessageBox::DestructiveRole);
+    QPushButton* remove = question.addButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove")), QMessageBox::DestructiveRole);
     QPushButton* cancel = question.addButton(QMessageBox::Cancel);
     question.setDefaultButton(cancel);
     question.setEscapeButton(cancel);
@@ -306,7 +306,7 @@ bool WhitelistManagerDialog::edit_entry(const QString& name, const WhitelistEntr
     // The new entry first: the old one goes only once the new one is stored,
     // so a refused name never loses the list.
     if (!store.set(new_name, std::move(edited))) {
-        DialogUtils::show_error_dialog(this, to_utf8(tr_form("This name cannot be used for a whitelist.")));
+        DialogUtils::show_error_dialog(this, to_utf8(tr_form(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist."))));
         return false;
     }
     const std::string old_name = to_utf8(name);
@@ -330,6 +330,6 @@ bool WhitelistManagerDialog::save_store()
         logger->error("Could not save the whitelists to '{}'.", store.file_path());
     }
     DialogUtils::show_error_dialog(
-        this, to_utf8(tr_manager("Could not save the whitelists to '%1'.").arg(from_utf8(store.file_path()))));
+        this, to_utf8(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Could not save the whitelists to '%1'.")).arg(from_utf8(store.file_path()))));
     return false;
 }

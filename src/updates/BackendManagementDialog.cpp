@@ -32,9 +32,15 @@ QString tr_setup(const char* text)
     return QCoreApplication::translate("BackendSetupDialog", text);
 }
 
+// Qt's own words, from Qt's catalogue.
+QString tr_theme(const char* text)
+{
+    return QCoreApplication::translate("QPlatformTheme", text);
+}
+
 QString backend_label(const std::string& id)
 {
-    if (id == "cpu") return tr_setup("CPU only");
+    if (id == "cpu") return tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "CPU only"));
     if (id == "metal") return QStringLiteral("Metal");
     if (id == "cuda") return QStringLiteral("CUDA (NVIDIA)");
     return QStringLiteral("Vulkan");
@@ -80,14 +86,16 @@ BackendManagementDialog::~BackendManagementDialog()
 
 void BackendManagementDialog::setup_ui()
 {
-    setWindowTitle(tr_manage("Manage local backends..."));
+    setWindowTitle(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Manage local backends...")));
     setWindowIcon(AppIconResources::build_window_icon());
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    intro_label_ = new QLabel(tr_manage("Changes take effect after restart. Model files are kept. CPU fallback is "
-                                        "required while GPU backends are installed."),
-                              this);
+    intro_label_ =
+        new QLabel(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog",
+                                               "Changes take effect after restart. Model files are kept. CPU fallback "
+                                               "is required while GPU backends are installed.")),
+                   this);
     intro_label_->setWordWrap(true);
     layout->addWidget(intro_label_);
 
@@ -95,19 +103,25 @@ void BackendManagementDialog::setup_ui()
     inventory_->setObjectName(QStringLiteral("backendInventory"));
     inventory_->setRootIsDecorated(false);
     inventory_->setColumnCount(3);
-    inventory_->setHeaderLabels({tr_manage("Backend"), tr_manage("Status"), tr_manage("This computer")});
+    inventory_->setHeaderLabels({tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Backend")),
+                                 tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Status")),
+                                 tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "This computer"))});
     inventory_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     inventory_->header()->setStretchLastSection(true);
     layout->addWidget(inventory_);
 
     actions_box_ = new QDialogButtonBox(this);
-    install_button_ = actions_box_->addButton(tr_manage("Install..."), QDialogButtonBox::ActionRole);
+    install_button_ = actions_box_->addButton(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Install...")),
+                                              QDialogButtonBox::ActionRole);
     install_button_->setObjectName(QStringLiteral("backendManageInstall"));
-    remove_button_ = actions_box_->addButton(tr_manage("Remove"), QDialogButtonBox::ActionRole);
+    remove_button_ = actions_box_->addButton(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove")),
+                                             QDialogButtonBox::ActionRole);
     remove_button_->setObjectName(QStringLiteral("backendManageRemove"));
-    remove_all_button_ = actions_box_->addButton(tr_manage("Remove all"), QDialogButtonBox::ActionRole);
+    remove_all_button_ = actions_box_->addButton(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove all")),
+                                                 QDialogButtonBox::ActionRole);
     remove_all_button_->setObjectName(QStringLiteral("backendManageRemoveAll"));
-    recheck_button_ = actions_box_->addButton(tr_manage("Recheck hardware"), QDialogButtonBox::ActionRole);
+    recheck_button_ = actions_box_->addButton(
+        tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Recheck hardware")), QDialogButtonBox::ActionRole);
     recheck_button_->setObjectName(QStringLiteral("backendRecheckHardware"));
     layout->addWidget(actions_box_);
 
@@ -118,9 +132,12 @@ void BackendManagementDialog::setup_ui()
 
     button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close_button_ = button_box_->button(QDialogButtonBox::Close);
-    cancel_pending_button_ = button_box_->addButton(tr_manage("Cancel pending changes"), QDialogButtonBox::ActionRole);
+    cancel_pending_button_ =
+        button_box_->addButton(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Cancel pending changes")),
+                               QDialogButtonBox::ActionRole);
     cancel_pending_button_->setObjectName(QStringLiteral("backendCancelPending"));
-    restart_button_ = button_box_->addButton(tr_setup("Restart Tessary"), QDialogButtonBox::AcceptRole);
+    restart_button_ = button_box_->addButton(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart Tessary")),
+                                             QDialogButtonBox::AcceptRole);
     restart_button_->setObjectName(QStringLiteral("backendManagementRestart"));
     layout->addWidget(button_box_);
 }
@@ -142,24 +159,29 @@ void BackendManagementDialog::refresh()
             QString status;
             const auto change = maintenance_.pending(id);
             if (change == BackendMaintenance::PendingChange::Remove) {
-                status = tr_manage("Removal pending");
+                status = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Removal pending"));
             } else if (change == BackendMaintenance::PendingChange::Install) {
-                status = tr_manage("Installation pending");
+                status = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Installation pending"));
             } else if (maintenance_.installed(id)) {
-                status = tr_manage("Installed");
+                status = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Installed"));
             } else {
-                status = tr_manage("Not installed");
+                status = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Not installed"));
             }
             const QString computer =
-                contains(supported, id) ? tr_manage("Supported") : tr_manage("Not supported on this computer");
+                contains(supported, id)
+                    ? tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Supported"))
+                    : tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Not supported on this computer"));
             auto* item = new QTreeWidgetItem(inventory_, {backend_label(id), status, computer});
             item->setData(0, Qt::UserRole, QString::fromStdString(id));
-            const bool current = remembered.empty() ? (!supported.empty() && id == supported.front()) : id == remembered;
+            const bool current =
+                remembered.empty() ? (!supported.empty() && id == supported.front()) : id == remembered;
             if (current) inventory_->setCurrentItem(item);
         }
-        status_label_->setText(maintenance_.has_pending()
-                                   ? tr_setup("Backend changes are ready. Restart Tessary to apply them.")
-                                   : QString());
+        status_label_->setText(
+            maintenance_.has_pending()
+                ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                             "Backend changes are ready. Restart Tessary to apply them."))
+                : QString());
     } catch (const std::exception& e) {
         status_label_->setText(QString::fromUtf8(e.what()));
     }
@@ -171,12 +193,14 @@ void BackendManagementDialog::fit_inventory_width()
 {
     // Every text of every column stays readable, in any language.
     const QFontMetrics metrics(inventory_->font());
-    const int padding = 2 * (inventory_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + metrics.averageCharWidth() * 2;
+    const int padding =
+        2 * (inventory_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + metrics.averageCharWidth() * 2;
     int width = 2 * inventory_->frameWidth();
     for (int column = 0; column < inventory_->columnCount(); ++column) {
         int column_width = inventory_->header()->sectionSizeHint(column);
         for (int row = 0; row < inventory_->topLevelItemCount(); ++row) {
-            column_width = std::max(column_width, metrics.horizontalAdvance(inventory_->topLevelItem(row)->text(column)) + padding);
+            column_width = std::max(column_width,
+                                    metrics.horizontalAdvance(inventory_->topLevelItem(row)->text(column)) + padding);
         }
         width += column_width;
     }
@@ -188,15 +212,17 @@ void BackendManagementDialog::update_actions()
     const bool queued = maintenance_.has_pending();
     restart_button_->setVisible(queued);
     cancel_pending_button_->setVisible(queued);
-    close_button_->setText(queued ? tr_setup("Restart later") : QCoreApplication::translate("QPlatformTheme", "Close"));
+    close_button_->setText(queued ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart later"))
+                                  : tr_theme("Close"));
 
     recheck_button_->setEnabled(!checking_);
     inventory_->setEnabled(!checking_);
 
     const std::string id = selected_backend();
     install_button_->setEnabled(!checking_ && !id.empty() && contains(supported_ids(), id));
-    install_button_->setText(!id.empty() && maintenance_.installed(id) ? tr_manage("Reinstall...")
-                                                                        : tr_manage("Install..."));
+    install_button_->setText(!id.empty() && maintenance_.installed(id)
+                                 ? tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Reinstall..."))
+                                 : tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Install...")));
     update_removal_actions();
 }
 
@@ -231,7 +257,7 @@ void BackendManagementDialog::recheck_hardware()
 {
     if (checking_) return;
     checking_ = true;
-    status_label_->setText(tr_setup("Checking system compatibility..."));
+    status_label_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Checking system compatibility...")));
     update_actions();
 
     if (probe_.joinable()) probe_.join();
@@ -283,11 +309,11 @@ void BackendManagementDialog::remove_selected(bool all)
     QString question;
     if (all) {
         id = "all";
-        question = tr_manage("Remove all backends?");
+        question = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove all backends?"));
     } else {
         id = selected_backend();
         if (id.empty()) return;
-        question = tr_manage("Remove %1?").arg(backend_label(id));
+        question = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove %1?")).arg(backend_label(id));
     }
     const auto answer =
         QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -43,6 +43,7 @@ QString tr_selection(const char* text)
     return QCoreApplication::translate("LLMSelectionDialog", text);
 }
 
+// Qt's own words, from Qt's catalogue.
 QString tr_theme(const char* text)
 {
     return QCoreApplication::translate("QPlatformTheme", text);
@@ -86,7 +87,7 @@ QString pack_label(const std::string& id)
     if (id == "cuda") return QStringLiteral("CUDA (NVIDIA)");
     if (id == "vulkan") return QStringLiteral("Vulkan");
     if (id == "metal") return QStringLiteral("Metal");
-    return tr_setup("CPU only");
+    return tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "CPU only"));
 }
 
 bool download_url_allowed(const QUrl& url)
@@ -130,7 +131,7 @@ BackendSetupDialog::BackendSetupDialog(Options options, QWidget* parent)
     busy_ = true;
     pack_combo_->setEnabled(false);
     update_completion_controls();
-    status_label_->setText(tr_setup("Checking system compatibility..."));
+    status_label_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Checking system compatibility...")));
     start_worker([this] {
         const BackendHardwareSupport hardware = detect_backend_hardware();
         post([hardware](BackendSetupDialog& dialog) { dialog.apply_hardware(hardware); });
@@ -148,14 +149,15 @@ BackendSetupDialog::~BackendSetupDialog()
 
 void BackendSetupDialog::setup_ui()
 {
-    setWindowTitle(tr_setup("Local model backends"));
+    setWindowTitle(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Local model backends")));
     setWindowIcon(AppIconResources::build_window_icon());
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(tr_setup("Install a backend to run local text and image models on this computer. "
-                                      "Model files are downloaded separately."),
-                             this);
+    auto* intro = new QLabel(
+        tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install a backend to run local text and image models on this "
+                                                         "computer. Model files are downloaded separately.")),
+        this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -185,11 +187,14 @@ void BackendSetupDialog::setup_ui()
     button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
     close_button_ = button_box_->button(QDialogButtonBox::Close);
     close_button_->setObjectName(QStringLiteral("backendRestartLaterButton"));
-    download_button_ = button_box_->addButton(tr_setup("Download and install"), QDialogButtonBox::ActionRole);
+    download_button_ = button_box_->addButton(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Download and install")),
+                                              QDialogButtonBox::ActionRole);
     download_button_->setObjectName(QStringLiteral("backendDownloadButton"));
-    import_button_ = button_box_->addButton(tr_setup("Install from ZIP..."), QDialogButtonBox::ActionRole);
+    import_button_ = button_box_->addButton(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install from ZIP...")),
+                                            QDialogButtonBox::ActionRole);
     import_button_->setObjectName(QStringLiteral("backendImportButton"));
-    restart_button_ = button_box_->addButton(tr_setup("Restart Tessary"), QDialogButtonBox::AcceptRole);
+    restart_button_ = button_box_->addButton(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart Tessary")),
+                                             QDialogButtonBox::AcceptRole);
     restart_button_->setObjectName(QStringLiteral("backendRestartButton"));
     restart_button_->hide();
     layout->addWidget(button_box_);
@@ -222,7 +227,9 @@ void BackendSetupDialog::apply_hardware(const BackendHardwareSupport& hardware)
         for (std::size_t i = 0; i < supported_packs_.size(); ++i) {
             const std::string& id = supported_packs_[i].id;
             QString label = pack_label(id);
-            if (i == 0) label += QStringLiteral(" (") + tr_selection("Recommended") + QStringLiteral(")");
+            if (i == 0)
+                label += QStringLiteral(" (") + tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Recommended")) +
+                         QStringLiteral(")");
             pack_combo_->addItem(label, QString::fromStdString(id));
         }
         const int preselected = pack_combo_->findData(options_.preselected_backend, Qt::UserRole, Qt::MatchExactly);
@@ -247,11 +254,13 @@ void BackendSetupDialog::update_choice()
     const BackendPack* pack = selected_pack();
     if (pack == nullptr) return;
 
-    description_label_->setText(pack->id == "cpu"
-                                    ? tr_setup("Runs on the CPU. Smallest download.")
-                                    : tr_setup("Uses the selected GPU backend and includes a separate CPU backend "
-                                               "for fallback."));
-    size_label_->setText(tr_setup("Installed size %1").arg(QString::fromStdString(Utils::format_size(pack->installed_size))));
+    description_label_->setText(
+        pack->id == "cpu" ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Runs on the CPU. Smallest download."))
+                          : tr_setup(QT_TRANSLATE_NOOP(
+                                "BackendSetupDialog",
+                                "Uses the selected GPU backend and includes a separate CPU backend for fallback.")));
+    size_label_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Installed size %1"))
+                             .arg(QString::fromStdString(Utils::format_size(pack->installed_size))));
 
     bool install_queued = false;
     try {
@@ -264,14 +273,17 @@ void BackendSetupDialog::update_choice()
 
     if (install_queued) {
         ready_ = true;
-        status_label_->setText(tr_setup("Backend changes are ready. Restart Tessary to apply them."));
+        status_label_->setText(tr_setup(
+            QT_TRANSLATE_NOOP("BackendSetupDialog", "Backend changes are ready. Restart Tessary to apply them.")));
     } else {
         const fs::path manifest = BackendInstallPaths::manifest_path(options_.application_dir);
         const fs::path ggml = options_.backends_root / "lib" / "ggml";
         ready_ = !options_.reinstall && BackendPackCatalog::matches_runtime(ggml / "wocuda", manifest) &&
                  BackendPackCatalog::matches_runtime(ggml / BackendMaintenance::runtime_name(pack->id), manifest);
-        status_label_->setText(ready_ ? tr_setup("Backend installed. Restart Tessary to use local models.")
-                                      : tr_selection("Download required."));
+        status_label_->setText(
+            ready_ ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                                "Backend installed. Restart Tessary to use local models."))
+                   : tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
     }
     update_completion_controls();
 }
@@ -291,7 +303,7 @@ void BackendSetupDialog::update_completion_controls()
     if (busy_) {
         close_button_->setText(tr_theme("Cancel"));
     } else if (ready_) {
-        close_button_->setText(tr_setup("Restart later"));
+        close_button_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Restart later")));
     } else {
         close_button_->setText(tr_theme("Close"));
     }
@@ -305,7 +317,8 @@ void BackendSetupDialog::start_download()
 
     const QUrl url(QString::fromStdString(pack->url));
     if (!download_url_allowed(url)) {
-        show_failure(tr_setup("Use an HTTPS download source, or install a matching ZIP pack."));
+        show_failure(tr_setup(
+            QT_TRANSLATE_NOOP("BackendSetupDialog", "Use an HTTPS download source, or install a matching ZIP pack.")));
         return;
     }
 
@@ -317,7 +330,7 @@ void BackendSetupDialog::start_download()
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(0);
     progress_bar_->show();
-    status_label_->setText(tr_selection("Downloading…"));
+    status_label_->setText(tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
 
     try {
         const fs::path folder = options_.downloads_dir / catalog_.build_id();
@@ -341,7 +354,9 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
     try {
         downloader->init_if_needed(false);
         if (cancel_.load()) {
-            post([](BackendSetupDialog& dialog) { dialog.show_failure(tr_selection("Download cancelled.")); });
+            post([](BackendSetupDialog& dialog) {
+                dialog.show_failure(tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
+            });
             return;
         }
         downloader->start_download(
@@ -353,7 +368,8 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
                 const fs::path destination = Utils::utf8_to_path(downloader->get_download_destination());
                 post([destination](BackendSetupDialog& dialog) {
                     if (dialog.close_requested_) {
-                        dialog.show_failure(tr_selection("Download cancelled."));
+                        dialog.show_failure(
+                            tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
                     } else {
                         dialog.install_archive(destination);
                     }
@@ -364,7 +380,8 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
                 if (!text.starts_with(kPrefix)) return;
                 const QString sizes = QString::fromStdString(text.substr(kPrefix.size()));
                 post([sizes](BackendSetupDialog& dialog) {
-                    dialog.size_label_->setText(tr_setup("Downloaded %1").arg(sizes));
+                    dialog.size_label_->setText(
+                        tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Downloaded %1")).arg(sizes));
                 });
             },
             [this](const std::string& text) {
@@ -382,7 +399,7 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
 
 void BackendSetupDialog::install_from_zip()
 {
-    const QString title = tr_setup("Install from ZIP...");
+    const QString title = tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install from ZIP..."));
     const QString file = choose_zip(this, title, QStringLiteral("ZIP (*.zip)"));
     if (file.isEmpty()) return;
     install_archive(Utils::utf8_to_path(file.toStdString()));
@@ -404,7 +421,7 @@ void BackendSetupDialog::install_archive(const fs::path& archive)
     update_completion_controls();
     progress_bar_->setRange(0, 0);
     progress_bar_->show();
-    status_label_->setText(tr_setup("Verifying and installing..."));
+    status_label_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Verifying and installing...")));
     prepare_native_archive(archive, staging_dir_);
 }
 

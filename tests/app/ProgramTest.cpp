@@ -76,6 +76,16 @@ std::string read_file(const fs::path& path)
 
 class ProgramTest : public IsolatedTest {
 protected:
+    // A stored model choice the start-up takes as usable, so the window opens
+    // without asking for a model first.
+    void store_ready_model_choice()
+    {
+        const fs::path config = env().config_dir() / "Tessary";
+        fs::create_directories(config);
+        std::ofstream(config / "config.ini") << "[Settings]\nLLMChoice=Remote_OpenAI\nRemoteApiKey=sk-test\n"
+                                                "RemoteModel=gpt-4o-mini\n";
+    }
+
     void SetUp() override
     {
         IsolatedTest::SetUp();
@@ -180,6 +190,7 @@ public:
         }
         return false;
     }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
     std::string output()
     {
         return process_.readAllStandardOutput().toStdString() + process_.readAllStandardError().toStdString();
@@ -191,6 +202,7 @@ private:
 
 TEST_F(ProgramTest, TheTestModeWindowKeepsRunningAndTakesASecondStartsRequest)
 {
+    store_ready_model_choice();
     const fs::path profile = env().config_dir() / "Tessary" / "test_mode_profile";
     RunningProgram window({QStringLiteral("--test")});
     ASSERT_TRUE(window.runs_with(profile / "whitelists.ini")) << window.output();
@@ -200,15 +212,24 @@ TEST_F(ProgramTest, TheTestModeWindowKeepsRunningAndTakesASecondStartsRequest)
     EXPECT_EQ(second.exit_code, 0) << second.err;
 }
 
-TEST_F(ProgramTest, AFreshProfileOpensTheWindow)
+TEST_F(ProgramTest, AReadyModelChoiceOpensTheWindow)
 {
-    // No model is chosen yet: the model choice runs first and stores its
-    // answer, then the window opens over the configuration folder.
     const fs::path config = env().config_dir() / "Tessary";
+    store_ready_model_choice();
     RunningProgram window({});
     ASSERT_TRUE(window.runs_with(config / "whitelists.ini")) << window.output();
-    EXPECT_TRUE(fs::exists(config / "config.ini"));
     EXPECT_FALSE(fs::exists(config / "test_mode_profile"));
+}
+
+TEST_F(ProgramTest, AFreshProfileAsksForTheModelBeforeTheWindow)
+{
+    // No model is chosen yet: the model choice waits for an answer and the
+    // window (which writes the whitelists) is not built meanwhile.
+    const fs::path config = env().config_dir() / "Tessary";
+    RunningProgram window({});
+    EXPECT_FALSE(window.runs_with(config / "whitelists.ini", std::chrono::seconds(3)));
+    EXPECT_FALSE(fs::exists(config / "whitelists.ini"));
+    EXPECT_TRUE(window.running()) << window.output();
 }
 
 TEST_F(ProgramTest, AnUpdaterLiveTestWithNothingSetStopsTheStart)
@@ -235,6 +256,7 @@ TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
               std::string::npos)
         << live.out;
 
+    store_ready_model_choice();
     RunningProgram test_mode({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
     EXPECT_TRUE(test_mode.runs_with(env().config_dir() / "Tessary" / "test_mode_profile" / "whitelists.ini"));
     EXPECT_EQ(test_mode.output().find("--updater-live-test requires"), std::string::npos);

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+#include <sys/stat.h>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -131,7 +133,10 @@ void zip_folder(const fs::path& root, const fs::path& archive)
             entries.push_back({name + "/", {}, ZIP_OPSYS_UNIX, 040755});
         } else {
             std::ifstream in(item.path(), std::ios::binary);
-            entries.push_back({name, std::string(std::istreambuf_iterator<char>(in), {}), ZIP_OPSYS_UNIX, 0100644});
+            struct stat info {};
+            ::lstat(item.path().c_str(), &info);
+            const zip_uint32_t mode = 0100000 | (static_cast<zip_uint32_t>(info.st_mode) & 07777);
+            entries.push_back({name, std::string(std::istreambuf_iterator<char>(in), {}), ZIP_OPSYS_UNIX, mode});
         }
     }
     write_zip(archive, entries);
@@ -140,6 +145,13 @@ void zip_folder(const fs::path& root, const fs::path& archive)
 PluginPackageBuilder& PluginPackageBuilder::add(const std::string& path, const std::string& content)
 {
     files_.push_back({path, content, true});
+    return *this;
+}
+
+PluginPackageBuilder& PluginPackageBuilder::add_with_mode(const std::string& path, const std::string& content,
+                                                         unsigned mode)
+{
+    files_.push_back({path, content, true, mode});
     return *this;
 }
 
@@ -183,6 +195,7 @@ QByteArray PluginPackageBuilder::write_folder(const fs::path& root, const TestSi
         const fs::path target = root / file.path;
         fs::create_directories(target.parent_path());
         std::ofstream(target, std::ios::binary) << file.content;
+        ::chmod(target.c_str(), file.mode);
         if (file.listed) {
             listing.append(QJsonObject{{"path", QString::fromStdString(file.path)},
                                        {"sha256", QString::fromStdString(sha256_hex(file.content))}});

@@ -42,7 +42,8 @@ private:
 // An archive of `manifest.json` and one entry of `size` zero bytes, deflated
 // while it is written (a few KB on disk for a gigabyte inside).
 void write_zip_with_zero_entry(const std::filesystem::path& archive, const std::string& name, std::uint64_t size);
-// Zips every file and folder below `root` under its relative path.
+// Zips every file and folder below `root` under its relative path, with
+// each file's own permission bits.
 void zip_folder(const std::filesystem::path& root, const std::filesystem::path& archive);
 
 // Builds a signed plugin package: payload files, "plugin-signature.json"
@@ -52,6 +53,8 @@ public:
     enum class SignatureForm { Raw, RawWithLineFeed, Base64WithLineFeed, Base64Url, Truncated };
 
     PluginPackageBuilder& add(const std::string& path, const std::string& content);
+    // With the file's Unix mode, which the archive keeps (0755, 04755, ...).
+    PluginPackageBuilder& add_with_mode(const std::string& path, const std::string& content, unsigned mode);
     PluginPackageBuilder& add_unlisted(const std::string& path, const std::string& content);
     // A listing entry of its own (for paths that cannot be written).
     PluginPackageBuilder& list_entry(const std::string& path, const std::string& sha256);
@@ -75,6 +78,7 @@ private:
         std::string path;
         std::string content;
         bool listed = true;
+        unsigned mode = 0644;
     };
     std::vector<File> files_;
     std::vector<std::pair<std::string, std::string>> extra_listing_;

@@ -339,7 +339,12 @@ TEST_F(MainAppTest, ARegistryRebuildPutsInANewLocalProviderButNotDuringARun)
     w.update_analyze_button_state(false);
     EXPECT_NE(w.storage_provider.get(), first_raw) << "the deferred rebuild runs when the run ends";
     ASSERT_NE(std::dynamic_pointer_cast<LocalFsProvider>(w.storage_provider), nullptr);
-    ASSERT_EQ(w.storage_registry.providers().size(), 1u);
+    // The local provider first, then the detectors of the storage plugins
+    // that can be installed; none is installed in a fresh profile.
+    std::vector<std::string> ids;
+    for (const auto& provider : w.storage_registry.providers()) ids.push_back(provider->id());
+    ASSERT_EQ(ids, (std::vector<std::string>{w.storage_provider->id(), "dropbox_detector", "pcloud_detector",
+                                             "onedrive_detector"}));
     EXPECT_EQ(w.storage_registry.providers().front(), w.storage_provider);
     EXPECT_TRUE(first.expired()) << "neither the registry nor the database keeps the old provider";
 

@@ -1,10 +1,12 @@
 #include "MainAppTestSupport.hpp"
 
 #include "CapturedLog.hpp"
+#include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "TinyModel.hpp"
 #include "WaitFor.hpp"
 #include "categorize/WhitelistStore.hpp"
+#include "ui/LLMSelectionDialog.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/SortingRulesDialog.hpp"
 
@@ -364,6 +366,9 @@ TEST_F(MainWindowStateBinderTest, PictureAnalysisNeedsTheVisualModelFiles)
     for (const QString answer : {QStringLiteral("Cancel"), QStringLiteral("OK")}) {
         SCOPED_TRACE(answer.toStdString());
         MessageBoxAnswerer answerer({answer});
+        // "OK" opens the model selection; it is cancelled here, so no
+        // files arrive.
+        if (answer == QLatin1String("OK")) on_next_modal<LLMSelectionDialog>([](LLMSelectionDialog& d) { d.reject(); });
         w.analyze_images_checkbox->click();
         ASSERT_EQ(answerer.seen.size(), 1U);
         const SeenBox& box = answerer.seen.front();
@@ -372,7 +377,7 @@ TEST_F(MainWindowStateBinderTest, PictureAnalysisNeedsTheVisualModelFiles)
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, (QStringList{"OK", "Cancel"}));
         EXPECT_EQ(box.default_button, "OK");
-        // The stand-in model selection brings no files: off either way.
+        // Without files the option stays off either way.
         EXPECT_FALSE(w.analyze_images_checkbox->isChecked());
         EXPECT_FALSE(settings->get_analyze_images_by_content());
         EXPECT_FALSE(w.process_images_only_checkbox->isEnabled());

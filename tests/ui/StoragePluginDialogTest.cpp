@@ -2,6 +2,8 @@
 
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
+#include "PluginPackageBuilder.hpp"
+#include "ScriptedHttpServer.hpp"
 #include "WaitFor.hpp"
 #include "config/Utils.hpp"
 #include "storage/StoragePluginManager.hpp"
@@ -318,18 +320,60 @@ TEST_F(StoragePluginDialogTest, ARefreshHoldsTheControlsAndOneEndingAfterCloseCh
     EXPECT_TRUE(boxes.seen.empty());
 }
 
-TEST_F(StoragePluginDialogTest, ThePlainManagerOfAFreshProfileListsTheBuiltInRows)
+// The tab over the real manager: a fresh profile's rows, the catalog of a
+// loopback server, and a signed package installed from a file and removed.
+TEST_F(StoragePluginDialogTest, TheRealManagerListsRefreshesInstallsAndUninstalls)
 {
-    const auto manager = std::make_shared<StoragePluginManager>(Utils::path_to_utf8(env().config_dir()));
+    tessary::test::ScriptedHttpServer server;
+    server.server().Get("/catalog.json", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"([{"id":"box_support","name":"Boxwell","version":"1.0.0","provider_ids":["box"],)"
+                             R"("entry_point_kind":"external_process","entry_point":"bin/box",)"
+                             R"("package_download_url":"https://plugins.tessary.invalid/box.tsryplugin",)"
+                             R"("package_sha256":")" + std::string(64, 'a') + R"("}])",
+                             "application/json");
+    });
+    server.start();
+    env().set("TESSARY_STORAGE_PLUGIN_CATALOG_URL", server.base_url() + "/catalog.json");
+    const tessary::test::TestSigningKey key("dialog-test-key");
+    const auto manager = std::make_shared<StoragePluginManager>(
+        Utils::path_to_utf8(env().config_dir()), PluginPackageFetcher::DownloadFunction{},
+        std::vector<StoragePluginPackagePublicKey>{key.public_key()});
+    const std::filesystem::path package = env().root() / "skelmar.tsryplugin";
+    tessary::test::PluginPackageBuilder()
+        .add("manifest.json", R"({"id":"onedrive_storage_support","name":"Skelmar","version":"1.0.0",)"
+                              R"("entry_point_kind":"builtin_bundle","entry_point":"onedrive_storage_bundle",)"
+                              R"("provider_ids":["onedrive"]})")
+        .write_archive(package, key);
+
     MessageBoxAnswerer boxes;
     const auto dialog = open(manager);
-    ASSERT_EQ(dialog->plugin_list()->topLevelItemCount(), 1);
-    EXPECT_EQ(dialog->plugin_list()->topLevelItem(0)->data(0, Qt::UserRole).toString(), "onedrive_storage_support");
-    EXPECT_FALSE(dialog->plugin_list()->topLevelItem(0)->text(0).endsWith(" (Installed)"));
-    EXPECT_TRUE(manager->find_plugin("cloud_storage_compat").has_value());
+    QTreeWidget& list = *dialog->plugin_list();
+    const auto row_ids = [&] {
+        std::vector<std::string> ids;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            ids.push_back(list.topLevelItem(i)->data(0, Qt::UserRole).toString().toStdString());
+        }
+        return ids;
+    };
+    ASSERT_TRUE(wait_for([&] { return row_ids().size() == 2; }));
+    EXPECT_EQ(row_ids(), (std::vector<std::string>{"onedrive_storage_support", "box_support"}));
+    EXPECT_FALSE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
+    EXPECT_TRUE(dialog->check_updates_button()->isEnabled());
+
+    dialog->set_file_chooser(
+        [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(package.string()); });
+    dialog->install_file_button()->click();
     EXPECT_TRUE(boxes.seen.empty());
-    // This manager has no update source yet.
-    EXPECT_FALSE(dialog->check_updates_button()->isEnabled());
+    EXPECT_TRUE(manager->is_installed("onedrive_storage_support"));
+    EXPECT_TRUE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
+    ASSERT_TRUE(list.currentItem());
+    EXPECT_EQ(list.currentItem()->data(0, Qt::UserRole).toString(), "onedrive_storage_support");
+
+    ASSERT_TRUE(dialog->uninstall_button()->isEnabled());
+    dialog->uninstall_button()->click();
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_FALSE(manager->is_installed("onedrive_storage_support"));
+    EXPECT_FALSE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
 }
 
 } // namespace

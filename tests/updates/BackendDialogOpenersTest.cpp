@@ -1,5 +1,6 @@
-// The window's "Manage local backends..." action with the real dialog: a
-// restart the dialog asks for saves config.ini and starts the new copy once.
+// The openers with the real dialogs: the model selection's runtime set-up,
+// and the window's "Manage local backends..." action, where a restart the
+// dialog asks for saves config.ini and starts the new copy once.
 #include "BackendDialogFixtures.hpp"
 #include "ModalDialogDriver.hpp"
 #include "ScriptedHttpServer.hpp"
@@ -7,7 +8,9 @@
 #include "app/ApplicationRestart.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
+#include "ui/LLMSelectionDialog.hpp"
 #include "ui/MainApp.hpp"
+#include "updates/BackendDialogTestHooks.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,6 +26,11 @@ protected:
     {
         IsolatedTest::SetUp();
         fs::create_directories(env().home());
+        TestHooks::reset_backend_setup_dialog_runner();
+        TestHooks::reset_backend_management_dialog_runner();
+        for (const char* name : {"TESSARY_LLM_STORAGE_DIR", "TESSARY_LLM_DIR", "TESSARY_BACKEND_PACK_BASE_URL"}) {
+            env().set(name, std::nullopt);
+        }
         feed_.server().Get("/feed.json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("{}", "application/json");
         });
@@ -99,4 +107,38 @@ TEST_F(BackendDialogOpenersTest, WindowActionClosedWithoutChangesRestartsNothing
     EXPECT_TRUE(driver.acted());
     EXPECT_EQ(requests, 0);
     window.shutdown();
+}
+
+TEST_F(BackendDialogOpenersTest, ModelSelectionSetsUpTheRuntimeAndCarriesTheRestart)
+{
+    const QString archive = QString::fromStdString(Utils::path_to_utf8(BuildPack::archive()));
+    BackendSetupDialog::set_zip_chooser([archive](QWidget*, const QString&, const QString&) { return archive; });
+    Settings settings;
+    settings.load();
+    settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
+    {
+        LLMSelectionDialog selection(settings);
+        ASSERT_EQ(selection.get_selected_llm_choice(), LLMChoice::Local_4b_Qwen35);
+        QString status;
+        ModalDialogDriver driver(QStringLiteral("Local model backends"), [&](QDialog& setup) {
+            // The opener passes no hardware: the dialog probes it first.
+            auto* import = setup.findChild<QPushButton*>(QStringLiteral("backendImportButton"));
+            wait_for([&] { return import->isEnabled(); });
+            import->click();
+            auto* restart = setup.findChild<QPushButton*>(QStringLiteral("backendRestartButton"));
+            if (wait_for([&] { return !restart->isHidden(); }, std::chrono::seconds(60))) {
+                status = setup.findChild<QLabel*>(QStringLiteral("backendSetupStatus"))->text();
+                restart->click();
+            }
+        });
+        selection.show();
+        selection.accept();
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(status, QStringLiteral("Backend changes are ready. Restart Tessary to apply them."));
+        EXPECT_EQ(selection.result(), QDialog::Accepted);
+        EXPECT_TRUE(selection.restart_requested);
+        EXPECT_EQ(BackendMaintenance(app_, {}).pending("cpu"), BackendMaintenance::PendingChange::Install);
+    }
+    BackendSetupDialog::set_zip_chooser({});
+    Utils::set_llm_storage_directory_override("");
 }

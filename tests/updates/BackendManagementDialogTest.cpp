@@ -65,8 +65,9 @@ bool shown(const QWidget& dialog, const char* name)
 QString close_text(const QWidget& dialog)
 {
     auto* box = qobject_cast<QDialogButtonBox*>(child<QPushButton>(dialog, "backendCancelPending")->parentWidget());
-    return box != nullptr && box->button(QDialogButtonBox::Close) != nullptr ? box->button(QDialogButtonBox::Close)->text()
-                                                                            : QString();
+    return box != nullptr && box->button(QDialogButtonBox::Close) != nullptr
+               ? box->button(QDialogButtonBox::Close)->text()
+               : QString();
 }
 
 class BackendManagementDialogTest : public BackendDialogTest {
@@ -194,9 +195,10 @@ TEST_F(BackendManagementDialogTest, RemoveAllQueuesEveryRemoval)
 TEST_F(BackendManagementDialogTest, NothingInstalledOffersNoRemoval)
 {
     BackendManagementDialog dialog(options());
-    EXPECT_EQ(rows(dialog), (std::vector<QStringList>{{"CPU only", "Not installed", "Supported"},
-                                                      {"CUDA (NVIDIA)", "Not installed", "Not supported on this computer"},
-                                                      {"Vulkan", "Not installed", "Not supported on this computer"}}));
+    EXPECT_EQ(rows(dialog),
+              (std::vector<QStringList>{{"CPU only", "Not installed", "Supported"},
+                                        {"CUDA (NVIDIA)", "Not installed", "Not supported on this computer"},
+                                        {"Vulkan", "Not installed", "Not supported on this computer"}}));
     EXPECT_EQ(current_id(dialog), QStringLiteral("cpu"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemove"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemoveAll"));

@@ -148,8 +148,8 @@ TEST_F(BackendSetupDialogTest, ListsTheCpuPackOfThisBuild)
 
     const BackendPackCatalog catalog(app_, "");
     ASSERT_FALSE(catalog.packs().empty());
-    EXPECT_TRUE(shows_label(dialog, QStringLiteral("Installed size ") +
-                                        QString::fromStdString(Utils::format_size(catalog.packs().front().installed_size))));
+    EXPECT_TRUE(shows_label(dialog, QStringLiteral("Installed size ") + QString::fromStdString(Utils::format_size(
+                                                                            catalog.packs().front().installed_size))));
     EXPECT_EQ(label_text(dialog, "backendSetupStatus"), QStringLiteral("Download required."));
     EXPECT_TRUE(child<QPushButton>(dialog, "backendRestartButton")->isHidden());
     EXPECT_FALSE(child<QPushButton>(dialog, "backendDownloadButton")->isHidden());
@@ -237,7 +237,8 @@ TEST_F(BackendSetupDialogTest, PlainHttpIsAllowedOnlyToThisMachine)
         EXPECT_EQ(label_text(dialog, "backendSetupStatus"), QStringLiteral("Downloading…"));
         ASSERT_TRUE(wait_until_idle(dialog));
         if (c.base.starts_with("https://")) {
-            EXPECT_TRUE(label_text(dialog, "backendSetupStatus").startsWith(QStringLiteral("CURL HEAD request failed: ")))
+            EXPECT_TRUE(
+                label_text(dialog, "backendSetupStatus").startsWith(QStringLiteral("CURL HEAD request failed: ")))
                 << label_text(dialog, "backendSetupStatus").toStdString();
             EXPECT_TRUE(child<QPushButton>(dialog, "backendImportButton")->isEnabled());
         }

@@ -1,5 +1,5 @@
-// Draws the application icon at every size the window icon offers, and the
-// logo, as PNG files:
+// Draws the application icon at every size the window icon offers, the
+// logo and the maker's logo (the About dialog's Credits tab), as PNG files:
 //   make_app_icons <output_dir>
 // Each size is drawn on its own (not scaled from a large one), so the small
 // icons stay crisp. The drawing has no randomness and the PNG writer stores
@@ -57,6 +57,42 @@ bool write_png(const QString& path, int size)
     return image.save(path, "PNG");
 }
 
+// The maker's mark: a rounded square with a "q" and an "n" drawn as strokes
+// (no font, so every machine draws the same bytes).
+bool write_maker_logo(const QString& path, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const qreal s = size;
+    QLinearGradient fill(QPointF(0, 0), QPointF(s, s));
+    fill.setColorAt(0, QColor("#2b2f3a"));
+    fill.setColorAt(1, QColor("#11141b"));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.18, s * 0.18);
+
+    QPen pen(QColor("#6aa8ff"), s * 0.085, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    // "q": a bowl and a descender.
+    painter.drawEllipse(QRectF(s * 0.16, s * 0.30, s * 0.30, s * 0.30));
+    painter.drawLine(QPointF(s * 0.46, s * 0.32), QPointF(s * 0.46, s * 0.80));
+    // "n": a stem and an arch.
+    pen.setColor(QColor("#f2f4f8"));
+    painter.setPen(pen);
+    QPainterPath n;
+    n.moveTo(s * 0.58, s * 0.60);
+    n.lineTo(s * 0.58, s * 0.31);
+    n.moveTo(s * 0.58, s * 0.42);
+    n.cubicTo(s * 0.60, s * 0.28, s * 0.84, s * 0.26, s * 0.84, s * 0.44);
+    n.lineTo(s * 0.84, s * 0.60);
+    painter.drawPath(n);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +115,10 @@ int main(int argc, char** argv)
     }
     if (!write_png(out + QStringLiteral("/logo.png"), 256)) {
         std::fprintf(stderr, "cannot write the logo\n");
+        return 1;
+    }
+    if (!write_maker_logo(out + QStringLiteral("/qn_logo.png"), 320)) {
+        std::fprintf(stderr, "cannot write the maker's logo\n");
         return 1;
     }
     return 0;

@@ -14,7 +14,9 @@
 // in "child.pid"), "dump_environment" (write "environment.json"),
 // "exit_code".
 //
-// Every request read is appended as one line to "requests.jsonl".
+// Every request read is appended as one line to "requests.jsonl", or to
+// the file the scenario's "log_file" names (an installed plugin must not
+// write into its own verified package folder).
 
 #include <QByteArray>
 #include <QFile>
@@ -44,9 +46,9 @@ QJsonObject read_scenario()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-void append_line(const char* name, const QByteArray& line)
+void append_line(const QString& name, const QByteArray& line)
 {
-    QFile file(QString::fromLatin1(name));
+    QFile file(name);
     if (file.open(QIODevice::Append)) file.write(line + '\n');
 }
 
@@ -147,7 +149,8 @@ int main()
     }
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     const QByteArray bytes = QByteArray::fromStdString(input);
-    append_line("requests.jsonl", bytes);
+    const QString log_file = scenario.value(QStringLiteral("log_file")).toString();
+    append_line(log_file.isEmpty() ? QStringLiteral("requests.jsonl") : log_file, bytes);
     const QJsonObject request = QJsonDocument::fromJson(bytes).object();
     return run(choose(scenario, request));
 }

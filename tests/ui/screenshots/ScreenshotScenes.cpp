@@ -4,14 +4,19 @@
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
+#include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
+#include "ui/CustomApiDialog.hpp"
+#include "ui/CustomLLMDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 #include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/LLMSelectionDialog.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/MainAppHelpActions.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/PluginsDialog.hpp"
 #include "ui/StoragePluginDialog.hpp"
@@ -24,29 +29,28 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPainter>
 #include <QPalette>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleFactory>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -54,6 +58,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace tessary::screenshots {
@@ -391,6 +396,93 @@ QImage update_progress()
     return image;
 }
 
+// Runs `show`, lets the first dialog it opens settle, hands it to `prepare`,
+// grabs it and closes it.
+QImage grab_dialog(const std::function<void()>& show, const std::function<void(QDialog&)>& prepare = {})
+{
+    QImage image;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        ++ticks;
+        if (ticks == 3 && prepare) prepare(*dialog);
+        if (ticks < 8) return; // let layout, polish and a tab switch run
+        image = dialog->grab().toImage();
+        dialog->reject();
+    });
+    timer.start();
+    show();
+    if (image.isNull()) throw std::runtime_error("no dialog opened");
+    return image;
+}
+
+// The interface in a language for the scene's duration.
+class SceneLanguage {
+public:
+    explicit SceneLanguage(Language language)
+    {
+        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), language);
+    }
+    ~SceneLanguage() { TranslationManager::instance().set_language(Language::English); }
+};
+
+QImage about(bool credits)
+{
+    apply_theme(Theme::Light);
+    return grab_dialog([] { MainAppHelpActions::show_about(nullptr); },
+                       [credits](QDialog& dialog) {
+                           if (credits) dialog.findChild<QTabWidget*>()->setCurrentIndex(1);
+                       });
+}
+
+QImage quick_start(Language language)
+{
+    apply_theme(Theme::Light);
+    SceneLanguage scene_language(language);
+    return grab_dialog([] { MainAppHelpActions::show_quick_start(nullptr); });
+}
+
+QImage licence()
+{
+    apply_theme(Theme::Light);
+    return grab_dialog([] { MainAppHelpActions::show_agpl_info(nullptr); });
+}
+
+QImage whats_new()
+{
+    apply_theme(Theme::Light);
+    // Outside test mode the window checks for updates: on a closed port.
+    Utils::setenv_utf8("UPDATE_SPEC_FILE_URL", "http://127.0.0.1:9/feed.json");
+    Settings settings;
+    MainApp window(settings, false, false);
+    QImage image = grab_dialog([&] { window.maybe_show_whats_new_popup(); });
+    window.shutdown();
+    return image;
+}
+
+QImage main_window_german()
+{
+    apply_theme(Theme::Light);
+    SceneLanguage scene_language(Language::German);
+    Settings settings;
+    settings.load();
+    // The window reads the language back from its configuration file.
+    settings.set_language(Language::German);
+    settings.save();
+    MainApp window(settings, true, true);
+    window.show();
+    settle();
+    QImage image = window.grab().toImage();
+    window.shutdown();
+    // The scenes share one profile: the next window starts in English again.
+    settings.set_language(Language::English);
+    settings.save();
+    return image;
+}
+
 // The plugin window over a profile of its own: the Johnny.Decimal plugin
 // installed (signed with a key made for this run), one plugin the cached
 // catalog lists without a package yet, and no catalog to ask.
@@ -702,6 +794,54 @@ QImage folder_structure_validation_report(Theme theme)
     return grab_dialog(dialog);
 }
 
+// The model selection as a fresh profile sees it, on the local models or
+// with the OpenAI form filled in.
+QImage model_selection(bool api)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
+    // The default model folder shown is then the one below the fixed home,
+    // the same on every run.
+    const std::optional<std::string> data_home = Utils::getenv_utf8("XDG_DATA_HOME");
+    Utils::unsetenv_utf8("XDG_DATA_HOME");
+    LLMSelectionDialog dialog(settings);
+    if (data_home) Utils::setenv_utf8("XDG_DATA_HOME", *data_home);
+    if (api) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiApiKeyEdit"))->setText(QStringLiteral("sk-example-key"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("openaiModelEdit"))->setText(QStringLiteral("gpt-4o-mini"));
+    }
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_llm_editor()
+{
+    apply_theme(Theme::Light);
+    CustomLLMDialog dialog(nullptr, CustomLLM{"", "My Llama 3.1 8B", "Quantised Q4_K_M, good at German file names.",
+                                              "/home/user/models/llama-3.1-8b-q4_k_m.gguf", ""});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
+QImage custom_api_editor()
+{
+    apply_theme(Theme::Light);
+    CustomApiDialog dialog(nullptr, CustomApiEndpoint{"", "Ollama on this computer", "Vision model for photos.",
+                                                      "http://localhost:11434/v1", "", "llava:13b", true});
+    dialog.show();
+    settle();
+    QImage image = dialog.grab().toImage();
+    dialog.reject();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -727,6 +867,13 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("update-optional"), [] { return update_optional(); }},
         {QStringLiteral("update-failed"), [] { return update_failed(); }},
         {QStringLiteral("update-progress"), [] { return update_progress(); }},
+        {QStringLiteral("about"), [] { return about(false); }},
+        {QStringLiteral("about-credits"), [] { return about(true); }},
+        {QStringLiteral("quick-start"), [] { return quick_start(Language::English); }},
+        {QStringLiteral("quick-start-de"), [] { return quick_start(Language::German); }},
+        {QStringLiteral("licence"), [] { return licence(); }},
+        {QStringLiteral("whats-new"), [] { return whats_new(); }},
+        {QStringLiteral("main-window-de"), [] { return main_window_german(); }},
         {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
         {QStringLiteral("sorting_rules_pictures_rename_only"),
          [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},
@@ -750,6 +897,10 @@ std::vector<Scene> all_scenes()
          [] { return folder_structure_validation_report(Theme::Light); }},
         {QStringLiteral("folder_structure_validation_dark"),
          [] { return folder_structure_validation_report(Theme::Dark); }},
+        {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
+        {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
+        {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
     return scenes;

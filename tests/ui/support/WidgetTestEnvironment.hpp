@@ -10,6 +10,12 @@ namespace tessary::test {
 // what the widgets say, and no desktop icon theme.
 void prepare_widget_process_environment();
 
+// Before the QApplication exists, after prepare_widget_process_environment:
+// one offscreen screen of this size (the platform's default is larger), for
+// windows that size themselves after the screen. The screen description is
+// written into the given folder, which must outlive the application.
+void use_offscreen_screen(int width, int height, const QString& folder);
+
 // After the QApplication exists: no icon theme, so every icon is the style's
 // fallback unless a test installs its own theme.
 void prepare_widget_application();

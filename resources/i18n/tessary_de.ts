@@ -1,0 +1,2376 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AnalysisCoordinator</name>
+    <message>
+        <source>[SCAN] Exploring %1</source>
+        <translation>[SCAN] Durchsuche %1</translation>
+    </message>
+    <message>
+        <source>[PROCESS] Letting the AI do its magic...</source>
+        <translation>[PROCESS] Die KI ist am Werk...</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>[SORT] %1 (%2)</source>
+        <translation>[SORT] %1 (%2)</translation>
+    </message>
+    <message>
+        <source>[VISION] Using cached suggestion for %1</source>
+        <translation>[VISION] Gespeicherter Vorschlag für %1</translation>
+    </message>
+    <message>
+        <source>[DOC] Using cached suggestion for %1</source>
+        <translation>[DOC] Gespeicherter Vorschlag für %1</translation>
+    </message>
+    <message>
+        <source>[DOC] Analyzing %1</source>
+        <translation>[DOC] Analysiere %1</translation>
+    </message>
+    <message>
+        <source>[VISION-ERROR] %1 (%2)</source>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
+    </message>
+    <message>
+        <source>[DOC-ERROR] %1 (%2)</source>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
+    </message>
+    <message>
+        <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
+        <translation>[VISION] Dekodiere Bildstapel %1/%2 (%3%)</translation>
+    </message>
+    <message>
+        <source>[VISION] Switching visual analysis to CPU.</source>
+        <translation>[VISION] Bildanalyse wechselt auf die CPU.</translation>
+    </message>
+    <message>
+        <source>[VISION-ERROR] %1</source>
+        <translation>[VISION-ERROR] %1</translation>
+    </message>
+    <message>
+        <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
+        <translation>[VISION] Bildanalyse deaktiviert; es werden die Dateinamen verwendet.</translation>
+    </message>
+    <message>
+        <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
+        <translation>[VISION] Problem mit dem GPU-Speicher erkannt. Wechsel auf die CPU.</translation>
+    </message>
+    <message>
+        <source>[VISION] Visual analysis disabled for remaining images.</source>
+        <translation>[VISION] Bildanalyse für die übrigen Bilder deaktiviert.</translation>
+    </message>
+    <message>
+        <source>[VISION] Analyzing %1</source>
+        <translation>[VISION] Analysiere %1</translation>
+    </message>
+    <message>
+        <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
+        <translation>[VISION] Laufzeit: Backend=%1 | Text=%2 | mmproj=%3 | Stapelgröße=%4</translation>
+    </message>
+    <message>
+        <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
+        <translation>[VISION] Zeiten %1: Laden %2 | Beschreiben %3 | Dateiname %4 | gesamt %5</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationRestart</name>
+    <message>
+        <source>The selected model settings could not be saved. The app will stay open.</source>
+        <translation>Die gewählten Modelleinstellungen konnten nicht gespeichert werden. Die App bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Tessary could not restart. Close and reopen it manually.</source>
+        <translation>Tessary konnte nicht neu starten. Schließen und öffnen Sie es von Hand erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>BackendManagementDialog</name>
+    <message>
+        <source>Manage local backends...</source>
+        <translation>Lokale Backends verwalten...</translation>
+    </message>
+    <message>
+        <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
+        <translation>Änderungen werden nach einem Neustart wirksam. Modelldateien bleiben erhalten. Solange GPU-Backends installiert sind, wird das CPU-Backend als Rückfallebene benötigt.</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Backend</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installieren...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Recheck hardware</source>
+        <translation>Hardware erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel pending changes</source>
+        <translation>Ausstehende Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Removal pending</source>
+        <translation>Entfernung ausstehend</translation>
+    </message>
+    <message>
+        <source>Installation pending</source>
+        <translation>Installation ausstehend</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Not supported on this computer</source>
+        <translation>Auf diesem Computer nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Reinstall...</source>
+        <translation>Neu installieren...</translation>
+    </message>
+    <message>
+        <source>Remove all backends?</source>
+        <translation>Alle Backends entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>BackendSetupDialog</name>
+    <message>
+        <source>Backend installed. Restart Tessary to use local models.</source>
+        <translation>Backend installiert. Starten Sie Tessary neu, um lokale Modelle zu verwenden.</translation>
+    </message>
+    <message>
+        <source>CPU only</source>
+        <translation>Nur CPU</translation>
+    </message>
+    <message>
+        <source>Restart Tessary</source>
+        <translation>Tessary neu starten</translation>
+    </message>
+    <message>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation>Die Backend-Änderungen sind bereit. Starten Sie Tessary neu, um sie anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Später neu starten</translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
+        <translation>Systemkompatibilität wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Local model backends</source>
+        <translation>Lokale Modell-Backends</translation>
+    </message>
+    <message>
+        <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
+        <translation>Installieren Sie ein Backend, um lokale Text- und Bildmodelle auf diesem Computer auszuführen. Modelldateien werden separat heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Download and install</source>
+        <translation>Herunterladen und installieren</translation>
+    </message>
+    <message>
+        <source>Install from ZIP...</source>
+        <translation>Aus ZIP installieren...</translation>
+    </message>
+    <message>
+        <source>Runs on the CPU. Smallest download.</source>
+        <translation>Läuft auf der CPU. Kleinster Download.</translation>
+    </message>
+    <message>
+        <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
+        <translation>Verwendet das ausgewählte GPU-Backend und enthält ein separates CPU-Backend als Rückfallebene.</translation>
+    </message>
+    <message>
+        <source>Installed size %1</source>
+        <translation>Installierte Größe %1</translation>
+    </message>
+    <message>
+        <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
+        <translation>Verwenden Sie eine HTTPS-Downloadquelle oder installieren Sie ein passendes ZIP-Paket.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1</source>
+        <translation>Heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Verifying and installing...</source>
+        <translation>Wird geprüft und installiert...</translation>
+    </message>
+</context>
+<context>
+    <name>CacheMaintenanceDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation>Cache leeren</translation>
+    </message>
+    <message>
+        <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
+        <translation>Entfernen Sie gespeicherte Kategorisierungsergebnisse, Ortsabfragen von Bildern oder Protokolldateien. Heruntergeladene Modelle werden getrennt im LLM-Dialog verwaltet.</translation>
+    </message>
+    <message>
+        <source>Cache cleanup is unavailable while analysis is running.</source>
+        <translation>Während einer Analyse kann der Cache nicht bereinigt werden.</translation>
+    </message>
+    <message>
+        <source>Categorization cache</source>
+        <translation>Kategorisierungs-Cache</translation>
+    </message>
+    <message>
+        <source>Image location cache</source>
+        <translation>Bildort-Cache</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
+        <translation>Speichert frühere Sortiervorschläge, damit Dateien und Ordner beim nächsten Mal schneller analysiert werden.</translation>
+    </message>
+    <message>
+        <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
+        <translation>Speichert die für Fotostandorte gefundenen Ortsnamen, damit die App sie ohne erneute Online-Abfrage wiederverwenden kann.</translation>
+    </message>
+    <message>
+        <source>Stores application log files used for troubleshooting and error reporting.</source>
+        <translation>Speichert die Protokolldateien der Anwendung für Fehlersuche und Fehlerberichte.</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Estimated size:</source>
+        <translation>Geschätzte Größe:</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>This cache is already empty.</source>
+        <translation>Dieser Cache ist bereits leer.</translation>
+    </message>
+    <message>
+        <source>Confirm cache clear</source>
+        <translation>Leeren des Caches bestätigen</translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation>%1 leeren?</translation>
+    </message>
+    <message>
+        <source>Path: %1
+Estimated reclaimed space: %2
+
+This cannot be undone.</source>
+        <translation>Pfad: %1
+Geschätzter freiwerdender Speicher: %2
+
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cleared %1.</source>
+        <translation>%1 geleert.</translation>
+    </message>
+    <message>
+        <source>The selected cache could not be removed.</source>
+        <translation>Der gewählte Cache konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationDialog</name>
+    <message>
+        <source>This folder will be created if approved.</source>
+        <translation>Dieser Ordner wird bei Bestätigung angelegt.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells to rename them.</source>
+        <translation>Tipp: Klicken Sie auf %1-Zellen, um sie umzubenennen.</translation>
+    </message>
+    <message>
+        <source>Dry run preview</source>
+        <translation>Vorschau des Probelaufs</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Review and Confirm</source>
+        <translation>Prüfen und bestätigen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select rename suggestions</source>
+        <translation>Umbenennungsvorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select sorting suggestions</source>
+        <translation>Sortiervorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Select highlighted</source>
+        <translation>Markierte auswählen</translation>
+    </message>
+    <message>
+        <source>Edit selected...</source>
+        <translation>Ausgewählte bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Create subcategory folders</source>
+        <translation>Unterkategorieordner anlegen</translation>
+    </message>
+    <message>
+        <source>Dry run (preview only, do not move files)</source>
+        <translation>Probelauf (nur Vorschau, keine Dateien verschieben)</translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation>Bilder umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation>Dokumente umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Continue Later</source>
+        <translation>Später fortsetzen</translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation>Diese Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
+        <translation>Wählt die markierten Einträge aus, damit ihre Änderungen angewendet werden können (Strg+Leertaste).</translation>
+    </message>
+    <message>
+        <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
+        <translation>Wählt gültige Umbenennungsvorschläge automatisch aus. Einträge, die auch sortiert werden müssen, werden nur ausgewählt, wenn die automatische Auswahl der Sortierung eingeschaltet ist. Prüfen Sie Ihre Auswahl, bevor Sie %1 wählen.</translation>
+    </message>
+    <message>
+        <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
+        <translation>Wählt gültige Sortiervorschläge automatisch aus. Einträge, die auch umbenannt werden müssen, werden nur ausgewählt, wenn die automatische Auswahl der Umbenennung eingeschaltet ist. Prüfen Sie Ihre Auswahl, bevor Sie %1 wählen.</translation>
+    </message>
+    <message>
+        <source>Change the category and subcategory for all highlighted items.</source>
+        <translation>Ändert Kategorie und Unterkategorie aller markierten Einträge.</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>Verarbeiten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Suggested filename</source>
+        <translation>Vorgeschlagener Dateiname</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Renamed &amp; Moved</source>
+        <translation>Umbenannt &amp; verschoben</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>DryRunPreviewDialog</name>
+    <message>
+        <source>Dry run preview</source>
+        <translation>Vorschau des Probelaufs</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginDialog</name>
+    <message>
+        <source>Verified package</source>
+        <translation>Geprüftes Paket</translation>
+    </message>
+    <message>
+        <source>Verified publisher</source>
+        <translation>Geprüfter Herausgeber</translation>
+    </message>
+    <message>
+        <source>Tessary catalog</source>
+        <translation>Tessary-Katalog</translation>
+    </message>
+    <message>
+        <source>Manage Folder Structure Plugins</source>
+        <translation>Ordnerstruktur-Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
+        <translation>Installieren Sie signierte Ordnerstruktur-Pakete für Vorlagen und klügere Sortierhinweise. Tessary prüft jedes Paket, bevor es eingeschaltet wird.</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation>Aus Datei installieren...</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Signature verified with trusted key %1.</source>
+        <translation>Signatur mit dem vertrauenswürdigen Schlüssel %1 geprüft.</translation>
+    </message>
+    <message>
+        <source>Listed in the Tessary plugin catalog.</source>
+        <translation>Im Plugin-Katalog von Tessary aufgeführt.</translation>
+    </message>
+    <message>
+        <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
+        <translation>Es sind keine geprüften Ordnerstruktur-Plugins installiert oder aufgeführt. Suchen Sie nach Updates oder installieren Sie ein signiertes Plugin-Paket aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Unknown folder-structure plugin.</source>
+        <translation>Unbekanntes Ordnerstruktur-Plugin.</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Available to install</source>
+        <translation>Zur Installation verfügbar</translation>
+    </message>
+    <message>
+        <source>Verified publisher: %1</source>
+        <translation>Geprüfter Herausgeber: %1</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>Herausgeber: %1</translation>
+    </message>
+    <message>
+        <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
+        <translation>Dieses Plugin ist im Katalog des Servers aufgeführt, aber das Paket kann dort noch nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>%1 %2
+%3
+Status: %4%5
+
+%6</source>
+        <translation>%1 %2
+%3
+Status: %4%5
+
+%6</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to check for folder-structure plugin updates.</source>
+        <translation>Die Suche nach Updates für Ordnerstruktur-Plugins ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to update folder-structure plugin state.</source>
+        <translation>Der Zustand des Ordnerstruktur-Plugins konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Install Folder Structure Plugin</source>
+        <translation>Ordnerstruktur-Plugin installieren</translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation>Tessary-Plugins (*.tsryplugin *.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation>Deinstallation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht deinstalliert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginInstallFlow</name>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation>Das Ordnerstruktur-Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureUiText</name>
+    <message>
+        <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
+        <translation>Legen Sie nummerierte Ordner an, durchsuchen Sie den Archivindex und prüfen Sie Ihre Ordnerstruktur. Kompatibel mit Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>Ordwick</source>
+        <translation>Ordwick</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeCatalog</name>
+    <message>
+        <source>Could not validate the destination folder structure:
+%1
+
+%2</source>
+        <translation>Die Ordnerstruktur des Ziels konnte nicht geprüft werden:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The destination contains folders deeper than %1 levels:
+%2
+
+Select a more specific destination folder or reorganize this branch.</source>
+        <translation>Das Ziel enthält Ordner, die tiefer als %1 Ebenen liegen:
+%2
+
+Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</translation>
+    </message>
+</context>
+<context>
+    <name>JohnnyDecimalIndexWidget</name>
+    <message>
+        <source>Export Markdown index</source>
+        <translation>Markdown-Index exportieren</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>Search ID or name</source>
+        <translation>ID oder Name suchen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Unrecognized folder</source>
+        <translation>Nicht erkannter Ordner</translation>
+    </message>
+    <message>
+        <source>Areas: %1 | Categories: %2 | Items: %3</source>
+        <translation>Bereiche: %1 | Kategorien: %2 | Einträge: %3</translation>
+    </message>
+    <message>
+        <source>Scan limit reached; the index may be incomplete.</source>
+        <translation>Suchgrenze erreicht; der Index ist möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <source>No matching folders.</source>
+        <translation>Keine passenden Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose an existing archive folder.</source>
+        <translation>Wählen Sie einen vorhandenen Archivordner.</translation>
+    </message>
+    <message>
+        <source>Folder is unavailable or outside the archive. Refresh the index.</source>
+        <translation>Der Ordner ist nicht verfügbar oder liegt außerhalb des Archivs. Aktualisieren Sie den Index.</translation>
+    </message>
+    <message>
+        <source>Could not open the selected folder.</source>
+        <translation>Der gewählte Ordner konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Index exported.</source>
+        <translation>Index exportiert.</translation>
+    </message>
+    <message>
+        <source>Could not save the index: %1</source>
+        <translation>Der Index konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Missing item ID</source>
+        <translation>Fehlende Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>Malformed item ID</source>
+        <translation>Fehlerhafte Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>Item in wrong category</source>
+        <translation>Eintrag in falscher Kategorie</translation>
+    </message>
+    <message>
+        <source>Duplicate item ID</source>
+        <translation>Doppelte Eintrags-ID</translation>
+    </message>
+</context>
+<context>
+    <name>JohnnyDecimalValidator</name>
+    <message>
+        <source>Item folders checked: %1</source>
+        <translation>Geprüfte Eintragsordner: %1</translation>
+    </message>
+    <message>
+        <source>Use a folder name such as 21.03 Project name.</source>
+        <translation>Verwenden Sie einen Ordnernamen wie 21.03 Projektname.</translation>
+    </message>
+    <message>
+        <source>Missing item ID</source>
+        <translation>Fehlende Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>This direct child of a category has no item ID.</source>
+        <translation>Dieser direkte Unterordner einer Kategorie hat keine Eintrags-ID.</translation>
+    </message>
+    <message>
+        <source>Malformed item ID</source>
+        <translation>Fehlerhafte Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>Expected two digits, a dot, two digits, a space, and a title.</source>
+        <translation>Erwartet werden zwei Ziffern, ein Punkt, zwei Ziffern, ein Leerzeichen und ein Titel.</translation>
+    </message>
+    <message>
+        <source>Item in wrong category</source>
+        <translation>Eintrag in falscher Kategorie</translation>
+    </message>
+    <message>
+        <source>The item ID prefix differs from its parent category.</source>
+        <translation>Das Präfix der Eintrags-ID weicht von der übergeordneten Kategorie ab.</translation>
+    </message>
+    <message>
+        <source>Move the item to its matching category or correct its ID.</source>
+        <translation>Verschieben Sie den Eintrag in die passende Kategorie oder korrigieren Sie seine ID.</translation>
+    </message>
+    <message>
+        <source>Duplicate item ID</source>
+        <translation>Doppelte Eintrags-ID</translation>
+    </message>
+    <message>
+        <source>This item ID appears in more than one folder in this archive.</source>
+        <translation>Diese Eintrags-ID kommt in mehr als einem Ordner dieses Archivs vor.</translation>
+    </message>
+    <message>
+        <source>Assign a unique ID to each item folder.</source>
+        <translation>Geben Sie jedem Eintragsordner eine eindeutige ID.</translation>
+    </message>
+</context>
+<context>
+    <name>LLMSelectionDialog</name>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation>Download erforderlich.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation>Download abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainApp</name>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select Destination Directory</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Cancelling analysis…</source>
+        <translation>Analyse wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Analysiere…</translation>
+    </message>
+    <message>
+        <source>Stop analyzing</source>
+        <translation>Analyse stoppen</translation>
+    </message>
+    <message>
+        <source>Analyze folder</source>
+        <translation>Ordner analysieren</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Loaded folder %1</source>
+        <translation>Ordner %1 geladen</translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation>Download erforderlich</translation>
+    </message>
+    <message>
+        <source>Image analysis requires visual LLM files. Download them now?</source>
+        <translation>Die Bildanalyse benötigt die Dateien eines visuellen LLM. Jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Manage plugins</source>
+        <translation>Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Folder structure plugins</source>
+        <translation>Ordnerstruktur-Plugins</translation>
+    </message>
+    <message>
+        <source>Storage plugins</source>
+        <translation>Speicher-Plugins</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation>%1 gesamt</translation>
+    </message>
+    <message>
+        <source> (tokenize %1, eval %2, gen %3)</source>
+        <translation> (Tokenisieren %1, Auswerten %2, Erzeugen %3)</translation>
+    </message>
+    <message>
+        <source>, image batches %1/%2</source>
+        <translation>, Bildstapel %1/%2</translation>
+    </message>
+    <message>
+        <source>Local LLM (%1)</source>
+        <translation>Lokales LLM (%1)</translation>
+    </message>
+    <message>
+        <source>Local LLM</source>
+        <translation>Lokales LLM</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <translation>Eigenes: %1</translation>
+    </message>
+    <message>
+        <source>CUDA</source>
+        <translation>CUDA</translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>%1 (auto)</source>
+        <translation>%1 (automatisch)</translation>
+    </message>
+    <message>
+        <source>GPU via CUDA unavailable</source>
+        <translation>GPU über CUDA nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Vulkan unavailable</source>
+        <translation>Vulkan nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>GPU via Vulkan unavailable</source>
+        <translation>GPU über Vulkan nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>GPU via Metal unavailable</source>
+        <translation>GPU über Metal nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>GPU init failed</source>
+        <translation>GPU-Initialisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>GPU (target: %1)</source>
+        <translation>GPU (Ziel: %1)</translation>
+    </message>
+    <message>
+        <source>CPU (%1)</source>
+        <translation>CPU (%1)</translation>
+    </message>
+    <message>
+        <source>CPU threads detected: %1</source>
+        <translation>Erkannte CPU-Threads: %1</translation>
+    </message>
+    <message>
+        <source>GPU backend override: %1</source>
+        <translation>Vorgegebenes GPU-Backend: %1</translation>
+    </message>
+    <message>
+        <source>Metal available: %1</source>
+        <translation>Metal verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>GPU memory allocation (Metal): %1 free / %2 total</source>
+        <translation>GPU-Speicher (Metal): %1 frei / %2 gesamt</translation>
+    </message>
+    <message>
+        <source>GPU memory allocation (Metal): unavailable</source>
+        <translation>GPU-Speicher (Metal): nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>optimal</translation>
+    </message>
+    <message>
+        <source>acceptable</source>
+        <translation>akzeptabel</translation>
+    </message>
+    <message>
+        <source>a bit long</source>
+        <translation>etwas lang</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Categorization speed: unavailable</source>
+        <translation>Kategorisierungsgeschwindigkeit: nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Document analysis speed: unavailable</source>
+        <translation>Geschwindigkeit der Dokumentanalyse: nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Categorization speed: %1</source>
+        <translation>Kategorisierungsgeschwindigkeit: %1</translation>
+    </message>
+    <message>
+        <source>Document analysis speed: %1</source>
+        <translation>Geschwindigkeit der Dokumentanalyse: %1</translation>
+    </message>
+    <message>
+        <source>Image analysis speed: unavailable</source>
+        <translation>Geschwindigkeit der Bildanalyse: nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Image analysis speed: %1</source>
+        <translation>Geschwindigkeit der Bildanalyse: %1</translation>
+    </message>
+    <message>
+        <source>Recommended Local LLM choice: %1</source>
+        <translation>Empfohlenes lokales LLM: %1</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
+        <translation>Für vorhandene Ordnerstrukturen empfehlen wir Qwen3.5 4B. Gemma 1.1 7B und API-Modelle sind Alternativen. Diese Geschwindigkeitstests messen nicht, wie genau Dateien den Ordnern zugeordnet werden.</translation>
+    </message>
+    <message>
+        <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
+        <translation>LLMs wechseln Sie unter Einstellungen -&gt; LLM auswählen</translation>
+    </message>
+    <message>
+        <source>Local model: %1</source>
+        <translation>Lokales Modell: %1</translation>
+    </message>
+    <message>
+        <source>    Measuring categorization (warm-up + %1 run(s))...</source>
+        <translation>    Messe Kategorisierung (Aufwärmen + %1 Durchlauf/Durchläufe)...</translation>
+    </message>
+    <message>
+        <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
+        <translation>    Messe Dokumentanalyse (Aufwärmen + %1 Durchlauf/Durchläufe)...</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>    Warm-up: %1</source>
+        <translation>    Aufwärmen: %1</translation>
+    </message>
+    <message>
+        <source>    Init: %1</source>
+        <translation>    Initialisierung: %1</translation>
+    </message>
+    <message>
+        <source>    Per-item (median of %1): %2</source>
+        <translation>    Pro Eintrag (Median aus %1): %2</translation>
+    </message>
+    <message>
+        <source>    Per-item runs: %1</source>
+        <translation>    Durchläufe pro Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+    <message>
+        <source>Backend used: %1</source>
+        <translation>Verwendetes Backend: %1</translation>
+    </message>
+    <message>
+        <source>Categorization: %1</source>
+        <translation>Kategorisierung: %1</translation>
+    </message>
+    <message>
+        <source>Document analysis: %1</source>
+        <translation>Dokumentanalyse: %1</translation>
+    </message>
+    <message>
+        <source>Model failed to load: %1</source>
+        <translation>Modell konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>What&apos;s new in version %1:</source>
+        <translation>Neu in Version %1:</translation>
+    </message>
+    <message>
+        <source>- %1</source>
+        <translation>- %1</translation>
+    </message>
+    <message>
+        <source>Required Update Available</source>
+        <translation>Erforderliches Update verfügbar</translation>
+    </message>
+    <message>
+        <source>A new update is available. It is required because of major improvements.</source>
+        <translation>Ein neues Update ist verfügbar. Es ist wegen wichtiger Verbesserungen erforderlich.</translation>
+    </message>
+    <message>
+        <source>Please update to continue. If you choose to quit, the application will close.</source>
+        <translation>Bitte aktualisieren Sie, um fortzufahren. Wenn Sie beenden, wird die Anwendung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Optional Update Available</source>
+        <translation>Optionales Update verfügbar</translation>
+    </message>
+    <message>
+        <source>An optional update is available. Would you like to update now?</source>
+        <translation>Ein optionales Update ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No download target is available for this update.</source>
+        <translation>Für dieses Update ist kein Download verfügbar.</translation>
+    </message>
+    <message>
+        <source>The download page could not be opened. Open %1 in a browser to update.</source>
+        <translation>Die Downloadseite konnte nicht geöffnet werden. Öffnen Sie %1 im Browser, um zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update manually</source>
+        <translation>Manuell aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloading the update installer...</source>
+        <translation>Der Update-Installer wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Visit the Website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>The source code is available %1.</source>
+        <translation>Der Quellcode ist %1 erhältlich.</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation>Schnellstartanleitung</translation>
+    </message>
+    <message>
+        <source>About the AGPL License</source>
+        <translation>Über die AGPL-Lizenz</translation>
+    </message>
+    <message>
+        <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
+        <translation>%1 ist freie Software: Sie können sie unter den Bedingungen der GNU Affero General Public License, Version 3, weitergeben und verändern.&lt;br&gt;&lt;br&gt;Den vollständigen Quellcode finden Sie unter %2.&lt;br&gt;&lt;br&gt;Eine vollständige Kopie der Lizenz liegt dieser Anwendung bei und ist online unter %3 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Edit whitelist</source>
+        <translation>Whitelist bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Main categories / top-level folders (comma separated):</source>
+        <translation>Hauptkategorien / oberste Ordner (durch Kommas getrennt):</translation>
+    </message>
+    <message>
+        <source>Global subcategories (optional; active when category-specific rows are empty):</source>
+        <translation>Allgemeine Unterkategorien (optional; gelten, wenn die kategoriebezogenen Zeilen leer sind):</translation>
+    </message>
+    <message>
+        <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
+        <translation>Kategoriebezogene Unterkategorien (optional; gelten, wenn die allgemeinen Unterkategorien leer sind):</translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a whitelist.</source>
+        <translation>Dieser Name kann für keine Whitelist verwendet werden.</translation>
+    </message>
+    <message>
+        <source>A whitelist named &quot;%1&quot; already exists.</source>
+        <translation>Eine Whitelist namens „%1“ gibt es bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>SortingRulesDialog</name>
+    <message>
+        <source>Could not save settings to &apos;%1&apos;.</source>
+        <translation>Die Einstellungen konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sorting Rules</source>
+        <translation>Sortierregeln</translation>
+    </message>
+    <message>
+        <source>Maximum filename words</source>
+        <translation>Höchstzahl der Wörter im Dateinamen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
+        <translation>Legt fest, wie viele beschreibende Wörter vorgeschlagene Bilddateinamen höchstens haben (3 bis 6). Angehängte Daten und andere Angaben können den vollständigen Namen verlängern.</translation>
+    </message>
+    <message>
+        <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
+        <translation>Legt fest, wie viele beschreibende Wörter vorgeschlagene Dokumentdateinamen höchstens haben (3 bis 6). Angehängte Daten und andere Angaben können den vollständigen Namen verlängern.</translation>
+    </message>
+    <message>
+        <source>Image filename word limit</source>
+        <translation>Wortgrenze für Bilddateinamen</translation>
+    </message>
+    <message>
+        <source>Document filename word limit</source>
+        <translation>Wortgrenze für Dokumentdateinamen</translation>
+    </message>
+</context>
+<context>
+    <name>StoragePluginDialog</name>
+    <message>
+        <source>Manage Storage Plugins</source>
+        <translation>Speicher-Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
+        <translation>Installieren Sie optionale Speicher-Plugins, um die Unterstützung für Cloud-Ordner einzuschalten.</translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation>Plugin</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Install from File…</source>
+        <translation>Aus Datei installieren…</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source> (Installed)</source>
+        <translation> (installiert)</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Unknown plugin.</source>
+        <translation>Unbekanntes Plugin.</translation>
+    </message>
+    <message>
+        <source>A newer or refreshed package can be installed from the configured plugin source.</source>
+        <translation>Aus der eingestellten Plugin-Quelle kann ein neueres oder erneuertes Paket installiert werden.</translation>
+    </message>
+    <message>
+        <source>This plugin entry point is not supported by this version of the app.</source>
+        <translation>Dieser Einstiegspunkt des Plugins wird von dieser Version der App nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to check for storage plugin updates.</source>
+        <translation>Die Suche nach Updates für Speicher-Plugins ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install plugin.</source>
+        <translation>Das Plugin konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to update plugin.</source>
+        <translation>Das Plugin konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation>Deinstallation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to uninstall plugin.</source>
+        <translation>Das Plugin konnte nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>Install Storage Plugin</source>
+        <translation>Speicher-Plugin installieren</translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation>Tessary-Plugins (*.tsryplugin *.zip);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Failed to install plugin archive.</source>
+        <translation>Das Plugin-Archiv konnte nicht installiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UiTranslator</name>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation>Akan</translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation>Albanisch</translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation>Amharisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenisch</translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation>Assamesisch</translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation>Aserbaidschanisch</translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation>Baskisch</translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation>Belarussisch</translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation>Bengalisch</translation>
+    </message>
+    <message>
+        <source>Bhojpuri</source>
+        <translation>Bhojpuri</translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation>Bosnisch</translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation>Bulgarisch</translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation>Birmanisch</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Katalanisch</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Korsisch</translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation>Kroatisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation>Esperanto</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estnisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Friesisch</translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation>Galicisch</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation>Gujarati</translation>
+    </message>
+    <message>
+        <source>Haitian Creole</source>
+        <translation>Haitianisch</translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation>Hausa</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Isländisch</translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation>Igbo</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation>Javanisch</translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation>Kannada</translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation>Kasachisch</translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation>Khmer</translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation>Kinyarwanda</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation>Kurdisch</translation>
+    </message>
+    <message>
+        <source>Kyrgyz</source>
+        <translation>Kirgisisch</translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation>Laotisch</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Lettisch</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litauisch</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Luxemburgisch</translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation>Mazedonisch</translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation>Malaiisch</translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation>Malayalam</translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation>Maltesisch</translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation>Marathi</translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation>Mongolisch</translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation>Nepalesisch</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Odia</source>
+        <translation>Odia</translation>
+    </message>
+    <message>
+        <source>Pashto</source>
+        <translation>Paschtu</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Punjabi</source>
+        <translation>Panjabi</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation>Serbisch</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation>Sindhi</translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation>Singhalesisch</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation>Somali</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation>Suaheli</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation>Tagalog</translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation>Telugu</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation>Urdu</translation>
+    </message>
+    <message>
+        <source>Uyghur</source>
+        <translation>Uigurisch</translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation>Usbekisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walisisch</translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation>Xhosa</translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation>Yoruba</translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation>Zulu</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Französisch</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;Hindi</source>
+        <translation>&amp;Hindi</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italienisch</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>&amp;Spanisch</translation>
+    </message>
+    <message>
+        <source>&amp;Turkish</source>
+        <translation>&amp;Türkisch</translation>
+    </message>
+    <message>
+        <source>&amp;Korean</source>
+        <translation>&amp;Koreanisch</translation>
+    </message>
+    <message>
+        <source>&amp;Simplified Chinese</source>
+        <translation>&amp;Vereinfachtes Chinesisch</translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation>&amp;Niederländisch</translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation>Sch&amp;wedisch</translation>
+    </message>
+    <message>
+        <source>&amp;Icelandic</source>
+        <translation>&amp;Isländisch</translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation>N&amp;orwegisch</translation>
+    </message>
+    <message>
+        <source>&amp;Finnish</source>
+        <translation>Fi&amp;nnisch</translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation>D&amp;änisch</translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation>&amp;Portugiesisch</translation>
+    </message>
+    <message>
+        <source>&amp;Polish</source>
+        <translation>Po&amp;lnisch</translation>
+    </message>
+    <message>
+        <source>&amp;Russian</source>
+        <translation>&amp;Russisch</translation>
+    </message>
+    <message>
+        <source>&amp;Ukrainian</source>
+        <translation>&amp;Ukrainisch</translation>
+    </message>
+    <message>
+        <source>Sorting rules...</source>
+        <translation>Sortierregeln...</translation>
+    </message>
+    <message>
+        <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
+        <translation>Wählen Sie, was sortiert wird, wie Dateien gruppiert und wie Bilder und Dokumente benannt werden.</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Create category folders</source>
+        <translation>Kategorieordner anlegen</translation>
+    </message>
+    <message>
+        <source>Use existing folder structure</source>
+        <translation>Vorhandene Ordnerstruktur verwenden</translation>
+    </message>
+    <message>
+        <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
+        <translation>Legen Sie neue Kategorieordner an oder sortieren Sie in die vorhandenen Ordner am gewählten Ziel.</translation>
+    </message>
+    <message>
+        <source>Stop analyzing</source>
+        <translation>Analyse stoppen</translation>
+    </message>
+    <message>
+        <source>Analyze folder</source>
+        <translation>Ordner analysieren</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Plugins</source>
+        <translation>&amp;Plugins</translation>
+    </message>
+    <message>
+        <source>&amp;Development</source>
+        <translation>E&amp;ntwicklung</translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation>&amp;Tests</translation>
+    </message>
+    <message>
+        <source>Interface &amp;language</source>
+        <translation>&amp;Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Category &amp;language</source>
+        <translation>Sprache der &amp;Kategorien</translation>
+    </message>
+    <message>
+        <source>Sorting Rules...</source>
+        <translation>Sortierregeln...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>System compatibility check…</source>
+        <translation>Systemkompatibilitätsprüfung…</translation>
+    </message>
+    <message>
+        <source>Create folder structure...</source>
+        <translation>Ordnerstruktur anlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>Letzten Lauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Rename and categorization history…</source>
+        <translation>Verlauf der Umbenennungen und Kategorisierungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>File &amp;Explorer</source>
+        <translation>Datei-&amp;Explorer</translation>
+    </message>
+    <message>
+        <source>Select &amp;LLM…</source>
+        <translation>&amp;LLM auswählen…</translation>
+    </message>
+    <message>
+        <source>Manage plugins</source>
+        <translation>Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Manage category whitelists…</source>
+        <translation>Kategorie-Whitelists verwalten…</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior…</source>
+        <translation>Gelerntes Verhalten zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Clear cache…</source>
+        <translation>Cache leeren…</translation>
+    </message>
+    <message>
+        <source>Log prompts and responses to stdout</source>
+        <translation>Prompts und Antworten auf stdout protokollieren</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test…</source>
+        <translation>LLM-Test mit großer Whitelist ausführen…</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessary</source>
+        <translation>&amp;Über Tessary</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Start Guide</source>
+        <translation>&amp;Schnellstartanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;FAQ</source>
+        <translation>&amp;FAQ</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About &amp;AGPL</source>
+        <translation>Über die &amp;AGPL</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Datei-Explorer</translation>
+    </message>
+    <message>
+        <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
+        <translation>Wählen Sie die KI-Modelle, die Dateien sortieren und umbenennen. Lokale Modelle laufen auf Ihrem Computer; API-Verbindungen senden Analysedaten an den gewählten Server.</translation>
+    </message>
+    <message>
+        <source>Create or edit lists of category names to use when sorting into category folders.</source>
+        <translation>Legen Sie Listen von Kategorienamen an oder bearbeiten Sie sie, die beim Sortieren in Kategorieordner verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
+        <translation>Vergisst die Sortiervorlieben, die aus Ihren bestätigten Änderungen gelernt wurden. Ihre Dateien bleiben, wo sie sind, und gespeicherte Analyseergebnisse bleiben erhalten. Sie werden vorher um Bestätigung gebeten.</translation>
+    </message>
+    <message>
+        <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
+        <translation>Prüfen oder entfernen Sie Ergebnisse früherer Analysen. Ihre Dateien werden dabei nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Choose the language for the app&apos;s windows and menus.</source>
+        <translation>Wählen Sie die Sprache der Fenster und Menüs der App.</translation>
+    </message>
+    <message>
+        <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
+        <translation>Wählen Sie die Sprache für die Namen der Kategorieordner und die vorgeschlagenen Dateinamen. Vorhandene Ordner behalten ihre Namen.</translation>
+    </message>
+    <message>
+        <source>Cancelling analysis…</source>
+        <translation>Analyse wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation>Analysiere…</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Choose the folder containing the files you want to sort.</source>
+        <translation>Wählen Sie den Ordner mit den Dateien, die Sie sortieren möchten.</translation>
+    </message>
+    <message>
+        <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
+        <translation>Wählen Sie, wohin sortierte Dateien und Ordner kommen. Lassen Sie das Feld leer, um innerhalb des analysierten Ordners zu sortieren. Umbenennen allein verschiebt keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Use subcategories</source>
+        <translation>Unterkategorien verwenden</translation>
+    </message>
+    <message>
+        <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
+        <translation>Legt Unterordner in Kategorieordnern an, zum Beispiel Dokumente &gt; Rechnungen. Gilt nur beim Anlegen von Kategorieordnern.</translation>
+    </message>
+    <message>
+        <source>Sorting style</source>
+        <translation>Sortierstil</translation>
+    </message>
+    <message>
+        <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
+        <translation>Wählen Sie Feiner für detaillierte Kategorien oder Einheitlicher, um ähnliche Einträge unter denselben Kategorienamen zu gruppieren.</translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation>Feiner</translation>
+    </message>
+    <message>
+        <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
+        <translation>Verwendet genauere Kategorienamen für jeden Eintrag, auch wenn ähnliche Einträge in verschiedenen Kategorien landen.</translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation>Einheitlicher</translation>
+    </message>
+    <message>
+        <source>Group similar items under the same category names to keep your folders more consistent.</source>
+        <translation>Gruppiert ähnliche Einträge unter denselben Kategorienamen, damit Ihre Ordner einheitlicher bleiben.</translation>
+    </message>
+    <message>
+        <source>Suggest new folders when needed</source>
+        <translation>Bei Bedarf neue Ordner vorschlagen</translation>
+    </message>
+    <message>
+        <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
+        <translation>Schlägt beim Sortieren in vorhandene Ordner einen neuen Ordner vor, wenn keiner passt. Neue Ordner werden erst beim Anwenden der Änderungen angelegt.</translation>
+    </message>
+    <message>
+        <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
+        <translation>Wählen Sie eine Ordnerstruktur als Ausgangspunkt und wo sie angelegt wird. Danach können Sie Dateien in diese Ordner sortieren.</translation>
+    </message>
+    <message>
+        <source>Use a whitelist</source>
+        <translation>Eine Whitelist verwenden</translation>
+    </message>
+    <message>
+        <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
+        <translation>Verwendet nur Kategorie- und Unterkategorienamen aus einer Liste Ihrer Wahl. Gilt beim Sortieren in Kategorieordner.</translation>
+    </message>
+    <message>
+        <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
+        <translation>Wählen Sie die Liste erlaubter Kategorienamen, die bei eingeschalteter Whitelist gilt.</translation>
+    </message>
+    <message>
+        <source>Sort files</source>
+        <translation>Dateien sortieren</translation>
+    </message>
+    <message>
+        <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
+        <translation>Sortiert einzelne Dateien in passende Ordner. Sie können die vorgeschlagenen Verschiebungen vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Sort folders</source>
+        <translation>Ordner sortieren</translation>
+    </message>
+    <message>
+        <source>Sort whole folders while keeping their contents together.</source>
+        <translation>Sortiert ganze Ordner und hält ihren Inhalt zusammen.</translation>
+    </message>
+    <message>
+        <source>Scan subfolders</source>
+        <translation>Unterordner durchsuchen</translation>
+    </message>
+    <message>
+        <source>Also look inside subfolders when finding files and folders to sort.</source>
+        <translation>Sucht auch in Unterordnern nach Dateien und Ordnern zum Sortieren.</translation>
+    </message>
+    <message>
+        <source>Process picture files only (ignore any other files)</source>
+        <translation>Nur Bilddateien verarbeiten (alle anderen Dateien ignorieren)</translation>
+    </message>
+    <message>
+        <source>Work only with supported picture files in your selection.</source>
+        <translation>Arbeitet nur mit den unterstützten Bilddateien Ihrer Auswahl.</translation>
+    </message>
+    <message>
+        <source>Add image creation date (if available) to category name</source>
+        <translation>Aufnahmedatum des Bildes (falls vorhanden) an den Kategorienamen anhängen</translation>
+    </message>
+    <message>
+        <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation>Nimmt das Aufnahmedatum eines Bildes in den Namen seines Kategorieordners auf, wenn es bekannt ist. Vorhandene Ordner behalten ihre Namen.</translation>
+    </message>
+    <message>
+        <source>Add photo date and place to filename (if available)</source>
+        <translation>Datum und Ort des Fotos (falls vorhanden) an den Dateinamen anhängen</translation>
+    </message>
+    <message>
+        <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
+        <translation>Daten werden lokal aus den Metadaten der Fotos gelesen. Die Ortsabfrage sendet die auf drei Nachkommastellen gerundeten GPS-Koordinaten der Fotos an den Nominatim-Dienst von OpenStreetMap, auch bei lokalen KI-Modellen. Schalten Sie diese Option aus, damit Fotostandorte lokal bleiben.</translation>
+    </message>
+    <message>
+        <source>Add audio/video metadata to file name (if available)</source>
+        <translation>Audio-/Video-Metadaten (falls vorhanden) an den Dateinamen anhängen</translation>
+    </message>
+    <message>
+        <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
+        <translation>Verwendet Angaben wie Jahr, Interpret, Titel oder Album, um klarere Namen für Musik- und Videodateien vorzuschlagen, wenn sie vorhanden sind.</translation>
+    </message>
+    <message>
+        <source>Offer to rename picture files</source>
+        <translation>Umbenennen von Bilddateien anbieten</translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
+        <translation>Schlägt klarere Namen für unterstützte Bilddateien vor. Sie können die Vorschläge vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation>Bilder umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
+        <translation>Lässt Bilder in ihren Ordnern und schlägt nur neue Namen vor. Das Umbenennen von Bildern muss ebenfalls eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source>Show or hide picture analysis options</source>
+        <translation>Optionen der Bildanalyse ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Analyze document files by content</source>
+        <translation>Dokumentdateien nach Inhalt analysieren</translation>
+    </message>
+    <message>
+        <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
+        <translation>Verwendet den Text unterstützter Dokumente, um passende Ordner und klarere Namen vorzuschlagen. API-Verbindungen senden den gelesenen Dokumenttext an den gewählten Server.</translation>
+    </message>
+    <message>
+        <source>Process document files only (ignore any other files)</source>
+        <translation>Nur Dokumentdateien verarbeiten (alle anderen Dateien ignorieren)</translation>
+    </message>
+    <message>
+        <source>Work only with supported document files in your selection.</source>
+        <translation>Arbeitet nur mit den unterstützten Dokumentdateien Ihrer Auswahl.</translation>
+    </message>
+    <message>
+        <source>Offer to rename document files</source>
+        <translation>Umbenennen von Dokumentdateien anbieten</translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
+        <translation>Schlägt klarere Namen für unterstützte Dokumentdateien vor. Sie können die Vorschläge vor dem Anwenden prüfen.</translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation>Dokumente umbenennen, ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
+        <translation>Lässt Dokumente in ihren Ordnern und schlägt nur neue Namen vor. Das Umbenennen von Dokumenten muss ebenfalls eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source>Add document creation date (if available) to category name</source>
+        <translation>Erstellungsdatum des Dokuments (falls vorhanden) an den Kategorienamen anhängen</translation>
+    </message>
+    <message>
+        <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation>Nimmt das Erstellungsdatum eines Dokuments in den Namen seines Kategorieordners auf, wenn es bekannt ist. Vorhandene Ordner behalten ihre Namen.</translation>
+    </message>
+    <message>
+        <source>Show or hide document analysis options</source>
+        <translation>Optionen der Dokumentanalyse ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Analyze picture files by content</source>
+        <translation>Bilddateien nach Inhalt analysieren</translation>
+    </message>
+    <message>
+        <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
+        <translation>Verwendet ein KI-Modell, um zu erkennen, was Ihre Bilder zeigen. Lokale Modelle laufen auf Ihrem Computer; API-Verbindungen senden den Bildinhalt an den gewählten Server.</translation>
+    </message>
+</context>
+<context>
+    <name>VisualModelCatalog</name>
+    <message>
+        <source>Qwen3.5 4B (text model)</source>
+        <translation>Qwen3.5 4B (Textmodell)</translation>
+    </message>
+    <message>
+        <source>Qwen3.5 4B mmproj (vision encoder)</source>
+        <translation>Qwen3.5 4B mmproj (Bild-Encoder)</translation>
+    </message>
+    <message>
+        <source>LLaVA 1.6 Mistral 7B (text model)</source>
+        <translation>LLaVA 1.6 Mistral 7B (Textmodell)</translation>
+    </message>
+    <message>
+        <source>LLaVA mmproj (vision encoder)</source>
+        <translation>LLaVA mmproj (Bild-Encoder)</translation>
+    </message>
+    <message>
+        <source>Gemma 3 4B IT (text model)</source>
+        <translation>Gemma 3 4B IT (Textmodell)</translation>
+    </message>
+    <message>
+        <source>Gemma 3 4B mmproj (vision encoder)</source>
+        <translation>Gemma 3 4B mmproj (Bild-Encoder)</translation>
+    </message>
+    <message>
+        <source>Custom visual text model</source>
+        <translation>Eigenes visuelles Textmodell</translation>
+    </message>
+    <message>
+        <source>Custom mmproj</source>
+        <translation>Eigenes mmproj</translation>
+    </message>
+</context>
+<context>
+    <name>WhitelistManagerDialog</name>
+    <message>
+        <source>Category whitelists</source>
+        <translation>Kategorie-Whitelists</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Cannot remove</source>
+        <translation>Entfernen nicht möglich</translation>
+    </message>
+    <message>
+        <source>The default list cannot be removed.</source>
+        <translation>Die Standardliste kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Remove whitelist</source>
+        <translation>Whitelist entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the whitelist &quot;%1&quot;?</source>
+        <translation>Die Whitelist „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>Could not save the whitelists to &apos;%1&apos;.</source>
+        <translation>Die Whitelists konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+</TS>

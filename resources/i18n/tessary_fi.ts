@@ -1,0 +1,2363 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>AnalysisCoordinator</name>
+    <message>
+        <source>[SCAN] Exploring %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[PROCESS] Letting the AI do its magic...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SORT] %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Using cached suggestion for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DOC] Using cached suggestion for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DOC] Analyzing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION-ERROR] %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DOC-ERROR] %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Switching visual analysis to CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION-ERROR] %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Visual analysis disabled for remaining images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Analyzing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationRestart</name>
+    <message>
+        <source>The selected model settings could not be saved. The app will stay open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary could not restart. Close and reopen it manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendManagementDialog</name>
+    <message>
+        <source>Manage local backends...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recheck hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel pending changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removal pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not supported on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstall...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all backends?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendSetupDialog</name>
+    <message>
+        <source>Backend installed. Restart Tessary to use local models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Tessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local model backends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download and install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from ZIP...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs on the CPU. Smallest download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed size %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying and installing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CacheMaintenanceDialog</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache cleanup is unavailable while analysis is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image location cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores application log files used for troubleshooting and error reporting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cache is already empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm cache clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path: %1
+Estimated reclaimed space: %2
+
+This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected cache could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationDialog</name>
+    <message>
+        <source>This folder will be created if approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells to rename them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review and Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically select rename suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically select sorting suggestions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select highlighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create subcategory folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run (preview only, do not move files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo this change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the category and subcategory for all highlighted items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed &amp; Moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DryRunPreviewDialog</name>
+    <message>
+        <source>Dry run preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginDialog</name>
+    <message>
+        <source>Verified package</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Folder Structure Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature verified with trusted key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listed in the Tessary plugin catalog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available to install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verified publisher: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2
+%3
+Status: %4%5
+
+%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check for folder-structure plugin updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update folder-structure plugin state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Folder Structure Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to uninstall folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructurePluginInstallFlow</name>
+    <message>
+        <source>Failed to install folder-structure plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureUiText</name>
+    <message>
+        <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordwick</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderTreeCatalog</name>
+    <message>
+        <source>Could not validate the destination folder structure:
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination contains folders deeper than %1 levels:
+%2
+
+Select a more specific destination folder or reorganize this branch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JohnnyDecimalIndexWidget</name>
+    <message>
+        <source>Export Markdown index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search ID or name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrecognized folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Areas: %1 | Categories: %2 | Items: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan limit reached; the index may be incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an existing archive folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder is unavailable or outside the archive. Refresh the index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the selected folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the index: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malformed item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item in wrong category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JohnnyDecimalValidator</name>
+    <message>
+        <source>Item folders checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a folder name such as 21.03 Project name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This direct child of a category has no item ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malformed item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected two digits, a dot, two digits, a space, and a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item in wrong category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The item ID prefix differs from its parent category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the item to its matching category or correct its ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate item ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item ID appears in more than one folder in this archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign a unique ID to each item folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LLMSelectionDialog</name>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainApp</name>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Destination Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling analysis…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop analyzing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis requires visual LLM files. Download them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PluginsDialog</name>
+    <message>
+        <source>Manage plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder structure plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (tokenize %1, eval %2, gen %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, image batches %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local LLM (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local LLM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CUDA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulkan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU via CUDA unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulkan unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU via Vulkan unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU via Metal unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU init failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU (target: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU threads detected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU backend override: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metal available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU memory allocation (Metal): %1 free / %2 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU memory allocation (Metal): unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acceptable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a bit long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization speed: unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document analysis speed: unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document analysis speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis speed: unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis speed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended Local LLM choice: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Measuring categorization (warm-up + %1 run(s))...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Warm-up: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Init: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Per-item (median of %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    Per-item runs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document analysis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model failed to load: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new in version %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new update is available. It is required because of major improvements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please update to continue. If you choose to quit, the application will close.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional Update Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An optional update is available. Would you like to update now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No download target is available for this update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download page could not be opened. Open %1 in a browser to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the update installer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source code is available %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Start Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the AGPL License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main categories / top-level folders (comma separated):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global subcategories (optional; active when category-specific rows are empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name cannot be used for a whitelist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whitelist named &quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SortingRulesDialog</name>
+    <message>
+        <source>Could not save settings to &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum filename words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image filename word limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document filename word limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoragePluginDialog</name>
+    <message>
+        <source>Manage Storage Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Installed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A newer or refreshed package can be installed from the configured plugin source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plugin entry point is not supported by this version of the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check for storage plugin updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to uninstall plugin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Storage Plugin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to install plugin archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UiTranslator</name>
+    <message>
+        <source>Afrikaans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Akan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amharic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azerbaijani</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belarusian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bengali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bhojpuri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bosnian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulgarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burmese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperanto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gujarati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haitian Creole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hausa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Igbo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Javanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kannada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kazakh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Khmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinyarwanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurdish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyrgyz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macedonian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malayalam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maltese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marathi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mongolian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nepali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pashto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punjabi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serbian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sindhi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinhala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Somali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swahili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telugu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urdu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uyghur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uzbek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xhosa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yoruba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zulu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hindi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Turkish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Icelandic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Norwegian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finnish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Danish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Portuguese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ukrainian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting rules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create category folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use existing folder structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop analyzing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Development</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface &amp;language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category &amp;language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting Rules...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System compatibility check…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create folder structure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename and categorization history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;LLM…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage plugins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage category whitelists…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset learned behavior…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear cache…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log prompts and responses to stdout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quick Start Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &amp;AGPL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create or edit lists of category names to use when sorting into category folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language for the app&apos;s windows and menus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling analysis…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder containing the files you want to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use subcategories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group similar items under the same category names to keep your folders more consistent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest new folders when needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort whole folders while keeping their contents together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also look inside subfolders when finding files and folders to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process picture files only (ignore any other files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work only with supported picture files in your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image creation date (if available) to category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add photo date and place to filename (if available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add audio/video metadata to file name (if available)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer to rename picture files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename pictures without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide picture analysis options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze document files by content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process document files only (ignore any other files)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work only with supported document files in your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offer to rename document files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename documents without moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add document creation date (if available) to category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide document analysis options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze picture files by content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisualModelCatalog</name>
+    <message>
+        <source>Qwen3.5 4B (text model)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qwen3.5 4B mmproj (vision encoder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LLaVA 1.6 Mistral 7B (text model)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LLaVA mmproj (vision encoder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemma 3 4B IT (text model)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemma 3 4B mmproj (vision encoder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom visual text model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom mmproj</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhitelistManagerDialog</name>
+    <message>
+        <source>Category whitelists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default list cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove whitelist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the whitelist &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the whitelists to &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
