@@ -181,28 +181,28 @@
         <translation>Backend installiert. Starten Sie Tessary neu, um lokale Modelle zu verwenden.</translation>
     </message>
     <message>
-        <source>CPU only</source>
-        <translation>Nur CPU</translation>
+        <source>Local model backends</source>
+        <translation>Lokale Modell-Backends</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
         <translation>Tessary neu starten</translation>
     </message>
     <message>
-        <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation>Die Backend-Änderungen sind bereit. Starten Sie Tessary neu, um sie anzuwenden.</translation>
-    </message>
-    <message>
         <source>Restart later</source>
         <translation>Später neu starten</translation>
     </message>
     <message>
-        <source>Checking system compatibility...</source>
-        <translation>Systemkompatibilität wird geprüft...</translation>
+        <source>CPU only</source>
+        <translation>Nur CPU</translation>
     </message>
     <message>
-        <source>Local model backends</source>
-        <translation>Lokale Modell-Backends</translation>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation>Die Backend-Änderungen sind bereit. Starten Sie Tessary neu, um sie anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
+        <translation>Systemkompatibilität wird geprüft...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
@@ -887,6 +887,46 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Switch local AI to CPU?</source>
+        <translation>Lokale KI auf die CPU umstellen?</translation>
+    </message>
+    <message>
+        <source>The local model encountered a GPU error or ran out of memory.</source>
+        <translation>Das lokale Modell hatte einen GPU-Fehler oder zu wenig Speicher.</translation>
+    </message>
+    <message>
+        <source>Retry on CPU instead? Cancel will stop this analysis.</source>
+        <translation>Stattdessen auf der CPU wiederholen? Abbrechen beendet diese Analyse.</translation>
+    </message>
+    <message>
+        <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
+        <translation>[WARN] Wechsel von der GPU auf die CPU abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Switch image analysis to CPU?</source>
+        <translation>Bildanalyse auf die CPU umstellen?</translation>
+    </message>
+    <message>
+        <source>Image analysis failed to start with the GPU backend.</source>
+        <translation>Die Bildanalyse konnte mit dem GPU-Backend nicht starten.</translation>
+    </message>
+    <message>
+        <source>Continue without visual analysis?</source>
+        <translation>Ohne Bildanalyse fortfahren?</translation>
+    </message>
+    <message>
+        <source>Image analysis is unavailable.</source>
+        <translation>Die Bildanalyse ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
+        <translation>Diese Analyse nur mit den Dateinamen fortsetzen? Abbrechen beendet diese Analyse.</translation>
+    </message>
+    <message>
+        <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
+        <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -1264,6 +1304,166 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
         <translation>Eine Whitelist namens „%1“ gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Passed (%1)</source>
+        <translation>Bestanden (%1)</translation>
+    </message>
+    <message>
+        <source>Test the selected model using the backend chosen above.</source>
+        <translation>Das ausgewählte Modell mit dem oben gewählten Backend testen.</translation>
+    </message>
+    <message>
+        <source>Compatibility Benchmark</source>
+        <translation>Kompatibilitätstest</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Backend</translation>
+    </message>
+    <message>
+        <source>Automatic (try CPU if GPU fails)</source>
+        <translation>Automatisch (CPU versuchen, wenn die GPU scheitert)</translation>
+    </message>
+    <message>
+        <source>All available backends</source>
+        <translation>Alle verfügbaren Backends</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Categorization</source>
+        <translation>Kategorisierung</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Retry selected</source>
+        <translation>Auswahl erneut testen</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Fehlgeschlagene erneut testen</translation>
+    </message>
+    <message>
+        <source>Try chosen backend</source>
+        <translation>Gewähltes Backend testen</translation>
+    </message>
+    <message>
+        <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
+        <translation>Führen Sie eine kurze Leistungsprüfung aus, um abzuschätzen, wie schnell Bildanalyse, Dokumentanalyse und Dateikategorisierung auf Ihrem System laufen.</translation>
+    </message>
+    <message>
+        <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
+        <translation>Testet alle heruntergeladenen lokalen Text- und Bildmodelle, auch eigene GGUF-Modelle. API-Dienste und die Genauigkeit der Ordnerzuordnung werden nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
+        <translation>Beenden Sie vor diesem Test am besten alle Anwendungen, die CPU oder GPU stark beanspruchen.</translation>
+    </message>
+    <message>
+        <source>Run benchmark</source>
+        <translation>Test starten</translation>
+    </message>
+    <message>
+        <source>Do not auto-show this dialog again</source>
+        <translation>Dieses Fenster nicht mehr automatisch zeigen</translation>
+    </message>
+    <message>
+        <source>Stop Benchmark</source>
+        <translation>Test anhalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No previous results yet.</source>
+        <translation>Noch keine früheren Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Last run: %1</source>
+        <translation>Letzter Lauf: %1</translation>
+    </message>
+    <message>
+        <source>Previous results:</source>
+        <translation>Frühere Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Last tested: %1</source>
+        <translation>Zuletzt getestet: %1</translation>
+    </message>
+    <message>
+        <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
+        <translation>Die Analyse-Laufzeit ist belegt. Warten Sie, bis die laufende Analyse oder Kompatibilitätsprüfung beendet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
+        <translation>Keine nutzbaren lokalen LLM-Dateien gefunden. Laden Sie ein Modell herunter oder fügen Sie ein gültiges eigenes GGUF-Modell hinzu, um den Test auszuführen.</translation>
+    </message>
+    <message>
+        <source>Could not start the compatibility check: %1</source>
+        <translation>Die Kompatibilitätsprüfung konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>[STOP] Benchmark will stop after the current step is processed.</source>
+        <translation>[STOP] Der Test hält nach dem aktuellen Schritt an.</translation>
+    </message>
+    <message>
+        <source>Starting system compatibility check...</source>
+        <translation>Systemkompatibilitätsprüfung wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
+        <translation>Der temporäre Ordner konnte nicht eingerichtet werden; die Beispieldateien des Tests lassen sich womöglich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>Image analysis: %1</source>
+        <translation>Bildanalyse: %1</translation>
+    </message>
+    <message>
+        <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
+        <translation>Die Dateien des ausgewählten Modells haben sich geändert oder sind nicht mehr vorhanden. Starten Sie den Test erneut, um die aktuellen Modelle zu finden.</translation>
+    </message>
+    <message>
+        <source>No matching model/backend pairs are available to test.</source>
+        <translation>Keine passenden Paare aus Modell und Backend zum Testen vorhanden.</translation>
+    </message>
+    <message>
+        <source>Testing %1 on %2</source>
+        <translation>Teste %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Model/backend check passed.</source>
+        <translation>Prüfung von Modell und Backend bestanden.</translation>
+    </message>
+    <message>
+        <source>Model/backend check failed: %1</source>
+        <translation>Prüfung von Modell und Backend fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
+        <translation>Der Versuch auf der GPU ist fehlgeschlagen. Dieses Modell wird als eigenes Ergebnis auf der CPU getestet.</translation>
+    </message>
+    <message>
+        <source>Benchmark stopped.</source>
+        <translation>Test angehalten.</translation>
+    </message>
+    <message>
+        <source>Benchmark failed: %1</source>
+        <translation>Test fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CPU only</source>
+        <source>Local model backends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -189,19 +189,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Restart later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checking system compatibility...</source>
+        <source>CPU only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Local model backends</source>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -874,6 +874,46 @@ Select a more specific destination folder or reorganize this branch.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Switch local AI to CPU?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local model encountered a GPU error or ran out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry on CPU instead? Cancel will stop this analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch image analysis to CPU?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis failed to start with the GPU backend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue without visual analysis?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -1250,6 +1290,166 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test the selected model using the backend chosen above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (try CPU if GPU fails)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available backends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try chosen backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not auto-show this dialog again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Benchmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No previous results yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous results:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last tested: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the compatibility check: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[STOP] Benchmark will stop after the current step is processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting system compatibility check...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching model/backend pairs are available to test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model/backend check passed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model/backend check failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

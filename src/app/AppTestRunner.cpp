@@ -2,7 +2,7 @@
 
 #include "records/CategorizedFile.hpp"
 #include "records/FileEntry.hpp"
-#include "app/WhitelistTestFixtures.hpp"
+#include "categorize/WhitelistTestFixtures.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "config/Settings.hpp"
 #include "config/TextEncoding.hpp"

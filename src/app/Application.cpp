@@ -1,7 +1,8 @@
 #include "app/Application.hpp"
 
+#include "analysis/DefaultImageAnalyzerFactory.hpp"
 #include "app/AppTestRunner.hpp"
-#include "app/ApplicationRestart.hpp"
+#include "ui/ApplicationRestart.hpp"
 #include "app/ArgumentParser.hpp"
 #include "app/LlmChoiceReadiness.hpp"
 #include "app/SingleInstanceCoordinator.hpp"
@@ -175,11 +176,6 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     Settings settings;
     settings.load();
     const auto runtime_dir = Utils::utf8_to_path(settings.get_config_dir()) / "runtime";
-    // Picture analysis decodes pixels, which only the program links.
-    HeadlessAnalysisWorkflowHost::set_default_image_analyzer_factory(
-        [](const VisualLlmRuntime::Backend& backend, const ImageAnalyzerSettings& image_settings) {
-            return ImageAnalyzerFactory::create(backend, image_settings);
-        });
     return HeadlessAnalysisCommand::run(arguments.headless_options, runtime_dir, std::cout, std::cerr);
 }
 
@@ -311,6 +307,12 @@ int run_application(const ParsedArguments& arguments)
     bindtextdomain(SystemMessages::kDomain, message_catalogue_folder().c_str());
     bind_textdomain_codeset(SystemMessages::kDomain, "UTF-8");
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
+    // Picture analysis decodes pixels, which only the program links; both
+    // the headless job and the window hand this factory to their runs.
+    DefaultImageAnalyzerFactory::install(
+        [](const VisualLlmRuntime::Backend& backend, const ImageAnalyzerSettings& image_settings) {
+            return ImageAnalyzerFactory::create(backend, image_settings);
+        });
 
     if (arguments.self_test_suite) {
         return run_self_test(arguments, arguments.qt_arguments);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -173,8 +174,36 @@ std::string format_size(std::int64_t bytes)
     return buffer;
 }
 
+namespace {
+
+std::mutex& network_probe_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<bool()>& network_probe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+} // namespace
+
+void set_network_availability_probe(std::function<bool()> probe)
+{
+    std::lock_guard lock(network_probe_mutex());
+    network_probe() = std::move(probe);
+}
+
 bool is_network_available()
 {
+    std::function<bool()> probe;
+    {
+        std::lock_guard lock(network_probe_mutex());
+        probe = network_probe();
+    }
+    if (probe) return probe();
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ void ensure_directory_exists(const std::string& utf8_dir);
 
 std::string format_size(std::int64_t bytes);
 bool is_network_available();
+// Replaces the probe behind is_network_available (a test seam); an empty
+// probe restores the name lookup.
+void set_network_availability_probe(std::function<bool()> probe);
 
 void set_llm_storage_directory_override(const std::string& utf8_dir);
 std::string get_llm_storage_directory_override();

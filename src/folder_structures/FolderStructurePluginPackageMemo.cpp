@@ -1,9 +1,5 @@
 #include "folder_structures/FolderStructurePluginPackageMemo.hpp"
 
-#include <sys/stat.h>
-
-#include <system_error>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -12,34 +8,11 @@ namespace {
 // may sit on (two seconds on FAT).
 constexpr std::chrono::seconds kSettleMargin{3};
 
-std::int64_t nanoseconds(const timespec& time)
-{
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-bool stamp_one(const fs::path& path, const std::string& relative, FolderStructurePluginPackageMemo::Stamps& stamps)
-{
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return false;
-    stamps.push_back({relative, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint32_t>(info.st_mode), static_cast<std::int64_t>(info.st_size),
-                      nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)});
-    return true;
-}
-
 } // namespace
 
 std::optional<FolderStructurePluginPackageMemo::Stamps> FolderStructurePluginPackageMemo::stamp(const fs::path& folder)
 {
-    Stamps stamps;
-    if (!stamp_one(folder, ".", stamps)) return std::nullopt;
-    std::error_code ec;
-    fs::recursive_directory_iterator walk(folder, fs::directory_options::none, ec);
-    for (; !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
-        if (!stamp_one(walk->path(), walk->path().lexically_relative(folder).string(), stamps)) return std::nullopt;
-    }
-    if (ec) return std::nullopt;
-    return stamps;
+    return PluginPackageStamp::of_folder(folder);
 }
 
 bool FolderStructurePluginPackageMemo::settled(const Stamps& stamps, std::chrono::system_clock::time_point started)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "folder_structures/FolderStructurePluginManifest.hpp"
+#include "plugin_packages/PluginPackageStamp.hpp"
 #include "routing/FolderStructurePluginProfile.hpp"
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -22,16 +22,7 @@
 // clocks a second write could keep all their times.
 class FolderStructurePluginPackageMemo {
 public:
-    struct Stamp {
-        std::string path;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::uint32_t mode = 0;
-        std::int64_t size = 0;
-        std::int64_t modified_ns = 0;
-        std::int64_t changed_ns = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = PluginPackageStamp;
     using Stamps = std::vector<Stamp>;
 
     // The folder itself and every entry below it (links not followed);

@@ -1,6 +1,7 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 
 #include "analysis/AnalysisCoordinator.hpp"
+#include "analysis/DefaultImageAnalyzerFactory.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "categorize/WhitelistStore.hpp"
@@ -27,18 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex& default_factory_mutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-HeadlessAnalysisWorkflowHost::ImageAnalyzerFactory& default_factory()
-{
-    static HeadlessAnalysisWorkflowHost::ImageAnalyzerFactory factory;
-    return factory;
-}
-
 std::string entry_key(const CategorizedFile& entry)
 {
     return HeadlessAnalysisWorkflowHost::normalize_folder_path(Utils::utf8_to_path(entry.filePath) /
@@ -46,12 +35,6 @@ std::string entry_key(const CategorizedFile& entry)
 }
 
 } // namespace
-
-void HeadlessAnalysisWorkflowHost::set_default_image_analyzer_factory(ImageAnalyzerFactory factory)
-{
-    std::lock_guard lock(default_factory_mutex());
-    default_factory() = std::move(factory);
-}
 
 std::string HeadlessAnalysisWorkflowHost::normalize_folder_path(const fs::path& path)
 {
@@ -76,10 +59,7 @@ std::string HeadlessAnalysisWorkflowHost::selected_path_key(const fs::path& path
 HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
     : options_(std::move(options)), local_provider_(std::make_shared<LocalFsProvider>())
 {
-    if (!options_.image_analyzer_factory) {
-        std::lock_guard lock(default_factory_mutex());
-        options_.image_analyzer_factory = default_factory();
-    }
+    if (!options_.image_analyzer_factory) options_.image_analyzer_factory = DefaultImageAnalyzerFactory::get();
     prepare_excluded_paths();
     settings_.load();
     settings_.set_sort_folder(normalize_folder_path(options_.folder));

@@ -64,14 +64,10 @@ public:
         // Never entries, nor anything below them or any folder that holds
         // one: the job's own files and the program's folders.
         std::vector<std::filesystem::path> excluded_paths;
-        // Builds picture analyzers; empty takes the process default.
+        // Builds picture analyzers; empty takes the process default
+        // (DefaultImageAnalyzerFactory).
         ImageAnalyzerFactory image_analyzer_factory;
     };
-
-    // Picture analysis decodes pixels, which the program links and the core
-    // does not: the program installs its factory here at start-up. Without
-    // one, picture analysis is unavailable and the run continues on names.
-    static void set_default_image_analyzer_factory(ImageAnalyzerFactory factory);
 
     explicit HeadlessAnalysisWorkflowHost(Options options);
     ~HeadlessAnalysisWorkflowHost();

@@ -4,6 +4,7 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 
 #include "analysis/AnalysisProgressTranslation.hpp"
+#include "analysis/AnalysisQueueLog.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "categorize/CategorizationService.hpp"
 #include "config/Utils.hpp"
@@ -30,11 +31,6 @@ std::string to_utf8(const QString& text)
 std::string translated(const char* text)
 {
     return to_utf8(AnalysisProgressTranslation::translate(text));
-}
-
-std::string kind_label(FileType type)
-{
-    return translated(type == FileType::Directory ? "Directory" : "File");
 }
 
 // Answers a question once with yes, reporting it the first time.
@@ -142,26 +138,12 @@ void HeadlessAnalysisWorkflowHost::notify_recategorization_reset(const Categoriz
 
 void HeadlessAnalysisWorkflowHost::log_cached_highlights()
 {
-    if (cached_entries_.empty()) {
-        return;
-    }
-    append_progress(translated("[ARCHIVE] Already categorized highlights:"));
-    for (const auto& entry : cached_entries_) {
-        append_progress("  - [" + kind_label(entry.type) + "] " + entry.fileName + " -> " + entry.category + " / " +
-                        (entry.subcategory.empty() ? std::string("-") : entry.subcategory));
-    }
+    for (const auto& line : AnalysisQueueLog::cached_highlights(cached_entries_, translated)) append_progress(line);
 }
 
 void HeadlessAnalysisWorkflowHost::log_pending_queue()
 {
-    if (pending_entries_.empty()) {
-        append_progress(translated("[DONE] No files to categorize."));
-        return;
-    }
-    append_progress(translated("[QUEUE] Items waiting for categorization:"));
-    for (const auto& entry : pending_entries_) {
-        append_progress("  - [" + kind_label(entry.type) + "] " + entry.file_name);
-    }
+    for (const auto& line : AnalysisQueueLog::pending_queue(pending_entries_, translated)) append_progress(line);
 }
 
 void HeadlessAnalysisWorkflowHost::append_media_rename_suggestions()

@@ -2,14 +2,12 @@
 
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
+#include "plugin_packages/PluginSignatureManifest.hpp"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include <map>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -18,44 +16,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSignatureManifest = "plugin-signature.json";
-constexpr const char* kSignatureFile = "plugin-signature.sig";
+constexpr const char* kSignatureManifest = PluginSignatureManifest::kManifestName;
+constexpr const char* kSignatureFile = PluginSignatureManifest::kSignatureName;
+
+constexpr PluginSignatureManifest::Texts kTexts{
+    "No trusted folder-structure plugin signing keys are configured.",
+    "Failed to read folder-structure plugin signature manifest.",
+    "Folder-structure plugin signature is missing or invalid.",
+    "Folder-structure plugin signature manifest is invalid JSON.",
+    "Folder-structure plugin signature manifest has unsupported metadata.",
+    "Folder-structure plugin was signed by an untrusted key.",
+    "Folder-structure plugin signature verification failed.",
+    "Folder-structure plugin signature manifest contains no file hashes.",
+};
 
 bool fail(std::string* error, const std::string& text)
 {
     if (error) *error = text;
     return false;
-}
-
-std::optional<QByteArray> decode_signature(const QByteArray& raw)
-{
-    if (raw.size() == 64) return raw;
-    const std::string trimmed = TextEncoding::trim_ascii(std::string_view(raw.constData(), raw.size()));
-    if (trimmed.size() == 64) return QByteArray(trimmed.data(), 64);
-    if (auto decoded = decode_base64_strict(trimmed, false); decoded && decoded->size() == 64) return decoded;
-    if (auto decoded = decode_base64_strict(trimmed, true); decoded && decoded->size() == 64) return decoded;
-    return std::nullopt;
-}
-
-std::string string_value(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString().toStdString() : std::string();
-}
-
-// Every ASCII white-space character removed wherever it stands, letters
-// lower-cased; nothing unless 64 hexadecimal digits remain.
-std::optional<std::string> normalized_digest(const std::string& text)
-{
-    std::string digest;
-    for (char c : text) {
-        if (!TextEncoding::is_ascii_space(c)) digest += TextEncoding::to_lower_ascii(c);
-    }
-    if (digest.size() != 64) return std::nullopt;
-    for (char c : digest) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
-    }
-    return digest;
 }
 
 } // namespace
@@ -64,51 +42,15 @@ bool verify_folder_structure_plugin_package(const fs::path& root,
                                             const std::vector<FolderStructurePluginPublicKey>& trusted_keys,
                                             std::string* signer_key_id, std::string* error)
 {
-    if (trusted_keys.empty()) {
-        return fail(error, "No trusted folder-structure plugin signing keys are configured.");
-    }
-    std::string read_error;
-    const QByteArray manifest_bytes = read_file_bytes(root / kSignatureManifest, &read_error);
-    if (manifest_bytes.isEmpty() && !read_error.empty()) {
-        return fail(error, "Failed to read folder-structure plugin signature manifest.");
-    }
-    std::string ignored;
-    const auto signature = decode_signature(read_file_bytes(root / kSignatureFile, &ignored));
-    if (!signature) {
-        return fail(error, "Folder-structure plugin signature is missing or invalid.");
-    }
-    const QJsonDocument document = QJsonDocument::fromJson(manifest_bytes);
-    if (!document.isObject()) {
-        return fail(error, "Folder-structure plugin signature manifest is invalid JSON.");
-    }
-    const QJsonObject manifest = document.object();
-    const std::string algorithm = TextEncoding::to_lower_ascii(TextEncoding::trim_ascii(string_value(manifest, "algorithm")));
-    const std::string key_id = TextEncoding::trim_ascii(string_value(manifest, "key_id"));
-    if (algorithm != "ed25519" || key_id.empty()) {
-        return fail(error, "Folder-structure plugin signature manifest has unsupported metadata.");
-    }
-    const FolderStructurePluginPublicKey* key = nullptr;
-    for (const auto& candidate : trusted_keys) {
-        if (candidate.key_id == key_id) {
-            key = &candidate;
-            break;
-        }
-    }
-    if (!key) {
-        return fail(error, "Folder-structure plugin was signed by an untrusted key.");
-    }
-    if (!verify_ed25519_signature(manifest_bytes, *signature, *key)) {
-        return fail(error, "Folder-structure plugin signature verification failed.");
-    }
-    const QJsonValue files = manifest.value(QLatin1String("files"));
-    if (!files.isArray() || files.toArray().isEmpty()) {
-        return fail(error, "Folder-structure plugin signature manifest contains no file hashes.");
-    }
+    const auto manifest = PluginSignatureManifest::read(root, trusted_keys, kTexts, error);
+    if (!manifest) return false;
     std::map<std::string, std::string> recorded;
-    for (const QJsonValue& element : files.toArray()) {
+    for (const QJsonValue& element : manifest->files) {
         const QJsonObject entry = element.toObject();
-        const auto path = safe_relative_package_path(TextEncoding::trim_ascii(string_value(entry, "path")));
-        const auto digest = normalized_digest(string_value(entry, "sha256"));
+        const auto path =
+            safe_relative_package_path(TextEncoding::trim_ascii(PluginSignatureManifest::string_value(entry, "path")));
+        const auto digest =
+            PluginSignatureManifest::normalized_digest(PluginSignatureManifest::string_value(entry, "sha256"));
         if (!path || !digest) {
             return fail(error, "Folder-structure plugin signature manifest contains an invalid file hash entry.");
         }
@@ -163,6 +105,6 @@ bool verify_folder_structure_plugin_package(const fs::path& root,
             return fail(error, failure.what());
         }
     }
-    if (signer_key_id) *signer_key_id = key_id;
+    if (signer_key_id) *signer_key_id = manifest->key_id;
     return true;
 }

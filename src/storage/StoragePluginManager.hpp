@@ -121,6 +121,10 @@ private:
     // Installation (StoragePluginManagerInstall.cpp); called with the
     // operation lock held.
     bool install_locked(const std::string& plugin_id, std::string* error);
+    // The available plugin of that id, resolved for installing; nothing,
+    // with the reason in `error`, when it is unknown or cannot be resolved.
+    std::optional<StoragePluginManifest> resolve_available_plugin(const std::string& plugin_id,
+                                                                  std::string* error) const;
     std::optional<StoragePluginManifest> resolve_install_manifest(const StoragePluginManifest& manifest,
                                                                   std::string* error) const;
     bool install_from_remote_package(const StoragePluginManifest& manifest, std::string* error);

@@ -86,7 +86,8 @@ bool StoragePluginManager::install(const std::string& plugin_id, std::string* er
     return install_locked(plugin_id, error);
 }
 
-bool StoragePluginManager::install_locked(const std::string& plugin_id, std::string* error)
+std::optional<StoragePluginManifest> StoragePluginManager::resolve_available_plugin(const std::string& plugin_id,
+                                                                                   std::string* error) const
 {
     std::optional<StoragePluginManifest> manifest;
     for (auto& candidate : merged_available_plugins()) {
@@ -95,8 +96,16 @@ bool StoragePluginManager::install_locked(const std::string& plugin_id, std::str
             break;
         }
     }
-    if (!manifest) return fail(error, "Unknown plugin id.");
-    const auto resolved = resolve_install_manifest(*manifest, error);
+    if (!manifest) {
+        fail(error, "Unknown plugin id.");
+        return std::nullopt;
+    }
+    return resolve_install_manifest(*manifest, error);
+}
+
+bool StoragePluginManager::install_locked(const std::string& plugin_id, std::string* error)
+{
+    const auto resolved = resolve_available_plugin(plugin_id, error);
     if (!resolved) return false;
     if (names_package(*resolved)) return install_from_remote_package(*resolved, error);
     return install_declarative(*resolved, error);
@@ -112,15 +121,7 @@ bool StoragePluginManager::update(const std::string& plugin_id, std::string* err
         if (found == records_.end()) return fail(error, "Plugin is not installed.");
         installed_version = found->second.version;
     }
-    std::optional<StoragePluginManifest> manifest;
-    for (auto& candidate : merged_available_plugins()) {
-        if (candidate.id == plugin_id) {
-            manifest = std::move(candidate);
-            break;
-        }
-    }
-    if (!manifest) return fail(error, "Unknown plugin id.");
-    const auto resolved = resolve_install_manifest(*manifest, error);
+    const auto resolved = resolve_available_plugin(plugin_id, error);
     if (!resolved) return false;
     if (resolved->remote_manifest_url.empty() && !names_package(*resolved)
         && !version_is_newer(resolved->version, installed_version)) {

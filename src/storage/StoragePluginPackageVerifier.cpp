@@ -3,10 +3,9 @@
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
 #include "plugin_packages/PluginPublicKeyList.hpp"
+#include "plugin_packages/PluginSignatureManifest.hpp"
 
 #include <QCryptographicHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -18,43 +17,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSignatureManifest = "plugin-signature.json";
-constexpr const char* kSignatureFile = "plugin-signature.sig";
+constexpr const char* kSignatureManifest = PluginSignatureManifest::kManifestName;
+constexpr const char* kSignatureFile = PluginSignatureManifest::kSignatureName;
 constexpr const char* kUnsafePath = "Storage plugin package contains an unsafe payload path.";
+
+constexpr PluginSignatureManifest::Texts kTexts{
+    "No trusted storage plugin signing keys are configured.",
+    "Storage plugin package is missing signature metadata.",
+    "Storage plugin package signature is missing or invalid.",
+    "Storage plugin signature manifest is invalid JSON.",
+    "Storage plugin signature manifest has unsupported metadata.",
+    "Storage plugin package was signed by an untrusted key.",
+    "Storage plugin package signature verification failed.",
+    "Storage plugin signature manifest contains no file hashes.",
+};
 
 bool fail(std::string* error, const std::string& text)
 {
     if (error) *error = text;
     return false;
-}
-
-std::optional<QByteArray> decode_signature(const QByteArray& raw)
-{
-    if (raw.size() == 64) return raw;
-    const std::string trimmed = TextEncoding::trim_ascii(std::string_view(raw.constData(), raw.size()));
-    if (trimmed.size() == 64) return QByteArray(trimmed.data(), 64);
-    if (auto decoded = decode_base64_strict(trimmed, false); decoded && decoded->size() == 64) return decoded;
-    if (auto decoded = decode_base64_strict(trimmed, true); decoded && decoded->size() == 64) return decoded;
-    return std::nullopt;
-}
-
-std::string string_value(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString().toStdString() : std::string();
-}
-
-std::optional<std::string> normalized_digest(const std::string& text)
-{
-    std::string digest;
-    for (char c : text) {
-        if (!TextEncoding::is_ascii_space(c)) digest += TextEncoding::to_lower_ascii(c);
-    }
-    if (digest.size() != 64) return std::nullopt;
-    for (char c : digest) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
-    }
-    return digest;
 }
 
 // The regular files below the root, as "/" texts. A link (to a file or a
@@ -109,45 +90,15 @@ std::optional<std::string> StoragePluginPackagePaths::safe_relative_package_path
 bool verify_storage_plugin_package(const fs::path& root, const std::vector<StoragePluginPackagePublicKey>& trusted_keys,
                                    StoragePluginPackageVerification* verification, std::string* error)
 {
-    if (trusted_keys.empty()) return fail(error, "No trusted storage plugin signing keys are configured.");
-    std::string read_error;
-    const QByteArray manifest_bytes = read_file_bytes(root / kSignatureManifest, &read_error);
-    if (manifest_bytes.isEmpty() && !read_error.empty()) {
-        return fail(error, "Storage plugin package is missing signature metadata.");
-    }
-    std::string ignored;
-    const auto signature = decode_signature(read_file_bytes(root / kSignatureFile, &ignored));
-    if (!signature) return fail(error, "Storage plugin package signature is missing or invalid.");
-    const QJsonDocument document = QJsonDocument::fromJson(manifest_bytes);
-    if (!document.isObject()) return fail(error, "Storage plugin signature manifest is invalid JSON.");
-    const QJsonObject manifest = document.object();
-    const std::string algorithm =
-        TextEncoding::to_lower_ascii(TextEncoding::trim_ascii(string_value(manifest, "algorithm")));
-    const std::string key_id = TextEncoding::trim_ascii(string_value(manifest, "key_id"));
-    if (algorithm != "ed25519" || key_id.empty()) {
-        return fail(error, "Storage plugin signature manifest has unsupported metadata.");
-    }
-    const StoragePluginPackagePublicKey* key = nullptr;
-    for (const auto& candidate : trusted_keys) {
-        if (candidate.key_id == key_id) {
-            key = &candidate;
-            break;
-        }
-    }
-    if (!key) return fail(error, "Storage plugin package was signed by an untrusted key.");
-    if (!verify_ed25519_signature(manifest_bytes, *signature, *key)) {
-        return fail(error, "Storage plugin package signature verification failed.");
-    }
-    const QJsonValue files = manifest.value(QLatin1String("files"));
-    if (!files.isArray() || files.toArray().isEmpty()) {
-        return fail(error, "Storage plugin signature manifest contains no file hashes.");
-    }
+    const auto manifest = PluginSignatureManifest::read(root, trusted_keys, kTexts, error);
+    if (!manifest) return false;
     std::map<std::string, std::string> recorded;
-    for (const QJsonValue& element : files.toArray()) {
+    for (const QJsonValue& element : manifest->files) {
         const QJsonObject entry = element.toObject();
         const auto path = StoragePluginPackagePaths::safe_relative_package_path(
-            TextEncoding::trim_ascii(string_value(entry, "path")));
-        const auto digest = normalized_digest(string_value(entry, "sha256"));
+            TextEncoding::trim_ascii(PluginSignatureManifest::string_value(entry, "path")));
+        const auto digest =
+            PluginSignatureManifest::normalized_digest(PluginSignatureManifest::string_value(entry, "sha256"));
         if (!path || !digest) {
             return fail(error, "Storage plugin signature manifest contains an invalid file hash entry.");
         }
@@ -189,7 +140,7 @@ bool verify_storage_plugin_package(const fs::path& root, const std::vector<Stora
         }
     }
     if (verification) {
-        verification->signer_key_id = key_id;
+        verification->signer_key_id = manifest->key_id;
         verification->signed_paths.clear();
         for (const auto& [path, digest] : recorded) verification->signed_paths.insert(path);
         verification->manifest_bytes = std::move(signed_manifest);

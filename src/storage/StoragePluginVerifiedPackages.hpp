@@ -1,8 +1,8 @@
 #pragma once
 
+#include "plugin_packages/PluginPackageStamp.hpp"
 #include "storage/StoragePluginManifest.hpp"
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -18,16 +18,7 @@
 // before its program may start. Thread-safe.
 class StoragePluginVerifiedPackages {
 public:
-    struct Stamp {
-        std::string path;
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::uint32_t mode = 0;
-        std::int64_t size = 0;
-        std::int64_t modified_ns = 0;
-        std::int64_t changed_ns = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = PluginPackageStamp;
     using Stamps = std::vector<Stamp>;
 
     // The folder and every entry below it (links not followed); nothing

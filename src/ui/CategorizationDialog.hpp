@@ -181,6 +181,12 @@ public:
     void populate_model();
     void apply_category_visibility();
     void apply_subcategory_visibility();
+    // A row whose file a checked rename-only box (pictures or documents)
+    // covers, so its labels are put aside.
+    bool row_covered_by_rename_only(int row) const;
+    // Whether the label columns still matter: always, unless a rename-only
+    // box is checked and no row it leaves alone carries a category.
+    bool labels_still_needed() const;
     void update_rename_only_checkbox_state();
     void update_subcategory_checkbox_state();
     void on_rename_images_only_toggled(bool checked);

@@ -258,6 +258,22 @@ void stash_or_restore(QStandardItem* item, int stash_role, bool blank)
 
 } // namespace
 
+bool CategorizationDialog::row_covered_by_rename_only(int row) const
+{
+    const bool pictures = rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked();
+    const bool documents = rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked();
+    return (pictures && row_is_supported_image(row)) || (documents && row_is_supported_document(row));
+}
+
+bool CategorizationDialog::labels_still_needed() const
+{
+    const bool pictures = rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked();
+    const bool documents = rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked();
+    if (!(pictures || documents) || model == nullptr) return true;
+    return category_still_needed(*model, kRoleStashedCategory,
+                                 [this](int row) { return row_covered_by_rename_only(row); });
+}
+
 void CategorizationDialog::apply_category_visibility()
 {
     if (table_view == nullptr) return;
@@ -267,20 +283,12 @@ void CategorizationDialog::apply_category_visibility()
         if (bulk_edit_button != nullptr) bulk_edit_button->setEnabled(false);
         return;
     }
-    const bool pictures = rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked();
-    const bool documents = rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked();
-    const auto affected = [&](int row) {
-        return (pictures && row_is_supported_image(row)) || (documents && row_is_supported_document(row));
-    };
-    bool needed = true;
-    if ((pictures || documents) && model != nullptr) {
-        needed = category_still_needed(*model, kRoleStashedCategory, affected);
-    }
+    const bool needed = labels_still_needed();
     table_view->setColumnHidden(kColumnCategory, !needed);
     if (bulk_edit_button != nullptr) bulk_edit_button->setEnabled(needed);
     if (model == nullptr) return;
     for (int row = 0; row < model->rowCount(); ++row) {
-        stash_or_restore(model->item(row, kColumnCategory), kRoleStashedCategory, needed && affected(row));
+        stash_or_restore(model->item(row, kColumnCategory), kRoleStashedCategory, needed && row_covered_by_rename_only(row));
     }
 }
 
@@ -293,21 +301,13 @@ void CategorizationDialog::apply_subcategory_visibility()
         table_view->setColumnHidden(kColumnDestination, false);
         return;
     }
-    const bool pictures = rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked();
-    const bool documents = rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked();
-    const auto affected = [&](int row) {
-        return (pictures && row_is_supported_image(row)) || (documents && row_is_supported_document(row));
-    };
-    bool needed = true;
-    if ((pictures || documents) && model != nullptr) {
-        needed = category_still_needed(*model, kRoleStashedCategory, affected);
-    }
+    const bool needed = labels_still_needed();
     table_view->setColumnHidden(kColumnSubcategory, !(show_subcategories && needed));
     table_view->setColumnHidden(kColumnDestination, false);
     if (model == nullptr) return;
     for (int row = 0; row < model->rowCount(); ++row) {
         stash_or_restore(model->item(row, kColumnSubcategory), kRoleStashedSubcategory,
-                         show_subcategories && needed && affected(row));
+                         show_subcategories && needed && row_covered_by_rename_only(row));
     }
 }
 

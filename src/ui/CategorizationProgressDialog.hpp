@@ -1,19 +1,131 @@
 #pragma once
 
+#include "analysis/AnalysisProgressStageId.hpp"
+#include "analysis/AnalysisProgressStagePlan.hpp"
+#include "records/FileEntry.hpp"
+
 #include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class MainApp;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
 
-// The progress window of a running analysis. Not built yet: an empty
-// dialog that knows its main window and the subcategory flag of the run.
+// The modeless "Analyzing Files" window of a running analysis: one row per
+// file or folder a stage will process, one status column per stage, the
+// active stage and its counts, an activity log and a Stop button. GUI
+// thread only; the run reaches it through the progress controller.
+//
+// Every change costs the same whatever the plan's size: the counts of each
+// stage slot are kept per status and the rows in progress in a set, so the
+// summary and the spinner never walk the whole table.
 class CategorizationProgressDialog : public QDialog {
 public:
-    CategorizationProgressDialog(QWidget* parent, MainApp* main_app, bool show_subcategory_col);
+    enum class ItemStatus : std::int32_t { None = 0, Pending = 1, InProgress = 2, Completed = 3, Skipped = 4 };
+    enum class DisplayType : std::int32_t { Directory = 0, File = 1, Image = 2, Document = 3 };
 
-    MainApp* main_app() const { return main_app_; }
-    bool show_subcategory_column() const { return show_subcategory_col_; }
+    struct StageState {
+        bool enabled = false;
+        std::unordered_set<std::string> item_keys;
+    };
+    struct ItemState {
+        int row = -1;
+        DisplayType display_type = DisplayType::File;
+        std::array<ItemStatus, 3> statuses{ItemStatus::None, ItemStatus::None, ItemStatus::None};
+    };
+
+    // The subcategory flag has no effect on this dialog.
+    CategorizationProgressDialog(QWidget* parent, MainApp* app, bool show_subcategory_col);
+    ~CategorizationProgressDialog() override;
+
+    void show();
+    void hide();
+    void append_text(const std::string& line);
+    void configure_stages(const std::vector<AnalysisProgressStagePlan>& stages);
+    void set_stage_items(AnalysisProgressStageId stage, const std::vector<FileEntry>& items);
+    void set_active_stage(AnalysisProgressStageId stage);
+    void mark_stage_item_pending(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_stage_item_in_progress(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_stage_item_completed(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_stage_item_skipped(AnalysisProgressStageId stage, const FileEntry& item);
+    void request_stop();
+
+    // Read by tests and the screenshots.
+    QTableWidget* table() const;
+    QLabel* summary() const;
+    QLabel* stage_list() const;
+    QPlainTextEdit* log() const;
+    QPushButton* stop() const;
+    bool spinner_running() const;
+    std::optional<AnalysisProgressStageId> current_stage() const { return active_stage; }
+    QString last_announced() const { return last_announcement; }
+
+    static std::string make_item_key(const FileEntry& entry);
+    static int stage_index(AnalysisProgressStageId stage);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    MainApp* main_app_;
-    bool show_subcategory_col_;
+    void setup_ui();
+    void retranslate_ui();
+    void apply_theme_styles();
+    void apply_accessibility_metadata();
+    void announce_accessibility_message(const QString& text);
+    void notify_accessible_text_insert() {}
+    void refresh_spinner();
+    void rebuild_headers();
+    void upsert_item(const FileEntry& entry);
+    ItemState& upsert_stage_item(AnalysisProgressStageId stage, const FileEntry& entry);
+    void ensure_stage_enabled(AnalysisProgressStageId stage);
+    void set_stage_item_status(AnalysisProgressStageId stage, const FileEntry& entry, ItemStatus status);
+    void store_status(ItemState& item, int slot, ItemStatus status);
+    void refresh_row(int row);
+    void refresh_stage_overview();
+    void refresh_summary();
+    bool has_in_progress_item() const;
+    int find_stage_row(AnalysisProgressStageId stage) const;
+    void ensure_row_visible(int row);
+    void update_spinner_timer();
+    QString stage_label(AnalysisProgressStageId stage) const;
+    int column_for_stage(AnalysisProgressStageId stage) const;
+    QString display_type_label(DisplayType type) const;
+    static DisplayType classify_display_type(const FileEntry& entry);
+
+    MainApp* app;
+    QPointer<QLabel> stage_list_label;
+    QPointer<QLabel> summary_label;
+    QPointer<QLabel> log_label;
+    QPointer<QTableWidget> status_table;
+    QPointer<QPlainTextEdit> log_view;
+    QPointer<QPushButton> stop_button;
+    QPointer<QTimer> spinner_timer;
+    std::array<StageState, 3> stages{};
+    std::vector<AnalysisProgressStageId> stage_order;
+    std::optional<AnalysisProgressStageId> active_stage;
+    std::unordered_map<std::string, ItemState> items;
+    int spinner_frame = 0;
+    QString last_announcement;
+    bool applying_theme_styles = false;
+
+    // The item of each row, and per slot the number of items in each status
+    // and the rows pending and in progress.
+    std::vector<const ItemState*> row_items;
+    std::array<std::array<int, 5>, 3> status_counts{};
+    std::array<std::set<int>, 3> pending_rows;
+    std::array<std::set<int>, 3> in_progress_rows;
 };

@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "plugin_packages/PluginSite.hpp"
+#include "ui/BackgroundCatalogRefresh.hpp"
 #include "ui/FolderStructurePluginInstallFlow.hpp"
 #include "ui/FolderStructureUiText.hpp"
 #include "ui/PluginWarningBox.hpp"
@@ -14,14 +15,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <map>
-#include <thread>
 
 namespace {
 
@@ -277,21 +276,7 @@ void FolderStructurePluginDialog::start_catalog_refresh(bool show_errors)
     if (refresh_busy_.exchange(true)) return;
     update_selection_state();
 
-    QPointer<FolderStructurePluginDialog> guard(this);
-    std::thread([manager = manager_, guard, show_errors] {
-        std::string error;
-        const bool success = manager->refresh_remote_catalog(&error);
-        // Posted through the application object, which outlives every
-        // dialog, so a dialog destroyed meanwhile is never the receiver.
-        QCoreApplication* application = QCoreApplication::instance();
-        if (guard.isNull() || application == nullptr) return;
-        QMetaObject::invokeMethod(
-            application,
-            [guard, success, error, show_errors] {
-                if (guard) guard->finish_catalog_refresh(success, error, show_errors);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    BackgroundCatalogRefresh::start(this, manager_, show_errors);
 }
 
 void FolderStructurePluginDialog::finish_catalog_refresh(bool success, const std::string& error, bool show_errors)

@@ -40,6 +40,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
@@ -50,6 +51,8 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <stdexcept>
 
@@ -87,7 +90,33 @@ QString tr_main(const char* text) { return QCoreApplication::translate("MainApp"
 // From the system message catalogue, in the domain the start-up binds.
 std::string invalid_directory_message() { return SystemMessages::invalid_directory_path(); }
 
-std::string normalize_directory_path(std::string text)
+// A failure thrown inside a run, posted to the window at high priority.
+class AnalysisFailureEvent : public QEvent {
+public:
+    static QEvent::Type type_id()
+    {
+        static const auto id = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return id;
+    }
+    AnalysisFailureEvent(std::string message, std::uint64_t generation)
+        : QEvent(type_id()), message(std::move(message)), generation(generation)
+    {
+    }
+    std::string message;
+    std::uint64_t generation;
+};
+const QEvent::Type kAnalysisFailureEventType = AnalysisFailureEvent::type_id();
+
+// The update checkers live until the process ends; the window does not keep them.
+std::vector<std::unique_ptr<Updater>>& running_updaters()
+{
+    static std::vector<std::unique_ptr<Updater>> updaters;
+    return updaters;
+}
+
+} // namespace
+
+std::string MainApp::normalize_directory_path(std::string text)
 {
     const auto blank = [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -108,28 +137,6 @@ std::string normalize_directory_path(std::string text)
     }
     return normal;
 }
-
-// A failure thrown inside a run, posted to the window at high priority.
-class AnalysisFailureEvent : public QEvent {
-public:
-    static QEvent::Type type_id()
-    {
-        static const auto id = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return id;
-    }
-    explicit AnalysisFailureEvent(std::string message) : QEvent(type_id()), message(std::move(message)) {}
-    std::string message;
-};
-const QEvent::Type kAnalysisFailureEventType = AnalysisFailureEvent::type_id();
-
-// The update checkers live until the process ends; the window does not keep them.
-std::vector<std::unique_ptr<Updater>>& running_updaters()
-{
-    static std::vector<std::unique_ptr<Updater>> updaters;
-    return updaters;
-}
-
-} // namespace
 
 MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir, QWidget* parent)
     : QMainWindow(parent),
@@ -201,8 +208,9 @@ MainApp::~MainApp()
 {
     if (depth_validation_cancel) depth_validation_cancel->store(true);
     // The caller should have run shutdown; a run still going is stopped
-    // rather than left to terminate the process.
+    // and joined rather than left to terminate the process.
     if (analysis_thread.joinable()) {
+        window_closing.store(true);
         stop_analysis.store(true);
         join_analysis_thread();
     }
@@ -237,26 +245,35 @@ void MainApp::shutdown()
 
 void MainApp::stop_running_analysis()
 {
-    stop_analysis.store(true);
-    join_analysis_thread();
-    progress_controller.set_dialog(nullptr);
-    if (progress_dialog) {
-        progress_dialog->hide();
-        progress_dialog.reset();
-    }
+    window_closing.store(true);
+    end_run_for_window();
+    close_progress_dialog();
     release_analysis_runtime_lock();
+}
+
+void MainApp::end_run_for_window()
+{
+    if (analysis_thread.joinable()) analysis_ended_by_window = true;
+    stop_analysis.store(true);
+    // An open question is answered as declined.
+    if (active_question_box) active_question_box->done(QMessageBox::Cancel);
+    join_analysis_thread();
 }
 
 void MainApp::join_analysis_thread()
 {
-    if (!analysis_thread.joinable()) return;
-    // The worker may wait in run_on_ui_blocking for this thread; keep serving
-    // posted work until it has ended, so it can reach the stop flag.
+    if (!analysis_thread.joinable() || joining_worker) return;
+    joining_worker = true;
+    // The worker may wait for this thread (its blocking posts return once
+    // stop is set, but a closure may be under way); keep serving posted work
+    // until it has ended, so it can reach the stop flag.
     while (analysis_thread.joinable() && !analysis_worker_finished.load()) {
+        if (active_question_box && stop_analysis.load()) active_question_box->done(QMessageBox::Cancel);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);
     }
-    analysis_thread.join();
+    if (analysis_thread.joinable()) analysis_thread.join();
+    joining_worker = false;
 }
 
 void MainApp::start_analysis_worker(std::function<void()> body)
@@ -568,6 +585,7 @@ void MainApp::release_analysis_runtime_lock()
 void MainApp::close_progress_dialog()
 {
     progress_controller.set_dialog(nullptr);
+    progress_dialog_open.store(false);
     if (progress_dialog) {
         progress_dialog->hide();
         progress_dialog.reset();
@@ -580,19 +598,58 @@ void MainApp::run_on_ui(std::function<void()> closure)
         this, [closure = std::move(closure)] { if (closure) closure(); }, Qt::QueuedConnection);
 }
 
+bool MainApp::blocking_posts_declined() const { return stop_analysis.load() || window_closing.load(); }
+
 void MainApp::run_on_ui_blocking(std::function<void()> closure)
 {
     if (QThread::currentThread() == thread()) {
         if (closure) closure();
         return;
     }
+    // Once stop is set or the window closes, a blocking post returns at once
+    // (declined): the window may be waiting for this very thread to end. A
+    // wait already under way gives up as soon as that happens; the closure
+    // then does not run.
+    if (blocking_posts_declined()) return;
+    struct Handoff {
+        std::mutex mutex;
+        std::condition_variable done_signal;
+        bool done = false;
+        bool abandoned = false;
+    };
+    auto handoff = std::make_shared<Handoff>();
     QMetaObject::invokeMethod(
-        this, [closure = std::move(closure)] { if (closure) closure(); }, Qt::BlockingQueuedConnection);
+        this,
+        [handoff, closure = std::move(closure)] {
+            {
+                std::lock_guard lock(handoff->mutex);
+                if (handoff->abandoned) return;
+            }
+            if (closure) closure();
+            std::lock_guard lock(handoff->mutex);
+            handoff->done = true;
+            handoff->done_signal.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(handoff->mutex);
+    while (!handoff->done) {
+        handoff->done_signal.wait_for(lock, std::chrono::milliseconds(20));
+        if (!handoff->done && blocking_posts_declined()) {
+            handoff->abandoned = true;
+            return;
+        }
+    }
 }
 
 void MainApp::post_analysis_failure(std::string message)
 {
-    QCoreApplication::postEvent(this, new AnalysisFailureEvent(std::move(message)), Qt::HighEventPriority);
+    post_analysis_failure(std::move(message), analysis_generation);
+}
+
+void MainApp::post_analysis_failure(std::string message, std::uint64_t generation)
+{
+    QCoreApplication::postEvent(this, new AnalysisFailureEvent(std::move(message), generation),
+                                Qt::HighEventPriority);
 }
 
 void MainApp::show_error_dialog(const std::string& message) { DialogUtils::show_error_dialog(this, message); }
@@ -615,7 +672,8 @@ std::string MainApp::get_destination_folder_path() const
 bool MainApp::event(QEvent* event)
 {
     if (event->type() == kAnalysisFailureEventType) {
-        handle_analysis_failure(static_cast<AnalysisFailureEvent*>(event)->message);
+        auto* failure = static_cast<AnalysisFailureEvent*>(event);
+        handle_analysis_outcome(failure->generation, {AnalysisRunResult::Status::Failed, failure->message});
         return true;
     }
     return QMainWindow::event(event);

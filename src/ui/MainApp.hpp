@@ -1,6 +1,11 @@
 #pragma once
 
+#include "analysis/AnalysisProgressStageId.hpp"
+#include "analysis/AnalysisProgressStagePlan.hpp"
+#include "analysis/AnalysisRunResult.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
+#include "analysis/AnalysisWorkflowContext.hpp"
+#include "analysis/DefaultImageAnalyzerFactory.hpp"
 #include "records/CategorizedFile.hpp"
 #include "records/FileEntry.hpp"
 #include "records/FileScanOptions.hpp"
@@ -9,6 +14,7 @@
 #include "categorize/ConsistencyPassService.hpp"
 #include "categorize/WhitelistStore.hpp"
 #include "config/Language.hpp"
+#include "config/Settings.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/ExplorerExtensionManager.hpp"
 #include "storage/StoragePluginLoader.hpp"
@@ -26,6 +32,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -43,6 +50,7 @@ struct BackendHardwareSupport;
 class CategorizationDialog;
 class CategorizationProgressDialog;
 class FolderStructurePluginManager;
+class ILLMClient;
 class IStorageProvider;
 class MainWindowStateBinder;
 class MenuMnemonicController;
@@ -63,6 +71,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -120,6 +129,7 @@ public:
     void run_on_ui(std::function<void()> closure);
     void run_on_ui_blocking(std::function<void()> closure);
     void post_analysis_failure(std::string message);
+    void post_analysis_failure(std::string message, std::uint64_t generation);
     // Starts body on analysis_thread. The window's waits for the worker
     // (cancel, close, shutdown) keep serving run_on_ui_blocking until the
     // body has returned, so a worker waiting for the window can still end.
@@ -127,6 +137,45 @@ public:
     void show_error_dialog(const std::string& message);
     std::string get_folder_path() const;
     std::string get_destination_folder_path() const;
+    bool ensure_local_backend_ready(bool local_runtime_needed);
+    std::optional<std::string> analysis_connection_error(const std::function<bool()>& network_check);
+    bool ensure_folder_categorization_style(const std::string& folder);
+    bool acquire_analysis_runtime_lock(const std::string& folder);
+    void perform_analysis();
+    AnalysisWorkflowContext make_analysis_workflow_context();
+    // Throws std::runtime_error with a user-facing message.
+    std::unique_ptr<ILLMClient> make_llm_client();
+    bool should_log_prompts() const;
+    // The three run-time questions; callable from any thread.
+    bool prompt_text_cpu_fallback(const std::string& reason);
+    bool prompt_visual_cpu_fallback(const std::string& reason);
+    bool prompt_continue_without_visual_analysis(const std::string& reason);
+    // Forwarders to the progress controller.
+    void append_progress(const std::string& message);
+    void report_progress(const std::string& message);
+    bool should_show_progress_message_in_dialog(const std::string& message) const;
+    void configure_progress_stages(const std::vector<AnalysisProgressStagePlan>& stages);
+    void set_progress_stage_items(AnalysisProgressStageId stage, const std::vector<FileEntry>& items);
+    void set_progress_active_stage(AnalysisProgressStageId stage);
+    void mark_progress_stage_item_in_progress(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_progress_stage_item_completed(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_progress_stage_item_skipped(AnalysisProgressStageId stage, const FileEntry& item);
+    bool should_abort_analysis() const;
+    // Outcome and results.
+    void handle_no_files_to_sort();
+    void populate_tree_view(const std::vector<CategorizedFile>& files);
+    void show_results_dialog(const std::vector<CategorizedFile>& files);
+    void prune_empty_cached_entries_for(const std::string& folder);
+    void notify_recategorization_reset(const std::vector<CategorizedFile>& files, const std::string& reason);
+    void notify_recategorization_reset(const CategorizedFile& file, const std::string& reason);
+    void log_cached_highlights();
+    void log_pending_queue();
+    void run_consistency_pass();
+    void schedule_destination_depth_validation();
+    bool maybe_show_johnny_decimal_plugin_suggestion(const std::string& folder);
+    // Trims, expands a leading "~", folds dot segments and doubled
+    // separators, and drops trailing separators below the root.
+    static std::string normalize_directory_path(std::string text);
 
     // Filled by the analysis, results and dialog features.
     void handle_analysis_finished();
@@ -407,6 +456,34 @@ public:
     std::unique_ptr<UiTranslator> ui_translator;
     std::unique_ptr<MenuMnemonicController> mnemonic_controller;
     std::unique_ptr<MainWindowStateBinder> state_binder;
+    // 40. What one run works on, taken on the GUI thread at its start: its
+    // own copy of the settings (the window's may change meanwhile), a
+    // categorization service over that copy, and the GUI state the run's
+    // callbacks read. Shared with the worker until it ends.
+    struct AnalysisRun {
+        explicit AnalysisRun(const Settings& window_settings) : settings(window_settings) {}
+        Settings settings;
+        std::unique_ptr<CategorizationService> categorization_service;
+        bool local_llm_selected = false;
+        std::string folder;
+        FileScanOptions scan_options = FileScanOptions::Files;
+        bool log_prompts = false;
+        std::uint64_t generation = 0;
+    };
+    std::shared_ptr<AnalysisRun> current_run;
+    // Counts the runs; an outcome or failure of another run is dropped.
+    std::uint64_t analysis_generation = 0;
+    // The window ended the current run (cancel, close, shutdown): its late
+    // outcome is handled as cancelled and opens no review.
+    bool analysis_ended_by_window = false;
+    std::atomic<bool> window_closing{false};
+    // Read by the worker instead of the dialog pointer.
+    std::atomic<bool> progress_dialog_open{false};
+    QPointer<QMessageBox> active_question_box;
+    // Replaceable for tests: opens the model selection; builds picture
+    // analyzers (empty takes the program's default).
+    std::function<void()> llm_selection_opener;
+    DefaultImageAnalyzerFactory::Factory image_analyzer_factory;
 
 protected:
     bool event(QEvent* event) override;
@@ -416,6 +493,14 @@ protected:
 private:
     void show_analyzing_status();
     void join_analysis_thread();
+    void cancel_analysis();
+    void end_run_for_window();
+    void handle_analysis_outcome(std::uint64_t generation, AnalysisRunResult result);
+    void finish_outcome(bool failed);
+    bool blocking_posts_declined() const;
+    bool ask_question(std::optional<bool>& remembered, int kind, const std::string& reason);
+    std::unique_ptr<ILLMClient> make_llm_client_for(const Settings& run_settings);
+    bool joining_worker = false;
 
     // A rebuild asked for while a run uses the provider; done when it ends.
     bool storage_registry_rebuild_pending = false;

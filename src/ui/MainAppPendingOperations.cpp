@@ -6,12 +6,7 @@
 
 #include "ui/MainAppHelpActions.hpp"
 
-void MainApp::on_analyze_clicked() {}
-void MainApp::handle_analysis_finished() {}
-void MainApp::handle_analysis_cancelled() {}
-void MainApp::handle_analysis_failure(const std::string&) {}
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::show_suitability_benchmark_dialog(bool) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::connect_folder_contents_signals() {}
 void MainApp::refresh_windows_explorer_extension_actions() {}
@@ -21,6 +16,8 @@ void MainApp::open_windows_explorer_extension_activity_window() {}
 void MainApp::initialize_destination_depth_validation() {}
 void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
+void MainApp::schedule_destination_depth_validation() {}
+bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
 void MainApp::schedule_backend_status_probe() {}
 QString MainApp::current_backend_status_text() const { return {}; }
 void MainApp::refresh_category_language_menu() {}

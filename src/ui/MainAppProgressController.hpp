@@ -1,27 +1,59 @@
 #pragma once
 
+#include "analysis/AnalysisProgressStageId.hpp"
+#include "analysis/AnalysisProgressStagePlan.hpp"
+#include "records/FileEntry.hpp"
+
+#include <QPointer>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 class CategorizationProgressDialog;
 
 // Forwards a running analysis' progress from its worker to the progress
-// dialog through the window's two posting functions. Forwarding is not built
-// yet; the controller keeps the dialog and the posting functions.
+// dialog through the window's two posting functions: log lines go through
+// the asynchronous one, everything that changes the stage table through the
+// blocking one (so the table is always at least as far as the run). Each
+// report copies its data into its closure; the closure reads the dialog
+// guard on the window thread, and does nothing once the dialog is detached
+// or gone. Vision diagnostics reach the dialog only when asked for.
 class MainAppProgressController {
 public:
     using Post = std::function<void(std::function<void()>)>;
+    using DialogOperation = std::function<void(CategorizationProgressDialog&)>;
 
     MainAppProgressController(Post post_async, Post post_blocking);
+    MainAppProgressController(const MainAppProgressController&) = delete;
+    MainAppProgressController& operator=(const MainAppProgressController&) = delete;
 
-    // Null detaches the dialog (before it is deleted).
-    void set_dialog(CategorizationProgressDialog* dialog) { dialog_ = dialog; }
-    CategorizationProgressDialog* dialog() const { return dialog_; }
+    // Window thread. Null detaches the dialog (before it is deleted).
+    void set_dialog(CategorizationProgressDialog* dialog);
+    CategorizationProgressDialog* dialog() const;
     void set_show_vision_diagnostics(bool show) { show_vision_diagnostics_ = show; }
     bool show_vision_diagnostics() const { return show_vision_diagnostics_; }
 
+    bool should_show_message_in_dialog(const std::string& message) const;
+    // The batch, runtime and timing lines of the picture analyzer.
+    static bool is_vision_diagnostic(const std::string& message);
+
+    // Any thread.
+    void append_message(const std::string& message) const;
+    void configure_stages(const std::vector<AnalysisProgressStagePlan>& stages) const;
+    void set_stage_items(AnalysisProgressStageId stage, const std::vector<FileEntry>& items) const;
+    void set_active_stage(AnalysisProgressStageId stage) const;
+    void mark_stage_item_in_progress(AnalysisProgressStageId stage, const FileEntry& item) const;
+    void mark_stage_item_completed(AnalysisProgressStageId stage, const FileEntry& item) const;
+    void mark_stage_item_skipped(AnalysisProgressStageId stage, const FileEntry& item) const;
+    void dispatch_async(DialogOperation operation) const;
+    void dispatch_blocking(DialogOperation operation) const;
+
 private:
+    std::function<void()> wrap(DialogOperation operation) const;
+
     Post post_async_;
     Post post_blocking_;
-    CategorizationProgressDialog* dialog_ = nullptr;
+    QPointer<CategorizationProgressDialog> dialog_;
     bool show_vision_diagnostics_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 #include "storage/StoragePluginManager.hpp"
+#include "ui/BackgroundCatalogRefresh.hpp"
 #include "ui/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
@@ -10,12 +11,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <thread>
 
 namespace {
 
@@ -198,21 +196,7 @@ void StoragePluginDialog::start_catalog_refresh(bool show_errors)
     if (refreshing_.exchange(true)) return;
     update_selection_state();
 
-    QPointer<StoragePluginDialog> guard(this);
-    std::thread([manager = manager_, guard, show_errors] {
-        std::string error;
-        const bool success = manager->refresh_remote_catalog(&error);
-        // Posted through the application object, which outlives every
-        // dialog, so a dialog destroyed meanwhile is never the receiver.
-        QCoreApplication* application = QCoreApplication::instance();
-        if (guard.isNull() || application == nullptr) return;
-        QMetaObject::invokeMethod(
-            application,
-            [guard, success, error, show_errors] {
-                if (guard) guard->finish_catalog_refresh(success, error, show_errors);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    BackgroundCatalogRefresh::start(this, manager_, show_errors);
 }
 
 void StoragePluginDialog::finish_catalog_refresh(bool success, const std::string& error, bool show_errors)

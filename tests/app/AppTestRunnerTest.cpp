@@ -1,7 +1,7 @@
 #include "IsolatedTest.hpp"
 
 #include "app/AppTestRunner.hpp"
-#include "app/WhitelistTestFixtures.hpp"
+#include "categorize/WhitelistTestFixtures.hpp"
 #include "config/Utils.hpp"
 
 #include <filesystem>

@@ -70,16 +70,6 @@ QJsonObject read_json(const fs::path& path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-std::string chat_reply(const std::string& content)
-{
-    Json::Value root;
-    root["choices"][0]["message"]["role"] = "assistant";
-    root["choices"][0]["message"]["content"] = content;
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    return Json::writeString(writer, root);
-}
-
 void choose_custom_endpoint(const std::string& base_url, const std::string& model)
 {
     Settings settings;
@@ -121,56 +111,6 @@ void choose_no_model()
     settings.load();
     settings.set_llm_choice(LLMChoice::Unset);
     settings.save();
-}
-
-ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
-{
-    server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
-        const std::size_t ordinal = started_.fetch_add(1) + 1;
-        std::function<void(std::size_t)> hook;
-        {
-            std::lock_guard lock(mutex_);
-            hook = before_answer_;
-        }
-        if (hook) {
-            hook(ordinal);
-        }
-        for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        std::lock_guard lock(mutex_);
-        res.set_content(chat_reply(content_), "application/json");
-    });
-    server_.start();
-}
-
-ScriptedModelEndpoint::~ScriptedModelEndpoint()
-{
-    closing_.store(true);
-    server_.stop();
-}
-
-void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> hook)
-{
-    std::lock_guard lock(mutex_);
-    before_answer_ = std::move(hook);
-}
-
-void ScriptedModelEndpoint::set_content(std::string content)
-{
-    std::lock_guard lock(mutex_);
-    content_ = std::move(content);
-}
-
-std::size_t ScriptedModelEndpoint::chat_requests() const
-{
-    std::size_t count = 0;
-    for (const auto& request : server_.requests()) {
-        if (request.path == "/v1/chat/completions") {
-            ++count;
-        }
-    }
-    return count;
 }
 
 void ensure_core_application()

@@ -5,7 +5,7 @@
 #include "ModalDialogDriver.hpp"
 #include "ScriptedHttpServer.hpp"
 
-#include "app/ApplicationRestart.hpp"
+#include "ui/ApplicationRestart.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "ui/LLMSelectionDialog.hpp"

@@ -1,5 +1,7 @@
 #include "ScreenshotScenes.hpp"
 
+#include "BenchmarkScenes.hpp"
+
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
@@ -9,6 +11,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/CategorizationDialog.hpp"
+#include "ui/CategorizationProgressDialog.hpp"
 #include "ui/CustomApiDialog.hpp"
 #include "ui/CustomLLMDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
@@ -715,6 +718,55 @@ QImage dry_run_preview()
     return dialog.grab().toImage();
 }
 
+// A run of twelve entries in two stages, as the progress dialog shows it
+// half way through the first stage, or with every entry done.
+QImage progress_dialog(bool finished)
+{
+    apply_theme(Theme::Light);
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    std::vector<FileEntry> pictures;
+    const char* names[] = {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg", "IMG_0005.jpg",
+                           "IMG_0006.jpg", "beach.png",    "scan.png",     "receipt.jpg",  "holiday.jpg",
+                           "family.png",   "sunset.jpg"};
+    for (const char* name : names) {
+        pictures.push_back(FileEntry{std::string("/home/user/Pictures/") + name, name, FileType::File});
+    }
+    const std::vector<FileEntry>& all = pictures;
+    dialog.configure_stages({{AnalysisProgressStageId::ImageAnalysis, pictures},
+                             {AnalysisProgressStageId::FindingDestinations, all}});
+    dialog.append_text("[INFO] Analyzing 12 entries in /home/user/Pictures");
+    dialog.append_text("[VISION] Analyzing IMG_0001.jpg");
+    const auto stage = AnalysisProgressStageId::ImageAnalysis;
+    if (finished) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (i == 4) {
+                dialog.mark_stage_item_skipped(stage, pictures[i]);
+            } else {
+                dialog.mark_stage_item_completed(stage, pictures[i]);
+            }
+        }
+        dialog.set_active_stage(AnalysisProgressStageId::FindingDestinations);
+        for (const auto& entry : all) dialog.mark_stage_item_completed(AnalysisProgressStageId::FindingDestinations, entry);
+        dialog.append_text("[DONE] Analysis finished: 12 entries ready for review.");
+    } else {
+        for (int i = 0; i < 4; ++i) dialog.mark_stage_item_completed(stage, pictures[static_cast<std::size_t>(i)]);
+        dialog.mark_stage_item_skipped(stage, pictures[4]);
+        dialog.mark_stage_item_in_progress(stage, pictures[5]);
+        dialog.append_text("[WARN] IMG_0005.jpg could not be decoded; skipped.");
+        dialog.append_text("[VISION] Analyzing IMG_0006.jpg");
+    }
+    dialog.show();
+    settle();
+    const QString expected = finished ? QStringLiteral("Processed 12/12  |  In progress: 0  |  Pending: 0")
+                                      : QStringLiteral("Processed 5/12  |  In progress: 1  |  Pending: 6");
+    if (dialog.summary()->text() != expected) {
+        throw std::runtime_error("unexpected summary: " + dialog.summary()->text().toStdString());
+    }
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
 // A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
 // a duplicate and a malformed item number among sound folders.
 struct ArchiveFixture {
@@ -743,6 +795,34 @@ QImage grab_dialog(FolderStructureInitializerDialog& dialog)
     QImage image = dialog.grab().toImage();
     dialog.hide();
     return image;
+}
+
+QImage main_window_results()
+{
+    WindowFixture fixture(Theme::Light);
+    std::vector<CategorizedFile> files;
+    const struct {
+        const char* name;
+        const char* category;
+        const char* subcategory;
+        FileType type;
+    } rows[] = {{"invoice-0425.pdf", "Finance", "Invoices", FileType::File},
+                {"tax-return-2025.pdf", "Finance", "Taxes", FileType::File},
+                {"boarding-pass.pdf", "Travel", "Flights", FileType::File},
+                {"IMG_0001.jpg", "Photos", "Holidays", FileType::File},
+                {"Old projects", "Archive", "", FileType::Directory}};
+    for (const auto& row : rows) {
+        CategorizedFile file;
+        file.filePath = "/home/user/Downloads";
+        file.fileName = row.name;
+        file.category = row.category;
+        file.subcategory = row.subcategory;
+        file.type = row.type;
+        files.push_back(file);
+    }
+    fixture.window->populate_tree_view(files);
+    settle();
+    return fixture.window->grab().toImage();
 }
 
 QImage folder_structure_starter()
@@ -884,6 +964,9 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
+        {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
+        {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
+        {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
         {QStringLiteral("plugins_folder_structure_installed"),
          [] { return plugins_window(0, "johnny_decimal_support"); }},
         {QStringLiteral("plugins_folder_structure_available"),
@@ -901,6 +984,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
         {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
+        {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},
+        {QStringLiteral("benchmark-running"), [] { return benchmark_window(BenchmarkScene::Running); }},
+        {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
+        {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
     return scenes;

@@ -1,4 +1,4 @@
-#include "app/WhitelistTestFixtures.hpp"
+#include "categorize/WhitelistTestFixtures.hpp"
 
 #include "config/Utils.hpp"
 

@@ -1,7 +1,7 @@
 #include "IsolatedTest.hpp"
-#include "TestApplication.hpp"
+#include "MessageBoxAnswerer.hpp"
 
-#include "app/ApplicationRestart.hpp"
+#include "ui/ApplicationRestart.hpp"
 #include "config/Utils.hpp"
 
 #include <sys/wait.h>
@@ -63,7 +63,6 @@ protected:
     void SetUp() override
     {
         IsolatedTest::SetUp();
-        ensure_core_application();
     }
 };
 
@@ -94,6 +93,8 @@ TEST_F(ApplicationRestartTest, RequestLaunchesTheRememberedCommandLine)
     ApplicationRestart::remember_arguments(3, argv);
     env().set("LLAMA_ARG_DEVICE", "none");
 
+    // Under a widget application the failures are shown in a box.
+    MessageBoxAnswerer answerer;
     ApplicationRestart::LaunchPlan seen;
     bool quit = false;
     const auto launcher = [&seen](const ApplicationRestart::LaunchPlan& plan, QString&) {
@@ -121,4 +122,7 @@ TEST_F(ApplicationRestartTest, RequestLaunchesTheRememberedCommandLine)
     };
     EXPECT_FALSE(ApplicationRestart::request(nullptr, true, failing, [&quit] { quit = true; }));
     EXPECT_FALSE(quit);
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].text, "The selected model settings could not be saved. The app will stay open.");
+    EXPECT_EQ(answerer.seen[1].text, "Tessary could not restart. Close and reopen it manually.");
 }

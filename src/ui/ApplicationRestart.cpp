@@ -1,4 +1,4 @@
-#include "app/ApplicationRestart.hpp"
+#include "ui/ApplicationRestart.hpp"
 
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"

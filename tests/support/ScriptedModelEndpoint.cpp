@@ -1,0 +1,73 @@
+#include "ScriptedModelEndpoint.hpp"
+
+#include <json/json.h>
+
+#include <chrono>
+#include <thread>
+
+namespace tessary::test {
+
+std::string chat_reply(const std::string& content)
+{
+    Json::Value root;
+    root["choices"][0]["message"]["role"] = "assistant";
+    root["choices"][0]["message"]["content"] = content;
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, root);
+}
+
+ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
+{
+    server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+        const std::size_t ordinal = started_.fetch_add(1) + 1;
+        std::function<void(std::size_t)> hook;
+        {
+            std::lock_guard lock(mutex_);
+            hook = before_answer_;
+        }
+        if (hook) {
+            hook(ordinal);
+        }
+        for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        while (hold_forever_.load() && !closing_.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::lock_guard lock(mutex_);
+        res.set_content(chat_reply(content_), "application/json");
+    });
+    server_.start();
+}
+
+ScriptedModelEndpoint::~ScriptedModelEndpoint()
+{
+    closing_.store(true);
+    server_.stop();
+}
+
+void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> hook)
+{
+    std::lock_guard lock(mutex_);
+    before_answer_ = std::move(hook);
+}
+
+void ScriptedModelEndpoint::set_content(std::string content)
+{
+    std::lock_guard lock(mutex_);
+    content_ = std::move(content);
+}
+
+std::size_t ScriptedModelEndpoint::chat_requests() const
+{
+    std::size_t count = 0;
+    for (const auto& request : server_.requests()) {
+        if (request.path == "/v1/chat/completions") {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace tessary::test
