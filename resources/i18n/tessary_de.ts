@@ -101,6 +101,78 @@
         <source>Manage local backends...</source>
         <translation>Lokale Backends verwalten...</translation>
     </message>
+    <message>
+        <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
+        <translation>Änderungen werden nach einem Neustart wirksam. Modelldateien bleiben erhalten. Solange GPU-Backends installiert sind, wird das CPU-Backend als Rückfallebene benötigt.</translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation>Backend</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation>Installieren...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Recheck hardware</source>
+        <translation>Hardware erneut prüfen</translation>
+    </message>
+    <message>
+        <source>Cancel pending changes</source>
+        <translation>Ausstehende Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Removal pending</source>
+        <translation>Entfernung ausstehend</translation>
+    </message>
+    <message>
+        <source>Installation pending</source>
+        <translation>Installation ausstehend</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation>Nicht installiert</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Not supported on this computer</source>
+        <translation>Auf diesem Computer nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Reinstall...</source>
+        <translation>Neu installieren...</translation>
+    </message>
+    <message>
+        <source>Remove all backends?</source>
+        <translation>Alle Backends entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation>%1 entfernen?</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -119,6 +191,54 @@
     <message>
         <source>Restart later</source>
         <translation>Später neu starten</translation>
+    </message>
+    <message>
+        <source>CPU only</source>
+        <translation>Nur CPU</translation>
+    </message>
+    <message>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation>Die Backend-Änderungen sind bereit. Starten Sie Tessary neu, um sie anzuwenden.</translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
+        <translation>Systemkompatibilität wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
+        <translation>Installieren Sie ein Backend, um lokale Text- und Bildmodelle auf diesem Computer auszuführen. Modelldateien werden separat heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Download and install</source>
+        <translation>Herunterladen und installieren</translation>
+    </message>
+    <message>
+        <source>Install from ZIP...</source>
+        <translation>Aus ZIP installieren...</translation>
+    </message>
+    <message>
+        <source>Runs on the CPU. Smallest download.</source>
+        <translation>Läuft auf der CPU. Kleinster Download.</translation>
+    </message>
+    <message>
+        <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
+        <translation>Verwendet das ausgewählte GPU-Backend und enthält ein separates CPU-Backend als Rückfallebene.</translation>
+    </message>
+    <message>
+        <source>Installed size %1</source>
+        <translation>Installierte Größe %1</translation>
+    </message>
+    <message>
+        <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
+        <translation>Verwenden Sie eine HTTPS-Downloadquelle oder installieren Sie ein passendes ZIP-Paket.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1</source>
+        <translation>Heruntergeladen: %1</translation>
+    </message>
+    <message>
+        <source>Verifying and installing...</source>
+        <translation>Wird geprüft und installiert...</translation>
     </message>
 </context>
 <context>
@@ -705,6 +825,22 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
 <context>
     <name>LLMSelectionDialog</name>
     <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation>Download erforderlich.</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation>Download abgebrochen.</translation>
+    </message>
+    <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
@@ -789,20 +925,8 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <translation>Modell bereit.</translation>
     </message>
     <message>
-        <source>Download required.</source>
-        <translation>Download erforderlich.</translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation>Wird heruntergeladen…</translation>
-    </message>
-    <message>
         <source>Download complete.</source>
         <translation>Download abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Download cancelled.</source>
-        <translation>Download abgebrochen.</translation>
     </message>
     <message>
         <source>Download error: %1</source>

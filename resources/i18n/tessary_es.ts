@@ -101,6 +101,78 @@
         <source>Manage local backends...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recheck hardware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel pending changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removal pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installation pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not supported on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstall...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all backends?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -118,6 +190,54 @@
     </message>
     <message>
         <source>Restart later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backend changes are ready. Restart Tessary to apply them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking system compatibility...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download and install</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install from ZIP...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs on the CPU. Smallest download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed size %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying and installing...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -692,6 +812,22 @@ Select a more specific destination folder or reorganize this branch.</source>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Download</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,19 +912,7 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download required.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Downloading…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

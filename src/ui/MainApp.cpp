@@ -298,11 +298,15 @@ void MainApp::load_settings()
     retranslate_ui();
 }
 
-void MainApp::save_settings()
+bool MainApp::save_settings()
 {
-    if (test_mode) return;
+    if (test_mode) return true;
     state_binder->sync_ui_to_settings();
-    if (!settings.save()) core_logger->error("Could not save settings to '{}'.", settings.get_config_path());
+    if (!settings.save()) {
+        core_logger->error("Could not save settings to '{}'.", settings.get_config_path());
+        return false;
+    }
+    return true;
 }
 
 void MainApp::retranslate_ui()

@@ -101,7 +101,8 @@ public:
     void shutdown();
     void stop_running_analysis();
     void load_settings();
-    void save_settings();
+    // False when writing config.ini failed; true in test mode, which writes nothing.
+    bool save_settings();
     void retranslate_ui();
     void update_settings_action_states();
     void apply_theme_styles();

@@ -41,7 +41,6 @@ void MainApp::focus_file_explorer_on_path(const QString&) {}
 void MainApp::undo_last_run() {}
 void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
-void MainApp::show_backend_management_dialog() {}
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }

@@ -1005,7 +1005,7 @@ QImage custom_api_editor()
 
 std::vector<Scene> all_scenes()
 {
-    return {
+    std::vector<Scene> scenes{
         {QStringLiteral("main_window_light"), [] { return main_window(Theme::Light); }},
         {QStringLiteral("main_window_dark"), [] { return main_window(Theme::Dark); }},
         {QStringLiteral("main_window_alt_held"), [] { return main_window_alt_held(); }},
@@ -1071,6 +1071,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
         {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
+    for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
+    return scenes;
 }
 
 } // namespace tessary::screenshots

@@ -17,6 +17,8 @@ struct Scene {
 
 // Every scene, in the order they are written. Later windows add theirs here.
 std::vector<Scene> all_scenes();
+// The runtime setup and management dialogs.
+std::vector<Scene> backend_scenes();
 
 // The two fixed palettes the scenes are painted with.
 enum class Theme { Light, Dark };
