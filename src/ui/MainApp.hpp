@@ -500,6 +500,9 @@ private:
     bool blocking_posts_declined() const;
     bool ask_question(std::optional<bool>& remembered, int kind, const std::string& reason);
     std::unique_ptr<ILLMClient> make_llm_client_for(const Settings& run_settings);
+    // The window's model client outside an analysis run: no status lines,
+    // questions or stop of a run. Callable from any thread.
+    static std::unique_ptr<ILLMClient> make_plain_llm_client(const Settings& client_settings);
     bool joining_worker = false;
 
     // A rebuild asked for while a run uses the provider; done when it ends.

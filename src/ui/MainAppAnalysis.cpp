@@ -365,6 +365,17 @@ AnalysisWorkflowContext MainApp::make_analysis_workflow_context()
 
 // --- The model client factory ----------------------------------------------------
 
+namespace {
+
+// The window names one cause for both: the choice's files are not set up.
+LlmClientFactory::Texts window_client_texts()
+{
+    const std::string missing = "Required environment variable for selected model is not set";
+    return {.unset_choice = missing, .missing_model_path = missing};
+}
+
+} // namespace
+
 std::unique_ptr<ILLMClient> MainApp::make_llm_client()
 {
     auto client = make_llm_client_for(settings);
@@ -380,11 +391,14 @@ std::unique_ptr<ILLMClient> MainApp::make_llm_client_for(const Settings& run_set
     hooks.status_reported = [this] { run_on_ui([this] { refresh_backend_status_label(); }); };
     hooks.stop_requested = [this] { return stop_analysis.load(std::memory_order_acquire); };
     hooks.translate = [](const char* text) { return to_utf8(tr_main(text)); };
-    const std::string missing = "Required environment variable for selected model is not set";
-    auto client = LlmClientFactory::create(run_settings, {.unset_choice = missing, .missing_model_path = missing},
-                                           hooks);
+    auto client = LlmClientFactory::create(run_settings, window_client_texts(), hooks);
     run_on_ui([this] { refresh_backend_status_label(); });
     return client;
+}
+
+std::unique_ptr<ILLMClient> MainApp::make_plain_llm_client(const Settings& client_settings)
+{
+    return LlmClientFactory::create(client_settings, window_client_texts(), {});
 }
 
 bool MainApp::should_log_prompts() const { return development_mode && development_prompt_logging; }

@@ -3,7 +3,6 @@
 #include "ui/MainApp.hpp"
 
 #include "config/Settings.hpp"
-#include "analysis/LlmClientFactory.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "llm/CategoryLanguagesByModel.hpp"
@@ -44,11 +43,7 @@ void MainApp::show_folder_structure_initializer_dialog()
     // option changes in the window never race it.
     // It is no analysis run: no status lines, questions or stop of a run.
     auto translation_settings = std::make_shared<Settings>(settings);
-    options.client_factory = [translation_settings] {
-        const std::string missing = "Required environment variable for selected model is not set";
-        return LlmClientFactory::create(*translation_settings, {.unset_choice = missing, .missing_model_path = missing},
-                                        {});
-    };
+    options.client_factory = [translation_settings] { return make_plain_llm_client(*translation_settings); };
     options.runtime_lock_directory = Utils::path_to_utf8(Utils::utf8_to_path(data_dir) / "runtime");
 
     FolderStructureInitializerDialog dialog(Utils::utf8_to_path(initial.toUtf8().toStdString()), std::move(profiles),
