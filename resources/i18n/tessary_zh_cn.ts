@@ -406,11 +406,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation>自动选择有效的重命名建议。同时需要整理的项目，只有在开启自动选择整理建议时才会被选中。选择“%1”之前请检查您的选择。</translation>
+        <translation>自动选择有效的重命名建议。同时需要整理的项目，只有在开启自动选择整理建议时才会被选中。选择“%1”之前请审阅您的选择。</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation>自动选择有效的整理建议。同时需要重命名的项目，只有在开启自动选择重命名建议时才会被选中。选择“%1”之前请检查您的选择。</translation>
+        <translation>自动选择有效的整理建议。同时需要重命名的项目，只有在开启自动选择重命名建议时才会被选中。选择“%1”之前请审阅您的选择。</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
