@@ -394,7 +394,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation>이 변경 취소</translation>
+        <translation>이 변경 되돌리기</translation>
     </message>
     <message>
         <source>Close</source>
@@ -602,7 +602,7 @@ This cannot be undone.</source>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation>이 연결을 이미지 분석에 선택하면 검색한 이미지가 처리를 위해 구성된 API 서버로 전송됩니다.
+        <translation>이 연결을 이미지 분석에 선택하면 스캔한 이미지가 구성된 API 서버로 전송되어 처리됩니다.
 
 이 설정을 사용하려면 확인을, 사용하지 않은 상태로 두려면 취소를 클릭하세요.</translation>
     </message>
