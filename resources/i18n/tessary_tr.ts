@@ -406,11 +406,11 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation>Geçerli yeniden adlandırma önerilerini otomatik olarak seçer. Ayrıca sıralanması gereken öğeler yalnızca otomatik sıralama seçimi açıkken seçilir. %1 seçeneğini seçmeden önce seçimlerinizi gözden geçirin.</translation>
+        <translation>Geçerli yeniden adlandırma önerilerini otomatik olarak seçer. Sıralanması da gereken öğeler yalnızca otomatik sıralama seçimi açıkken seçilir. %1 seçeneğini seçmeden önce seçimlerinizi gözden geçirin.</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation>Geçerli sıralama önerilerini otomatik olarak seçer. Ayrıca yeniden adlandırılması gereken öğeler yalnızca otomatik yeniden adlandırma seçimi açıkken seçilir. %1 seçeneğini seçmeden önce seçimlerinizi gözden geçirin.</translation>
+        <translation>Geçerli sıralama önerilerini otomatik olarak seçer. Yeniden adlandırılması da gereken öğeler yalnızca otomatik yeniden adlandırma seçimi açıkken seçilir. %1 seçeneğini seçmeden önce seçimlerinizi gözden geçirin.</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
@@ -3155,7 +3155,7 @@ Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation>Sıralanan dosya ve klasörlerin nereye gideceğini seçin. Analiz ettiğiniz klasörün içinde sıralamak için boş bırakın. Yalnızca yeniden adlandırma dosyaları taşımaz.</translation>
+        <translation>Sıralanan dosya ve klasörlerin nereye gideceğini seçin. Analiz ettiğiniz klasörün içinde sıralamak için boş bırakın. Yalnızca yeniden adlandırma yapmak dosyaları taşımaz.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
