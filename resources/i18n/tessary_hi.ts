@@ -406,11 +406,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation>मान्य नाम बदलने के सुझाव अपने-आप चुनता है। जिन आइटम को व्यवस्थित भी करना है, वे तभी चुने जाते हैं जब व्यवस्थित करने के सुझावों का स्वचालित चयन चालू हो। %1 चुनने से पहले अपने चयन की समीक्षा करें।</translation>
+        <translation>नाम बदलने के मान्य सुझाव अपने-आप चुनता है। जिन आइटम को व्यवस्थित भी करना है, वे तभी चुने जाते हैं जब व्यवस्थित करने के सुझावों का स्वचालित चयन चालू हो। %1 चुनने से पहले अपने चयन की समीक्षा करें।</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation>मान्य व्यवस्थित करने के सुझाव अपने-आप चुनता है। जिन आइटम का नाम भी बदलना है, वे तभी चुने जाते हैं जब नाम बदलने के सुझावों का स्वचालित चयन चालू हो। %1 चुनने से पहले अपने चयन की समीक्षा करें।</translation>
+        <translation>व्यवस्थित करने के मान्य सुझाव अपने-आप चुनता है। जिन आइटम का नाम भी बदलना है, वे तभी चुने जाते हैं जब नाम बदलने के सुझावों का स्वचालित चयन चालू हो। %1 चुनने से पहले अपने चयन की समीक्षा करें।</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
@@ -602,7 +602,7 @@ This cannot be undone.</source>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation>जब यह कनेक्शन छवि विश्लेषण के लिए चुना जाता है, तो स्कैन की गई छवियाँ संसाधन के लिए कॉन्फ़िगर किए गए API सर्वर पर भेजी जाएँगी।
+        <translation>जब यह कनेक्शन छवि विश्लेषण के लिए चुना जाता है, तो स्कैन की गई छवियाँ प्रोसेसिंग के लिए कॉन्फ़िगर किए गए API सर्वर पर भेजी जाएँगी।
 
 यह सेटिंग सक्षम करने के लिए ठीक है पर, या इसे अक्षम रखने के लिए रद्द करें पर क्लिक करें।</translation>
     </message>
