@@ -101,7 +101,7 @@ protected:
     // installs the language's ones; the windows retranslate afterwards.
     void switch_to(Language language)
     {
-        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), language);
+        switch_interface_language(language);
         QCoreApplication::removeTranslator(&recorder);
         QCoreApplication::installTranslator(&recorder);
         settle();

@@ -341,6 +341,11 @@ Language language_of_code(const QString& code) { return languageFromString(code)
 void switch_interface_language(Language language)
 {
     TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), language);
+    // Without its catalogue the manager stays in English, and every check
+    // would pass on the English texts.
+    if (TranslationManager::instance().current_language() != language) {
+        throw std::runtime_error("the catalogue of " + languageToString(language) + " did not load");
+    }
     settle();
 }
 
