@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -276,12 +277,14 @@ TEST_F(MainAppAnalysisTest, TheTextModelQuestionIsAskedOnceAndItsCancelStopsTheR
 {
     MainApp& w = open();
     MessageBoxAnswerer answerer({"Cancel"});
-    std::vector<bool> answers;
+    std::vector<bool> answers; // the asker's until it has ended
+    std::atomic<bool> asked{false};
     std::thread asker([&] {
         answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
         answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
+        asked.store(true);
     });
-    ASSERT_TRUE(wait_for([&] { return answers.size() == 2; }));
+    ASSERT_TRUE(wait_for([&] { return asked.load(); }));
     asker.join();
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     ASSERT_EQ(answerer.seen.size(), 1u);
