@@ -366,7 +366,7 @@ Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation>Sélectionner la surbrillance</translation>
+        <translation>Sélectionner les éléments en surbrillance</translation>
     </message>
     <message>
         <source>Edit selected...</source>
@@ -998,7 +998,7 @@ Status: %4%5
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation>Dossiers polyvalents pour les téléchargements, regroupés par type de fichier et usage courant.</translation>
+        <translation>Dossiers polyvalents pour le dossier Téléchargements, regroupés par type de fichier et usage courant.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>

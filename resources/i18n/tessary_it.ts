@@ -998,7 +998,7 @@ Stato: %4%5
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation>Cartelle generiche per i download, raggruppate per tipo di file e uso comune.</translation>
+        <translation>Cartelle di uso generale per la cartella Download, raggruppate per tipo di file e uso comune.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
