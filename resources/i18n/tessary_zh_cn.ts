@@ -1770,6 +1770,50 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 将重新分类：%2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>测试模式</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>已有分析正在运行。请先停止它，再启动测试预设。</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>运行大型白名单 LLM 测试？</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>这将配置一个临时的大型白名单，创建示例文件，并使用当前所选的真实 LLM 运行正常的分析流程。</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>此示例文件夹以前缓存的结果将被清除，以便重新调用 LLM。
+
+示例文件夹为：
+%1
+
+预期的大类：
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>运行测试</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>无法清除大型白名单测试预设以前缓存的结果。</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>正在运行大型白名单 LLM 测试…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
