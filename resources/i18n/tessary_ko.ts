@@ -1770,6 +1770,50 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1이(가) 다시 분류됩니다: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>테스트 모드</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>분석이 이미 실행 중입니다. 테스트 프리셋을 시작하기 전에 중지하세요.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>대규모 허용 목록 LLM 테스트를 실행하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>임시 대규모 허용 목록을 구성하고 샘플 파일을 만든 다음, 현재 선택한 실제 LLM으로 일반 분석 과정을 실행합니다.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>LLM이 다시 호출되도록 이 샘플 폴더의 이전 캐시 결과가 지워집니다.
+
+샘플 폴더:
+%1
+
+예상되는 큰 카테고리:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>테스트 실행</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>대규모 허용 목록 테스트 프리셋의 이전 캐시 결과를 지울 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>대규모 허용 목록 LLM 테스트 실행 중…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
