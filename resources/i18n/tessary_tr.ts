@@ -1770,6 +1770,50 @@ Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 yeniden kategorilendirilecek: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Test modu</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Zaten bir analiz çalışıyor. Bir test ön ayarını başlatmadan önce onu durdurun.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Büyük beyaz liste LLM testi çalıştırılsın mı?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Bu işlem geçici bir büyük beyaz liste yapılandırır, örnek dosyalar oluşturur ve normal analiz akışını şu anda seçili gerçek LLM ile çalıştırır.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>LLM&apos;nin yeniden çağrılması için bu örnek klasörün önbellekteki önceki sonuçları temizlenecek.
+
+Örnek klasör:
+%1
+
+Beklenen genel kategoriler:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Testi çalıştır</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Büyük beyaz liste test ön ayarının önbellekteki önceki sonuçları temizlenemedi.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Büyük beyaz liste LLM testi çalıştırılıyor…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
