@@ -1770,6 +1770,50 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 का फिर से वर्गीकरण होगा: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>परीक्षण मोड</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>एक विश्लेषण पहले से चल रहा है। परीक्षण प्रीसेट शुरू करने से पहले उसे रोकें।</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>बड़ी अनुमत सूची वाला LLM परीक्षण चलाएँ?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>यह एक अस्थायी बड़ी अनुमत सूची कॉन्फ़िगर करेगा, नमूना फ़ाइलें बनाएगा, और वर्तमान में चुने गए वास्तविक LLM के साथ सामान्य विश्लेषण प्रक्रिया चलाएगा।</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>इस नमूना फ़ोल्डर के पिछले कैश किए गए परिणाम साफ़ किए जाएँगे ताकि LLM को फिर से बुलाया जाए।
+
+नमूना फ़ोल्डर है:
+%1
+
+अपेक्षित व्यापक श्रेणियाँ:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>परीक्षण चलाएँ</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>बड़ी अनुमत सूची परीक्षण प्रीसेट के पिछले कैश किए गए परिणाम साफ़ नहीं किए जा सके।</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>बड़ी अनुमत सूची वाला LLM परीक्षण चल रहा है…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
