@@ -504,7 +504,7 @@ Ekki er hægt að afturkalla þetta.</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation>Tessary-skrá</translation>
+        <translation>Tessary-vörulisti</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
@@ -556,7 +556,7 @@ Ekki er hægt að afturkalla þetta.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation>Skráð í viðbótaskrá Tessary.</translation>
+        <translation>Skráð í viðbótalista Tessary.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
@@ -584,7 +584,7 @@ Ekki er hægt að afturkalla þetta.</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation>Þessi viðbót er skráð í skrá þjónsins, en ekki er enn hægt að sækja pakkann þaðan.</translation>
+        <translation>Þessi viðbót er skráð í vörulista þjónsins, en ekki er enn hægt að sækja pakkann þaðan.</translation>
     </message>
     <message>
         <source>%1 %2
