@@ -2204,7 +2204,7 @@ Veldu nákvæmari markmöppu eða endurskipuleggðu þessa grein.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation>Velja…</translation>
+        <translation>Fletta…</translation>
     </message>
     <message>
         <source>Destination:</source>
