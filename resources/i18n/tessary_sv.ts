@@ -477,183 +477,185 @@ Detta kan inte ångras.</translation>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitetslogg</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyserar filer</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentanalys</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker mål</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanalys</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågår</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbetade %1/%2  |  Pågår: %3  |  Väntar: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppades över</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Steg %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa analysen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Analysen stoppas när det aktuella objektet har bearbetats.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckel (valfritt)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas-URL eller slutpunkt</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget OpenAI-kompatibelt API</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsnamn</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en bas-URL (till exempel %1) eller en fullständig /chat/completions-slutpunkt.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör den här anslutningen tillgänglig i väljaren för visuella modeller. Bildinnehållet skickas till den valda servern.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka bilder till servern?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här servern nås via okrypterad http: API-nyckeln skickas okrypterad. Använd https för en server på en annan dator.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell med bildförståelse</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>När den här anslutningen är vald för bildanalys skickas de genomsökta bilderna till den konfigurerade API-servern för bearbetning.
+
+Klicka på OK för att aktivera inställningen eller på Avbryt för att låta den vara avaktiverad.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen lokal LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivning</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsnamn</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>GGUF-modeller (*.gguf);;Alla filer (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMProj-fil (.gguf, valfritt)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellfil (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valfritt, gör att modellen kan användas för bildanalys</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj MMProj-fil (.gguf)</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj modell (.gguf)</translation>
     </message>
 </context>
 <context>
@@ -679,151 +681,151 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kommer senare)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tillägg)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivindex</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Område:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera ett befintligt Johnny.Decimal-arkiv efter dubblerade ID:n, felaktiga nummer, mappar utanför intervallen och saknad struktur för områden och kategorier.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en målmapp.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en tillgänglig mappstruktur.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj målmapp</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj språk för namnen på startmapparna. Översättningen använder den valda LLM:en och ändrar inte ditt kategorispråk.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa Johnny.Decimal-mapp</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa mappstruktur</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa mapp</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mappar skapades. %2 mappar fanns redan.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skapades.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett mappnamn.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn på området.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutför den pågående översättningsbegäran…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapparnas språk:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappstrukturen har skapats</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar som skapas:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-mappen har skapats</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa mapp</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Offerter</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar att skapa.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera index</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera rapport</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök översätta igen</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstruktur</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Översätter mappnamn…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollrapport</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en lättläst karta över Johnny.Decimal-områden, -kategorier och -postmappar i det valda arkivet.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbete</translation>
     </message>
 </context>
 <context>
@@ -992,83 +994,83 @@ Status: %4%5
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar efter medietyp</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänna mappar för Hämtade filer, grupperade efter filtyp och vanlig användning.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-start</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numrerade områden och kategorier för ett arkiv i Johnny.Decimal-stil.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt, områden, resurser och arkiv för personligt kunskapsarbete.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>GTD-arbetsflöde</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar i Getting Things Done-stil för inkorgar, åtgärder, projekt och referensmaterial.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronologiska mappar</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar efter datum. Planeras till en senare version.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kund, projekt, leverans</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsytor för kunder och projekt. Planeras till en senare version.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avdelningsmappar</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affärsinriktade mappar grupperade efter avdelning eller funktion.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuslivscykel</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsflödesmappar grupperade efter gransknings-, förlopps-, godkännande- och arkivstatus.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunskapsbas</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettelkasten-liknande mappar för anteckningar, referenser, ämnen och innehållskartor.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappar med nummerprefix</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkla numeriska prefix för en förutsägbar ordning i alla filhanterare.</translation>
     </message>
 </context>
 <context>
@@ -1383,225 +1385,231 @@ Välj en mer specifik målmapp eller ordna om den här grenen.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>API-anslutningar</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ lokal 7B-modell som följer instruktioner väl. Fungerar bäst med GPU-acceleration.
+Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balanserad lokal modell för kategorisering med lägre maskinvarukrav än 7B-modeller.
+Stöder många språk för kategorisering.
+Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (API-nyckel för OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT använder din API-nyckel och modell.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj LLM-läge</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en nedladdad visuell modell eller en API-anslutning med bildförståelse. Aktivera bildstöd när du lägger till eller redigerar en egen API-anslutning.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj eller lägg till en egen API-slutpunkt.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj eller lägg till en egen modell.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj var nedladdade lokala LLM-filer lagras. Lämna tomt för att använda plattformens standard.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutning: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget API valt.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget OpenAI-kompatibelt API (avancerat)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen lokal LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen modell vald.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Egen: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort eget API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort egen modell</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningar</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din API-nyckel och modell för Gemini för att fortsätta.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din API-nyckel och modell för OpenAI för att fortsätta.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (API-nyckel från Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckel för Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini använder din API-nyckel och modell.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaffa en API-nyckel för Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaffa en API-nyckel för OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mycket träffsäker lokal modell för kategorisering. Passar bäst för sortering i befintliga mappstrukturer.
+Stöder många språk för kategorisering.
+Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller för bildanalys</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Större lokal modell. Långsammare på CPU men presterar mycket bättre med GPU-acceleration.
+Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Äldre modell som behålls för befintliga nedladdningar.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokala LLM:er</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga lokala backends är installerade.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellagring</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nyckel för OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Leverantör</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort &apos;%1&apos; från din lista över egna API:er? Servern påverkas inte.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort &apos;%1&apos; från dina egna LLM:er? Filen på disken raderas inte.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj LLM-läge</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp för modellagring</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera lokala backends...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd Googles Gemini-modeller med din API-nyckel från AI Studio (kräver internet).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd OpenAI-kompatibla slutpunkter som LM Studio eller Ollama (lokalt eller på distans).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en lokal GGUF-modell från din dator.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd standard</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd din egen API-nyckel för OpenAI för att komma åt ChatGPT-modeller (kräver internet).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuell modell</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din nyckel lagras lokalt i konfigurationsfilen på den här enheten.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
@@ -1692,75 +1700,75 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Det tillgängliga GPU-minnet räcker inte för GPU-acceleration. Fortsätter på CPU (långsammare).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] GPU-accelerationen kunde inte initieras. Fortsätter på CPU (långsammare).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen avbröts</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål valt: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den sparade kategoriseringen för den här mappen kunde inte återställas.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappstrukturen har skapats: %1 nya, %2 fanns redan.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll befintlig</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer enhetlig</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer förfinad</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorisera om mappen?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorisera om</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen kategoriserades i läget %1. Vill du kategorisera om den nu i läget %2?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Höjdpunkter bland redan kategoriserade objekt:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Inga filer att kategorisera.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Objekt som väntar på kategorisering:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 kategoriseras om: %2</translation>
     </message>
 </context>
 <context>
