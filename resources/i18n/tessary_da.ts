@@ -477,183 +477,185 @@ Dette kan ikke fortrydes.</translation>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitetslog</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyserer filer</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldført</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentanalyse</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder destinationer</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedanalyse</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Billede</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>I gang</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandlet %1/%2  |  I gang: %3  |  Venter: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprunget over</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trin %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop analysen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Analysen stopper, når det aktuelle element er behandlet.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøgle (valgfri)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis-URL eller slutpunkt</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret OpenAI-kompatibel API</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsnavn</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv en basis-URL (for eksempel %1) eller et komplet /chat/completions-slutpunkt.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør denne forbindelse tilgængelig i vælgeren af visuelle modeller. Billedindhold sendes til den valgte server.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Send billeder til serveren?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne server nås via ukrypteret http: API-nøglen sendes ukrypteret. Brug https til en server på en anden computer.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model med billedforståelse</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Når denne forbindelse er valgt til billedanalyse, sendes de scannede billeder til den konfigurerede API-server til behandling.
+
+Klik på OK for at slå denne indstilling til, eller på Annuller for at lade den være slået fra.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>f.eks. %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>f.eks. llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret lokal LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Visningsnavn</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>GGUF-modeller (*.gguf);;Alle filer (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMProj-fil (.gguf, valgfri)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelfil (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgfri, gør denne model brugbar til billedanalyse</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg MMProj-fil (.gguf)</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg model (.gguf)</translation>
     </message>
 </context>
 <context>
@@ -679,151 +681,151 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kommer senere)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (plugin)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivindeks</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Område:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér et eksisterende Johnny.Decimal-arkiv for dobbelte id&apos;er, ugyldige numre, mapper uden for intervallerne og manglende struktur for områder og kategorier.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en destinationsmappe.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en tilgængelig mappestruktur.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg destinationsmappe</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg sproget for navnene på startmapperne. Oversættelsen bruger den valgte LLM og ændrer ikke dit kategorisprog.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret Johnny.Decimal-mappe</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret mappestruktur</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret mappe</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mapper oprettet. %2 mapper fandtes allerede.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oprettet.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv et mappenavn.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv et navn på området.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslutter den igangværende oversættelsesanmodning…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappernes sprog:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappestruktur oprettet</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper, der oprettes:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-mappe oprettet</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste mappe</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbud</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar til oprettelse.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater indeks</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdater rapport</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv oversættelsen igen</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Startstruktur</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oversætter mappenavne…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolrapport</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis et overskueligt kort over Johnny.Decimal-områder, -kategorier og -elementmapper i det valgte arkiv.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejde</translation>
     </message>
 </context>
 <context>
@@ -992,83 +994,83 @@ Status: %4%5
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper efter medietype</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelle mapper til Overførsler, grupperet efter filtype og almindelig brug.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-start</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummererede områder og kategorier til et arkiv i Johnny.Decimal-stil.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekter, områder, ressourcer og arkiver til personligt vidensarbejde.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>GTD-arbejdsgang</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper i Getting Things Done-stil til indbakker, handlinger, projekter og referencer.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Kronologiske mapper</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper efter dato. Planlagt til en senere version.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde, projekt, leverance</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsområder til kunder og projekter. Planlagt til en senere version.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdelingsmapper</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forretningsorienterede mapper grupperet efter afdeling eller funktion.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuslivscyklus</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbejdsgangsmapper grupperet efter gennemsyns-, fremdrifts-, godkendelses- og arkivstatus.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidensbase</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettelkasten-lignende mapper til noter, referencer, emner og indholdskort.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper med nummerpræfiks</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkle talpræfikser for en forudsigelig rækkefølge i enhver filhåndtering.</translation>
     </message>
 </context>
 <context>
@@ -1383,225 +1385,231 @@ Vælg en mere specifik destinationsmappe, eller omorganiser denne gren.</transla
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>API-forbindelser</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ lokal 7B-model, der følger instruktioner godt. Bedst med GPU-acceleration.
+Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbalanceret lokal model til kategorisering med lavere hardwarekrav end 7B-modeller.
+Understøtter mange sprog til kategorisering.
+Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (API-nøgle til OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT bruger din API-nøgle og model.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg LLM-tilstand</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en downloadet visuel model eller en API-forbindelse med billedforståelse. Slå billedunderstøttelse til, når du tilføjer eller redigerer en brugerdefineret API-forbindelse.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg eller tilføj et brugerdefineret API-slutpunkt.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg eller tilføj en brugerdefineret model.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg, hvor downloadede lokale LLM-filer gemmes. Lad feltet være tomt for at bruge platformens standard.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelse: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret API valgt.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret OpenAI-kompatibel API (avanceret)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret lokal LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret model valgt.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerdefineret: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet brugerdefineret API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet brugerdefineret model</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv din API-nøgle og model til Gemini for at fortsætte.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angiv din API-nøgle og model til OpenAI for at fortsætte.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (API-nøgle fra Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøgle til Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini bruger din API-nøgle og model.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Få en API-nøgle til Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Få en API-nøgle til OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meget præcis lokal model til kategorisering. Bedst egnet til sortering i eksisterende mappestrukturer.
+Understøtter mange sprog til kategorisering.
+Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller til billedanalyse</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Større lokal model. Langsommere på CPU&apos;en, men yder meget bedre med GPU-acceleration.
+Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ældre model, der bevares til eksisterende downloads.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale LLM&apos;er</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale backends er ikke installeret.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellager</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-nøgle til OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Udbyder</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern »%1« fra din liste over brugerdefinerede API&apos;er? Det påvirker ikke serveren.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern »%1« fra dine brugerdefinerede LLM&apos;er? Filen på disken slettes ikke.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg LLM-tilstand</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg mappe til modellager</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsæt lokale backends...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug Googles Gemini-modeller med din API-nøgle fra AI Studio (kræver internet).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug OpenAI-kompatible slutpunkter som LM Studio eller Ollama (lokalt eller eksternt).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug en lokal GGUF-model fra din computer.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug standard</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug din egen API-nøgle til OpenAI for at få adgang til ChatGPT-modeller (kræver internet).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Visuel model</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din nøgle gemmes lokalt i konfigurationsfilen på denne enhed.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>f.eks. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>f.eks. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
@@ -1692,75 +1700,75 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Den tilgængelige GPU-hukommelse er for lille til GPU-acceleration. Fortsætter på CPU&apos;en (langsommere).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] GPU-accelerationen kunne ikke initialiseres. Fortsætter på CPU&apos;en (langsommere).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysen blev annulleret</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination valgt: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappe</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gemte kategorisering af denne mappe kunne ikke nulstilles.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappestruktur oprettet: %1 nye, %2 fandtes allerede.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold eksisterende</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere ensartet</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Mere detaljeret</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorisér mappen igen?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorisér igen</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappe blev kategoriseret i tilstanden %1. Vil du kategorisere den igen nu i tilstanden %2?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Højdepunkter blandt allerede kategoriserede elementer:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Ingen filer at kategorisere.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Elementer, der venter på kategorisering:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 kategoriseres igen: %2</translation>
     </message>
 </context>
 <context>
