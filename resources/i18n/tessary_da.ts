@@ -350,7 +350,7 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation>Gennemse og bekræft</translation>
+        <translation>Gennemgå og bekræft</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -406,11 +406,11 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation>Vælger gyldige omdøbningsforslag automatisk. Elementer, der også skal sorteres, vælges kun, når automatisk valg af sortering er slået til. Gennemse dine valg, før du vælger %1.</translation>
+        <translation>Vælger gyldige omdøbningsforslag automatisk. Elementer, der også skal sorteres, vælges kun, når automatisk valg af sortering er slået til. Gennemgå dine valg, før du vælger %1.</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation>Vælger gyldige sorteringsforslag automatisk. Elementer, der også skal omdøbes, vælges kun, når automatisk valg af omdøbning er slået til. Gennemse dine valg, før du vælger %1.</translation>
+        <translation>Vælger gyldige sorteringsforslag automatisk. Elementer, der også skal omdøbes, vælges kun, når automatisk valg af omdøbning er slået til. Gennemgå dine valg, før du vælger %1.</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
@@ -1054,7 +1054,7 @@ Status: %4%5
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation>Arbejdsgangsmapper grupperet efter gennemsyns-, fremdrifts-, godkendelses- og arkivstatus.</translation>
+        <translation>Arbejdsgangsmapper grupperet efter gennemgangs-, fremdrifts-, godkendelses- og arkivstatus.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
@@ -3127,7 +3127,7 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation>Gennemse eller ryd resultater, der er gemt fra tidligere analyser. Dette sletter ikke dine filer.</translation>
+        <translation>Gennemgå eller ryd resultater, der er gemt fra tidligere analyser. Dette sletter ikke dine filer.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
@@ -3219,7 +3219,7 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation>Sortér enkelte filer i passende mapper. Du kan gennemse de foreslåede flytninger, før du anvender dem.</translation>
+        <translation>Sortér enkelte filer i passende mapper. Du kan gennemgå de foreslåede flytninger, før du anvender dem.</translation>
     </message>
     <message>
         <source>Sort folders</source>
@@ -3275,7 +3275,7 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation>Foreslå tydeligere navne til understøttede billedfiler. Du kan gennemse forslagene, før du anvender dem.</translation>
+        <translation>Foreslå tydeligere navne til understøttede billedfiler. Du kan gennemgå forslagene, før du anvender dem.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
@@ -3311,7 +3311,7 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation>Foreslå tydeligere navne til understøttede dokumentfiler. Du kan gennemse forslagene, før du anvender dem.</translation>
+        <translation>Foreslå tydeligere navne til understøttede dokumentfiler. Du kan gennemgå forslagene, før du anvender dem.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
