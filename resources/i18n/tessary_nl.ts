@@ -338,7 +338,7 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: klik op cellen in %1 om ze te hernoemen.</translation>
+        <translation>Tip: klik op cellen met %1 om ze te hernoemen.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
