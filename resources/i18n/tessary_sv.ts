@@ -338,7 +338,7 @@ Detta kan inte ångras.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: klicka på cellerna i %1 för att byta namn.</translation>
+        <translation>Tips: klicka på celler med %1 för att byta namn på dem.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
