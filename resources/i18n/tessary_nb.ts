@@ -338,7 +338,7 @@ Dette kan ikke angres.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: Klikk på cellene i %1 for å gi dem nytt navn.</translation>
+        <translation>Tips: Klikk på celler med %1 for å gi dem nytt navn.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
