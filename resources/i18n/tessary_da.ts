@@ -338,7 +338,7 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: Klik på cellerne i %1 for at omdøbe dem.</translation>
+        <translation>Tip: Klik på celler med %1 for at omdøbe dem.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
