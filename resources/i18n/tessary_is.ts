@@ -338,7 +338,7 @@ Ekki er hægt að afturkalla þetta.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Ábending: Smelltu á reiti í %1 til að endurnefna þá.</translation>
+        <translation>Ábending: Smelltu á reiti með %1 til að endurnefna þá.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
