@@ -3155,7 +3155,7 @@ Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation>Kies waar gesorteerde bestanden en mappen terechtkomen. Laat dit leeg om binnen de geanalyseerde map te sorteren. Alleen hernoemen verplaatst geen bestanden.</translation>
+        <translation>Kies waar gesorteerde bestanden en mappen terechtkomen. Laat dit leeg om binnen de geanalyseerde map te sorteren. Hernoemen alleen verplaatst geen bestanden.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
