@@ -3155,7 +3155,7 @@ Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation>Velg hvor sorterte filer og mapper skal havne. La feltet stå tomt for å sortere innenfor mappen som analyseres. Bare navneendring flytter ingen filer.</translation>
+        <translation>Velg hvor sorterte filer og mapper skal havne. La feltet stå tomt for å sortere innenfor mappen som analyseres. Navneendring alene flytter ingen filer.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
