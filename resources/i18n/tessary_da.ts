@@ -334,7 +334,7 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Eksempel</translation>
+        <translation>Forhåndsvisning</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
@@ -342,7 +342,7 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation>Eksempel på prøvekørsel</translation>
+        <translation>Forhåndsvisning af prøvekørsel</translation>
     </message>
     <message>
         <source>Apply changes</source>
@@ -378,7 +378,7 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation>Prøvekørsel (kun eksempel, ingen filer flyttes)</translation>
+        <translation>Prøvekørsel (kun forhåndsvisning, ingen filer flyttes)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
@@ -662,7 +662,7 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation>Eksempel på prøvekørsel</translation>
+        <translation>Forhåndsvisning af prøvekørsel</translation>
     </message>
     <message>
         <source>From</source>
@@ -785,7 +785,7 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     </message>
     <message>
         <source>Preview:</source>
-        <translation>Eksempel:</translation>
+        <translation>Forhåndsvisning:</translation>
     </message>
     <message>
         <source>Proposals</source>
@@ -998,7 +998,7 @@ Status: %4%5
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation>Generelle mapper til Overførsler, grupperet efter filtype og almindelig brug.</translation>
+        <translation>Generelle mapper til Downloads, grupperet efter filtype og almindelig brug.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
