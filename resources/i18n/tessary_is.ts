@@ -2210,7 +2210,7 @@ Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation>Prófar öll sótt staðbundin texta- og myndlíkön, þar á meðal sérsniðin GGUF-líkön. API-þjónustur og nákvæmni möpputengingar eru ekki mældar.</translation>
+        <translation>Prófar öll sótt staðbundin texta- og myndlíkön, þar á meðal sérsniðin GGUF-líkön. API-þjónustur og nákvæmni röðunar í möppur eru ekki mældar.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
