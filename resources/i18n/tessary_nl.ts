@@ -1772,19 +1772,19 @@ Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een analyse. Stop die voordat u een testvoorinstelling start.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM-test met grote witte lijst uitvoeren?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt tijdelijk een grote witte lijst ingesteld, worden voorbeeldbestanden aangemaakt en wordt de gewone analyse uitgevoerd met het nu gekozen echte LLM.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1794,19 +1794,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerdere opgeslagen resultaten voor deze voorbeeldmap worden gewist, zodat het LLM opnieuw wordt gevraagd.
+
+De voorbeeldmap is:
+%1
+
+Verwachte hoofdcategorieën:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test uitvoeren</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eerdere opgeslagen resultaten voor de testvoorinstelling met grote witte lijst konden niet worden gewist.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM-test met grote witte lijst wordt uitgevoerd…</translation>
     </message>
 </context>
 <context>
