@@ -1772,19 +1772,19 @@ Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testläge</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>En analys pågår redan. Stoppa den innan du startar en testförinställning.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Köra LLM-test med stor vitlista?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta ställer tillfälligt in en stor vitlista, skapar exempelfiler och kör det vanliga analysflödet med den riktiga LLM som är vald just nu.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1794,19 +1794,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidigare sparade resultat för den här exempelmappen rensas så att LLM:en anropas igen.
+
+Exempelmappen är:
+%1
+
+Förväntade huvudkategorier:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör test</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tidigare sparade resultaten för testförinställningen med stor vitlista kunde inte rensas.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör LLM-test med stor vitlista…</translation>
     </message>
 </context>
 <context>
