@@ -1772,19 +1772,19 @@ Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>En analyse kjører allerede. Stopp den før du starter en testforhåndsinnstilling.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjøre LLM-test med stor hviteliste?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette setter midlertidig opp en stor hviteliste, oppretter eksempelfiler og kjører den vanlige analysen med den ekte LLM-en som er valgt nå.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1794,19 +1794,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidligere lagrede resultater for denne eksempelmappen tømmes, slik at LLM-en spørres på nytt.
+
+Eksempelmappen er:
+%1
+
+Forventede hovedkategorier:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjør test</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tidligere lagrede resultatene for testforhåndsinnstillingen med stor hviteliste kunne ikke tømmes.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjører LLM-test med stor hviteliste…</translation>
     </message>
 </context>
 <context>
