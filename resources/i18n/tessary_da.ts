@@ -1772,19 +1772,19 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtilstand</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kører allerede en analyse. Stop den, før du starter en testforudindstilling.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør LLM-test med stor hvidliste?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette opsætter midlertidigt en stor hvidliste, opretter eksempelfiler og kører den normale analyse med den rigtige LLM, der er valgt nu.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1794,19 +1794,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidligere gemte resultater for denne eksempelmappe ryddes, så LLM&apos;en bliver spurgt igen.
+
+Eksempelmappen er:
+%1
+
+Forventede hovedkategorier:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør test</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tidligere gemte resultater for testforudindstillingen med stor hvidliste kunne ikke ryddes.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kører LLM-test med stor hvidliste…</translation>
     </message>
 </context>
 <context>
