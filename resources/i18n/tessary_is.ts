@@ -1772,19 +1772,19 @@ Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Prófunarhamur</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greining er þegar í gangi. Stöðvaðu hana áður en þú ræsir prófunarforstillingu.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyra LLM-próf með stórum hvítlista?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Þetta setur tímabundið upp stóran hvítlista, býr til sýniskrár og keyrir venjulega greiningu með því raunverulega LLM sem nú er valið.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1794,19 +1794,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrri vistuðum niðurstöðum fyrir þessa sýnismöppu verður eytt svo LLM sé spurt aftur.
+
+Sýnismappan er:
+%1
+
+Væntanlegir aðalflokkar:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyra próf</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að eyða fyrri vistuðum niðurstöðum fyrir prófunarforstillingu með stórum hvítlista.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyri LLM-próf með stórum hvítlista…</translation>
     </message>
 </context>
 <context>
