@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>移除 %1？</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>无法应用后端更改。请在后端管理中审阅待定的更改。</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>硬件支持已发生变化。请审阅本机的本地后端。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>暂不</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1813,6 +1825,54 @@ Expected broad categories:
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>正在运行大型白名单 LLM 测试…</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>之后会重新导入当前的白名单，使所选白名单继续有效。</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>无法清除分类缓存。</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>无法重置学习到的行为：%1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>学习到的行为已重置。当前的白名单配置保持不变。</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>重置学习到的行为？</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>已恢复 %1 个文件。已跳过 %2 个。</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>这将移除从您批准的审阅中学到的类别示例。不会清除普通缓存，也不会触碰您的文件。</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>这将根据上次运行尝试把文件移回原来的位置。
+
+计划文件：%1</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>撤销完成</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>撤销上次运行</translation>
     </message>
 </context>
 <context>
