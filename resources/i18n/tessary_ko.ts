@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>%1을(를) 제거하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>백엔드 변경 사항을 적용할 수 없습니다. 백엔드 관리에서 보류 중인 변경 사항을 검토하세요.</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>하드웨어 지원이 변경되었습니다. 이 컴퓨터의 로컬 백엔드를 검토하세요.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>나중에</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1813,6 +1825,54 @@ Expected broad categories:
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>대규모 허용 목록 LLM 테스트 실행 중…</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>선택한 허용 목록이 계속 작동하도록 현재 허용 목록을 그 후에 다시 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>분류 캐시를 지우지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>학습된 동작을 초기화하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>학습된 동작을 초기화했습니다. 현재 허용 목록 설정은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>학습된 동작을 초기화하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>파일 %1개를 복원했습니다. %2개를 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>승인한 검토에서 학습한 카테고리 예시를 제거합니다. 일반 캐시는 지우지 않으며 파일은 건드리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>마지막 실행을 기준으로 파일을 원래 위치로 되돌리려고 시도합니다.
+
+계획 파일: %1</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>실행 취소 완료</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>마지막 실행 취소</translation>
     </message>
 </context>
 <context>
