@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>%1 kaldırılsın mı?</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>Arka uç değişiklikleri uygulanamadı. Bekleyen değişiklikleri arka uç yönetiminde gözden geçirin.</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>Donanım desteği değişti. Bu bilgisayarın yerel arka uçlarını gözden geçirin.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Şimdi değil</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1813,6 +1825,54 @@ Beklenen genel kategoriler:
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>Büyük beyaz liste LLM testi çalıştırılıyor…</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>Seçili beyaz listelerin çalışmaya devam etmesi için geçerli beyaz listeler ardından yeniden içe aktarılacak.</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>Kategorilendirme önbelleği temizlenemedi.</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>Öğrenilen davranış sıfırlanamadı: %1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>Öğrenilen davranış sıfırlandı. Geçerli beyaz listeler yapılandırılmış olarak kalır.</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>Öğrenilen davranış sıfırlansın mı?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>%1 dosya geri yüklendi. %2 atlandı.</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>Bu işlem, onayladığınız gözden geçirmelerden öğrenilen kategori örneklerini kaldırır. Olağan önbellekleri temizlemez ve dosyalarınıza dokunmaz.</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>Bu işlem, son çalıştırmaya göre dosyaları özgün konumlarına geri taşımaya çalışır.
+
+Plan dosyası: %1</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Geri alma tamamlandı</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>Son çalıştırmayı geri al</translation>
     </message>
 </context>
 <context>
