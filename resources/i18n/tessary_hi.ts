@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>%1 हटाएँ?</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>बैकएंड परिवर्तन लागू नहीं हो सके। बैकएंड प्रबंधन में लंबित परिवर्तनों की समीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>हार्डवेयर समर्थन बदल गया है। इस कंप्यूटर के स्थानीय बैकएंड की समीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1813,6 +1825,54 @@ Expected broad categories:
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>बड़ी अनुमत सूची वाला LLM परीक्षण चल रहा है…</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>बाद में वर्तमान अनुमत सूचियाँ फिर से आयात की जाएँगी ताकि चुनी गई अनुमत सूचियाँ काम करती रहें।</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>वर्गीकरण कैश साफ़ नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>सीखा गया व्यवहार रीसेट नहीं हो सका: %1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>सीखा गया व्यवहार रीसेट हो गया। वर्तमान अनुमत सूचियाँ कॉन्फ़िगर रहती हैं।</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>सीखा गया व्यवहार रीसेट करें?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>%1 फ़ाइल(ें) बहाल की गईं। %2 छोड़ी गईं।</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>यह आपकी स्वीकृत समीक्षाओं से सीखे गए श्रेणी उदाहरण हटाता है। यह सामान्य कैश साफ़ नहीं करता और आपकी फ़ाइलों को नहीं छूता।</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>यह पिछले रन के आधार पर फ़ाइलों को उनके मूल स्थानों पर वापस ले जाने का प्रयास करेगा।
+
+योजना फ़ाइल: %1</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>पूर्ववत करना पूर्ण</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>पिछला रन पूर्ववत करें</translation>
     </message>
 </context>
 <context>
