@@ -488,6 +488,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
         if (moved.success) {
             ++result.restored_count;
             restored[static_cast<std::size_t>(index)] = true;
+            result.restored_entries.push_back(entry);
         } else {
             skip(moved.message.empty() ? QString("Failed to move %1 back to %2").arg(destination, source)
                                        : to_qstring(moved.message));

@@ -94,6 +94,7 @@ CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, std::sh
     setMaximumSize(16777215, 16777215);
     setup_ui();
     retranslate_ui();
+    connect_apply_signals();
 }
 
 CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, bool show_subcategories_in,

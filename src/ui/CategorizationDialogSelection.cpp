@@ -69,6 +69,9 @@ void CategorizationDialog::connect_editing_signals()
         connect(create_subfolders_checkbox, &QCheckBox::toggled, this,
                 [this](bool checked) { on_show_subcategories_toggled(checked); });
     }
+    if (continue_later_button != nullptr) {
+        connect(continue_later_button, &QPushButton::clicked, this, [this] { on_continue_later_button_clicked(); });
+    }
     if (preview_button != nullptr) {
         connect(preview_button, &QPushButton::clicked, this, [this] { on_preview_button_clicked(); });
     }
@@ -378,4 +381,10 @@ void CategorizationDialog::on_show_subcategories_toggled(bool checked)
         for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
     }
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
+}
+
+void CategorizationDialog::on_continue_later_button_clicked()
+{
+    record_categorization_to_db(false);
+    accept();
 }

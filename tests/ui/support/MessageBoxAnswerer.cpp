@@ -36,10 +36,14 @@ void MessageBoxAnswerer::answer()
         if (plain(button->text()) == wanted) target = button;
     }
     seen.push_back(record);
-    if (wanted == QLatin1String("<Escape>") || wanted == QLatin1String("<Return>")) {
-        const int key = wanted == QLatin1String("<Escape>") ? Qt::Key_Escape : Qt::Key_Return;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
+    if (wanted == QLatin1String("<Return>")) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        return;
+    }
+    if (wanted == QLatin1String("<Escape>")) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
         return;
     }
     if (target == nullptr) target = box->buttons().value(0);
