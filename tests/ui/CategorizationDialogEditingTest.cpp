@@ -297,6 +297,9 @@ TEST_F(CategorizationDialogEditingTest, EditsClearMissingLabelsAndRefreshTheRow)
         EXPECT_EQ(cell(*dialog, doc, Dialog::kColumnDestination), QString::fromStdString(under_out("Taxes/Invoices/doc.pdf")));
         edit(*dialog, doc, Dialog::kColumnSubcategory, "2026");
         EXPECT_EQ(cell(*dialog, doc, Dialog::kColumnDestination), QString::fromStdString(under_out("Taxes/2026/doc.pdf")));
+        edit(*dialog, doc, Dialog::kColumnSuggestedName, "Tax letter");
+        EXPECT_EQ(cell(*dialog, doc, Dialog::kColumnDestination),
+                  QString::fromStdString(under_out("Taxes/2026/Tax letter.pdf")));
     });
 
     CategorizedFile proposed = tree_entry(in, "new.pdf", "Admin/Letters", true);
