@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>%1 entfernen?</translation>
     </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>Die Hardwareunterstützung hat sich geändert. Prüfen Sie die lokalen Backends für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>Backend-Änderungen konnten nicht übernommen werden. Prüfen Sie die ausstehenden Änderungen in der Backend-Verwaltung.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1070,6 +1082,54 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>Letzten Lauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>Dadurch wird versucht, die Dateien anhand des letzten Laufs an ihre ursprünglichen Orte zurückzuverschieben.
+
+Plandatei: %1</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>%1 Datei(en) wiederhergestellt. %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Rückgängig machen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>Der Kategorisierungs-Cache konnte nicht geleert werden.</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>Gelerntes Verhalten zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>Dadurch werden die aus Ihren bestätigten Prüfungen gelernten Kategoriebeispiele entfernt. Gewöhnliche Caches werden nicht geleert und Ihre Dateien nicht angetastet.</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>Die aktuellen Whitelists werden danach erneut importiert, damit ausgewählte Whitelists weiterhin funktionieren.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>Gelerntes Verhalten zurückgesetzt. Die aktuellen Whitelists bleiben eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>Gelerntes Verhalten konnte nicht zurückgesetzt werden: %1</translation>
     </message>
 </context>
 <context>
