@@ -94,6 +94,8 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
     const bool was_updating = updating_model;
     updating_model = true;
     std::vector<int> changed_rows;
+    // The learned pairs of the pass go in one transaction at its end.
+    std::vector<UserLearningStore::ApprovedMapping> learned;
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();
@@ -225,10 +227,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
             mapping.context_text = to_utf8(file_item->data(kRoleLearningContext).toString());
             mapping.used_consistency_hints = used_hints;
             mapping.source = "review_confirmed";
-            std::string error;
-            if (!learning_store->record_approved_mapping(mapping, &error) && db_logger) {
-                db_logger->warn("Failed to record learned categorization for '{}': {}", file_name, error);
-            }
+            learned.push_back(std::move(mapping));
         }
 
         if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
@@ -255,6 +254,15 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
         if (changed) changed_rows.push_back(row);
     }
     write_batch.finish();
+    if (!learned.empty() && learning_store != nullptr) {
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        learning_store->record_approved_mappings(learned, failures);
+        for (const auto& [index, error] : failures) {
+            if (db_logger) {
+                db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
+            }
+        }
+    }
     for (const int row : changed_rows) update_preview_column(row);
     updating_model = was_updating;
 }

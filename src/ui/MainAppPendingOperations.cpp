@@ -37,8 +37,6 @@ void MainApp::setup_file_explorer_view() {}
 void MainApp::connect_file_explorer_signals() {}
 void MainApp::apply_file_explorer_preferences() {}
 void MainApp::focus_file_explorer_on_path(const QString&) {}
-void MainApp::handle_development_prompt_logging(bool) {}
-void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}
