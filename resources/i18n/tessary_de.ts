@@ -174,12 +174,12 @@
         <translation>%1 entfernen?</translation>
     </message>
     <message>
-        <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation>Die Hardwareunterstützung hat sich geändert. Prüfen Sie die lokalen Backends für diesen Computer.</translation>
-    </message>
-    <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
         <translation>Backend-Änderungen konnten nicht übernommen werden. Prüfen Sie die ausstehenden Änderungen in der Backend-Verwaltung.</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>Die Hardwareunterstützung hat sich geändert. Prüfen Sie die lokalen Backends für diesen Computer.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -1816,7 +1816,7 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation>Dadurch wird eine vorübergehende große Whitelist eingerichtet, es werden Beispieldateien erstellt und der normale Analyseablauf mit dem aktuell ausgewählten echten LLM ausgeführt.</translation>
+        <translation>Dadurch wird vorübergehend eine große Whitelist eingerichtet, es werden Beispieldateien angelegt und die normale Analyse mit dem aktuell ausgewählten echten LLM ausgeführt.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1826,12 +1826,12 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation>Die zuvor zwischengespeicherten Ergebnisse für diesen Beispielordner werden gelöscht, damit das LLM erneut aufgerufen wird.
+        <translation>Frühere gespeicherte Ergebnisse für diesen Beispielordner werden gelöscht, damit das LLM erneut gefragt wird.
 
 Der Beispielordner ist:
 %1
 
-Erwartete grobe Kategorien:
+Erwartete Hauptkategorien:
 %2</translation>
     </message>
     <message>
@@ -1840,15 +1840,43 @@ Erwartete grobe Kategorien:
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation>Die zuvor zwischengespeicherten Ergebnisse für die Testvorgabe mit großer Whitelist konnten nicht gelöscht werden.</translation>
+        <translation>Die früheren gespeicherten Ergebnisse für die große Whitelist-Testvorgabe konnten nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>Großer Whitelist-LLM-Test läuft…</translation>
     </message>
     <message>
-        <source>Undo last run</source>
-        <translation>Letzten Lauf rückgängig machen</translation>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>Die aktuellen Whitelists werden danach erneut importiert, damit ausgewählte Whitelists weiterhin funktionieren.</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>Der Kategorisierungs-Cache konnte nicht geleert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>Gelerntes Verhalten konnte nicht zurückgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>Gelerntes Verhalten zurückgesetzt. Die aktuellen Whitelists bleiben eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>Gelerntes Verhalten zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>%1 Datei(en) wiederhergestellt. %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>Dadurch werden die aus Ihren bestätigten Prüfungen gelernten Kategoriebeispiele entfernt. Gewöhnliche Caches werden nicht geleert und Ihre Dateien nicht angetastet.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
@@ -1859,40 +1887,12 @@ Plan file: %1</source>
 Plandatei: %1</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 Datei(en) wiederhergestellt. %2 übersprungen.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Rückgängig machen abgeschlossen</translation>
     </message>
     <message>
-        <source>Failed to clear the categorization cache.</source>
-        <translation>Der Kategorisierungs-Cache konnte nicht geleert werden.</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior?</source>
-        <translation>Gelerntes Verhalten zurücksetzen?</translation>
-    </message>
-    <message>
-        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Dadurch werden die aus Ihren bestätigten Prüfungen gelernten Kategoriebeispiele entfernt. Gewöhnliche Caches werden nicht geleert und Ihre Dateien nicht angetastet.</translation>
-    </message>
-    <message>
-        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation>Die aktuellen Whitelists werden danach erneut importiert, damit ausgewählte Whitelists weiterhin funktionieren.</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation>Gelerntes Verhalten zurückgesetzt. Die aktuellen Whitelists bleiben eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Failed to reset learned behavior: %1</source>
-        <translation>Gelerntes Verhalten konnte nicht zurückgesetzt werden: %1</translation>
+        <source>Undo last run</source>
+        <translation>Letzten Lauf rückgängig machen</translation>
     </message>
 </context>
 <context>

@@ -82,9 +82,9 @@ void MainApp::undo_last_run()
         return;
     }
     QMessageBox confirm(this);
-    confirm.setWindowTitle(tr_main(QT_TRANSLATE_NOOP("MainApp", "Undo last run")));
-    confirm.setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "This will attempt to move files back to their original locations based on the last "
-                            "run.\n\nPlan file: %1"))
+    confirm.setWindowTitle(tr_main("Undo last run"));
+    confirm.setText(tr_main("This will attempt to move files back to their original locations based on the last "
+                            "run.\n\nPlan file: %1")
                         .arg(*plan));
     confirm.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
     confirm.setDefaultButton(QMessageBox::Cancel);
@@ -110,11 +110,11 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     QApplication::restoreOverrideCursor();
     mark_restored_in_history(review_history, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
-    QString summary = tr_main(QT_TRANSLATE_NOOP("MainApp", "Restored %1 file(s). Skipped %2.")).arg(result.restored_count).arg(result.skipped_count);
+    QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
     if (!result.messages.isEmpty()) summary += QLatin1Char('\n') + result.messages.join(QLatin1Char('\n'));
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
-    done.setWindowTitle(tr_main(QT_TRANSLATE_NOOP("MainApp", "Undo complete")));
+    done.setWindowTitle(tr_main("Undo complete"));
     done.setText(summary);
     done.setStandardButtons(QMessageBox::Ok);
     done.exec();
@@ -148,7 +148,7 @@ void MainApp::show_cache_cleanup_dialog()
     CacheMaintenanceService::Callbacks callbacks;
     callbacks.clear_categorization_cache = [this](std::string& error) {
         if (database.clear_all_categorizations(true)) return true;
-        error = tr_main(QT_TRANSLATE_NOOP("MainApp", "Failed to clear the categorization cache.")).toStdString();
+        error = tr_main("Failed to clear the categorization cache.").toStdString();
         return false;
     };
     callbacks.clear_log_files = [](std::string& error) { return Logger::clear_logs(&error); };
@@ -165,14 +165,14 @@ void MainApp::open_cache_cleanup_dialog()
 void MainApp::reset_learned_behavior()
 {
     if (analysis_in_progress) return;
-    const QString title = tr_main(QT_TRANSLATE_NOOP("MainApp", "Reset learned behavior?"));
+    const QString title = tr_main("Reset learned behavior?");
     QMessageBox box(this);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(title);
-    box.setText(tr_main(QT_TRANSLATE_NOOP("MainApp", "This removes category examples learned from your approved reviews. It does not clear "
-                        "ordinary caches or touch your files.")));
-    box.setInformativeText(tr_main(QT_TRANSLATE_NOOP("MainApp", "Current whitelists will be re-imported afterwards so selected whitelists still work.")));
-    QPushButton* reset = box.addButton(tr_main(QT_TRANSLATE_NOOP("MainApp", "Reset")), QMessageBox::DestructiveRole);
+    box.setText(tr_main("This removes category examples learned from your approved reviews. It does not clear "
+                        "ordinary caches or touch your files."));
+    box.setInformativeText(tr_main("Current whitelists will be re-imported afterwards so selected whitelists still work."));
+    QPushButton* reset = box.addButton(tr_main("Reset"), QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
@@ -180,10 +180,10 @@ void MainApp::reset_learned_behavior()
     std::string error;
     if (learning_store.clear_all(&error)) {
         sync_whitelists_to_learning_store();
-        QMessageBox::information(this, title, tr_main(QT_TRANSLATE_NOOP("MainApp", "Learned behavior reset. Current whitelists remain configured.")));
+        QMessageBox::information(this, title, tr_main("Learned behavior reset. Current whitelists remain configured."));
     } else {
         QMessageBox::warning(this, title,
-                             tr_main(QT_TRANSLATE_NOOP("MainApp", "Failed to reset learned behavior: %1")).arg(QString::fromStdString(error)));
+                             tr_main("Failed to reset learned behavior: %1").arg(QString::fromStdString(error)));
     }
 }
 
@@ -199,13 +199,13 @@ void MainApp::offer_backend_management(const BackendHardwareSupport& support)
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("backendManagementOffer"));
     box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr_backend(QT_TRANSLATE_NOOP("BackendManagementDialog", "Manage local backends...")));
+    box.setWindowTitle(tr_backend("Manage local backends..."));
     box.setText(failure.isEmpty()
-                    ? tr_backend(QT_TRANSLATE_NOOP("BackendManagementDialog", "Hardware support has changed. Review the local backends for this computer."))
-                    : tr_backend(QT_TRANSLATE_NOOP("BackendManagementDialog", "Backend changes could not be applied. Review pending changes in backend management.")));
+                    ? tr_backend("Hardware support has changed. Review the local backends for this computer.")
+                    : tr_backend("Backend changes could not be applied. Review pending changes in backend management."));
     if (!failure.isEmpty()) box.setDetailedText(failure);
-    QPushButton* manage = box.addButton(tr_backend(QT_TRANSLATE_NOOP("BackendManagementDialog", "Manage local backends...")), QMessageBox::AcceptRole);
-    box.addButton(tr_backend(QT_TRANSLATE_NOOP("BackendManagementDialog", "Not now")), QMessageBox::RejectRole);
+    QPushButton* manage = box.addButton(tr_backend("Manage local backends..."), QMessageBox::AcceptRole);
+    box.addButton(tr_backend("Not now"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == manage) show_backend_management_dialog();
 }

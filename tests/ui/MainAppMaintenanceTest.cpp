@@ -18,9 +18,12 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -278,4 +281,35 @@ TEST_F(MainAppMaintenanceTest, TheBackendOfferWaitsForTheRunAndSaysWhatFailed)
         EXPECT_TRUE(answerer.seen[0].buttons.contains("Not now"));
     }
     ::unsetenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
+}
+
+TEST_F(MainAppMaintenanceTest, AFailingCacheClearSaysSo)
+{
+    // The stores in the configuration folder, where the cache dialog looks.
+    window = std::make_unique<MainApp>(*settings, false, true);
+    MainApp& w = *window;
+    DatabaseManager::ResolvedCategory resolved = w.database.resolve_category("Finance", "Taxes");
+    ASSERT_TRUE(w.database.insert_or_update_file_with_categorization("a.pdf", "F", "/tmp/in", resolved, false, "",
+                                                                     false, false));
+    // Another connection makes every delete of a cached row fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database.database_path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse_clear BEFORE DELETE ON file_categorization "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    MessageBoxAnswerer answerer({"Clear", "OK"});
+    ModalDialogDriver driver("Clear cache", [](QDialog& dialog) {
+        auto* clear = dialog.findChild<QPushButton*>("categorizationClearButton");
+        if (clear != nullptr) clear->click();
+        dialog.accept();
+    });
+    w.show_cache_cleanup_dialog();
+    EXPECT_TRUE(driver.acted());
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Failed to clear the categorization cache.");
+    EXPECT_TRUE(w.database.get_categorized_file("/tmp/in", "a.pdf", FileType::File).has_value());
 }
