@@ -552,14 +552,17 @@ TEST_F(ReviewHistoryDialogTest, EachEntryGoesBackThroughItsOwnProvider)
     EXPECT_TRUE(fs::exists(tree / "remote.pdf"));
 
     // Unknown to the window: not moved by any other.
-    apply("other.pdf", "Finance", {}, "elsewhere");
+    apply("other.pdf", "Finance", {}, "scripted");
+    StorageProviderRegistry local_only;
+    local_only.register_builtin(local);
     {
-        auto dialog = make_dialog(&current);
-        EXPECT_EQ(undo(*dialog, {row_with(*dialog, "other.pdf")}),
-                  "Restored 0 item(s). Skipped 1.\nMissing storage provider: elsewhere");
+        Dialog dialog(*store, current, &local_only);
+        EXPECT_EQ(undo(dialog, {row_with(dialog, "other.pdf")}),
+                  "Restored 0 item(s). Skipped 1.\nMissing storage provider: scripted");
     }
     EXPECT_TRUE(fs::exists(tree / "Finance/other.pdf"));
     EXPECT_EQ(current.undo_calls, 0);
+    EXPECT_EQ(scripted->undo_calls, 1);
 
     // The window's provider serves its own id when the registry lacks it.
     StorageProviderRegistry empty;
