@@ -481,6 +481,26 @@ This cannot be undone.</source>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2381,6 +2401,173 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
