@@ -23,6 +23,7 @@ class QCheckBox;
 class QCloseEvent;
 class QEvent;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
@@ -196,6 +197,36 @@ public:
 
     static QString status_text(int status);
 
+    // --- Selection, automatic selection, edits, preview -----------------------
+
+    void on_select_all_toggled(bool checked);
+    void apply_select_all(bool checked);
+    // Checks the highlighted rows (also Ctrl+Space); never unchecks.
+    void on_select_highlighted_clicked();
+    void on_auto_approve_filename_changes_toggled(bool checked);
+    void on_auto_approve_categorization_toggled(bool checked);
+    // As the boxes, without their toggled signal.
+    void set_review_auto_approve_filename_changes_enabled(bool value);
+    void set_review_auto_approve_categorization_enabled(bool value);
+    void apply_auto_approval_to_rows();
+    void update_auto_approval_for_row(int row);
+    bool row_is_auto_approval_candidate(int row) const;
+    void on_item_changed(QStandardItem* item);
+    void on_bulk_edit_clicked();
+    void on_table_double_clicked(const QModelIndex& index);
+    void on_preview_button_clicked();
+    std::optional<int> current_preview_row() const;
+    bool preview_row(int row);
+    // The highlighted rows, ascending, each once.
+    std::vector<int> selected_row_indices() const;
+    void apply_check_state_to_rows(const std::vector<int>& rows, Qt::CheckState state);
+    void apply_rename_only_row_visibility();
+    bool row_is_already_renamed_with_category(int row) const;
+    void on_show_subcategories_toggled(bool checked);
+    // Records the table in the categorization cache and closes; nothing is
+    // learned, moved or renamed.
+    void on_continue_later_button_clicked();
+
     // --- Recording, applying and undo ---------------------------------------------
 
     // Writes what the table shows into the categorization cache; applying
@@ -293,6 +324,8 @@ private:
     void retranslate_ui();
     void apply_theme_styles();
     void on_rename_only_toggled(bool checked, bool pictures);
+    // The handlers of selection, editing and preview, and Ctrl+Space.
+    void connect_editing_signals();
     void connect_apply_signals();
     // Takes the analysis lock for a batch or an undo; on refusal shows the
     // lock's message and gives nothing.

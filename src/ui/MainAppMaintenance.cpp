@@ -131,7 +131,10 @@ void MainApp::show_review_history_dialog()
         show_error_dialog("The review history database is not available.");
         return;
     }
-    ReviewHistoryDialog dialog(review_history, storage_provider, this);
+    // Each entry goes back through the provider that moved it, which the
+    // registry finds by the entry's provider id.
+    ReviewHistoryDialog dialog(review_history, *storage_provider, &storage_registry, this);
+    dialog.set_analysis_lock(analysis_runtime_lock);
     dialog.exec();
 }
 

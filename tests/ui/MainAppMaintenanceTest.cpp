@@ -9,6 +9,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -184,8 +186,19 @@ TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
 {
     {
         MainApp& w = open();
+        ReviewHistoryStore::Entry recorded;
+        recorded.original_file_name = "seen.pdf";
+        recorded.final_file_name = "seen.pdf";
+        ASSERT_TRUE(w.review_history.record_entry(recorded).has_value());
         MessageBoxAnswerer answerer;
-        w.show_review_history_dialog(); // the stand-in accepts at once
+        int rows = -1;
+        ModalDialogDriver driver("Rename and Categorization History", [&rows](QDialog& dialog) {
+            rows = static_cast<ReviewHistoryDialog&>(dialog).model->rowCount();
+            dialog.accept();
+        });
+        w.show_review_history_dialog();
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(rows, 1);
         EXPECT_TRUE(answerer.seen.empty());
         w.storage_provider.reset();
         w.show_review_history_dialog();
