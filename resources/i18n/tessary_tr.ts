@@ -185,18 +185,6 @@
         <source>Not now</source>
         <translation>Şimdi değil</translation>
     </message>
-    <message>
-        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not now</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -498,23 +486,23 @@ Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir öğe seçilmedi</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlenmek üzere seçmek için bir veya daha fazla satırı vurgulayın.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu düzenleme kullanılamıyor</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler için yalnızca yeniden adlandırma modu etkinken kategoriler toplu düzenlenemez.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorilerini düzenlemek için bir veya daha fazla satırı vurgulayın.</translation>
     </message>
 </context>
 <context>
@@ -1906,52 +1894,6 @@ Plan dosyası: %1</translation>
         <source>Undo last run</source>
         <translation>Son çalıştırmayı geri al</translation>
     </message>
-    <message>
-        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This will attempt to move files back to their original locations based on the last run.
-
-Plan file: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2492,170 +2434,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili öğeleri düzenle</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Var olan değeri korumak için boş bırakın</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt kategori</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Adlandırma ve Kategorilendirme Geçmişi</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adlarında, kategorilerde, açıklamalarda veya yollarda ara</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözden geçirme geçmişinde ara</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün dosya adı</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dosya adı</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün yol</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni yol</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçileni geri al</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alındı</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulandı</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandırma</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandırma ve kategorilendirme</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorilendirme</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef eksik: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün yol zaten var: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut uyuşmuyor: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revizyon uyuşmuyor: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman damgası uyuşmuyor: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik uyuşmuyor: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir geçmiş öğesi seçilmedi</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri almak için bir veya daha fazla geçmiş satırı seçin.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili geçmişi geri al</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili geçmiş öğesi geri alınsın mı?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili %1 geçmiş öğesi geri alınsın mı?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmiş satırı eksik: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten geri alındı: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama sağlayıcısı eksik: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklendi ancak geçmiş satırı %1 güncellenemedi: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğe geri yüklendi. %2 atlandı.</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alma tamamlandı</translation>
     </message>
 </context>
 <context>
