@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend-ændringerne kunne ikke anvendes. Gennemgå ventende ændringer i backend-administrationen.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareunderstøttelsen er ændret. Gennemgå de lokale backends for denne computer.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nu</translation>
     </message>
 </context>
 <context>
@@ -486,23 +486,23 @@ Dette kan ikke fortrydes.</translation>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen elementer markeret</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremhæv en eller flere rækker for at vælge dem til behandling.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet redigering er ikke tilgængelig</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorier kan ikke redigeres samlet, mens tilstanden, hvor billeder kun omdøbes, er aktiv.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremhæv en eller flere rækker for at redigere deres kategorier.</translation>
     </message>
 </context>
 <context>
@@ -1848,49 +1848,51 @@ Forventede hovedkategorier:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle hvidlister importeres igen bagefter, så valgte hvidlister stadig virker.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke rydde kategoriseringscachen.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke nulstille indlært adfærd: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlært adfærd er nulstillet. Aktuelle hvidlister er stadig konfigureret.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil indlært adfærd?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannede %1 fil(er). Sprang %2 over.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette fjerner kategorieksempler, der er lært fra dine godkendte gennemgange. Almindelige caches ryddes ikke, og dine filer berøres ikke.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette vil forsøge at flytte filerne tilbage til deres oprindelige placeringer ud fra den seneste kørsel.
+
+Planfil: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortrydelse fuldført</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Fortryd seneste kørsel</translation>
+        <translation>Fortryd seneste kørsel</translation>
     </message>
 </context>
 <context>
@@ -2432,170 +2434,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediger valgte elementer</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad feltet være tomt for at beholde den eksisterende værdi</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategori</translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Underkategori</translation>
+        <translation>Underkategori</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historik over omdøbninger og kategoriseringer</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i filnavne, kategorier, beskrivelser eller stier</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i gennemgangshistorikken</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprindeligt filnavn</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyt filnavn</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategori</translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beskrivelse</translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprindelig sti</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny sti</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd valgte</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Luk</translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortrudt</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvendt</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb og kategoriser</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriser</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination mangler: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Den oprindelige sti findes allerede: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelsen stemmer ikke: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionen stemmer ikke: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsstemplet stemmer ikke: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identiteten stemmer ikke: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen historikelementer valgt</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en eller flere historikrækker, der skal fortrydes.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd valgt historik</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd det valgte historikelement?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortryd %1 valgte historikelementer?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historikrække mangler: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Allerede fortrudt: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagerudbyder mangler: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannet, men historikrække %1 kunne ikke opdateres: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannede %1 element(er). Sprang %2 over.</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortrydelse fuldført</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustajärjestelmien muutoksia ei voitu ottaa käyttöön. Tarkista odottavat muutokset taustajärjestelmien hallinnassa.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laitteistotuki on muuttunut. Tarkista tämän tietokoneen paikalliset taustajärjestelmät.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei nyt</translation>
     </message>
 </context>
 <context>
@@ -483,23 +483,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei valittuja kohteita</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korosta yksi tai useampi rivi valitaksesi ne käsiteltäviksi.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Joukkomuokkaus ei ole käytettävissä</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokkien joukkomuokkaus ei ole käytettävissä, kun kuvien pelkkä uudelleennimeämistila on käytössä.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korosta yksi tai useampi rivi muokataksesi niiden luokkia.</translation>
     </message>
 </context>
 <context>
@@ -1821,49 +1821,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyiset sallittujen luettelot tuodaan tämän jälkeen uudelleen, jotta valitut sallittujen luettelot toimivat edelleen.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokitteluvälimuistin tyhjentäminen epäonnistui.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opitun toiminnan nollaaminen epäonnistui: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opittu toiminta nollattu. Nykyiset sallittujen luettelot ovat edelleen määritettyinä.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollataanko opittu toiminta?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautettiin %1 tiedosto(a). Ohitettiin %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä poistaa hyväksymistäsi tarkistuksista opitut luokkaesimerkit. Tavallisia välimuisteja ei tyhjennetä eikä tiedostoihisi kosketa.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä yrittää siirtää tiedostot takaisin niiden alkuperäisiin sijainteihin viimeisimmän ajon perusteella.
+
+Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoaminen valmis</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa viimeisin ajo</translation>
     </message>
 </context>
 <context>
@@ -2405,170 +2407,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa valittuja kohteita</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätä tyhjäksi säilyttääksesi nykyisen arvon</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokka</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Alaluokka</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudelleennimeämis- ja luokitteluhistoria</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haku:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae tiedostonimistä, luokista, kuvauksista tai poluista</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae tarkistushistoriasta</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärä</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkuperäinen tiedostonimi</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi tiedostonimi</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokka</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkuperäinen polku</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi polku</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa valitut</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumottu</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Otettu käyttöön</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä uudelleen</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä uudelleen ja luokittele</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittele</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde puuttuu: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alkuperäinen polku on jo olemassa: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko ei täsmää: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio ei täsmää: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikaleima ei täsmää: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunniste ei täsmää: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Historiakohteita ei ole valittu</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse yksi tai useampi kumottava historiarivi.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa valittu historia</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumotaanko valittu historiakohde?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumotaanko %1 valittua historiakohdetta?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historiarivi puuttuu: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo kumottu: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennuspalvelun tarjoaja puuttuu: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautettu, mutta historiariviä %1 ei voitu päivittää: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautettiin %1 kohde(tta). Ohitettiin %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoaminen valmis</translation>
     </message>
 </context>
 <context>
