@@ -304,6 +304,52 @@ TEST_F(MainAppStorageSupportTest, AFolderChosenDuringARunGetsItsProviderAfterThe
     EXPECT_TRUE(one_provider_everywhere());
 }
 
+// A registry rebuild asked for during a run waits for its end; the analysed
+// folder's provider is then found again before the review opens on it.
+TEST_F(MainAppStorageSupportTest, ARebuildDuringARunIsFollowedByTheFoldersProviderBeforeTheReview)
+{
+    endpoint = std::make_unique<ScriptedModelEndpoint>("Finance : Taxes");
+    CustomApiEndpoint custom;
+    custom.name = "Scripted";
+    custom.base_url = endpoint->base_url();
+    custom.model = "scripted";
+    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+    settings->set_llm_choice(LLMChoice::Remote_Custom);
+    std::ofstream(Utils::utf8_to_path(dropbox.toStdString()) / "paper.txt") << "text";
+    MainApp& w = open();
+    std::string error;
+    ASSERT_TRUE(w.storage_plugins->install("cloud_storage_compat", error)) << error;
+    w.rebuild_storage_provider_registry();
+    w.on_directory_selected(dropbox, false);
+    ASSERT_EQ(provider_id(), "dropbox");
+    const IStorageProvider* running_with = w.storage_provider.get();
+
+    const IStorageProvider* reviewed_with = nullptr;
+    std::string id_at_review;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+            reviewed_with = dialog->storage_provider.get();
+            id_at_review = provider_id();
+            EXPECT_EQ(reviewed_with, w.storage_provider.get());
+            EXPECT_TRUE(one_provider_everywhere());
+            dialog->reject();
+        }
+    });
+    closer.start();
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    w.rebuild_storage_provider_registry();
+    EXPECT_EQ(w.storage_provider.get(), running_with);
+    endpoint->release_answers();
+    ASSERT_TRUE(wait_for([&] { return reviewed_with != nullptr && !w.analysis_thread.joinable(); }, 20s));
+    closer.stop();
+    EXPECT_EQ(id_at_review, "dropbox");
+    EXPECT_NE(reviewed_with, running_with) << "the held-back rebuild ran before the review";
+}
+
 // The review dialog the window keeps shares the provider it was given: a
 // registry rebuild afterwards leaves it a living one.
 TEST_F(MainAppStorageSupportTest, AKeptReviewOutlivesARegistryRebuild)
