@@ -44,6 +44,11 @@ void SqliteStatementCache::give_back(std::string sql, SqliteStatement statement)
 
 void SqliteStatementCache::clear()
 {
-    std::lock_guard lock(mutex_);
-    idle_.clear();
+    // Finalized after the lock is released: finalizing takes the
+    // connection's mutex, which a write holds while it asks for a statement.
+    decltype(idle_) idle;
+    {
+        std::lock_guard lock(mutex_);
+        idle.swap(idle_);
+    }
 }
