@@ -44,8 +44,9 @@ void SqliteStatementCache::give_back(std::string sql, SqliteStatement statement)
 
 void SqliteStatementCache::clear()
 {
-    // Finalized after the lock is released: finalizing takes the
-    // connection's mutex, which a write holds while it asks for a statement.
+    // Finalizing takes the connection's mutex, and a writer that holds that
+    // mutex may be waiting for ours (acquire inside a transaction): the
+    // statements are finalized only after ours is released.
     decltype(idle_) idle;
     {
         std::lock_guard lock(mutex_);

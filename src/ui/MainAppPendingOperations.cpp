@@ -6,7 +6,6 @@
 
 #include "ui/MainAppHelpActions.hpp"
 
-void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
 bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
 void MainApp::schedule_backend_status_probe() {}
 QString MainApp::current_backend_status_text() const { return {}; }
@@ -14,14 +13,6 @@ void MainApp::refresh_category_language_menu() {}
 void MainApp::on_language_selected(Language) {}
 void MainApp::on_category_language_selected(CategoryLanguage) {}
 void MainApp::apply_accessibility_metadata() {}
-void MainApp::undo_last_run() {}
-void MainApp::show_review_history_dialog() {}
-void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
-void MainApp::reset_learned_behavior() {}
-void MainApp::show_cache_cleanup_dialog() {}
-void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
-void MainApp::handle_development_prompt_logging(bool) {}
-void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
 void MainApp::update_folder_structure_plugin_status(const QString&) {}
 void MainApp::maybe_recommend_existing_folder_llm() {}
