@@ -1894,6 +1894,114 @@ Plan dosyası: %1</translation>
         <source>Undo last run</source>
         <translation>Son çalıştırmayı geri al</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Hedef klasör derinliği denetleniyor...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows Gezgini Uzantısını Kur veya Onar...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows Gezgini Uzantısını Kur...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Gezgini Uzantısı</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Etkinlik Penceresi</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Uzantılar</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windows Gezgini Uzantısının indirme sayfası açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windows Gezgini Uzantısının ayarları açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windows Gezgini Uzantısının etkinlik penceresi açılamadı.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Dosya Gezgini</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Seçilen klasör: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Uyumluluk Desteğini Kur</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Bir %1 klasörü algılandı.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Bu klasör için sağlayıcıya özgü uyumluluk modunu etkinleştirmek üzere &quot;%1&quot; eklenti modunu şimdi kurun.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Algılama kaynağı: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>%1 eklenti modunu kur</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Uyumluluk Desteği Kuruldu</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot; kuruldu. Uygulama, algılanan bulut klasörleri için şimdi uyumluluk moduna geçecek.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Kurulum başarısız</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Uyumluluk desteği kurulamadı.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Yerel Eklenti Desteği Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Bir %1 klasörü algılandı, ancak &quot;%2&quot; eklenti modu bu derlemede kullanılamıyor. Uygulama yerel dosya sistemi modunda devam edecek.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Bir %1 klasörü algılandı. Bu klasörde bir eklenti aracılığıyla yerel modda sıralama şu anda desteklenmiyor. Uygulama yerel dosya sistemi modunda devam edecek.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Desteklenen bir bulut klasörü algılandı. Uygulama %1 uyumluluk moduna geçti.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>%1 kullanan desteklenen bir bulut klasörü algılandı. Uygulama %2 uyumluluk moduna geçti.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Uyumluluk Modu Etkin</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
