@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tila</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sulje</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Luokka</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alaluokka</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tila</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kuvaus</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kuvaus</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sulje</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tila</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1867,6 +1867,114 @@ Suunnitelmatiedosto: %1</translation>
         <source>Undo last run</source>
         <translation>Kumoa viimeisin ajo</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Tarkistetaan kohdekansion syvyyttä...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Asenna tai korjaa Windows Explorer -laajennus...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Asenna Windows Explorer -laajennus...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer -laajennus</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Asetukset...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Toimintaikkuna</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Laajennukset</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windows Explorer -laajennuksen lataussivua ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windows Explorer -laajennuksen asetuksia ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windows Explorer -laajennuksen toimintaikkunaa ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Resurssienhallinta</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Valittu kansio: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Asenna yhteensopivuustuki</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Havaittiin %1-kansio.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Asenna liitännäistila ”%1” nyt ottaaksesi palveluntarjoajakohtaisen yhteensopivuustilan käyttöön tälle kansiolle.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Havainnon lähde: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Asenna liitännäistila %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Yhteensopivuustuki asennettu</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>”%1” asennettiin. Sovellus siirtyy nyt yhteensopivuustilaan havaituissa pilvikansioissa.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Asennus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Yhteensopivuustuen asentaminen epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Natiivi liitännäistuki ei ole saatavilla</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Havaittiin %1-kansio, mutta liitännäistila ”%2” ei ole saatavilla tässä versiossa. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Havaittiin %1-kansio. Sen lajittelua ei tällä hetkellä tueta natiivitilassa liitännäisen kautta. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Havaittiin tuettu pilvikansio. Sovellus siirtyi yhteensopivuustilaan %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Havaittiin tuettu pilvikansio (%1). Sovellus siirtyi yhteensopivuustilaan %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Yhteensopivuustila käytössä</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2327,7 +2435,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sulje</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -3223,15 +3331,15 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Luokka</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alaluokka</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tila</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3303,7 +3411,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kumoa viimeisin ajo</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zastosować zmian backendów. Przejrzyj oczekujące zmiany w zarządzaniu backendami.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa sprzętu uległa zmianie. Przejrzyj lokalne backendy dla tego komputera.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
 </context>
 <context>
@@ -483,23 +483,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano elementów</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz jeden lub więcej wierszy, aby wybrać je do przetworzenia.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja zbiorcza niedostępna</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiorcza edycja kategorii jest niedostępna, gdy aktywny jest tryb samej zmiany nazw obrazów.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz jeden lub więcej wierszy, aby edytować ich kategorie.</translation>
     </message>
 </context>
 <context>
@@ -1821,49 +1821,159 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące białe listy zostaną potem ponownie zaimportowane, aby wybrane białe listy nadal działały.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić pamięci podręcznej kategoryzacji.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zresetować wyuczonego zachowania: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyuczone zachowanie zostało zresetowane. Bieżące białe listy pozostają skonfigurowane.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetować wyuczone zachowanie?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono plików: %1. Pominięto: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to usunięcie przykładów kategorii wyuczonych z zatwierdzonych przez Ciebie przeglądów. Zwykła pamięć podręczna nie zostanie wyczyszczona, a Twoje pliki pozostaną nietknięte.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastąpi próba przeniesienia plików z powrotem do ich pierwotnych lokalizacji na podstawie ostatniego uruchomienia.
+
+Plik planu: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie zakończone</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnie uruchomienie</translation>
+    </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Sprawdzanie głębokości folderu docelowego...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Zainstaluj lub napraw rozszerzenie Eksploratora Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Zainstaluj rozszerzenie Eksploratora Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Rozszerzenie Eksploratora Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Okno aktywności</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Rozszerzenia</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Nie udało się otworzyć strony pobierania rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Nie udało się otworzyć ustawień rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Nie udało się otworzyć okna aktywności rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Eksplorator plików</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Wybrany folder: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Zainstaluj obsługę zgodności</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Wykryto folder %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Zainstaluj teraz tryb wtyczki „%1”, aby włączyć tryb zgodności właściwy dla dostawcy dla tego folderu.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Źródło wykrycia: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Zainstaluj tryb wtyczki %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Obsługa zgodności zainstalowana</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>Zainstalowano „%1”. Aplikacja przełączy się teraz w tryb zgodności dla wykrytych folderów w chmurze.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Instalacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Nie udało się zainstalować obsługi zgodności.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Natywna obsługa wtyczek niedostępna</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Wykryto folder %1, ale tryb wtyczki „%2” nie jest dostępny w tej wersji. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Wykryto folder %1. Sortowanie w nim nie jest obecnie obsługiwane w trybie natywnym przez wtyczkę. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Wykryto obsługiwany folder w chmurze. Aplikacja przełączyła się w tryb zgodności %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Wykryto obsługiwany folder w chmurze za pomocą %1. Aplikacja przełączyła się w tryb zgodności %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Tryb zgodności aktywny</translation>
     </message>
 </context>
 <context>
@@ -2405,170 +2515,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj wybrane elementy</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw puste, aby zachować bieżącą wartość</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkategoria</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia zmian nazw i kategoryzacji</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w nazwach plików, kategoriach, opisach lub ścieżkach</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszukaj historię przeglądów</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna nazwa pliku</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa pliku</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna ścieżka</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa ścieżka</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij wybrane</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę i skategoryzuj</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Skategoryzuj</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak miejsca docelowego: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotna ścieżka już istnieje: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny rozmiar: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodna rewizja: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodny znacznik czasu: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodna tożsamość: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano elementów historii</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz jeden lub więcej wierszy historii do cofnięcia.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij wybraną historię</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnąć wybrany element historii?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnąć wybrane elementy historii (%1)?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wiersza historii: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Już cofnięto: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostawcy magazynu: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono, ale nie udało się zaktualizować wiersza historii %1: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono elementów: %1. Pominięto: %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie zakończone</translation>
     </message>
 </context>
 <context>

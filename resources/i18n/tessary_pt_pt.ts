@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível aplicar as alterações aos backends. Reveja as alterações pendentes na gestão de backends.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O suporte de hardware foi alterado. Reveja os backends locais para este computador.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
@@ -483,23 +483,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item selecionado</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce uma ou mais linhas para as selecionar para processamento.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição em massa indisponível</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>A edição em massa de categorias não está disponível enquanto o modo de apenas mudar o nome de imagens estiver ativo.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Realce uma ou mais linhas para editar as respetivas categorias.</translation>
     </message>
 </context>
 <context>
@@ -1821,49 +1821,159 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>As listas de permissões atuais serão reimportadas depois, para que as listas de permissões selecionadas continuem a funcionar.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar a cache de categorização.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível repor o comportamento aprendido: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento aprendido reposto. As listas de permissões atuais continuam configuradas.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor o comportamento aprendido?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ficheiro(s) restaurado(s). %2 ignorado(s).</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto remove os exemplos de categorias aprendidos a partir das suas revisões aprovadas. Não limpa as caches normais nem mexe nos seus ficheiros.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto tentará mover os ficheiros de volta para as localizações originais com base na última execução.
+
+Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulação concluída</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular a última execução</translation>
+    </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>A verificar a profundidade da pasta de destino...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Instalar ou reparar a extensão do Windows Explorer...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Instalar a extensão do Windows Explorer...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Extensão do Windows Explorer</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Janela de atividade</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;xtensões</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Não foi possível abrir a página de transferência da extensão do Windows Explorer.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Não foi possível abrir as definições da extensão do Windows Explorer.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Não foi possível abrir a janela de atividade da extensão do Windows Explorer.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Explorador de Ficheiros</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Pasta selecionada: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Instalar suporte de compatibilidade</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Foi detetada uma pasta %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Instale agora o modo de plugin «%1» para ativar o modo de compatibilidade específico do fornecedor para esta pasta.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Origem da deteção: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Instalar o modo de plugin %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Suporte de compatibilidade instalado</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» instalado. A aplicação vai agora mudar para o modo de compatibilidade nas pastas na nuvem detetadas.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Não foi possível instalar o suporte de compatibilidade.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Suporte nativo de plugins indisponível</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Foi detetada uma pasta %1, mas o modo de plugin «%2» não está disponível nesta compilação. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Foi detetada uma pasta %1. A organização nesta pasta não é atualmente suportada no modo nativo através de um plugin. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Foi detetada uma pasta na nuvem suportada. A aplicação mudou para o modo de compatibilidade %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Foi detetada uma pasta na nuvem suportada através de %1. A aplicação mudou para o modo de compatibilidade %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Modo de compatibilidade ativo</translation>
     </message>
 </context>
 <context>
@@ -2405,170 +2515,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar itens selecionados</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe vazio para manter o valor existente</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcategoria</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de mudanças de nome e categorizações</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar nomes de ficheiros, categorias, descrições ou caminhos</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar no histórico de revisões</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de ficheiro original</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome de ficheiro</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho original</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo caminho</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular selecionados</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulado</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome e categorizar</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorizar</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino em falta: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho original já existe: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho não corresponde: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão não corresponde: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carimbo de data/hora não corresponde: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identidade não corresponde: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum item do histórico selecionado</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma ou mais linhas do histórico para anular.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular o histórico selecionado</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular o item do histórico selecionado?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular %1 itens do histórico selecionados?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha do histórico em falta: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Já anulado: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornecedor de armazenamento em falta: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurado, mas não foi possível atualizar a linha do histórico %1: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 item(ns) restaurado(s). %2 ignorado(s).</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulação concluída</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося застосувати зміни бекендів. Перегляньте зміни, що очікують, в керуванні бекендами.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримку обладнання змінено. Перегляньте локальні бекенди для цього комп&apos;ютера.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зараз</translation>
     </message>
 </context>
 <context>
@@ -483,23 +483,23 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>No items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи не вибрано</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть один або кілька рядків, щоб вибрати їх для обробки.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Групове редагування недоступне</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Групове редагування категорій недоступне, поки активний режим лише перейменування зображень.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть один або кілька рядків, щоб змінити їхні категорії.</translation>
     </message>
 </context>
 <context>
@@ -1821,49 +1821,159 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточні білі списки потім буде імпортовано повторно, щоб вибрані білі списки й далі працювали.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити кеш категоризації.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скинути вивчену поведінку: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивчену поведінку скинуто. Поточні білі списки залишаються налаштованими.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути вивчену поведінку?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено файлів: %1. Пропущено: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде видалено приклади категорій, вивчені з ваших схвалених переглядів. Звичайні кеші не очищаються, а ваші файли не зачіпаються.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде зроблено спробу повернути файли до їхніх початкових розташувань на основі останнього запуску.
+
+Файл плану: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування завершено</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати останній запуск</translation>
+    </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Перевірка глибини теки призначення...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Встановити або відновити розширення Провідника Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Встановити розширення Провідника Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Розширення Провідника Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Вікно активності</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Розширення</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Не вдалося відкрити сторінку завантаження розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Не вдалося відкрити налаштування розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Не вдалося відкрити вікно активності розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Провідник</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Вибрано теку: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Встановити підтримку сумісності</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Виявлено теку %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Встановіть режим плагіна «%1» зараз, щоб увімкнути для цієї теки режим сумісності, специфічний для постачальника.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Джерело виявлення: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Встановити режим плагіна %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Підтримку сумісності встановлено</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» встановлено. Тепер застосунок перейде в режим сумісності для виявлених хмарних тек.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Помилка встановлення</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Не вдалося встановити підтримку сумісності.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Вбудована підтримка плагінів недоступна</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Виявлено теку %1, але режим плагіна «%2» недоступний у цій збірці. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Виявлено теку %1. Сортування в ній через плагін наразі не підтримується у вбудованому режимі. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Виявлено підтримувану хмарну теку. Застосунок перейшов у режим сумісності %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Виявлено підтримувану хмарну теку (%1). Застосунок перейшов у режим сумісності %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Режим сумісності активний</translation>
     </message>
 </context>
 <context>
@@ -2405,170 +2515,170 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагувати вибрані елементи</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Залиште порожнім, щоб зберегти поточне значення</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорія</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкатегорія</translation>
     </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія перейменувань і категоризацій</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук:</translation>
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук за іменами файлів, категоріями, описами або шляхами</translation>
     </message>
     <message>
         <source>Search review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук в історії переглядів</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Операція</translation>
     </message>
     <message>
         <source>Original filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкове ім&apos;я файлу</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове ім&apos;я файлу</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорія</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Original path</source>
-        <translation type="unfinished"></translation>
+        <translation>Початковий шлях</translation>
     </message>
     <message>
         <source>New path</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий шлях</translation>
     </message>
     <message>
         <source>Undo selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати вибране</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасовано</translation>
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосовано</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати й категоризувати</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризувати</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутнє місце призначення: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Початковий шлях уже існує: %1</translation>
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність розміру: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність ревізії: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність позначки часу: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідповідність ідентичності: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Елементи історії не вибрано</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть один або кілька рядків історії для скасування.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати вибрану історію</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати вибраний елемент історії?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати вибрані елементи історії (%1)?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутній рядок історії: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже скасовано: %1</translation>
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутній постачальник сховища: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено, але не вдалося оновити рядок історії %1: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено елементів: %1. Пропущено: %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування завершено</translation>
     </message>
 </context>
 <context>
