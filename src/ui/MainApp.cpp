@@ -206,6 +206,9 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
 
 MainApp::~MainApp()
 {
+    // The probe reports to this window: it ends before any member goes.
+    backend_probe_thread.request_stop();
+    if (backend_probe_thread.joinable()) backend_probe_thread.join();
     if (depth_validation_cancel) depth_validation_cancel->store(true);
     // The caller should have run shutdown; a run still going is stopped
     // and joined rather than left to terminate the process.

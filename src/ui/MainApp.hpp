@@ -114,6 +114,8 @@ public:
     void rebuild_storage_provider_registry();
     void start_analysis_runtime_lock_polling();
     void refresh_backend_status_label();
+    // Queues refresh_backend_status_label to the GUI thread; any thread.
+    void schedule_backend_status_label_refresh();
     void maybe_show_suitability_benchmark();
     void populate_network_locations();
     void select_network_location(QTreeWidgetItem* item);
@@ -201,7 +203,13 @@ public:
     void refresh_category_language_menu();
     void on_language_selected(Language language);
     void on_category_language_selected(CategoryLanguage language);
+    void schedule_category_language_menu_refresh();
+    // Null for a value outside the 96 languages.
+    QAction* category_language_action(CategoryLanguage language) const;
     void apply_accessibility_metadata();
+    // A control's text as a screen reader should read it: without mnemonic
+    // markers ("&&" stands for "&"), trimmed.
+    static QString accessible_name_text(const QString& text);
     void setup_file_explorer();
     void create_file_explorer_dock();
     void setup_file_system_model();

@@ -18,12 +18,6 @@ void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
 void MainApp::schedule_destination_depth_validation() {}
 bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
-void MainApp::schedule_backend_status_probe() {}
-QString MainApp::current_backend_status_text() const { return {}; }
-void MainApp::refresh_category_language_menu() {}
-void MainApp::on_language_selected(Language) {}
-void MainApp::on_category_language_selected(CategoryLanguage) {}
-void MainApp::apply_accessibility_metadata() {}
 void MainApp::setup_file_explorer()
 {
     create_file_explorer_dock();
