@@ -138,7 +138,8 @@ std::string MainApp::normalize_directory_path(std::string text)
     return normal;
 }
 
-MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir, QWidget* parent)
+MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir, QWidget* parent,
+                 MainAppServices services)
     : QMainWindow(parent),
       settings(settings),
       data_dir(prepare_data_dir(settings, std::move(data_dir))),
@@ -150,9 +151,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       whitelist_store(this->data_dir),
       folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
           this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
-      storage_plugins(std::make_shared<StoragePluginManager>(
-          this->data_dir, PluginPackageFetcher::DownloadFunction{},
-          PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
+      storage_plugins(services.storage_plugins
+                          ? std::move(services.storage_plugins)
+                          : std::make_shared<StoragePluginManager>(
+                                this->data_dir, PluginPackageFetcher::DownloadFunction{},
+                                PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
       storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir),
                             storage_plugins->program_gate()),
       categorization_service(settings, database, core_logger, &learning_store),

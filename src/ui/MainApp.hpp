@@ -25,6 +25,7 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/MainAppProgressController.hpp"
+#include "ui/MainAppServices.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,9 +93,9 @@ class QTreeWidgetItem;
 class MainApp : public QMainWindow {
 public:
     // Throws std::runtime_error when data_dir cannot be created. An empty
-    // data_dir means the configuration folder.
+    // data_dir means the configuration folder; empty services are the real ones.
     MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir = {},
-            QWidget* parent = nullptr);
+            QWidget* parent = nullptr, MainAppServices services = {});
     ~MainApp() override;
 
     void run();

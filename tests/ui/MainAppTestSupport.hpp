@@ -63,7 +63,8 @@ protected:
     {
         if (window) window->shutdown();
         window.reset();
-        window = std::make_unique<MainApp>(*settings, development, test, Utils::path_to_utf8(data_dir));
+        window = std::make_unique<MainApp>(*settings, development, test, Utils::path_to_utf8(data_dir), nullptr,
+                                           services);
         return *window;
     }
 
@@ -71,6 +72,8 @@ protected:
 
     std::unique_ptr<Settings> settings;
     std::filesystem::path data_dir;
+    // What open() builds the window with; empty members are the real services.
+    MainAppServices services;
     std::unique_ptr<MainApp> window;
 };
 
