@@ -149,8 +149,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       core_logger(logger_or_default("core_logger")),
       ui_logger(logger_or_default("ui_logger")),
       whitelist_store(this->data_dir),
-      folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
-          this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
+      folder_structure_plugins(services.folder_structure_plugins
+                                   ? std::move(services.folder_structure_plugins)
+                                   : std::make_shared<FolderStructurePluginManager>(
+                                         this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(
+                                                             settings.get_config_path()))),
       storage_plugins(services.storage_plugins
                           ? std::move(services.storage_plugins)
                           : std::make_shared<StoragePluginManager>(

@@ -237,6 +237,16 @@ public:
     void update_folder_structure_plugin_status(const QString& folder);
     void maybe_recommend_existing_folder_llm();
     void maybe_suggest_johnny_decimal_plugin_for_current_folder_tree();
+    // The Johnny.Decimal plugin offer. maybe_show_johnny_decimal_plugin_suggestion
+    // is callable from any thread: the checks and the box run on the GUI thread.
+    bool should_offer_johnny_decimal_plugin_for_root(const QString& root) const;
+    bool install_johnny_decimal_plugin_from_suggestion();
+    bool enable_johnny_decimal_plugin_from_suggestion();
+    // Downloads the catalog on a helper thread while the window keeps serving
+    // its events under the wait cursor.
+    bool refresh_johnny_decimal_plugin_catalog_for_suggestion();
+    QString johnny_decimal_plugin_page_url() const;
+    bool johnny_decimal_plugin_active() const;
 
     // Whitelists, categorization style and scan options. The selector is
     // refilled with its signals blocked, so refilling never runs its handler.
@@ -492,6 +502,8 @@ public:
     // Replaceable for tests: opens the model selection; builds picture
     // analyzers (empty takes the program's default).
     std::function<void()> llm_selection_opener;
+    // Opens web pages (empty: the desktop's URL handler).
+    std::function<bool(const QString& url)> url_opener;
     DefaultImageAnalyzerFactory::Factory image_analyzer_factory;
 
 protected:
@@ -507,6 +519,8 @@ private:
     void handle_analysis_outcome(std::uint64_t generation, AnalysisRunResult result);
     void finish_outcome(bool failed);
     bool blocking_posts_declined() const;
+    bool show_johnny_decimal_plugin_suggestion(const std::string& place);
+    void open_johnny_decimal_plugin_page();
     bool ask_question(std::optional<bool>& remembered, int kind, const std::string& reason);
     std::unique_ptr<ILLMClient> make_llm_client_for(const Settings& run_settings);
     // The window's model client outside an analysis run: no status lines,

@@ -17,7 +17,6 @@ void MainApp::initialize_destination_depth_validation() {}
 void MainApp::update_destination_depth_status() {}
 bool MainApp::destination_depth_blocks_analysis() const { return false; }
 void MainApp::schedule_destination_depth_validation() {}
-bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string&) { return false; }
 void MainApp::setup_file_explorer()
 {
     create_file_explorer_dock();
@@ -44,6 +43,3 @@ void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}
 void MainApp::update_folder_contents(const QString&) {}
-void MainApp::update_folder_structure_plugin_status(const QString&) {}
-void MainApp::maybe_recommend_existing_folder_llm() {}
-void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree() {}
