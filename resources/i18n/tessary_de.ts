@@ -964,6 +964,10 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>This file is also the chosen text model; it will no longer be available.</source>
         <translation>Diese Datei ist auch das gewählte Textmodell; es steht danach nicht mehr zur Verfügung.</translation>
     </message>
+    <message>
+        <source>Local backends are not installed.</source>
+        <translation>Lokale Backends sind nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -1050,6 +1054,158 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Geladenes Backend: Eigene API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Geladenes Backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Geladenes Backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Geladenes Backend: Remote-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Lokales Backend wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Geladenes GPU-Backend: %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Geladenes CPU-Backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Geladenes CPU-Backend: CPU mit %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Verwendetes Plugin: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Für den Zielordner ist eine Ordnerstruktur-Anleitung aktiv.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: verfügbar</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Dieser Ordner sieht wie ein Johnny.Decimal-Archiv aus.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Der %1 sieht wie ein Johnny.Decimal-Archiv aus.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 ist installiert, aber deaktiviert. Aktivieren Sie es, um seine Ordneranleitung zu laden.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Nicht mehr vorschlagen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kann passende Startordner und eine Zuordnungsanleitung hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installieren</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Kein Interesse</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin installiert</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 ist installiert. Führen Sie die Analyse erneut aus, um die neue Ordneranleitung zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Plugin-Paket nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Das Plugin-Paket %1 ist im Plugin-Katalog noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Stattdessen die Plugin-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Plugin-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 ist aktiviert. Führen Sie die Analyse erneut aus, um die Ordneranleitung zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Aktivieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>%1 konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Empfohlenes Modell für vorhandene Ordner</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nicht alle LLMs kommen mit vorhandenen Ordnerstrukturen gleich gut zurecht. Für die besten Ergebnisse bei der Wahl von Zielordnern empfehlen wir Qwen3.5 4B.
+
+Gemma 1.1 7B und über eine API angebundene LLMs sind ebenfalls geeignet.
+
+Sie können mit Ihrem aktuellen Modell fortfahren oder es unter „LLM auswählen“ ändern.</translation>
     </message>
 </context>
 <context>
