@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -305,6 +306,58 @@ TEST_F(MainAppPluginStatusTest, ASlowCatalogRefreshKeepsTheWindowServingEvents)
     EXPECT_EQ(manager->refreshes.load(), 1);
     EXPECT_GE(ticks, 30) << "the timer kept firing during the 3 s refresh";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What a run asks through its context's callback, from the worker.
+TEST_F(MainAppPluginStatusTest, ARunWaitsOnTheOfferAndAClosingWindowEndsTheWait)
+{
+    MainApp& w = open_existing_tree();
+    w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(archive)));
+    const auto ask_from_worker = [&w](std::atomic<int>& answer) {
+        answer = -1;
+        auto context = std::make_shared<AnalysisWorkflowContext>(w.make_analysis_workflow_context());
+        w.start_analysis_worker([context, &answer] { answer = context->offer_johnny_decimal_plugin() ? 1 : 0; });
+    };
+    std::atomic<int> answer{-1};
+    {
+        MessageBoxAnswerer answerer({"Later"});
+        ask_from_worker(answer);
+        ASSERT_TRUE(wait_for([&] { return answer.load() != -1; }));
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Ordwick: available");
+        EXPECT_EQ(answerer.seen[0].text, "This folder looks like a Johnny.Decimal archive.");
+        EXPECT_EQ(answer.load(), 0) << "Later: the run goes on";
+    }
+    {
+        QStringList opened;
+        w.url_opener = [&opened](const QString& url) { opened << url; return true; };
+        MessageBoxAnswerer answerer({"Read More"});
+        ask_from_worker(answer);
+        ASSERT_TRUE(wait_for([&] { return answer.load() != -1; }));
+        EXPECT_EQ(answer.load(), 1) << "Read More: the run stops";
+        EXPECT_EQ(opened.size(), 1);
+    }
+    // Closing while the worker waits on the box (the box runs its own loop,
+    // so the close comes from a timer): the box goes, the wait ends.
+    std::optional<std::chrono::steady_clock::time_point> closed_at;
+    bool worker_done_at_close_return = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (closed_at || qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr) return;
+        closed_at = std::chrono::steady_clock::now();
+        w.close();
+        worker_done_at_close_return = !w.analysis_thread.joinable();
+    });
+    closer.start();
+    ask_from_worker(answer);
+    ASSERT_TRUE(wait_for([&] { return closed_at && answer.load() != -1; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - *closed_at, 2s);
+    closer.stop();
+    EXPECT_TRUE(worker_done_at_close_return);
+    EXPECT_EQ(answer.load(), 0);
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(MainAppPluginStatusTest, TheModelRecommendationFitsExistingTreesAndWeakerModels)
