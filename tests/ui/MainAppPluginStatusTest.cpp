@@ -94,6 +94,9 @@ TEST_F(MainAppPluginStatusTest, TheStatusLineNamesThePluginsGuidingTheDestinatio
     w.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(archive)));
     QLabel* label = w.folder_structure_plugin_status_label;
     ASSERT_NE(label, nullptr);
+    // The categorization service asks the same manager.
+    ASSERT_EQ(w.categorization_service.folder_structure_profiles().size(), 2u);
+    EXPECT_EQ(w.categorization_service.folder_structure_profiles()[1].name, "Client Codes");
 
     w.results_stack->setCurrentIndex(w.folder_contents_page);
     w.update_folder_structure_plugin_status({});
