@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -154,9 +155,11 @@ bool MainApp::maybe_show_johnny_decimal_plugin_suggestion(const std::string& pla
         (settings.get_hide_johnny_decimal_plugin_suggestion() || johnny_decimal_plugin_active())) {
         return false;
     }
-    bool result = false;
-    run_on_ui_blocking([this, place, &result] { result = show_johnny_decimal_plugin_suggestion(place); });
-    return result;
+    // The answer outlives this call: a wait given up at close leaves the box
+    // closing later, and its closure must not write into a frame gone by then.
+    auto result = std::make_shared<std::atomic<bool>>(false);
+    run_on_ui_blocking([this, place, result] { result->store(show_johnny_decimal_plugin_suggestion(place)); });
+    return result->load();
 }
 
 bool MainApp::show_johnny_decimal_plugin_suggestion(const std::string& place)

@@ -233,7 +233,7 @@ TEST_F(MainAppPluginStatusTest, NotInterestedIsSavedAndSilencesTheWindowAndRuns)
     choose(w, make_archive("another"));
     EXPECT_FALSE(w.should_offer_johnny_decimal_plugin_for_root(QString::fromStdString(Utils::path_to_utf8(archive))));
     // As a run asks, from its worker.
-    bool answer = true;
+    std::atomic<bool> answer{true};
     std::thread worker([&] { answer = w.maybe_show_johnny_decimal_plugin_suggestion({}); });
     ASSERT_TRUE(wait_for([&] { return !answer; }, 5s));
     worker.join();
