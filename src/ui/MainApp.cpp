@@ -20,7 +20,6 @@
 #include "ui/MainAppUiBuilder.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/MenuMnemonicController.hpp"
-#include "ui/PluginsDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
 #include "ui/UiTranslator.hpp"
@@ -450,7 +449,7 @@ void MainApp::rebuild_storage_provider_registry()
 {
     // The running analysis holds on to the provider in use: replacing it now
     // would change the ground under the worker. The rebuild waits for the end.
-    if (analysis_in_progress) {
+    if (storage_switch_held_back()) {
         storage_registry_rebuild_pending = true;
         return;
     }
@@ -470,17 +469,6 @@ void MainApp::rebuild_storage_provider_registry()
     results_coordinator.set_storage_provider(*local);
     database.set_storage_provider(local);
     storage_provider = local;
-}
-
-void MainApp::show_plugins_dialog()
-{
-    {
-        PluginsDialog dialog(folder_structure_plugins, storage_plugins, this);
-        dialog.exec();
-    }
-    // Whatever changed in either tab takes effect at once.
-    update_folder_structure_plugin_status(folder_path_edit ? folder_path_edit->text() : QString());
-    rebuild_storage_provider_registry();
 }
 
 void MainApp::start_analysis_runtime_lock_polling()
@@ -552,7 +540,7 @@ void MainApp::update_analyze_button_state(bool running)
     }
     apply_accessibility_metadata();
     update_settings_action_states();
-    if (!running && storage_registry_rebuild_pending) rebuild_storage_provider_registry();
+    if (!running) finish_held_back_storage_rebuild();
 }
 
 void MainApp::refresh_analysis_runtime_lock_state()

@@ -7,30 +7,6 @@
 #include "ui/MainAppHelpActions.hpp"
 
 void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::on_directory_selected(const QString&, bool) {}
-void MainApp::connect_folder_contents_signals() {}
-void MainApp::refresh_windows_explorer_extension_actions() {}
-void MainApp::open_windows_explorer_extension_install_page() {}
-void MainApp::open_windows_explorer_extension_settings() {}
-void MainApp::open_windows_explorer_extension_activity_window() {}
-void MainApp::initialize_destination_depth_validation() {}
-void MainApp::update_destination_depth_status() {}
-bool MainApp::destination_depth_blocks_analysis() const { return false; }
-void MainApp::schedule_destination_depth_validation() {}
-void MainApp::setup_file_explorer()
-{
-    create_file_explorer_dock();
-    setup_file_system_model();
-    setup_file_explorer_view();
-    connect_file_explorer_signals();
-    apply_file_explorer_preferences();
-}
-void MainApp::create_file_explorer_dock() {}
-void MainApp::setup_file_system_model() {}
-void MainApp::setup_file_explorer_view() {}
-void MainApp::connect_file_explorer_signals() {}
-void MainApp::apply_file_explorer_preferences() {}
-void MainApp::focus_file_explorer_on_path(const QString&) {}
 void MainApp::undo_last_run() {}
 void MainApp::show_review_history_dialog() {}
 void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
@@ -40,6 +16,3 @@ void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
 void MainApp::handle_development_prompt_logging(bool) {}
 void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
-void MainApp::update_results_view_mode() {}
-void MainApp::update_destination_folder_controls() {}
-void MainApp::update_folder_contents(const QString&) {}
