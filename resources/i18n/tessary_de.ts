@@ -3195,7 +3195,7 @@ Erwartete Hauptkategorien:
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation>Fi&amp;nnisch</translation>
+        <translation>&amp;Finnisch</translation>
     </message>
     <message>
         <source>&amp;Danish</source>

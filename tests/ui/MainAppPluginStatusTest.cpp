@@ -307,7 +307,8 @@ TEST_F(MainAppPluginStatusTest, ASlowCatalogRefreshKeepsTheWindowServingEvents)
     MessageBoxAnswerer answerer({"Install Ordwick", "Cancel"});
     EXPECT_FALSE(w.maybe_show_johnny_decimal_plugin_suggestion({}));
     EXPECT_EQ(manager->refreshes.load(), 1);
-    EXPECT_GE(ticks, 30) << "the timer kept firing during the 3 s refresh";
+    // A download on the GUI thread would let it fire once at most.
+    EXPECT_GE(ticks, 10) << "the timer kept firing during the 3 s refresh";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

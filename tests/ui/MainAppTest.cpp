@@ -349,7 +349,8 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     MainApp& w = open();
     w.runtime_lock_poll_timer->stop(); // the poll has not seen it yet
     w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
-    ASSERT_TRUE(w.analyze_button->isEnabled());
+    // The destination's depth check passes first.
+    ASSERT_TRUE(wait_for([&w] { return w.analyze_button->isEnabled(); }));
 
     LockHolder holder(data_dir / "runtime");
     ASSERT_EQ(holder.read_line().rfind("LOCKED ", 0), 0u);
