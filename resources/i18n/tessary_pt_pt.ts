@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -467,6 +479,26 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1787,6 +1819,52 @@ Expected broad categories:
         <source>Running large whitelist LLM test…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2323,6 +2401,173 @@ Expected broad categories:
     </message>
     <message>
         <source>Benchmark failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,11 +6,4 @@
 
 #include "ui/MainAppHelpActions.hpp"
 
-void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
-void MainApp::undo_last_run() {}
-void MainApp::show_review_history_dialog() {}
-void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
-void MainApp::reset_learned_behavior() {}
-void MainApp::show_cache_cleanup_dialog() {}
-void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }

@@ -1265,6 +1265,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("category-language-menu"), [] { return category_language_menu(); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
+    for (Scene& scene : review_history_scenes()) scenes.push_back(std::move(scene));
+    for (Scene& scene : review_apply_scenes()) scenes.push_back(std::move(scene));
     return scenes;
 }
 
