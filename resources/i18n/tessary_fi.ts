@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Asennus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Asennus epäonnistui</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1975,158 @@ Suunnitelmatiedosto: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Yhteensopivuustila käytössä</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Ladattu taustajärjestelmä: Mukautettu API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Ladattu taustajärjestelmä: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Ladattu taustajärjestelmä: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Ladattu taustajärjestelmä: Etä-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Tarkistetaan paikallista taustajärjestelmää...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Ladattu GPU-taustajärjestelmä: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Ladattu CPU-taustajärjestelmä: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Ladattu CPU-taustajärjestelmä: CPU (%1)</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Käytetty liitännäinen: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Kansiorakenteen ohjaus on käytössä kohdekansiolle.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>kohdekansio</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: poistettu käytöstä</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: käytettävissä</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Tämä kansio näyttää Johnny.Decimal-arkistolta.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Vaikuttaa siltä, että %1 on Johnny.Decimal-arkisto.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 on asennettu, mutta poistettu käytöstä. Ota se käyttöön ladataksesi sen kansio-ohjauksen.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ota käyttöön</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Älä ehdota</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 voi lisätä omat aloituskansiot ja lajitteluohjeet.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Asenna %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Lue lisää</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Ei kiinnosta</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Liitännäinen asennettu</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 on asennettu. Suorita analyysi uudelleen käyttääksesi uutta kansio-ohjausta.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Liitännäispaketti ei ole saatavilla</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Liitännäispaketti %1 ei ole vielä saatavilla liitännäisluettelosta.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Avataanko liitännäisen sivu sen sijaan?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Avaa liitännäisen sivu</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Liitännäinen otettu käyttöön</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 on otettu käyttöön. Suorita analyysi uudelleen käyttääksesi kansio-ohjausta.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Käyttöönotto epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Kohteen %1 käyttöönotto epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Suositeltu malli olemassa oleville kansioille</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Kaikki LLM:t eivät käsittele olemassa olevia kansiorakenteita yhtä hyvin. Suosittelemme Qwen3.5 4B -mallia parhaiden tulosten saamiseksi kohdekansioita valittaessa.
+
+Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoja.
+
+Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2788,7 +2940,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Asennus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3483,7 +3635,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Resurssienhallinta</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Podkategoria</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Opis</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Opis</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Instalacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Instalacja nie powiodła się</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1975,6 +1975,158 @@ Plik planu: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Tryb zgodności aktywny</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Wczytany backend: Własne API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Wczytany backend: API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Wczytany backend: API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Wczytany backend: Zdalne API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Sprawdzanie lokalnego backendu...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Wczytany backend GPU: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Wczytany backend CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Wczytany backend CPU: CPU z %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Użyta wtyczka: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Wskazówki dotyczące struktury folderów są aktywne dla folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>folder docelowy</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: wyłączone</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: dostępne</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Ten folder wygląda na archiwum Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Wygląda na to, że %1 to archiwum Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 jest zainstalowane, ale wyłączone. Włącz je, aby wczytać jego wskazówki dotyczące folderów.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Nie proponuj</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 może dodać dedykowane foldery startowe i wskazówki dotyczące przydzielania.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Zainstaluj %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Więcej informacji</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Nie interesuje mnie to</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Wtyczka zainstalowana</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 jest zainstalowane. Uruchom analizę ponownie, aby użyć nowych wskazówek dotyczących folderów.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pakiet wtyczki niedostępny</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Pakiet wtyczki %1 nie jest jeszcze dostępny w katalogu wtyczek.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Otworzyć zamiast tego stronę wtyczki?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Otwórz stronę wtyczki</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Wtyczka włączona</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 jest włączone. Uruchom analizę ponownie, aby użyć wskazówek dotyczących folderów.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Włączanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Nie udało się włączyć %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Zalecany model dla istniejących folderów</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nie wszystkie modele LLM równie dobrze radzą sobie z istniejącymi strukturami folderów. Aby uzyskać najlepsze wyniki przy wyborze folderów docelowych, zalecamy Qwen3.5 4B.
+
+Gemma 1.1 7B oraz modele LLM dostępne przez API również są odpowiednie.
+
+Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2435,7 +2587,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zamknij</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -2788,7 +2940,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Instalacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3331,15 +3483,15 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Podkategoria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stan</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3411,7 +3563,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cofnij ostatnie uruchomienie</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
@@ -3483,7 +3635,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Eksplorator plików</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fechar</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Categoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Subcategoria</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Descrição</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Descrição</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fechar</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falha na instalação</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falha na instalação</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1975,6 +1975,158 @@ Ficheiro de plano: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Modo de compatibilidade ativo</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Backend carregado: API personalizada</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Backend carregado: API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Backend carregado: API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Backend carregado: API remota</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>A verificar o backend local...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Backend de GPU carregado: %1 com %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Backend de CPU carregado: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Backend de CPU carregado: CPU com %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Plugin utilizado: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>A orientação de estrutura de pastas está ativa para a pasta de destino.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>pasta de destino</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: desativado</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: disponível</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Esta pasta parece um arquivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Parece que %1 é um arquivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 está instalado, mas desativado. Ative-o para carregar a respetiva orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Não sugerir</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 pode adicionar pastas iniciais dedicadas e orientação de encaminhamento.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Instalar %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Saber mais</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Não tenho interesse</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin instalado</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 está instalado. Execute novamente a análise para utilizar a nova orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pacote do plugin indisponível</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>O pacote do plugin %1 ainda não está disponível no catálogo de plugins.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Abrir a página do plugin em alternativa?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Abrir página do plugin</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin ativado</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 está ativado. Execute novamente a análise para utilizar a orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Falha ao ativar</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Não foi possível ativar %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Modelo recomendado para pastas existentes</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nem todos os LLM lidam igualmente bem com estruturas de pastas existentes. Recomendamos o Qwen3.5 4B para obter os melhores resultados ao escolher pastas de destino.
+
+O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequadas.
+
+Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2435,7 +2587,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fechar</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -2788,7 +2940,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Falha na instalação</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3331,15 +3483,15 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Categoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Subcategoria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estado</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3411,7 +3563,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Anular a última execução</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
@@ -3483,7 +3635,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Explorador de Ficheiros</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

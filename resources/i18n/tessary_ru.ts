@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Состояние</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрыть</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Категория</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Подкатегория</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Состояние</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Описание</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрыть</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка установки</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка установки</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Состояние</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1975,6 +1975,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>Режим совместимости активен</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Загружен бэкенд: пользовательский API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Загружен бэкенд: API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Загружен бэкенд: API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Загружен бэкенд: удалённый API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Проверка локального бэкенда...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Загружен бэкенд GPU: %1 с %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Загружен бэкенд CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Загружен бэкенд CPU: CPU с %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Использован плагин: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Для папки назначения действуют подсказки по структуре папок.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>папка назначения</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: отключено</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: доступно</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Эта папка похожа на архив Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Похоже, что %1 — это архив Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 установлен, но отключён. Включите его, чтобы загрузить его подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Больше не предлагать</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 может добавить специальные начальные папки и подсказки по распределению.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Не интересует</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Плагин установлен</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 установлен. Запустите анализ снова, чтобы использовать новые подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Пакет плагина недоступен</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Пакет плагина %1 пока недоступен в каталоге плагинов.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Открыть вместо этого страницу плагина?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Открыть страницу плагина</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Плагин включён</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 включён. Запустите анализ снова, чтобы использовать подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Не удалось включить</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Не удалось включить %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Рекомендуемая модель для существующих папок</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Не все LLM одинаково хорошо справляются с существующими структурами папок. Для наилучших результатов при выборе папок назначения мы рекомендуем Qwen3.5 4B.
+
+Gemma 1.1 7B и LLM, доступные через API, также подходят.
+
+Вы можете продолжить с текущей моделью или сменить её в разделе «Выбрать LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2435,7 +2587,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрыть</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -2788,7 +2940,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ошибка установки</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3331,15 +3483,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Категория</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Подкатегория</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Состояние</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3411,7 +3563,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Отменить последний запуск</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
@@ -3483,7 +3635,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Проводник</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стан</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрити</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Категорія</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Підкатегорія</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стан</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Опис</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Опис</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрити</translation>
     </message>
 </context>
 <context>
@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Помилка встановлення</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Помилка встановлення</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стан</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1975,6 +1975,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>Режим сумісності активний</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Завантажено бекенд: власний API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Завантажено бекенд: API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Завантажено бекенд: API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Завантажено бекенд: віддалений API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Перевірка локального бекенда...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Завантажено бекенд GPU: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Завантажено бекенд CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Завантажено бекенд CPU: CPU з %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Використано плагін: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Для теки призначення діють підказки щодо структури тек.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>тека призначення</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: вимкнено</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: доступно</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Ця тека схожа на архів Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Схоже, що %1 — це архів Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 встановлено, але вимкнено. Увімкніть його, щоб завантажити його підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Увімкнути</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ігнорувати</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Більше не пропонувати</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 може додати спеціальні початкові теки та підказки щодо розподілу.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Встановити %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Докладніше</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Пізніше</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Не цікавить</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Плагін встановлено</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 встановлено. Запустіть аналіз знову, щоб використати нові підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Пакет плагіна недоступний</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Пакет плагіна %1 ще недоступний у каталозі плагінів.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Відкрити натомість сторінку плагіна?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Відкрити сторінку плагіна</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Плагін увімкнено</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 увімкнено. Запустіть аналіз знову, щоб використати підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Не вдалося увімкнути</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Не вдалося увімкнути %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Рекомендована модель для наявних тек</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Не всі LLM однаково добре працюють із наявними структурами тек. Для найкращих результатів під час вибору тек призначення ми рекомендуємо Qwen3.5 4B.
+
+Gemma 1.1 7B і LLM, доступні через API, також підходять.
+
+Ви можете продовжити з поточною моделлю або змінити її в розділі «Вибрати LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2435,7 +2587,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Закрити</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -2788,7 +2940,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Помилка встановлення</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3331,15 +3483,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Категорія</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Підкатегорія</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Стан</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3411,7 +3563,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Скасувати останній запуск</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
@@ -3483,7 +3635,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Провідник</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
