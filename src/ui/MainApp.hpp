@@ -490,6 +490,10 @@ public:
     bool analysis_lock_held_elsewhere = false;
     bool status_ready = true;
     bool syncing_file_explorer = false;
+    // The folder the File Explorer was last focused on: rows of its parents
+    // arrive in the background and push it out of view, so it is centred
+    // again as they load while it is still the current row.
+    QString file_explorer_focus_path;
     bool syncing_folder_contents = false;
     bool backend_probe_running = false;
     bool backend_probe_done = false;

@@ -79,6 +79,20 @@ void MainApp::connect_file_explorer_signals()
     if (file_explorer_dock) {
         connect(file_explorer_dock, &QDockWidget::visibilityChanged, this, [this](bool) { update_results_view_mode(); });
     }
+    if (file_explorer_model) {
+        connect(file_explorer_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+            if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
+            const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
+            if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
+                file_explorer_focus_path.clear(); // the user has moved on
+                return;
+            }
+            const QString prefix = loaded.endsWith(QLatin1Char('/')) ? loaded : loaded + QLatin1Char('/');
+            if (loaded == file_explorer_focus_path || file_explorer_focus_path.startsWith(prefix)) {
+                file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
+            }
+        });
+    }
 }
 
 void MainApp::apply_file_explorer_preferences()
@@ -104,6 +118,7 @@ void MainApp::focus_file_explorer_on_path(const QString& path)
     file_explorer_view->setCurrentIndex(index);
     file_explorer_view->expand(index);
     file_explorer_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    file_explorer_focus_path = file_explorer_model->filePath(index);
     syncing_file_explorer = was_syncing;
 }
 

@@ -74,7 +74,10 @@ TEST_F(MainAppFileExplorerTest, TheDockShowsTheFileSystemWithHomeCurrent)
     EXPECT_EQ(w.file_explorer_view->currentIndex(), home);
     EXPECT_TRUE(w.file_explorer_view->isExpanded(home));
     EXPECT_TRUE(w.file_explorer_view->isExpanded(home.parent()));
-    EXPECT_TRUE(w.file_explorer_view->viewport()->rect().intersects(w.file_explorer_view->visualRect(home)));
+    // Its parents' rows load in the background; it stays in view as they do.
+    EXPECT_TRUE(wait_for([&] {
+        return w.file_explorer_view->viewport()->rect().intersects(w.file_explorer_view->visualRect(home));
+    }));
     // Focusing chose nothing: the folder is the restored one, not a selection.
     EXPECT_EQ(w.folder_path_edit->text(), home_path());
     EXPECT_EQ(settings->get_sort_folder(), stored);
