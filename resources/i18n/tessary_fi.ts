@@ -1021,7 +1021,7 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation>Yritetäänkö sen sijaan uudelleen suorittimella? Peruuta lopettaa tämän analyysin.</translation>
+        <translation>Yritetäänkö sen sijaan uudelleen suorittimella? Peru lopettaa tämän analyysin.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
@@ -1045,7 +1045,7 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation>Jatketaanko tätä analyysia pelkkien tiedostonimien avulla? Peruuta lopettaa tämän analyysin.</translation>
+        <translation>Jatketaanko tätä analyysia pelkkien tiedostonimien avulla? Peru lopettaa tämän analyysin.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
@@ -1339,7 +1339,7 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Peruuta</translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
