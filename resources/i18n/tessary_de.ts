@@ -474,6 +474,191 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>CategorizationProgressDialog</name>
+    <message>
+        <source>Activity log</source>
+        <translation>Aktivitätsprotokoll</translation>
+    </message>
+    <message>
+        <source>Analyzing Files</source>
+        <translation>Dateien werden analysiert</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Document analysis</source>
+        <translation>Dokumentanalyse</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Finding destinations</source>
+        <translation>Ziele werden gesucht</translation>
+    </message>
+    <message>
+        <source>Image analysis</source>
+        <translation>Bildanalyse</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Ausstehend</translation>
+    </message>
+    <message>
+        <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
+        <translation>Verarbeitet %1/%2  |  In Arbeit: %3  |  Ausstehend: %4</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation>Schritt %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop Analysis</source>
+        <translation>Analyse stoppen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>[STOP] Analysis will stop after the current item is processed.</source>
+        <translation>[STOP] Die Analyse endet, sobald das aktuelle Element verarbeitet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomApiDialog</name>
+    <message>
+        <source>API key (optional)</source>
+        <translation>API-Schlüssel (optional)</translation>
+    </message>
+    <message>
+        <source>Base URL or endpoint</source>
+        <translation>Basis-URL oder Endpunkt</translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API</source>
+        <translation>Eigene OpenAI-kompatible API</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
+        <translation>Geben Sie eine Basis-URL (zum Beispiel %1) oder einen vollständigen /chat/completions-Endpunkt ein.</translation>
+    </message>
+    <message>
+        <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
+        <translation>Macht diese Verbindung in der Auswahl der visuellen Modelle verfügbar. Bildinhalte werden an den gewählten Server gesendet.</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Send images to server?</source>
+        <translation>Bilder an den Server senden?</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
+        <translation>Dieser Server wird über unverschlüsseltes http erreicht: Der API-Schlüssel wird unverschlüsselt gesendet. Verwenden Sie https für einen Server auf einem anderen Computer.</translation>
+    </message>
+    <message>
+        <source>Vision-capable model</source>
+        <translation>Modell mit Bildverständnis</translation>
+    </message>
+    <message>
+        <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
+
+Click OK to enable this setting or Cancel to leave it disabled.</source>
+        <translation>Wenn diese Verbindung für die Bildanalyse gewählt ist, werden die durchsuchten Bilder zur Verarbeitung an den eingerichteten API-Server gesendet.
+
+Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um sie deaktiviert zu lassen.</translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation>z. B. %1</translation>
+    </message>
+    <message>
+        <source>e.g. llama-3.1, gpt-4o-mini</source>
+        <translation>z. B. llama-3.1, gpt-4o-mini</translation>
+    </message>
+</context>
+<context>
+    <name>CustomLLMDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Custom local LLM</source>
+        <translation>Eigenes lokales LLM</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>GGUF models (*.gguf);;All files (*.*)</source>
+        <translation>GGUF-Modelle (*.gguf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>MMProj file (.gguf, optional)</source>
+        <translation>MMProj-Datei (.gguf, optional)</translation>
+    </message>
+    <message>
+        <source>Model file (.gguf)</source>
+        <translation>Modelldatei (.gguf)</translation>
+    </message>
+    <message>
+        <source>Optional, enables this model for image analysis</source>
+        <translation>Optional, ermöglicht dieses Modell für die Bildanalyse</translation>
+    </message>
+    <message>
+        <source>Select .gguf MMProj file</source>
+        <translation>MMProj-Datei (.gguf) auswählen</translation>
+    </message>
+    <message>
+        <source>Select .gguf model</source>
+        <translation>Modell (.gguf) auswählen</translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
@@ -490,6 +675,157 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureInitializerDialog</name>
+    <message>
+        <source> (coming later)</source>
+        <translation> (folgt später)</translation>
+    </message>
+    <message>
+        <source> (plugin)</source>
+        <translation> (Plugin)</translation>
+    </message>
+    <message>
+        <source>Archive index</source>
+        <translation>Archivindex</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
+        <translation>Ein bestehendes Johnny.Decimal-Archiv auf doppelte IDs, fehlerhafte Nummern, Ordner außerhalb der Bereiche und fehlende Bereichs- oder Kategoriestruktur prüfen.</translation>
+    </message>
+    <message>
+        <source>Choose a destination folder.</source>
+        <translation>Wählen Sie einen Zielordner.</translation>
+    </message>
+    <message>
+        <source>Choose an available folder structure.</source>
+        <translation>Wählen Sie eine verfügbare Ordnerstruktur.</translation>
+    </message>
+    <message>
+        <source>Choose destination folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
+        <translation>Wählen Sie die Sprache der Namen der Startordner. Die Übersetzung verwendet das ausgewählte LLM und ändert Ihre Kategoriesprache nicht.</translation>
+    </message>
+    <message>
+        <source>Create Johnny.Decimal folder</source>
+        <translation>Johnny.Decimal-Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Create folder structure</source>
+        <translation>Ordnerstruktur anlegen</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Created %1 folders. %2 folders already existed.</source>
+        <translation>%1 Ordner angelegt. %2 Ordner gab es bereits.</translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation>%1 angelegt.</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation>Geben Sie einen Ordnernamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter an area name.</source>
+        <translation>Geben Sie einen Bereichsnamen ein.</translation>
+    </message>
+    <message>
+        <source>Finishing the current translation request…</source>
+        <translation>Die laufende Übersetzungsanfrage wird abgeschlossen…</translation>
+    </message>
+    <message>
+        <source>Folder language:</source>
+        <translation>Sprache der Ordner:</translation>
+    </message>
+    <message>
+        <source>Folder structure created</source>
+        <translation>Ordnerstruktur angelegt</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Folders to create:</source>
+        <translation>Anzulegende Ordner:</translation>
+    </message>
+    <message>
+        <source>Johnny.Decimal folder created</source>
+        <translation>Johnny.Decimal-Ordner angelegt</translation>
+    </message>
+    <message>
+        <source>Next folder</source>
+        <translation>Nächster Ordner</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <source>Proposals</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Ready to create.</source>
+        <translation>Bereit zum Anlegen.</translation>
+    </message>
+    <message>
+        <source>Refresh index</source>
+        <translation>Index aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh report</source>
+        <translation>Bericht aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retry translation</source>
+        <translation>Übersetzung wiederholen</translation>
+    </message>
+    <message>
+        <source>Starter structure</source>
+        <translation>Startstruktur</translation>
+    </message>
+    <message>
+        <source>Translating folder names…</source>
+        <translation>Ordnernamen werden übersetzt…</translation>
+    </message>
+    <message>
+        <source>Validation report</source>
+        <translation>Prüfbericht</translation>
+    </message>
+    <message>
+        <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
+        <translation>Eine übersichtliche Karte der Johnny.Decimal-Bereiche, -Kategorien und -Eintragsordner im ausgewählten Archiv anzeigen.</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
     </message>
 </context>
 <context>
@@ -652,6 +988,89 @@ Status: %4%5
     <message>
         <source>Install failed</source>
         <translation>Installation fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureTemplates</name>
+    <message>
+        <source>Media type folders</source>
+        <translation>Ordner nach Medientyp</translation>
+    </message>
+    <message>
+        <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
+        <translation>Allgemeine Ordner für Downloads, gruppiert nach Dateityp und üblicher Verwendung.</translation>
+    </message>
+    <message>
+        <source>Johnny.Decimal starter</source>
+        <translation>Johnny.Decimal-Start</translation>
+    </message>
+    <message>
+        <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
+        <translation>Nummerierte Bereiche und Kategorien für ein Archiv nach Art von Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>PARA</source>
+        <translation>PARA</translation>
+    </message>
+    <message>
+        <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
+        <translation>Projekte, Bereiche, Ressourcen und Archive für persönliche Wissensarbeit.</translation>
+    </message>
+    <message>
+        <source>GTD workflow</source>
+        <translation>GTD-Arbeitsablauf</translation>
+    </message>
+    <message>
+        <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
+        <translation>Ordner im Stil von Getting Things Done für Eingänge, Aktionen, Projekte und Referenzmaterial.</translation>
+    </message>
+    <message>
+        <source>Chronological folders</source>
+        <translation>Chronologische Ordner</translation>
+    </message>
+    <message>
+        <source>Date-based folders. Planned for a later version.</source>
+        <translation>Ordner nach Datum. Für eine spätere Version geplant.</translation>
+    </message>
+    <message>
+        <source>Client, project, deliverable</source>
+        <translation>Kunde, Projekt, Ergebnis</translation>
+    </message>
+    <message>
+        <source>Client and project workspaces. Planned for a later version.</source>
+        <translation>Arbeitsbereiche für Kunden und Projekte. Für eine spätere Version geplant.</translation>
+    </message>
+    <message>
+        <source>Department folders</source>
+        <translation>Abteilungsordner</translation>
+    </message>
+    <message>
+        <source>Business-oriented folders grouped by department or function.</source>
+        <translation>Ordner für Unternehmen, gruppiert nach Abteilung oder Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Status lifecycle</source>
+        <translation>Status-Lebenszyklus</translation>
+    </message>
+    <message>
+        <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
+        <translation>Arbeitsablauf-Ordner, gruppiert nach Prüf-, Fortschritts-, Freigabe- und Archivstatus.</translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation>Wissensdatenbank</translation>
+    </message>
+    <message>
+        <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
+        <translation>Zettelkasten-ähnliche Ordner für Notizen, Quellen, Themen und Inhaltsübersichten.</translation>
+    </message>
+    <message>
+        <source>Numbered prefix folders</source>
+        <translation>Ordner mit Nummernpräfix</translation>
+    </message>
+    <message>
+        <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
+        <translation>Einfache Zahlenpräfixe für eine vorhersehbare Reihenfolge in jedem Dateimanager.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1383,234 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <source>This file is also the chosen text model; it will no longer be available.</source>
         <translation>Diese Datei ist auch das gewählte Textmodell; es steht danach nicht mehr zur Verfügung.</translation>
     </message>
+    <message>
+        <source>API connections</source>
+        <translation>API-Verbindungen</translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation>Alternatives lokales 7B-Modell, das Anweisungen zuverlässig befolgt. Am besten mit GPU-Beschleunigung.
+Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation>Ausgewogenes lokales Modell für die Kategorisierung mit geringeren Hardwareanforderungen als 7B-Modelle.
+Unterstützt viele Sprachen für die Kategorisierung.
+Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>ChatGPT (OpenAI API key)</source>
+        <translation>ChatGPT (OpenAI-API-Schlüssel)</translation>
+    </message>
+    <message>
+        <source>ChatGPT will use your API key and model.</source>
+        <translation>ChatGPT verwendet Ihren API-Schlüssel und Ihr Modell.</translation>
+    </message>
+    <message>
+        <source>Choose LLM Mode</source>
+        <translation>LLM-Modus wählen</translation>
+    </message>
+    <message>
+        <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
+        <translation>Wählen Sie ein heruntergeladenes visuelles Modell oder eine API-Verbindung mit Bildverständnis. Aktivieren Sie die Bildunterstützung beim Hinzufügen oder Bearbeiten einer eigenen API-Verbindung.</translation>
+    </message>
+    <message>
+        <source>Choose or add a custom API endpoint.</source>
+        <translation>Wählen Sie einen eigenen API-Endpunkt oder fügen Sie einen hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose or add a custom model.</source>
+        <translation>Wählen Sie ein eigenes Modell oder fügen Sie eines hinzu.</translation>
+    </message>
+    <message>
+        <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
+        <translation>Wählen Sie, wo heruntergeladene lokale LLM-Dateien gespeichert werden. Leer lassen, um den Standard der Plattform zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Custom API selected.</source>
+        <translation>Eigene API ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API (advanced)</source>
+        <translation>Eigene OpenAI-kompatible API (fortgeschritten)</translation>
+    </message>
+    <message>
+        <source>Custom local LLM (gguf)</source>
+        <translation>Eigenes lokales LLM (gguf)</translation>
+    </message>
+    <message>
+        <source>Custom model selected.</source>
+        <translation>Eigenes Modell ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <translation>Eigenes: %1</translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>Delete custom API</source>
+        <translation>Eigene API löschen</translation>
+    </message>
+    <message>
+        <source>Delete custom model</source>
+        <translation>Eigenes Modell löschen</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Enter your Gemini API key and model to continue.</source>
+        <translation>Geben Sie Ihren Gemini-API-Schlüssel und das Modell ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Enter your OpenAI API key and model to continue.</source>
+        <translation>Geben Sie Ihren OpenAI-API-Schlüssel und das Modell ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Gemini (Google AI Studio API key)</source>
+        <translation>Gemini (API-Schlüssel von Google AI Studio)</translation>
+    </message>
+    <message>
+        <source>Gemini API key</source>
+        <translation>Gemini-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Gemini will use your API key and model.</source>
+        <translation>Gemini verwendet Ihren API-Schlüssel und Ihr Modell.</translation>
+    </message>
+    <message>
+        <source>Get a Gemini API key</source>
+        <translation>Einen Gemini-API-Schlüssel erhalten</translation>
+    </message>
+    <message>
+        <source>Get an OpenAI API key</source>
+        <translation>Einen OpenAI-API-Schlüssel erhalten</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation>Sehr genaues lokales Modell für die Kategorisierung. Am besten geeignet zum Einsortieren in bestehende Ordnerstrukturen.
+Unterstützt viele Sprachen für die Kategorisierung.
+Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
+    </message>
+    <message>
+        <source>Image analysis models</source>
+        <translation>Modelle für die Bildanalyse</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation>Größeres lokales Modell. Langsamer auf der CPU, aber deutlich besser mit GPU-Beschleunigung.
+Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
+    </message>
+    <message>
+        <source>Legacy model kept for existing downloads.</source>
+        <translation>Älteres Modell, beibehalten für bestehende Downloads.</translation>
+    </message>
+    <message>
+        <source>Local LLMs</source>
+        <translation>Lokale LLMs</translation>
+    </message>
+    <message>
+        <source>Local backends are not installed.</source>
+        <translation>Lokale Backends sind nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Model storage</source>
+        <translation>Modellspeicher</translation>
+    </message>
+    <message>
+        <source>OpenAI API key</source>
+        <translation>OpenAI-API-Schlüssel</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
+        <translation>„%1“ aus Ihrer Liste eigener APIs entfernen? Der Server bleibt davon unberührt.</translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
+        <translation>„%1“ aus Ihren eigenen LLMs entfernen? Die Datei auf dem Datenträger wird nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Select LLM Mode</source>
+        <translation>LLM-Modus auswählen</translation>
+    </message>
+    <message>
+        <source>Select model storage folder</source>
+        <translation>Ordner für den Modellspeicher auswählen</translation>
+    </message>
+    <message>
+        <source>Set up local backends...</source>
+        <translation>Lokale Backends einrichten...</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
+        <translation>Googles Gemini-Modelle mit Ihrem AI-Studio-API-Schlüssel verwenden (Internet erforderlich).</translation>
+    </message>
+    <message>
+        <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
+        <translation>OpenAI-kompatible Endpunkte wie LM Studio oder Ollama verwenden (lokal oder entfernt).</translation>
+    </message>
+    <message>
+        <source>Use a local GGUF model from your computer.</source>
+        <translation>Ein lokales GGUF-Modell von Ihrem Computer verwenden.</translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
+        <translation>Mit Ihrem eigenen OpenAI-API-Schlüssel auf ChatGPT-Modelle zugreifen (Internet erforderlich).</translation>
+    </message>
+    <message>
+        <source>Visual model</source>
+        <translation>Visuelles Modell</translation>
+    </message>
+    <message>
+        <source>Your key is stored locally in the config file for this device.</source>
+        <translation>Ihr Schlüssel wird lokal in der Konfigurationsdatei dieses Geräts gespeichert.</translation>
+    </message>
+    <message>
+        <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
+        <translation>z. B. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
+    </message>
+    <message>
+        <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
+        <translation>z. B. gpt-4o-mini, gpt-4.1, o3-mini</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -1050,6 +1697,78 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
+        <translation>[WARN] Der verfügbare GPU-Speicher reicht für die GPU-Beschleunigung nicht aus. Es wird auf der CPU fortgesetzt (langsamer).</translation>
+    </message>
+    <message>
+        <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
+        <translation>[WARN] Die GPU-Beschleunigung konnte nicht initialisiert werden. Es wird auf der CPU fortgesetzt (langsamer).</translation>
+    </message>
+    <message>
+        <source>Analysis cancelled</source>
+        <translation>Analyse abgebrochen</translation>
+    </message>
+    <message>
+        <source>Destination selected: %1</source>
+        <translation>Ziel ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Failed to reset cached categorization for this folder.</source>
+        <translation>Die gespeicherte Kategorisierung für diesen Ordner konnte nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Folder structure created: %1 new, %2 already existed.</source>
+        <translation>Ordnerstruktur angelegt: %1 neu, %2 bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Keep existing</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation>Einheitlicher</translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation>Feiner</translation>
+    </message>
+    <message>
+        <source>Recategorize folder?</source>
+        <translation>Ordner neu kategorisieren?</translation>
+    </message>
+    <message>
+        <source>Recategorize</source>
+        <translation>Neu kategorisieren</translation>
+    </message>
+    <message>
+        <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
+        <translation>Dieser Ordner wurde im Modus %1 kategorisiert. Möchten Sie ihn jetzt im Modus %2 neu kategorisieren?</translation>
+    </message>
+    <message>
+        <source>[ARCHIVE] Already categorized highlights:</source>
+        <translation>[ARCHIVE] Hervorhebungen bereits kategorisierter Elemente:</translation>
+    </message>
+    <message>
+        <source>[DONE] No files to categorize.</source>
+        <translation>[DONE] Keine Dateien zu kategorisieren.</translation>
+    </message>
+    <message>
+        <source>[QUEUE] Items waiting for categorization:</source>
+        <translation>[QUEUE] Elemente, die auf die Kategorisierung warten:</translation>
+    </message>
+    <message>
+        <source>[WARN] %1 will be re-categorized: %2</source>
+        <translation>[WARN] %1 wird neu kategorisiert: %2</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,189 @@ Tätä ei voi kumota.</translation>
     </message>
 </context>
 <context>
+    <name>CategorizationProgressDialog</name>
+    <message>
+        <source>Activity log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding destinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[STOP] Analysis will stop after the current item is processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomApiDialog</name>
+    <message>
+        <source>API key (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base URL or endpoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send images to server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vision-capable model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
+
+Click OK to enable this setting or Cancel to leave it disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. llama-3.1, gpt-4o-mini</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomLLMDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom local LLM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GGUF models (*.gguf);;All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMProj file (.gguf, optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file (.gguf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional, enables this model for image analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select .gguf MMProj file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select .gguf model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
@@ -490,6 +673,157 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureInitializerDialog</name>
+    <message>
+        <source> (coming later)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (plugin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a destination folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an available folder structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Johnny.Decimal folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create folder structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created %1 folders. %2 folders already existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an area name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the current translation request…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder structure created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders to create:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Johnny.Decimal folder created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to create.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starter structure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translating folder names…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -652,6 +986,89 @@ Tila: %4%5
     <message>
         <source>Install failed</source>
         <translation>Asennus epäonnistui</translation>
+    </message>
+</context>
+<context>
+    <name>FolderStructureTemplates</name>
+    <message>
+        <source>Media type folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Johnny.Decimal starter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GTD workflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chronological folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date-based folders. Planned for a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client, project, deliverable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client and project workspaces. Planned for a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business-oriented folders grouped by department or function.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status lifecycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Knowledge base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered prefix folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -964,6 +1381,228 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
         <source>This file is also the chosen text model; it will no longer be available.</source>
         <translation>Tämä tiedosto on myös valittu tekstimalli; se ei ole enää käytettävissä.</translation>
     </message>
+    <message>
+        <source>API connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChatGPT (OpenAI API key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChatGPT will use your API key and model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose LLM Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose or add a custom API endpoint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose or add a custom model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom API selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom OpenAI-compatible API (advanced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom local LLM (gguf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom model selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete custom API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete custom model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Gemini API key and model to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your OpenAI API key and model to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini (Google AI Studio API key)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini will use your API key and model.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a Gemini API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get an OpenAI API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image analysis models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
+Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy model kept for existing downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local LLMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local backends are not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenAI API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select LLM Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select model storage folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up local backends...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a local GGUF model from your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your key is stored locally in the config file for this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -1050,6 +1689,78 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation>[WARN] Jatkaminen ilman kuva-analyysia hylätty. Analyysi perutaan.</translation>
+    </message>
+    <message>
+        <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination selected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to reset cached categorization for this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder structure created: %1 new, %2 already existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep existing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More consistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More refined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recategorize folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recategorize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ARCHIVE] Already categorized highlights:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[DONE] No files to categorize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[QUEUE] Items waiting for categorization:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[WARN] %1 will be re-categorized: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

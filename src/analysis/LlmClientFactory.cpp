@@ -29,10 +29,10 @@ std::string LlmClientFactory::status_line(int status, const std::function<std::s
     const char* line = nullptr;
     switch (static_cast<LocalLLMClient::Status>(status)) {
     case LocalLLMClient::Status::GpuMemoryTooLow:
-        line = "[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).";
+        line = QT_TRANSLATE_NOOP("MainApp", "[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).");
         break;
     case LocalLLMClient::Status::GpuBackendFailed:
-        line = "[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).";
+        line = QT_TRANSLATE_NOOP("MainApp", "[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).");
         break;
     }
     if (line == nullptr) return {};

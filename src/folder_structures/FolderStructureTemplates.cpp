@@ -3,6 +3,8 @@
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 
+#include <QtGlobal>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -13,13 +15,15 @@ using Descriptor = FolderStructureTemplates::Descriptor;
 using Id = FolderStructureTemplates::Id;
 using Result = FolderStructureTemplates::CreationResult;
 
+// Names and descriptions are translated by the dialog in context
+// "FolderStructureTemplates"; the folder names are not.
 std::vector<Descriptor> built_in()
 {
     return {
         {Id::MediaTypeFolders,
          {},
-         "Media type folders",
-         "General-purpose folders for Downloads, grouped by file type and common use.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Media type folders"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "General-purpose folders for Downloads, grouped by file type and common use."),
          true,
          {"Documents",
           "Documents/PDFs",
@@ -69,8 +73,8 @@ std::vector<Descriptor> built_in()
           "Other"}},
         {Id::JohnnyDecimalStarter,
          {},
-         "Johnny.Decimal starter",
-         "Numbered areas and categories for a Johnny.Decimal-like archive.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Johnny.Decimal starter"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Numbered areas and categories for a Johnny.Decimal-like archive."),
          true,
          {"10-19 Admin",
           "10-19 Admin/11 Finance",
@@ -102,48 +106,48 @@ std::vector<Descriptor> built_in()
           "90-99 Archive/92 Old Projects"}},
         {Id::Para,
          {},
-         "PARA",
-         "Projects, Areas, Resources, and Archives for personal knowledge work.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "PARA"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Projects, Areas, Resources, and Archives for personal knowledge work."),
          true,
          {"Projects", "Projects/Active", "Projects/Waiting", "Areas", "Areas/Home", "Areas/Work", "Resources",
           "Resources/Reading", "Resources/Templates", "Archives", "Archives/Completed"}},
         {Id::GtdWorkflow,
          {},
-         "GTD workflow",
-         "Getting Things Done style folders for inboxes, actions, projects, and reference.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "GTD workflow"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Getting Things Done style folders for inboxes, actions, projects, and reference."),
          true,
          {"Inbox", "Next Actions", "Waiting For", "Projects", "Someday Maybe", "Reference", "Archive"}},
-        {Id::Chronological, {}, "Chronological folders", "Date-based folders. Planned for a later version.", false, {}},
+        {Id::Chronological, {}, QT_TRANSLATE_NOOP("FolderStructureTemplates", "Chronological folders"), QT_TRANSLATE_NOOP("FolderStructureTemplates", "Date-based folders. Planned for a later version."), false, {}},
         {Id::ClientProjectDeliverable,
          {},
-         "Client, project, deliverable",
-         "Client and project workspaces. Planned for a later version.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Client, project, deliverable"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Client and project workspaces. Planned for a later version."),
          false,
          {}},
         {Id::DepartmentFolders,
          {},
-         "Department folders",
-         "Business-oriented folders grouped by department or function.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Department folders"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Business-oriented folders grouped by department or function."),
          true,
          {"Administration", "Customer Support", "Engineering", "Finance", "Human Resources", "IT", "Legal",
           "Marketing", "Operations", "Sales"}},
         {Id::StatusLifecycle,
          {},
-         "Status lifecycle",
-         "Workflow folders grouped by review, progress, approval, and archive status.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Status lifecycle"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Workflow folders grouped by review, progress, approval, and archive status."),
          true,
          {"Inbox", "To Review", "In Progress", "Waiting", "Approved", "Published", "Archived", "Rejected"}},
         {Id::KnowledgeBase,
          {},
-         "Knowledge base",
-         "Zettelkasten-adjacent folders for notes, references, topics, and maps of content.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Knowledge base"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Zettelkasten-adjacent folders for notes, references, topics, and maps of content."),
          true,
          {"Inbox", "Fleeting Notes", "Literature Notes", "Permanent Notes", "References", "Topics",
           "Maps of Content", "Archive"}},
         {Id::NumberedPrefixFolders,
          {},
-         "Numbered prefix folders",
-         "Simple numeric prefixes for predictable ordering in any file manager.",
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Numbered prefix folders"),
+         QT_TRANSLATE_NOOP("FolderStructureTemplates", "Simple numeric prefixes for predictable ordering in any file manager."),
          true,
          {"01 Inbox", "02 Projects", "03 Documents", "04 Media", "05 Reference", "06 Software", "07 Finance",
           "08 Personal", "09 Archive", "99 Misc"}},
