@@ -3259,7 +3259,7 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation>Päivämäärät luetaan paikallisesti valokuvien metatiedoista. Paikkahaku lähettää valokuvien GPS-koordinaatit kolmeen desimaaliin pyöristettyinä OpenStreetMapin Nominatim-palveluun, myös paikallisia tekoälymalleja käytettäessä. Poista tämä valinta, jos haluat pitää valokuvien sijainnit paikallisina.</translation>
+        <translation>Päivämäärät luetaan paikallisesti valokuvien metatiedoista. Paikkahaku lähettää valokuvien GPS-koordinaatit kolmeen desimaaliin pyöristettyinä OpenStreetMapin Nominatim-palveluun, myös paikallisia tekoälymalleja käytettäessä. Poista tämä valinta käytöstä, jos haluat pitää valokuvien sijainnit paikallisina.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
