@@ -338,7 +338,7 @@ Tätä ei voi kumota.</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Vihje: napsauta %1-soluja nimetäksesi ne uudelleen.</translation>
+        <translation>Vihje: napsauta soluja, joissa on %1, nimetäksesi ne uudelleen.</translation>
     </message>
     <message>
         <source>Dry run preview</source>

@@ -338,7 +338,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Совет: щёлкните ячейки «%1», чтобы переименовать.</translation>
+        <translation>Совет: щёлкните ячейки с %1, чтобы переименовать их.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
