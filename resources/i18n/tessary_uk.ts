@@ -338,7 +338,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Порада: клацніть клітинки «%1», щоб перейменувати.</translation>
+        <translation>Порада: клацніть клітинки з %1, щоб перейменувати їх.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
@@ -1736,7 +1736,7 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>More consistent</source>
-        <translation>Одноманітніше</translation>
+        <translation>Послідовніше</translation>
     </message>
     <message>
         <source>More refined</source>
@@ -3171,7 +3171,7 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation>Виберіть «Докладніше» для детальних категорій або «Одноманітніше», щоб групувати схожі елементи під однаковими назвами категорій.</translation>
+        <translation>Виберіть «Докладніше» для детальних категорій або «Послідовніше», щоб групувати схожі елементи під однаковими назвами категорій.</translation>
     </message>
     <message>
         <source>More refined</source>
@@ -3183,11 +3183,11 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>More consistent</source>
-        <translation>Одноманітніше</translation>
+        <translation>Послідовніше</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation>Групувати схожі елементи під однаковими назвами категорій, щоб теки були одноманітнішими.</translation>
+        <translation>Групувати схожі елементи під однаковими назвами категорій, щоб ваші теки були послідовнішими.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
