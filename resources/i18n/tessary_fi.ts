@@ -737,7 +737,7 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Luotiin %1 kansiota. %2 kansiota oli jo olemassa.</translation>
+        <translation>Luotuja kansioita: %1. Jo olemassa olleita kansioita: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
@@ -1728,7 +1728,7 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation>Kansiorakenne luotu: %1 uutta, %2 oli jo olemassa.</translation>
+        <translation>Kansiorakenne luotu. Uusia kansioita: %1, jo olemassa olleita: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>

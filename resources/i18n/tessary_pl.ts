@@ -1101,7 +1101,7 @@ Stan: %4%5
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation>Miejsce docelowe zawiera foldery zagnieżdżone głębiej niż %1 poziomów:
+        <translation>Miejsce docelowe zawiera foldery zagnieżdżone głębiej, niż pozwala limit poziomów (%1):
 %2
 
 Wybierz bardziej szczegółowy folder docelowy lub przeorganizuj tę gałąź.</translation>
@@ -1728,7 +1728,7 @@ Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation>Utworzono strukturę folderów: nowe %1, już istniejące %2.</translation>
+        <translation>Utworzono strukturę folderów. Nowe: %1, już istniejące: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>

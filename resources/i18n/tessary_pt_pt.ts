@@ -319,7 +319,7 @@ Esta ação não pode ser anulada.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation>%1 limpa.</translation>
+        <translation>Limpeza concluída: %1.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
@@ -1728,7 +1728,7 @@ Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation>Estrutura de pastas criada: %1 novas, %2 já existiam.</translation>
+        <translation>Estrutura de pastas criada. Novas: %1; já existentes: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>

@@ -1728,7 +1728,7 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation>Структура папок создана: новых %1, уже существовало %2.</translation>
+        <translation>Структура папок создана. Новых: %1, уже существовало: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>

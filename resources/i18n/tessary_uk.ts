@@ -1101,7 +1101,7 @@ Status: %4%5
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation>Призначення містить теки, глибші за %1 рівнів:
+        <translation>Призначення містить теки, вкладеність яких перевищує допустиму кількість рівнів (%1):
 %2
 
 Виберіть конкретнішу теку призначення або реорганізуйте цю гілку.</translation>
@@ -1728,7 +1728,7 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation>Структуру тек створено: нових %1, уже існувало %2.</translation>
+        <translation>Структуру тек створено. Нових: %1, уже існувало: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
