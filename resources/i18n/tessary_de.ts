@@ -602,7 +602,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation>Wenn diese Verbindung für die Bildanalyse gewählt ist, werden die durchsuchten Bilder zur Verarbeitung an den eingerichteten API-Server gesendet.
+        <translation>Wenn diese Verbindung für die Bildanalyse gewählt ist, werden die analysierten Bilder zur Verarbeitung an den eingerichteten API-Server gesendet.
 
 Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um sie deaktiviert zu lassen.</translation>
     </message>

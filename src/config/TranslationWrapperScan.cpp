@@ -226,6 +226,31 @@ std::vector<TranslationWrapperScan::Text> TranslationWrapperScan::wrapped_texts(
     return texts;
 }
 
+std::vector<TranslationWrapperScan::Site> TranslationWrapperScan::mismatched_marks(const QString& file,
+                                                                                  const QString& source,
+                                                                                  const std::vector<Wrapper>& table)
+{
+    std::map<QString, QString> context_of;
+    for (const auto& row : table) {
+        if (row.name != QLatin1String("-") && matches(row.file_pattern, file)) context_of[row.name] = row.context;
+    }
+    std::vector<Site> sites;
+    if (context_of.empty()) return sites;
+    const std::vector<Token> t = tokenize(source);
+    for (std::size_t i = 0; i + 4 < t.size(); ++i) {
+        if (t[i].kind != Kind::Identifier || !is(t, i + 1, "(") || (i > 0 && is(t, i - 1, "::"))) continue;
+        const auto found = context_of.find(t[i].text);
+        if (found == context_of.end()) continue;
+        if (t[i + 2].kind != Kind::Identifier || t[i + 2].text != QLatin1String("QT_TRANSLATE_NOOP") ||
+            !is(t, i + 3, "(") || t[i + 4].kind != Kind::Literal) {
+            continue;
+        }
+        const QString marked = t[i + 4].text.mid(1, t[i + 4].text.size() - 2);
+        if (marked != found->second) sites.push_back({file, t[i].line, marked});
+    }
+    return sites;
+}
+
 std::vector<TranslationWrapperScan::Site> TranslationWrapperScan::computed_text_sites(const QString& file,
                                                                                      const QString& source)
 {

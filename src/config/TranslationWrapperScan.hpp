@@ -52,6 +52,11 @@ public:
     static std::vector<Text> wrapped_texts(const QString& file, const QString& source,
                                            const std::vector<Wrapper>& table);
     static std::vector<Site> computed_text_sites(const QString& file, const QString& source);
+    // Helper calls whose text is marked QT_TRANSLATE_NOOP in another context
+    // than the helper's: the marked entry is never the one looked up. The
+    // site's context is the marked one.
+    static std::vector<Site> mismatched_marks(const QString& file, const QString& source,
+                                              const std::vector<Wrapper>& table);
     // The sites no table row accounts for.
     static std::vector<Site> uncovered(const std::vector<Site>& sites, const std::vector<Wrapper>& table);
 

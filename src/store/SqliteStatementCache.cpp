@@ -44,6 +44,12 @@ void SqliteStatementCache::give_back(std::string sql, SqliteStatement statement)
 
 void SqliteStatementCache::clear()
 {
-    std::lock_guard lock(mutex_);
-    idle_.clear();
+    // Finalizing takes the connection's mutex, and a writer that holds that
+    // mutex may be waiting for ours (acquire inside a transaction): the
+    // statements are finalized only after ours is released.
+    decltype(idle_) idle;
+    {
+        std::lock_guard lock(mutex_);
+        idle.swap(idle_);
+    }
 }

@@ -44,8 +44,6 @@ void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
 void MainApp::reset_learned_behavior() {}
 void MainApp::show_cache_cleanup_dialog() {}
 void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
-void MainApp::handle_development_prompt_logging(bool) {}
-void MainApp::run_large_whitelist_llm_test() {}
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}

@@ -2,7 +2,8 @@
 // several lines, escapes, a constant of the file), which do not (comments,
 // raw strings, qualified names of other functions, computed texts), that
 // lupdate reads the generated source as the texts the program looks up, and
-// that a fixed-context translate with a computed text needs a table row.
+// that a fixed-context translate with a computed text needs a table row, and
+// that a text marked for another context than its helper's is found.
 #include "config/TranslationWrapperScan.hpp"
 
 #include "config/TranslationCatalogCheck.hpp"
@@ -142,4 +143,20 @@ QString open(const char* c, const char* t) { return QCoreApplication::translate(
     ASSERT_EQ(missing.size(), 2u);
     EXPECT_EQ(missing[0].context, u("PluginDialog"));
     EXPECT_EQ(missing[1].line, 7);
+}
+
+TEST(TranslationWrapperScanTest, AMarkInAnotherContextThanTheHelpersIsFound)
+{
+    const char* const source = R"cpp(
+void MainApp::f()
+{
+    set(tr_main(QT_TRANSLATE_NOOP("MainApp", "Right")));
+    set(tr_main(QT_TRANSLATE_NOOP("UiTranslator", "Wrong")));
+    set(QObject::tr_main(QT_TRANSLATE_NOOP("UiTranslator", "Someone else's")));
+}
+)cpp";
+    const auto sites = TranslationWrapperScan::mismatched_marks(u("ui/MainApp.cpp"), u(source), table_of(kTable));
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites[0].context, u("UiTranslator"));
+    EXPECT_EQ(sites[0].line, 5);
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "store/SqliteConnectionLock.hpp"
+
 #include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -62,6 +67,29 @@ TEST_F(SqliteStatementCacheTest, TextThatDoesNotPrepareIsReportedAndNotKept)
     auto now = cache_.acquire(db_, "SELECT count(*) FROM later;");
     ASSERT_TRUE(now->ok());
     EXPECT_EQ(now->step(), SQLITE_ROW);
+}
+
+} // namespace
+
+namespace {
+
+// A writer holding the connection's mutex asks the cache for a statement
+// while another thread clears it: clearing must not finalize (which needs
+// the connection's mutex) while it holds the cache's own. A regression
+// shows as a deadlock, caught by the test's time limit.
+TEST_F(SqliteStatementCacheTest, ClearingWhileAWriterHoldsTheConnectionDoesNotDeadlock)
+{
+    if (sqlite3_db_mutex(db_) == nullptr) GTEST_SKIP() << "SQLite built without connection mutexes";
+    { auto warm = cache_.acquire(db_, "SELECT 1;"); }
+    std::thread clearer;
+    {
+        SqliteConnectionLock writer(db_);
+        clearer = std::thread([this] { cache_.clear(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the clearer waits for the connection
+        auto lease = cache_.acquire(db_, "SELECT 2;");
+        EXPECT_TRUE(lease->ok());
+    } // the writer lets go: the clearer can finish
+    clearer.join();
 }
 
 } // namespace

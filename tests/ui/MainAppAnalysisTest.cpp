@@ -6,6 +6,17 @@
 #include "llm/LocalBackendRuntime.hpp"
 #include "ui/CategorizationDialog.hpp"
 #include "ui/CategorizationProgressDialog.hpp"
+#include "CapturedLog.hpp"
+#include "content/ImageAnalyzer.hpp"
+#include "content/ImageAnalyzerSettings.hpp"
+#include "content/VisualLlmRuntime.hpp"
+#include <QImage>
+#include <QPointer>
+#include <QTextDocument>
+#include <QRadioButton>
+#include "ui/MainWindowStateBinder.hpp"
+#include "categorize/WhitelistTestFixtures.hpp"
+#include <QMessageBox>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -265,12 +277,14 @@ TEST_F(MainAppAnalysisTest, TheTextModelQuestionIsAskedOnceAndItsCancelStopsTheR
 {
     MainApp& w = open();
     MessageBoxAnswerer answerer({"Cancel"});
-    std::vector<bool> answers;
+    std::vector<bool> answers; // the asker's until it has ended
+    std::atomic<bool> asked{false};
     std::thread asker([&] {
         answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
         answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
+        asked.store(true);
     });
-    ASSERT_TRUE(wait_for([&] { return answers.size() == 2; }));
+    ASSERT_TRUE(wait_for([&] { return asked.load(); }));
     asker.join();
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
     ASSERT_EQ(answerer.seen.size(), 1u);
@@ -348,6 +362,243 @@ TEST_F(MainAppAnalysisTest, ChangesDuringARunCountFromTheNextRun)
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && w.results_model->rowCount() == 3; }, 20s));
     for (int row = 0; row < 3; ++row) EXPECT_EQ(w.results_model->item(row, 2)->text(), "Finance");
     EXPECT_EQ(w.current_run->folder, Utils::path_to_utf8(folder));
+}
+
+} // namespace
+
+namespace {
+
+// Runs the window's analysis to its end, closing the review dialog when it
+// opens; true when the run ended within the watchdog.
+bool run_to_end(MainApp& w, const std::function<void()>& while_running = {})
+{
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    closer.start();
+    w.on_analyze_clicked();
+    if (while_running) while_running();
+    return wait_for([&] { return !w.analysis_in_progress && !w.analysis_thread.joinable(); }, 20s);
+}
+
+// A folder analysed once in the "More refined" style, then asked for in the
+// "More consistent" one: the answer decides whether and how the run starts.
+TEST_F(MainAppAnalysisTest, AStyleConflictAsksAndItsAnswerDecidesWhatRuns)
+{
+    struct Case {
+        QString answer;
+        bool starts;
+        bool asks_the_model;
+    };
+    const Case cases[] = {
+        {"Cancel", false, false},
+        {"Keep existing", true, false},
+        {"Recategorize", true, true},
+    };
+    for (const auto& c : cases) {
+        MainApp& w = open_on_folder(2);
+        ASSERT_TRUE(w.database.clear_directory_categorizations(Utils::path_to_utf8(folder), true));
+        settings->set_use_consistency_hints(false);
+        w.categorization_style_refined_radio->setChecked(true);
+        ASSERT_TRUE(run_to_end(w)) << c.answer.toStdString();
+        ASSERT_EQ(w.results_model->rowCount(), 2);
+        const std::size_t asked_before = endpoint->chat_requests();
+        ASSERT_GT(asked_before, 0u);
+
+        settings->set_use_consistency_hints(true);
+        w.categorization_style_consistent_radio->setChecked(true);
+        MessageBoxAnswerer answerer({c.answer});
+        ASSERT_TRUE(run_to_end(w)) << c.answer.toStdString();
+        ASSERT_GE(answerer.seen.size(), 1u) << c.answer.toStdString();
+        EXPECT_EQ(answerer.seen[0].title, "Recategorize folder?");
+        EXPECT_EQ(answerer.seen[0].text, "This folder was categorized using the More refined mode. Do you want to "
+                                         "recategorize it now using the More consistent mode?");
+        EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"Recategorize", "Keep existing", "Cancel"}));
+        const std::size_t asked_now = endpoint->chat_requests() - asked_before;
+        if (c.asks_the_model) {
+            EXPECT_GT(asked_now, 0u) << c.answer.toStdString();
+        } else {
+            EXPECT_EQ(asked_now, 0u) << c.answer.toStdString();
+        }
+        if (c.starts) {
+            EXPECT_EQ(w.results_model->rowCount(), 2) << c.answer.toStdString();
+        }
+        EXPECT_TRUE(lock_files_gone()) << c.answer.toStdString();
+    }
+}
+
+// Cached rows whose labels are empty are dropped before the run and said so,
+// once per run, with the hint for remote models.
+TEST_F(MainAppAnalysisTest, EmptiedCachedRowsAreClearedAndAnnounced)
+{
+    CapturedLog core_log("core_logger"); // before the window takes its logger
+    MainApp& w = open_on_folder(2);
+    ASSERT_TRUE(run_to_end(w));
+    const std::string dir = Utils::path_to_utf8(folder);
+    for (const int emptied : {1, 2}) {
+        for (int i = 0; i < emptied; ++i) {
+            const std::string name = "note" + std::to_string(i) + ".txt";
+            ASSERT_TRUE(w.database.remove_file_categorization(dir, name, FileType::File));
+            ASSERT_TRUE(w.database.insert_or_update_file_with_categorization(
+                name, "F", dir, DatabaseManager::ResolvedCategory{}, false, "", false, false));
+        }
+        const QString notice = "[WARN] note0.txt will be re-categorized: Cached category was empty. The item will "
+                               "be analyzed again. Configure your remote API key before analyzing.";
+        bool noticed = false;
+        endpoint->hold_until_released();
+        ASSERT_TRUE(run_to_end(w, [&] {
+            noticed = wait_for([&] {
+                return w.progress_dialog && w.progress_dialog->log()->toPlainText().split('\n').contains(notice);
+            });
+            endpoint->release_answers();
+        }));
+        EXPECT_TRUE(noticed) << emptied;
+        const std::string noun = emptied == 1 ? "entry" : "entries";
+        EXPECT_TRUE(core_log.contains("Cleared " + std::to_string(emptied) + " cached categorization " + noun +
+                                      " with empty values for '" + dir + "'"))
+            << core_log.text();
+        EXPECT_EQ(w.results_model->rowCount(), 2);
+    }
+}
+
+// The picture question comes once for two pictures and its Cancel ends the
+// run without the stop announcement; a close while it is open answers it as
+// declined and ends the run in time.
+TEST_F(MainAppAnalysisTest, TheVisualQuestionIsAskedOnceAndACloseAnswersIt)
+{
+    const auto arrange = [this]() -> MainApp& {
+        MainApp& w = open_on_folder(0);
+        for (const char* name : {"a.png", "b.png"}) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            EXPECT_TRUE(picture.save(QString::fromStdString(Utils::path_to_utf8(folder / name))));
+        }
+        for (CustomApiEndpoint custom : settings->get_custom_api_endpoints()) {
+            custom.image_analysis_enabled = true;
+            settings->upsert_custom_api_endpoint(custom);
+        }
+        settings->set_analyze_images_by_content(true);
+        settings->set_visual_model_id("http-vision:" + settings->get_active_custom_api_id());
+        w.image_analyzer_factory = [](const VisualLlmRuntime::Backend&, const ImageAnalyzerSettings&)
+            -> std::unique_ptr<ImageAnalyzer> { throw std::runtime_error("no pictures here"); };
+        w.state_binder->sync_settings_to_ui();
+        w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+        return w;
+    };
+    const QString title = "Continue without visual analysis?";
+    {
+        MainApp& w = arrange();
+        MessageBoxAnswerer answerer({"Cancel"});
+        QStringList logged;
+        QStringList statuses;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QPointer<QPlainTextEdit> followed;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            statuses << status();
+            if (!w.progress_dialog || followed == w.progress_dialog->log()) return;
+            // Every line as it lands: the dialog closes right after the run.
+            followed = w.progress_dialog->log();
+            QObject::connect(followed->document(), &QTextDocument::contentsChanged, followed,
+                             [&] { logged = followed->toPlainText().split('\n'); });
+        });
+        QObject::connect(w.statusBar(), &QStatusBar::messageChanged, &watcher,
+                         [&](const QString& message) { statuses << message; });
+        watcher.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }, 20s));
+        watcher.stop();
+        int asked = 0;
+        for (const auto& box : answerer.seen) asked += box.title == title ? 1 : 0;
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(logged.contains("[WARN] Continue without visual analysis declined. Cancelling analysis."))
+            << logged.join('\n').toStdString();
+        EXPECT_FALSE(statuses.contains(QString::fromUtf8("Cancelling analysis\u2026")));
+        EXPECT_TRUE(lock_files_gone());
+    }
+    {
+        MainApp& w = arrange();
+        bool closed = false;
+        std::chrono::steady_clock::time_point closed_at;
+        std::chrono::steady_clock::duration took{};
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (closed || !box || box->windowTitle() != title) return;
+            closed = true;
+            closed_at = std::chrono::steady_clock::now();
+            w.close();
+            took = std::chrono::steady_clock::now() - closed_at;
+        });
+        closer.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return closed && !w.analysis_thread.joinable(); }, 20s));
+        closer.stop();
+        EXPECT_LT(took, 2s);
+        EXPECT_TRUE(lock_files_gone());
+        EXPECT_EQ(w.progress_dialog, nullptr);
+        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The test-mode preset: refused during a run, nothing set up on Cancel, and
+// on "Run test" the whitelist, the options and the sample folder are put in
+// place and the analysis runs over the samples.
+TEST_F(MainAppAnalysisTest, TheLargeWhitelistPresetSetsUpAndRunsTheSamples)
+{
+    MainApp& w = open_on_folder(1);
+    const fs::path samples = data_dir / "large_whitelist_llm_samples";
+    const WhitelistTestFixtures::Preset preset = WhitelistTestFixtures::large_whitelist_preset();
+    {
+        endpoint->hold_until_released();
+        w.on_analyze_clicked();
+        MessageBoxAnswerer answerer;
+        w.run_large_whitelist_llm_test();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Test mode");
+        EXPECT_EQ(answerer.seen[0].text, "An analysis is already running. Stop it before starting a test preset.");
+        w.on_analyze_clicked(); // cancel
+        endpoint->release_answers();
+        ASSERT_FALSE(w.analysis_thread.joinable());
+    }
+    {
+        MessageBoxAnswerer answerer({"Cancel"});
+        w.run_large_whitelist_llm_test();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Run large whitelist LLM test?");
+        EXPECT_TRUE(answerer.seen[0].informative.contains(QString::fromStdString(Utils::path_to_utf8(samples))));
+        const auto& first = preset.sample_files.front();
+        EXPECT_TRUE(answerer.seen[0].informative.contains(
+            QString::fromStdString("- " + first.file_name + " -> " + first.expected_category)));
+        EXPECT_TRUE(fs::exists(samples / first.file_name));
+        EXPECT_NE(settings->get_active_whitelist(), preset.name);
+        EXPECT_FALSE(w.analysis_thread.joinable());
+    }
+    {
+        settings->set_categorize_directories(true);
+        settings->set_use_consistency_hints(true);
+        MessageBoxAnswerer answerer({"Run test"});
+        endpoint->hold_until_released();
+        w.run_large_whitelist_llm_test();
+        EXPECT_EQ(settings->get_active_whitelist(), preset.name);
+        EXPECT_EQ(settings->get_allowed_categories(), preset.categories);
+        EXPECT_TRUE(settings->get_use_whitelist());
+        EXPECT_FALSE(settings->get_categorize_directories());
+        EXPECT_FALSE(settings->get_use_consistency_hints());
+        EXPECT_EQ(settings->get_sort_folder(), Utils::path_to_utf8(samples));
+        ASSERT_TRUE(w.analysis_thread.joinable());
+        EXPECT_EQ(w.current_run->folder, Utils::path_to_utf8(samples));
+        w.on_analyze_clicked(); // cancel
+        endpoint->release_answers();
+        EXPECT_FALSE(w.analysis_thread.joinable());
+    }
 }
 
 } // namespace

@@ -325,6 +325,61 @@ TEST_F(MainAppTest, AnotherHolderOfTheAnalysisLockDisablesAnalyzeUntilItLetsGo)
     EXPECT_TRUE(ui_log.contains("Analyze button re-enabled after shared analysis runtime lock was released."));
 }
 
+// A headless job that takes the lock between two polls: Analyze finds it
+// held, starts nothing and leaves the button as the poll would have.
+TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
+{
+    CustomApiEndpoint custom;
+    custom.name = "Unreached";
+    custom.base_url = "http://127.0.0.1:9/v1";
+    custom.model = "m";
+    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+    settings->set_llm_choice(LLMChoice::Remote_Custom);
+    const fs::path folder = env().make_dir("sort-me");
+    MainApp& w = open();
+    w.runtime_lock_poll_timer->stop(); // the poll has not seen it yet
+    w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    ASSERT_TRUE(w.analyze_button->isEnabled());
+
+    LockHolder holder(data_dir / "runtime");
+    ASSERT_EQ(holder.read_line().rfind("LOCKED ", 0), 0u);
+    MessageBoxAnswerer answerer;
+    w.on_analyze_clicked();
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    EXPECT_FALSE(w.analysis_in_progress);
+    EXPECT_EQ(w.progress_dialog, nullptr);
+    EXPECT_FALSE(w.analyze_button->isEnabled());
+    EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
+    EXPECT_EQ(status_text(w), "Analyzing\u2026");
+    EXPECT_TRUE(answerer.seen.empty());
+    holder.release();
+    ASSERT_EQ(holder.read_line(), "RELEASED");
+}
+
+// Prompt logging follows the action only in development mode; elsewhere the
+// action is unchecked again and nothing is logged.
+TEST_F(MainAppTest, PromptLoggingFollowsTheActionOnlyInDevelopmentMode)
+{
+    {
+        MainApp& w = open(true);
+        ASSERT_NE(w.log_prompts_action, nullptr);
+        w.log_prompts_action->setChecked(true);
+        EXPECT_TRUE(w.should_log_prompts());
+        EXPECT_TRUE(settings->get_development_prompt_logging());
+        w.log_prompts_action->setChecked(false);
+        EXPECT_FALSE(w.should_log_prompts());
+        EXPECT_FALSE(settings->get_development_prompt_logging());
+    }
+    {
+        MainApp& w = open(false);
+        w.handle_development_prompt_logging(true);
+        EXPECT_FALSE(w.should_log_prompts());
+        EXPECT_FALSE(w.development_prompt_logging);
+        EXPECT_FALSE(settings->get_development_prompt_logging());
+        if (w.log_prompts_action) EXPECT_FALSE(w.log_prompts_action->isChecked());
+    }
+}
+
 TEST_F(MainAppTest, ARegistryRebuildPutsInANewLocalProviderButNotDuringARun)
 {
     MainApp& w = open();

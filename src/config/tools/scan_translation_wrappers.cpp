@@ -4,7 +4,8 @@
 //     the table names; the output's text changes only with the texts found.
 //   scan_translation_wrappers --check --table <table> --root <src dir> --sources <list file>
 //     lists the translate calls with a fixed context and a computed text that
-//     no table row accounts for, and exits 1 when there is any.
+//     no table row accounts for, and the helper calls whose text is marked in
+//     another context than the helper's, and exits 1 when there is any.
 #include "config/TranslationWrapperScan.hpp"
 
 #include <QDateTime>
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     const QDir root_dir(root);
     std::vector<TranslationWrapperScan::Text> texts;
     std::vector<TranslationWrapperScan::Site> missing;
+    std::vector<TranslationWrapperScan::Site> mismarked;
     for (const QString& line : list_text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QString path = line.trimmed();
         const QString relative = root_dir.relativeFilePath(path);
@@ -78,6 +80,12 @@ int main(int argc, char** argv)
         const auto open = TranslationWrapperScan::uncovered(
             TranslationWrapperScan::computed_text_sites(relative, source), table);
         missing.insert(missing.end(), open.begin(), open.end());
+        const auto wrong = TranslationWrapperScan::mismatched_marks(relative, source, table);
+        mismarked.insert(mismarked.end(), wrong.begin(), wrong.end());
+    }
+    for (const auto& site : mismarked) {
+        std::fprintf(stderr, "%s:%d: the text is marked in \"%s\", but the helper translates in another context\n",
+                     qPrintable(root_dir.filePath(site.file)), site.line, qPrintable(site.context));
     }
     for (const auto& site : missing) {
         std::fprintf(stderr,
@@ -86,7 +94,7 @@ int main(int argc, char** argv)
                      qPrintable(root_dir.filePath(site.file)), site.line, qPrintable(site.context),
                      qPrintable(table_path));
     }
-    if (check) return missing.empty() ? 0 : 1;
+    if (check) return missing.empty() && mismarked.empty() ? 0 : 1;
 
     const QByteArray generated = TranslationWrapperScan::generated_source(texts).toUtf8();
     QFile current(output);

@@ -467,14 +467,14 @@ QImage whats_new()
     return image;
 }
 
-QImage main_window_german()
+// The main window in a language, read back from its configuration file.
+QImage main_window_in(Language language)
 {
     apply_theme(Theme::Light);
-    SceneLanguage scene_language(Language::German);
+    SceneLanguage scene_language(language);
     Settings settings;
     settings.load();
-    // The window reads the language back from its configuration file.
-    settings.set_language(Language::German);
+    settings.set_language(language);
     settings.save();
     MainApp window(settings, true, true);
     window.show();
@@ -642,9 +642,10 @@ QImage grab_review(CategorizationDialog& dialog, const std::vector<CategorizedFi
     return image;
 }
 
-QImage review_dialog()
+QImage review_dialog(Language language = Language::English)
 {
     apply_theme(Theme::Light);
+    SceneLanguage scene_language(language);
     ReviewTree tree;
     CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
     return grab_review(dialog, review_sample(tree), tree.out.string());
@@ -877,9 +878,10 @@ QImage folder_structure_validation_report(Theme theme)
 
 // The model selection as a fresh profile sees it, on the local models or
 // with the OpenAI form filled in.
-QImage model_selection(bool api)
+QImage model_selection(bool api, Language language = Language::English)
 {
     apply_theme(Theme::Light);
+    SceneLanguage scene_language(language);
     Settings settings;
     settings.set_llm_choice(api ? LLMChoice::Remote_OpenAI : LLMChoice::Local_4b_Qwen35);
     // The default model folder shown is then the one below the fixed home,
@@ -1032,7 +1034,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("quick-start-de"), [] { return quick_start(Language::German); }},
         {QStringLiteral("licence"), [] { return licence(); }},
         {QStringLiteral("whats-new"), [] { return whats_new(); }},
-        {QStringLiteral("main-window-de"), [] { return main_window_german(); }},
+        {QStringLiteral("main-window-de"), [] { return main_window_in(Language::German); }},
+        {QStringLiteral("main-window-ko"), [] { return main_window_in(Language::Korean); }},
+        {QStringLiteral("main-window-zh_cn"), [] { return main_window_in(Language::SimplifiedChinese); }},
+        {QStringLiteral("main-window-hi"), [] { return main_window_in(Language::Hindi); }},
         {QStringLiteral("sorting_rules_expanded"), [] { return sorting_rules(Theme::Light, Rules::Expanded); }},
         {QStringLiteral("sorting_rules_pictures_rename_only"),
          [] { return sorting_rules(Theme::Light, Rules::PicturesRenameOnly); }},
@@ -1041,6 +1046,7 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("whitelist_edit_form"), [] { return whitelist_edit_form(); }},
         {QStringLiteral("download_required"), [] { return download_required_box(); }},
         {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
+        {QStringLiteral("review-dialog-de"), [] { return review_dialog(Language::German); }},
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
@@ -1061,6 +1067,7 @@ std::vector<Scene> all_scenes()
          [] { return folder_structure_validation_report(Theme::Dark); }},
         {QStringLiteral("model-selection-local"), [] { return model_selection(false); }},
         {QStringLiteral("model-selection-api"), [] { return model_selection(true); }},
+        {QStringLiteral("model-selection-de"), [] { return model_selection(false, Language::German); }},
         {QStringLiteral("model-downloads-partial"), [] { return model_downloads(DownloadScene::Partial); }},
         {QStringLiteral("model-downloads-ready"), [] { return model_downloads(DownloadScene::Ready); }},
         {QStringLiteral("model-downloads-visual"), [] { return model_downloads(DownloadScene::Visual); }},

@@ -1,0 +1,282 @@
+// The windows in every complete language (and English): nothing clips, the
+// fixed-size windows keep their size, and the menus keep their mnemonics.
+//   Clipping: every visible button, check box, radio button and tab and every
+//   label that does not wrap is at least as wide as it needs to show its text
+//   (its minimumSizeHint); a window of fixed size needs no more than it.
+//   Menus: each top-level title and each entry with a mnemonic in English has
+//   exactly one; within a menu two entries share a mnemonic letter only where
+//   they do in English; the interface-language menu holds the 19 languages
+//   in localeAwareCompare order.
+#include "InterfaceWindows.hpp"
+
+#include "IsolatedTest.hpp"
+#include "config/Settings.hpp"
+#include "config/TranslationManager.hpp"
+#include "ui/MainApp.hpp"
+#include "ui/MenuMnemonicController.hpp"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+using namespace tessary::test;
+
+namespace {
+
+QString describe(const QWidget& widget, const QString& text, int width, int needed)
+{
+    return QStringLiteral("%1 %2 \"%3\": %4 wide, needs %5")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text)
+        .arg(width)
+        .arg(needed);
+}
+
+// QTabBar keeps the width a tab needs to itself (a protected member); its
+// address taken through a subclass is an ordinary QTabBar member pointer.
+struct TabSizeHint : QTabBar {
+    static constexpr QSize (QTabBar::*hint)(int) const = &TabSizeHint::tabSizeHint;
+};
+
+// The controls of a shown window narrower than their text needs.
+QStringList clipped_controls(QWidget& window)
+{
+    QStringList clipped;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != &window) continue;
+        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                const int needed = (bar->*TabSizeHint::hint)(i).width();
+                if (bar->isTabVisible(i) && bar->tabRect(i).width() < needed) {
+                    clipped << describe(*bar, bar->tabText(i), bar->tabRect(i).width(), needed);
+                }
+            }
+            continue;
+        }
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            auto* tool = qobject_cast<QToolButton*>(widget);
+            if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) continue;
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap() || label->text().isEmpty()) continue;
+            // A label made to shrink (an elided path) says so by its policy.
+            if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
+            text = label->text();
+        } else {
+            continue;
+        }
+        const int needed = widget->minimumSizeHint().width();
+        if (widget->width() < needed) clipped << describe(*widget, text, widget->width(), needed);
+    }
+    return clipped;
+}
+
+void expect_nothing_clips(QWidget& shown, const InterfaceWindow& window, const QString& code)
+{
+    const QStringList clipped = clipped_controls(shown);
+    EXPECT_TRUE(clipped.isEmpty()) << window.name << " in " << code.toStdString() << ":\n"
+                                   << clipped.join(QLatin1Char('\n')).toStdString();
+    if (window.fixed_size.isValid() && shown.isWindow()) {
+        const QSize needed = shown.minimumSizeHint();
+        EXPECT_TRUE(needed.width() <= window.fixed_size.width() && needed.height() <= window.fixed_size.height())
+            << window.name << " in " << code.toStdString() << " needs " << needed.width() << "x" << needed.height();
+        EXPECT_EQ(shown.size(), window.fixed_size) << window.name << " in " << code.toStdString();
+    }
+}
+
+QStringList layout_language_codes()
+{
+    QStringList codes{QStringLiteral("en")};
+    codes << complete_language_codes();
+    return codes;
+}
+
+Language language_of(const QString& code)
+{
+    return code == QLatin1String("en") ? Language::English : language_of_code(code);
+}
+
+using Case = std::tuple<QString, std::size_t>;
+
+class InterfaceLayoutTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override
+    {
+        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), Language::English);
+        IsolatedTest::TearDown();
+    }
+};
+
+// The dialogs open in the language already chosen, as they do for a user.
+TEST_P(InterfaceLayoutTest, NothingClips)
+{
+    const auto& [code, index] = GetParam();
+    const InterfaceWindow window = interface_windows().at(index);
+    switch_interface_language(language_of(code));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        expect_nothing_clips(shown, window, code);
+    });
+    EXPECT_GT(visits, 0);
+}
+
+std::vector<Case> layout_cases()
+{
+    std::vector<Case> all;
+    const std::size_t windows = interface_windows().size();
+    for (const QString& code : layout_language_codes()) {
+        for (std::size_t i = 0; i < windows; ++i) all.emplace_back(code, i);
+    }
+    return all;
+}
+
+std::string case_name(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = std::get<0>(info.param).toStdString() + "_" + interface_windows().at(std::get<1>(info.param)).name;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLayoutTest, ::testing::ValuesIn(layout_cases()), case_name);
+
+// --- Menus -----------------------------------------------------------------
+
+struct Mnemonics {
+    int count = 0;
+    QChar letter;
+};
+
+Mnemonics mnemonics_of(const QString& text)
+{
+    Mnemonics found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        ++found.count;
+        if (i + 1 < text.size()) found.letter = text[i + 1].toLower();
+    }
+    return found;
+}
+
+// Every menu of the window with its entries' texts, by action.
+void collect(QMenu* menu, std::map<QMenu*, std::vector<std::pair<QAction*, QString>>>& menus)
+{
+    auto& entries = menus[menu];
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->text().isEmpty()) continue;
+        entries.emplace_back(action, action->text());
+        if (action->menu() != nullptr) collect(action->menu(), menus);
+    }
+}
+
+struct MenuTexts {
+    std::vector<std::pair<QMenu*, QString>> titles;
+    std::map<QMenu*, std::vector<std::pair<QAction*, QString>>> menus;
+};
+
+MenuTexts menu_texts(MainApp& window)
+{
+    MenuTexts texts;
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->menu() == nullptr) continue;
+        texts.titles.emplace_back(action->menu(), MenuMnemonicController::mnemonic_title(action->menu()));
+        collect(action->menu(), texts.menus);
+    }
+    return texts;
+}
+
+class MenuMnemonicTranslationTest : public IsolatedTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void TearDown() override
+    {
+        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), Language::English);
+        IsolatedTest::TearDown();
+    }
+};
+
+void expect_distinct_letters(const std::vector<std::pair<QAction*, QString>>& english,
+                             const std::map<QAction*, QString>& translated, const QString& where)
+{
+    std::map<QChar, QAction*> first_with;
+    std::map<QAction*, QChar> english_letter;
+    for (const auto& [action, text] : english) english_letter[action] = mnemonics_of(text).letter;
+    for (const auto& [action, text] : english) {
+        const auto it = translated.find(action);
+        if (it == translated.end()) continue;
+        const Mnemonics m = mnemonics_of(it->second);
+        if (m.count != 1) continue;
+        const auto [seen, inserted] = first_with.emplace(m.letter, action);
+        if (!inserted && english_letter[seen->second] != english_letter[action]) {
+            ADD_FAILURE() << where.toStdString() << ": \"" << translated.at(seen->second).toStdString() << "\" and \""
+                          << it->second.toStdString() << "\" share the mnemonic " << QString(m.letter).toStdString();
+        }
+    }
+}
+
+TEST_P(MenuMnemonicTranslationTest, MnemonicsSurviveTheTranslation)
+{
+    const QString code = GetParam();
+    Settings settings;
+    settings.load();
+    MainApp window(settings, true, true);
+    window.show();
+    settle();
+    const MenuTexts english = menu_texts(window);
+    window.on_language_selected(language_of(code));
+    settle();
+    const MenuTexts translated = menu_texts(window);
+
+    // The menu bar: one mnemonic per title, distinct letters.
+    std::vector<std::pair<QAction*, QString>> english_titles;
+    std::map<QAction*, QString> translated_titles;
+    for (std::size_t i = 0; i < english.titles.size(); ++i) {
+        QAction* action = english.titles[i].first->menuAction();
+        english_titles.emplace_back(action, english.titles[i].second);
+        translated_titles[action] = translated.titles.at(i).second;
+        EXPECT_EQ(mnemonics_of(translated.titles.at(i).second).count, 1)
+            << "menu title \"" << translated.titles.at(i).second.toStdString() << "\"";
+    }
+    expect_distinct_letters(english_titles, translated_titles, QStringLiteral("the menu bar"));
+
+    for (const auto& [menu, entries] : english.menus) {
+        std::map<QAction*, QString> now;
+        for (const auto& [action, text] : translated.menus.at(menu)) now[action] = text;
+        for (const auto& [action, text] : entries) {
+            if (mnemonics_of(text).count != 1) continue;
+            EXPECT_EQ(mnemonics_of(now[action]).count, 1)
+                << "\"" << now[action].toStdString() << "\" (\"" << text.toStdString() << "\")";
+        }
+        expect_distinct_letters(entries, now, MenuMnemonicController::mnemonic_title(menu) + QStringLiteral(" menu"));
+    }
+
+    // The interface languages, in the order of their names in this language.
+    const auto& languages = translated.menus.at(window.interface_language_menu);
+    ASSERT_EQ(languages.size(), 19u);
+    for (std::size_t i = 0; i + 1 < languages.size(); ++i) {
+        const QString a = MenuMnemonicController::strip_mnemonic_markers(languages[i].second).trimmed();
+        const QString b = MenuMnemonicController::strip_mnemonic_markers(languages[i + 1].second).trimmed();
+        EXPECT_LE(QString::localeAwareCompare(a, b), 0) << a.toStdString() << " before " << b.toStdString();
+    }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MenuMnemonicTranslationTest);
+INSTANTIATE_TEST_SUITE_P(CompleteLanguages, MenuMnemonicTranslationTest, ::testing::ValuesIn(complete_language_codes()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+} // namespace
