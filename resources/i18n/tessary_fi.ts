@@ -1770,6 +1770,50 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 luokitellaan uudelleen: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Testitila</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Analyysi on jo käynnissä. Pysäytä se ennen testiasetelman käynnistämistä.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Ajetaanko suuren sallittulistan LLM-testi?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Tämä määrittää väliaikaisen suuren sallittulistan, luo näytetiedostoja ja ajaa tavallisen analyysin nykyisellä valitulla todellisella LLM:llä.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Tämän näytekansion aiemmat välimuistin tulokset tyhjennetään, jotta LLM:ää kutsutaan uudelleen.
+
+Näytekansio on:
+%1
+
+Odotetut laajat luokat:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Aja testi</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Suuren sallittulistan testiasetelman aiempia välimuistin tuloksia ei voitu tyhjentää.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Ajetaan suuren sallittulistan LLM-testiä…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
