@@ -1770,6 +1770,50 @@ Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 zostanie skategoryzowany ponownie: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Tryb testowy</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Analiza jest już uruchomiona. Zatrzymaj ją przed uruchomieniem testowego ustawienia.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Uruchomić test LLM z dużą białą listą?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Spowoduje to skonfigurowanie tymczasowej dużej białej listy, utworzenie przykładowych plików i uruchomienie zwykłej analizy z obecnie wybranym rzeczywistym LLM.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Wcześniejsze wyniki z pamięci podręcznej dla tego przykładowego folderu zostaną wyczyszczone, aby LLM został wywołany ponownie.
+
+Folder przykładowy:
+%1
+
+Oczekiwane ogólne kategorie:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Uruchom test</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Nie udało się wyczyścić wcześniejszych wyników z pamięci podręcznej dla testowego ustawienia z dużą białą listą.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Uruchamianie testu LLM z dużą białą listą…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
