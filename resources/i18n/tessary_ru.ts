@@ -1770,6 +1770,50 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 будет категоризирован заново: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Тестовый режим</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Анализ уже выполняется. Остановите его перед запуском тестовой предустановки.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Запустить тест LLM с большим белым списком?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Будет настроен временный большой белый список, созданы примеры файлов и запущен обычный анализ с текущей выбранной реальной LLM.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Прежние результаты из кэша для этой папки с примерами будут очищены, чтобы LLM была вызвана снова.
+
+Папка с примерами:
+%1
+
+Ожидаемые общие категории:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Запустить тест</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Не удалось очистить прежние результаты из кэша для тестовой предустановки с большим белым списком.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Выполняется тест LLM с большим белым списком…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
