@@ -1770,6 +1770,50 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 буде категоризовано заново: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Тестовий режим</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Аналіз уже виконується. Зупиніть його перед запуском тестового набору.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Запустити тест LLM із великим білим списком?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Буде налаштовано тимчасовий великий білий список, створено зразки файлів і запущено звичайний аналіз із поточною вибраною справжньою LLM.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Попередні результати з кешу для цієї теки зразків буде очищено, щоб LLM було викликано знову.
+
+Тека зразків:
+%1
+
+Очікувані загальні категорії:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Запустити тест</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Не вдалося очистити попередні результати з кешу для тестового набору з великим білим списком.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Виконується тест LLM із великим білим списком…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
