@@ -1770,6 +1770,50 @@ Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 será recategorizado: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modo de teste</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Já está a decorrer uma análise. Pare-a antes de iniciar uma predefinição de teste.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Executar o teste de LLM com lista de permissões grande?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Isto configura uma lista de permissões grande temporária, cria ficheiros de exemplo e executa o fluxo normal de análise com o LLM real atualmente selecionado.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Os resultados anteriores em cache desta pasta de exemplo serão limpos para que o LLM seja chamado novamente.
+
+A pasta de exemplo é:
+%1
+
+Categorias gerais esperadas:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Executar teste</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Não foi possível limpar os resultados anteriores em cache da predefinição de teste com lista de permissões grande.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>A executar o teste de LLM com lista de permissões grande…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
