@@ -1770,6 +1770,50 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 wird neu kategorisiert: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Testmodus</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Es läuft bereits eine Analyse. Beenden Sie sie, bevor Sie eine Testvorgabe starten.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Großen Whitelist-LLM-Test ausführen?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Dadurch wird vorübergehend eine große Whitelist eingerichtet, es werden Beispieldateien angelegt und die normale Analyse mit dem aktuell ausgewählten echten LLM ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Frühere gespeicherte Ergebnisse für diesen Beispielordner werden gelöscht, damit das LLM erneut gefragt wird.
+
+Der Beispielordner ist:
+%1
+
+Erwartete Hauptkategorien:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Test ausführen</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Die früheren gespeicherten Ergebnisse für die große Whitelist-Testvorgabe konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Großer Whitelist-LLM-Test läuft…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1770,6 +1770,50 @@ Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 se volverá a categorizar: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modo de prueba</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Ya hay un análisis en curso. Deténgalo antes de iniciar un ajuste de prueba.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>¿Ejecutar la prueba de LLM con una lista blanca grande?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Se configurará una lista blanca grande temporal, se crearán archivos de ejemplo y se ejecutará el análisis normal con el LLM real seleccionado actualmente.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Se borrarán los resultados guardados en caché de esta carpeta de ejemplos para que se vuelva a consultar al LLM.
+
+La carpeta de ejemplos es:
+%1
+
+Categorías generales esperadas:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Ejecutar prueba</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>No se pudieron borrar los resultados guardados en caché del ajuste de prueba con lista blanca grande.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Ejecutando la prueba de LLM con lista blanca grande…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1770,6 +1770,50 @@ Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 sera recatégorisé : %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Mode test</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>Une analyse est déjà en cours. Arrêtez-la avant de lancer un préréglage de test.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Lancer le test LLM avec une grande liste blanche ?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Une grande liste blanche temporaire va être configurée, des fichiers d’exemple créés, puis l’analyse normale lancée avec le vrai LLM actuellement sélectionné.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>Les résultats en cache de ce dossier d’exemples seront effacés pour que le LLM soit de nouveau sollicité.
+
+Le dossier d’exemples est :
+%1
+
+Grandes catégories attendues :
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Lancer le test</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Impossible d’effacer les résultats en cache du préréglage de test à grande liste blanche.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Test LLM avec une grande liste blanche en cours…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

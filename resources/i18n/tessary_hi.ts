@@ -1749,6 +1749,44 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

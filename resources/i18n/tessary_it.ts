@@ -1770,6 +1770,50 @@ Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>[WARN] %1 will be re-categorized: %2</source>
         <translation>[WARN] %1 verrà ricategorizzato: %2</translation>
     </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modalità test</translation>
+    </message>
+    <message>
+        <source>An analysis is already running. Stop it before starting a test preset.</source>
+        <translation>È già in corso un&apos;analisi. Interrompila prima di avviare una preimpostazione di test.</translation>
+    </message>
+    <message>
+        <source>Run large whitelist LLM test?</source>
+        <translation>Eseguire il test LLM con una lista bianca grande?</translation>
+    </message>
+    <message>
+        <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
+        <translation>Verrà configurata una lista bianca grande temporanea, verranno creati file di esempio e verrà eseguita la normale analisi con il vero LLM attualmente selezionato.</translation>
+    </message>
+    <message>
+        <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
+
+The sample folder is:
+%1
+
+Expected broad categories:
+%2</source>
+        <translation>I risultati in cache di questa cartella di esempi verranno cancellati, così il LLM verrà interrogato di nuovo.
+
+La cartella di esempi è:
+%1
+
+Categorie generali attese:
+%2</translation>
+    </message>
+    <message>
+        <source>Run test</source>
+        <translation>Esegui test</translation>
+    </message>
+    <message>
+        <source>Could not clear previous cached results for the large whitelist test preset.</source>
+        <translation>Impossibile cancellare i risultati in cache della preimpostazione di test con lista bianca grande.</translation>
+    </message>
+    <message>
+        <source>Running large whitelist LLM test…</source>
+        <translation>Test LLM con lista bianca grande in corso…</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -106,7 +106,7 @@ Language language_of(const QString& code)
     return code == QLatin1String("en") ? Language::English : language_of_code(code);
 }
 
-using Case = std::tuple<QString, std::size_t>;
+using Case = LanguageWindowCase; // language code, window index
 
 class InterfaceLayoutTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -131,24 +131,9 @@ TEST_P(InterfaceLayoutTest, NothingClips)
     EXPECT_GT(visits, 0);
 }
 
-std::vector<Case> layout_cases()
-{
-    std::vector<Case> all;
-    const std::size_t windows = interface_windows().size();
-    for (const QString& code : layout_language_codes()) {
-        for (std::size_t i = 0; i < windows; ++i) all.emplace_back(code, i);
-    }
-    return all;
-}
+std::vector<Case> layout_cases() { return language_window_cases(layout_language_codes()); }
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info)
-{
-    std::string name = std::get<0>(info.param).toStdString() + "_" + interface_windows().at(std::get<1>(info.param)).name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-}
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return language_window_case_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLayoutTest, ::testing::ValuesIn(layout_cases()), case_name);
 

@@ -87,7 +87,7 @@ bool answered_by_fallback(const QTranslator& catalogue, const std::set<std::pair
     return false;
 }
 
-using Case = std::tuple<QString, std::size_t>; // language code, window index
+using Case = LanguageWindowCase; // language code, window index
 
 class InterfaceTranslationTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -141,24 +141,9 @@ TEST_P(InterfaceTranslationTest, EveryTextLookedUpHasATranslation)
                                   << misses.join(QLatin1Char('\n')).toStdString();
 }
 
-std::vector<Case> cases()
-{
-    std::vector<Case> all;
-    const std::size_t windows = interface_windows().size();
-    for (const QString& code : complete_language_codes()) {
-        for (std::size_t i = 0; i < windows; ++i) all.emplace_back(code, i);
-    }
-    return all;
-}
+std::vector<Case> cases() { return language_window_cases(complete_language_codes()); }
 
-std::string case_name(const ::testing::TestParamInfo<Case>& info)
-{
-    std::string name = std::get<0>(info.param).toStdString() + "_" + interface_windows().at(std::get<1>(info.param)).name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return name;
-}
+std::string case_name(const ::testing::TestParamInfo<Case>& info) { return language_window_case_name(info.param); }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(InterfaceTranslationTest);
 INSTANTIATE_TEST_SUITE_P(CompleteLanguages, InterfaceTranslationTest, ::testing::ValuesIn(cases()), case_name);

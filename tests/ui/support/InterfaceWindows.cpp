@@ -1,5 +1,6 @@
 #include "InterfaceWindows.hpp"
 
+
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedModelEndpoint.hpp"
 #include "WaitFor.hpp"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -337,6 +339,25 @@ QStringList complete_language_codes()
 }
 
 Language language_of_code(const QString& code) { return languageFromString(code); }
+
+std::vector<LanguageWindowCase> language_window_cases(const QStringList& codes)
+{
+    std::vector<LanguageWindowCase> all;
+    const std::size_t windows = interface_windows().size();
+    for (const QString& code : codes) {
+        for (std::size_t i = 0; i < windows; ++i) all.emplace_back(code, i);
+    }
+    return all;
+}
+
+std::string language_window_case_name(const LanguageWindowCase& c)
+{
+    std::string name = std::get<0>(c).toStdString() + "_" + interface_windows().at(std::get<1>(c)).name;
+    for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return name;
+}
 
 void switch_interface_language(Language language)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -40,6 +41,13 @@ void settle();
 // as catalogue codes ("de", "zh_cn").
 QStringList complete_language_codes();
 Language language_of_code(const QString& code);
+
+// A language test's case: a catalogue code and an index into
+// interface_windows(); every window in every given language, and the case's
+// test name ("de_main_window").
+using LanguageWindowCase = std::tuple<QString, std::size_t>;
+std::vector<LanguageWindowCase> language_window_cases(const QStringList& codes);
+std::string language_window_case_name(const LanguageWindowCase& c);
 
 // Switches the interface language as the language menu does, through the
 // translation manager, and lets the windows retranslate.
