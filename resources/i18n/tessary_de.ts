@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>%1 entfernen?</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation>Backend-Änderungen konnten nicht übernommen werden. Prüfen Sie die ausstehenden Änderungen in der Backend-Verwaltung.</translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation>Die Hardwareunterstützung hat sich geändert. Prüfen Sie die lokalen Backends für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -471,6 +483,26 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Not selected</source>
         <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Keine Einträge markiert</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Markieren Sie eine oder mehrere Zeilen, um sie zur Verarbeitung auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Gemeinsames Bearbeiten nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Kategorien lassen sich nicht gemeinsam bearbeiten, solange Bilder nur umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Markieren Sie eine oder mehrere Zeilen, um ihre Kategorien zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1846,54 @@ Erwartete Hauptkategorien:
         <source>Running large whitelist LLM test…</source>
         <translation>Großer Whitelist-LLM-Test läuft…</translation>
     </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation>Die aktuellen Whitelists werden danach erneut importiert, damit ausgewählte Whitelists weiterhin funktionieren.</translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation>Der Kategorisierungs-Cache konnte nicht geleert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation>Gelerntes Verhalten konnte nicht zurückgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation>Gelerntes Verhalten zurückgesetzt. Die aktuellen Whitelists bleiben eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation>Gelerntes Verhalten zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation>%1 Datei(en) wiederhergestellt. %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation>Dadurch werden die aus Ihren bestätigten Prüfungen gelernten Kategoriebeispiele entfernt. Gewöhnliche Caches werden nicht geleert und Ihre Dateien nicht angetastet.</translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation>Dadurch wird versucht, die Dateien anhand des letzten Laufs an ihre ursprünglichen Orte zurückzuverschieben.
+
+Plandatei: %1</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Rückgängig machen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation>Letzten Lauf rückgängig machen</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2351,6 +2431,173 @@ Erwartete Hauptkategorien:
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Test fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Ausgewählte Einträge bearbeiten</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Leer lassen, um den bisherigen Wert zu behalten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Unterkategorie</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Verlauf der Umbenennungen und Kategorisierungen</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Dateinamen, Kategorien, Beschreibungen oder Pfade durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Prüfverlauf durchsuchen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Ursprünglicher Dateiname</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Neuer Dateiname</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Ursprünglicher Pfad</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Neuer Pfad</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Ausgewählte rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Angewendet</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Umbenennen und kategorisieren</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategorisieren</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Ziel fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Ursprünglicher Pfad existiert bereits: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Größe stimmt nicht überein: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revision stimmt nicht überein: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Zeitstempel stimmt nicht überein: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identität stimmt nicht überein: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Keine Verlaufseinträge ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Wählen Sie eine oder mehrere Verlaufszeilen aus, die rückgängig gemacht werden sollen.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Ausgewählten Verlauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Den ausgewählten Verlaufseintrag rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>%1 ausgewählte Verlaufseinträge rückgängig machen?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Verlaufszeile fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Bereits rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Speicheranbieter fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Wiederhergestellt, aber Verlaufszeile %1 konnte nicht aktualisiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 Einträge wiederhergestellt. %2 übersprungen.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Rückgängig machen abgeschlossen</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,18 @@
         <source>Remove %1?</source>
         <translation>Usunąć %1?</translation>
     </message>
+    <message>
+        <source>Backend changes could not be applied. Review pending changes in backend management.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware support has changed. Review the local backends for this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -1813,6 +1825,52 @@ Oczekiwane ogólne kategorie:
     <message>
         <source>Running large whitelist LLM test…</source>
         <translation>Uruchamianie testu LLM z dużą białą listą…</translation>
+    </message>
+    <message>
+        <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to clear the categorization cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to reset learned behavior: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learned behavior reset. Current whitelists remain configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset learned behavior?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored %1 file(s). Skipped %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will attempt to move files back to their original locations based on the last run.
+
+Plan file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last run</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

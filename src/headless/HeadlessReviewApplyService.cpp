@@ -1,12 +1,13 @@
 #include "headless/HeadlessReviewApplyService.hpp"
 
+#include "analysis/FolderTreeRoutingRecordBuilder.hpp"
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "categorize/CategoryLabelText.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
-#include "headless/HeadlessUndoJournal.hpp"
+#include "analysis/ApplyUndoJournal.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageUndoCleanup.hpp"
@@ -367,36 +368,18 @@ DatabaseManager::ResolvedCategory resolve_category_for_storage(DatabaseManager& 
                                      entry.canonicalSubcategory.empty() ? subcategory : entry.canonicalSubcategory);
 }
 
-void persist_folder_tree_route(DatabaseManager& database, const CategorizedFile& entry, const std::string& file_name,
-                               const std::string& folder, const std::string& destination_root,
+void persist_folder_tree_route(DatabaseManager& database, FolderTreeRoutingRecordBuilder& routing,
+                               const CategorizedFile& entry, const std::string& file_name, const std::string& folder,
                                const std::string& target_folder, bool allow_new_folders, bool target_exists,
                                bool suggested_new, const DatabaseManager::ResolvedCategory& resolved)
 {
-    if (destination_root.empty() || target_folder.empty() || resolved.category.empty() ||
-        resolved.subcategory.empty()) {
+    auto record = routing.build(resolved.category, resolved.subcategory, target_folder, allow_new_folders,
+                                target_exists);
+    if (!record) {
         return;
     }
-    const auto validation = FolderTreeCatalog::validate_relative_folder_path(target_folder);
-    if (!validation.valid) {
-        return;
-    }
-    const auto catalog = FolderTreeCatalog::Catalog::scan(Utils::utf8_to_path(destination_root), 8, 500);
-    const auto match = FolderTreeCatalog::best_semantic_match(catalog, resolved.category, resolved.subcategory);
-    DatabaseManager::FolderTreeRoutingRecord record;
-    record.destination_root = destination_root;
-    record.tree_fingerprint = catalog.fingerprint();
-    record.allow_new_folders = allow_new_folders;
-    record.semantic_category = resolved.category;
-    record.semantic_subcategory = resolved.subcategory;
-    record.semantic_target_folder = FolderTreeCatalog::semantic_target_path(resolved.category, resolved.subcategory);
-    if (match) {
-        record.best_existing_folder = match->entry.relative_path;
-        record.best_existing_score = match->score;
-    }
-    record.target_folder_relative_path = validation.normalized_path;
-    record.target_folder_suggested_new = suggested_new;
-    record.target_folder_exists = target_exists;
-    database.insert_or_update_folder_tree_routing(file_name, file_type_code(entry), folder, record);
+    record->target_folder_suggested_new = suggested_new;
+    database.insert_or_update_folder_tree_routing(file_name, file_type_code(entry), folder, *record);
 }
 
 // The display labels for storage: the subcategory falls back to the category.
@@ -412,64 +395,6 @@ std::pair<std::string, std::string> storage_labels(const CategorizedFile& entry)
 
 } // namespace
 
-// The folders this batch has created so far, each once, with the answer of
-// "which of them lie on the way to this folder" kept per folder until the
-// list grows.
-struct HeadlessReviewApplyService::BatchDirectories {
-    std::vector<std::string> list;
-    std::unordered_set<std::string> members;
-    std::unordered_map<std::string, std::vector<std::string>> recorded;
-    // Every folder the batch set out to create, for an entry that moved or
-    // not: those still empty when the batch ends are removed again, so an
-    // entry skipped after its folders were made leaves none behind.
-    std::vector<std::string> attempted;
-    std::unordered_set<std::string> attempted_members;
-
-    void attempt(const std::vector<std::string>& folders)
-    {
-        for (const auto& folder : folders) {
-            if (attempted_members.insert(folder).second) {
-                attempted.push_back(folder);
-            }
-        }
-    }
-
-    // Destination folders this pass has already looked at: the planning
-    // pass changes nothing, so a folder's missing ancestors stay what they
-    // were; the applying pass has created (or found) the folder, and a move
-    // into a folder that vanished since creates it again (move_checked_entry).
-    std::unordered_map<std::string, std::vector<std::string>> missing_seen;
-    std::unordered_set<std::string> ensured;
-
-    const std::vector<std::string>& missing_for(const IStorageProvider& provider, const std::string& folder)
-    {
-        auto it = missing_seen.find(folder);
-        if (it == missing_seen.end()) {
-            it = missing_seen.emplace(folder, StorageUndoCleanup::missing_directories_for_target(provider, folder))
-                     .first;
-        }
-        return it->second;
-    }
-
-    void add(const std::vector<std::string>& created)
-    {
-        for (const auto& folder : created) {
-            if (members.insert(folder).second) {
-                list.push_back(folder);
-                recorded.clear();
-            }
-        }
-    }
-    const std::vector<std::string>& recorded_for(const std::string& target)
-    {
-        auto it = recorded.find(target);
-        if (it == recorded.end()) {
-            it = recorded.emplace(target, StorageUndoCleanup::recorded_directories_for_target(list, target)).first;
-        }
-        return it->second;
-    }
-};
-
 struct HeadlessReviewApplyService::EntryContext {
     const CategorizedFile& entry;
     const Options& options;
@@ -477,13 +402,14 @@ struct HeadlessReviewApplyService::EntryContext {
     std::vector<MoveRecord>& moves;
     BatchDirectories& batch_created_directories;
     std::size_t index = 0;
-    HeadlessUndoJournal* journal = nullptr;
+    ApplyUndoJournal* journal = nullptr;
     std::vector<std::pair<std::size_t, MoveRecord>>* planned = nullptr;
     EntryResult entry_result;
     std::string source;
     std::string target_name;
     bool name_changed = false;
     bool appended = false;
+    FolderTreeRoutingRecordBuilder* routing = nullptr;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
 
@@ -568,7 +494,10 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     BatchDirectories batch_created_directories;
     const SourceRefusals source_refusals = source_refusals_for(working, options);
 
-    std::optional<HeadlessUndoJournal> journal;
+    // One scan of the destination tree serves the routing decisions of the
+    // whole batch; a folder the batch creates makes the next one scan again.
+    FolderTreeRoutingRecordBuilder routing(options.base_dir);
+    std::optional<ApplyUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
         // Plan every move first (a preview that changes nothing) and save
         // that plan before the first move.
@@ -615,7 +544,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 break;
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr, source_refusals);
+                        journal ? &*journal : nullptr, nullptr, source_refusals, &routing);
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -661,12 +590,13 @@ void HeadlessReviewApplyService::remove_unused_folders(const BatchDirectories& b
 void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                                              std::vector<MoveRecord>& moves,
                                              BatchDirectories& batch_created_directories, std::size_t index,
-                                             HeadlessUndoJournal* journal,
+                                             ApplyUndoJournal* journal,
                                              std::vector<std::pair<std::size_t, MoveRecord>>* planned,
-                                             const SourceRefusals& source_refusals) const
+                                             const SourceRefusals& source_refusals,
+                                             FolderTreeRoutingRecordBuilder* routing) const
 {
     EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
-                         {},    {},      {},     false, false};
+                         {},    {},      {},     false, false, routing};
     context.target_name = target_name_for(entry, options);
     context.name_changed = context.target_name != entry.fileName;
     context.source = Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
@@ -789,8 +719,8 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
             context.target_name, entry.renameOnly || resolved.category.empty(), true);
         if (entry.folderTreeMode) {
             const bool allow_new = context.options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
-            persist_folder_tree_route(*database_, entry, context.target_name, entry.filePath,
-                                      context.options.base_dir, entry.targetFolder, allow_new,
+            if (context.routing != nullptr) persist_folder_tree_route(*database_, *context.routing, entry, context.target_name, entry.filePath,
+                                      entry.targetFolder, allow_new,
                                       entry.targetFolderExists, entry.targetFolderSuggestedNew, resolved);
         }
     } catch (const std::exception& error) {
@@ -806,7 +736,10 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     const Options& options = context.options;
     EntryResult& r = context.entry_result;
 
-    const auto validation = FolderTreeCatalog::validate_relative_folder_path(entry.targetFolder);
+    // The containment check: a target that runs through a link out of the
+    // destination is refused like an invalid one.
+    const auto validation =
+        FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(options.base_dir), entry.targetFolder);
     if (!validation.valid) {
         context.skip(validation.error);
         return;
@@ -846,6 +779,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
             return;
         }
         context.batch_created_directories.add(missing);
+        if (context.routing != nullptr) context.routing->invalidate();
     }
     const std::vector<std::string> created = context.batch_created_directories.recorded_for(target_folder);
     if (!context.journal_allows(context.source, r.destination, created)) {
@@ -896,7 +830,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
             context.target_name, file_type_code(entry), target_folder, resolved, entry.usedConsistencyHints,
             context.name_changed ? context.target_name : entry.suggestedName, false,
             context.name_changed || entry.renameApplied);
-        persist_folder_tree_route(*database_, entry, context.target_name, target_folder, options.base_dir,
+        if (context.routing != nullptr) persist_folder_tree_route(*database_, *context.routing, entry, context.target_name, target_folder,
                                   validation.normalized_path, allow_new, true, false, resolved);
     } catch (const std::exception& error) {
         if (logger_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ApplyBatchDirectories.hpp"
+#include "analysis/ApplyMoveRecord.hpp"
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
@@ -18,7 +20,8 @@
 
 class DatabaseManager;
 class IStorageProvider;
-class HeadlessUndoJournal;
+class ApplyUndoJournal;
+class FolderTreeRoutingRecordBuilder;
 struct StorageEntryMetadata;
 
 // Applies reviewed entries without a window: decides each entry's name and
@@ -95,15 +98,7 @@ public:
         bool stopped = false; // a stop request ended the batch early
     };
 
-    struct MoveRecord {
-        std::string source;
-        std::string destination;
-        std::int64_t size = 0;
-        std::int64_t mtime = 0;
-        std::string stable_identity;
-        std::string revision_token;
-        std::vector<std::string> created_directories;
-    };
+    using MoveRecord = ApplyMoveRecord;
 
     HeadlessReviewApplyService(DatabaseManager* database, IStorageProvider& provider,
                                std::shared_ptr<spdlog::logger> logger, ReviewHistoryStore* history);
@@ -115,16 +110,17 @@ public:
 
 private:
     struct EntryContext;
-    struct BatchDirectories;
+    using BatchDirectories = ApplyBatchDirectories;
     // Per entry position: why its source may not be applied (outside the
     // reviewed paths, or named by another entry too), or nothing.
     using SourceRefusals = std::vector<std::optional<std::string>>;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                      std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
-                     std::size_t index, HeadlessUndoJournal* journal,
+                     std::size_t index, ApplyUndoJournal* journal,
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
-                     const SourceRefusals& source_refusals) const;
+                     const SourceRefusals& source_refusals,
+                     FolderTreeRoutingRecordBuilder* routing = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;

@@ -5,6 +5,7 @@
 #include "storage/LocalFileTransfer.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
+#include "store/UndoEntryCheck.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,6 +89,33 @@ bool lies_under(const IStorageProvider& provider, const std::string& path, const
     if (prefix.empty()) return false;
     if (prefix.back() != '/') prefix.push_back('/');
     return path_key.size() > prefix.size() && path_key.compare(0, prefix.size(), prefix) == 0;
+}
+
+// The plan undo's wording of a failed check.
+QString check_problem(const UndoEntryCheck::Result& check, const QString& source, const QString& destination)
+{
+    using Outcome = UndoEntryCheck::Outcome;
+    switch (check.outcome) {
+    case Outcome::MissingDestination:
+        return QString("Missing destination: %1").arg(destination);
+    case Outcome::SourceExists:
+        return QString("Source already exists, skipping: %1").arg(source);
+    case Outcome::SizeMismatch:
+        return QString("Size mismatch for %1").arg(destination);
+    case Outcome::ContentMismatch:
+        return check.status.message.empty() ? QString("Could not verify revision for %1").arg(destination)
+                                            : QString("%1 (%2)").arg(to_qstring(check.status.message), destination);
+    case Outcome::TimestampMismatch:
+        return QString("Timestamp mismatch for %1").arg(destination);
+    case Outcome::IdentityMismatch:
+        return QString("Identity mismatch for %1").arg(destination);
+    case Outcome::RevisionMismatch:
+        return check.status.revision_token.empty() ? QString("Could not verify revision for %1").arg(destination)
+                                                   : QString("Revision mismatch for %1").arg(destination);
+    case Outcome::Passed:
+        break;
+    }
+    return {};
 }
 
 // Writes the document to a new hidden file in the folder, synced to disk.
@@ -430,8 +457,6 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
         }
         provider = std::make_shared<LocalFsProvider>();
     }
-    const bool relax_mtime = provider->capabilities().should_relax_undo_mtime_validation;
-
     // Newest move first: a later move may have taken a name that an earlier
     // one left (A to B, then C to A) or moved a folder an earlier move took
     // a file out of.
@@ -450,43 +475,11 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
             skip(QString("Source outside the plan's base folder, skipping: %1").arg(source));
             continue;
         }
-        if (!provider->path_exists(entry.destination)) {
-            skip(QString("Missing destination: %1").arg(destination));
-            continue;
-        }
-        if (provider->path_exists(entry.source)) {
-            skip(QString("Source already exists, skipping: %1").arg(source));
-            continue;
-        }
-        struct stat st {};
-        const fs::path destination_path = Utils::utf8_to_path(entry.destination);
-        const bool have_stat = ::stat(destination_path.c_str(), &st) == 0;
-        if (entry.size >= 1 && have_stat && S_ISREG(st.st_mode) &&
-            static_cast<std::int64_t>(st.st_size) != entry.size) {
-            skip(QString("Size mismatch for %1").arg(destination));
-            continue;
-        }
-
-        QString problem;
-        const StorageUndoCheck check = provider->inspect_for_undo(entry.destination, entry.revision_token);
-        if (check.content_revision_matches.has_value()) {
-            if (!(*check.content_revision_matches && check.status.exists)) {
-                problem = check.status.message.empty()
-                              ? QString("Could not verify revision for %1").arg(destination)
-                              : QString("%1 (%2)").arg(to_qstring(check.status.message), destination);
-            }
-        } else if (entry.mtime > 0 && !relax_mtime &&
-                   (!have_stat || static_cast<std::int64_t>(st.st_mtim.tv_sec) != entry.mtime)) {
-            problem = QString("Timestamp mismatch for %1").arg(destination);
-        } else if (!entry.stable_identity.empty() && !check.status.stable_identity.empty() &&
-                   entry.stable_identity != check.status.stable_identity) {
-            problem = QString("Identity mismatch for %1").arg(destination);
-        } else if (!entry.revision_token.empty() && entry.revision_token != check.status.revision_token) {
-            problem = check.status.revision_token.empty() ? QString("Could not verify revision for %1").arg(destination)
-                                                          : QString("Revision mismatch for %1").arg(destination);
-        }
-        if (!problem.isEmpty()) {
-            skip(problem);
+        const UndoEntryCheck::Result check = UndoEntryCheck::run(
+            *provider, {entry.source, entry.destination, entry.size, entry.mtime, entry.stable_identity,
+                        entry.revision_token});
+        if (!check.passed()) {
+            skip(check_problem(check, source, destination));
             continue;
         }
 
@@ -495,6 +488,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
         if (moved.success) {
             ++result.restored_count;
             restored[static_cast<std::size_t>(index)] = true;
+            result.restored_entries.push_back(entry);
         } else {
             skip(moved.message.empty() ? QString("Failed to move %1 back to %2").arg(destination, source)
                                        : to_qstring(moved.message));

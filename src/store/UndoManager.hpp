@@ -36,6 +36,7 @@ public:
         int restored_count = 0;
         int skipped_count = 0;
         QStringList messages; // plain English, one per skipped entry or unusable plan
+        std::vector<Entry> restored_entries; // the moves taken back, newest first
     };
 
     // Gives the current time; the default reads the system clock.

@@ -354,6 +354,50 @@ bool UserLearningStore::record_approved_mapping(const ApprovedMapping& mapping, 
     return false;
 }
 
+void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
+                                                 std::vector<std::pair<std::size_t, std::string>>& failures)
+{
+    std::string message;
+    if (db == nullptr || !exec_sql(db, "BEGIN IMMEDIATE TRANSACTION;", &message)) {
+        // Without the outer transaction each pair goes on its own.
+        for (std::size_t i = 0; i < mappings.size(); ++i) {
+            std::string error;
+            if (!record_approved_mapping(mappings[i], &error)) failures.emplace_back(i, error);
+        }
+        return;
+    }
+    std::vector<std::pair<std::size_t, std::string>> failed;
+    for (std::size_t i = 0; i < mappings.size(); ++i) {
+        const ApprovedMapping& mapping = mappings[i];
+        if (mapping.category.empty()) continue;
+        if (!exec_sql(db, "SAVEPOINT approved_mapping;", &message)) {
+            failed.emplace_back(i, message);
+            continue;
+        }
+        std::optional<int> previous;
+        bool ok = existing_example_taxonomy_id(mapping, previous, &message);
+        int entry_id = 0;
+        if (ok) {
+            entry_id = resolve_taxonomy_entry(mapping, &message);
+            ok = entry_id >= 1;
+        }
+        if (ok) ok = upsert_approved_example(mapping, entry_id, previous, &message);
+        if (!ok) {
+            exec_sql(db, "ROLLBACK TO approved_mapping;", nullptr);
+            failed.emplace_back(i, message);
+        }
+        exec_sql(db, "RELEASE approved_mapping;", nullptr);
+    }
+    if (!exec_sql(db, "COMMIT;", &message)) {
+        rollback(db);
+        for (std::size_t i = 0; i < mappings.size(); ++i) {
+            if (!mappings[i].category.empty()) failures.emplace_back(i, message);
+        }
+        return;
+    }
+    failures.insert(failures.end(), failed.begin(), failed.end());
+}
+
 bool UserLearningStore::existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
                                                      std::string* error) const
 {

@@ -110,6 +110,11 @@ public:
     // Learns a confirmed pair with its file as example (an empty category is
     // ignored and reports success). The file's earlier example moves over.
     bool record_approved_mapping(const ApprovedMapping& mapping, std::string* error = nullptr);
+    // Many confirmed pairs in one transaction (a reviewed batch): each is
+    // kept or dropped on its own, as with the call above; the positions and
+    // reasons of those that failed go to failures.
+    void record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
+                                  std::vector<std::pair<std::size_t, std::string>>& failures);
     // All or nothing, in one transaction.
     bool import_taxonomy_candidates(const std::vector<TaxonomyCandidate>& candidates, std::string* error = nullptr);
     // One candidate as one element of an import, without a transaction.

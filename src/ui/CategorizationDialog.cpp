@@ -94,6 +94,7 @@ CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, std::sh
     setMaximumSize(16777215, 16777215);
     setup_ui();
     retranslate_ui();
+    connect_apply_signals();
 }
 
 CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, bool show_subcategories_in,
@@ -233,9 +234,7 @@ void CategorizationDialog::setup_ui()
             [this](bool checked) { on_rename_documents_only_toggled(checked); });
     connect(table_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { update_preview_button_state(); });
-    // The shortcut's handler (select the highlighted rows) comes with editing.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space), this);
-    shortcut->setContext(Qt::WindowShortcut);
+    connect_editing_signals();
 }
 
 void CategorizationDialog::retranslate_ui()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisRuntimeLock.hpp"
 #include "analysis/IFilePreviewService.hpp"
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
@@ -19,8 +20,10 @@
 class DatabaseManager;
 class IStorageProvider;
 class QCheckBox;
+class QCloseEvent;
 class QEvent;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
@@ -194,6 +197,81 @@ public:
 
     static QString status_text(int status);
 
+    // --- Selection, automatic selection, edits, preview -----------------------
+
+    void on_select_all_toggled(bool checked);
+    void apply_select_all(bool checked);
+    // Checks the highlighted rows (also Ctrl+Space); never unchecks.
+    void on_select_highlighted_clicked();
+    void on_auto_approve_filename_changes_toggled(bool checked);
+    void on_auto_approve_categorization_toggled(bool checked);
+    // As the boxes, without their toggled signal.
+    void set_review_auto_approve_filename_changes_enabled(bool value);
+    void set_review_auto_approve_categorization_enabled(bool value);
+    void apply_auto_approval_to_rows();
+    void update_auto_approval_for_row(int row);
+    bool row_is_auto_approval_candidate(int row) const;
+    void on_item_changed(QStandardItem* item);
+    void on_bulk_edit_clicked();
+    void on_table_double_clicked(const QModelIndex& index);
+    void on_preview_button_clicked();
+    std::optional<int> current_preview_row() const;
+    bool preview_row(int row);
+    // The highlighted rows, ascending, each once.
+    std::vector<int> selected_row_indices() const;
+    void apply_check_state_to_rows(const std::vector<int>& rows, Qt::CheckState state);
+    void apply_rename_only_row_visibility();
+    bool row_is_already_renamed_with_category(int row) const;
+    void on_show_subcategories_toggled(bool checked);
+    // Records the table in the categorization cache and closes; nothing is
+    // learned, moved or renamed.
+    void on_continue_later_button_clicked();
+
+    // --- Recording, applying and undo ---------------------------------------------
+
+    // Writes what the table shows into the categorization cache; applying
+    // also teaches the learning store the selected rows.
+    void record_categorization_to_db(bool applying);
+    void on_confirm_and_sort_button_clicked();
+    void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
+                             const std::string& category, const std::string& subcategory, const std::string& folder,
+                             const std::string& base_folder, std::vector<std::string>& unmoved, FileType file_type,
+                             bool rename_only, bool used_consistency_hints, bool dry_run,
+                             std::vector<std::string>& created);
+    std::int64_t record_review_history(int row, const std::string& operation, const std::string& source,
+                                       const std::string& destination, const std::string& original_name,
+                                       const std::string& final_name, const std::string& category,
+                                       const std::string& subcategory, std::uint64_t size, std::int64_t mtime,
+                                       const std::string& stable_identity, const std::string& revision_token,
+                                       const std::vector<std::string>& created_directories);
+    void record_move_for_undo(int row, const std::string& source, const std::string& destination, std::uint64_t size,
+                              std::int64_t mtime, const std::string& stable_identity,
+                              const std::string& revision_token, std::int64_t history_id,
+                              std::vector<std::string> created_directories);
+    // The batch's undo plan now holds exactly move_history (removed when it
+    // is empty).
+    void persist_move_plan();
+    void restore_action_buttons();
+    void show_close_button();
+    void on_undo_button_clicked();
+    // True when at least one move was taken back; the records taken back
+    // leave move_history, the others stay for another attempt.
+    bool undo_move_history();
+    bool move_file_back(const std::string& source, const std::string& destination,
+                        const std::vector<std::string>& created_directories, std::string* error = nullptr);
+    void update_status_after_undo();
+
+    // The cross-process analysis lock the window hands over: applying and
+    // undoing take it, as a headless apply does. None: nothing to take.
+    std::optional<AnalysisRuntimeLock> analysis_lock;
+    // The undo plan of the last applied batch; empty when none is kept.
+    std::string undo_plan_path;
+    // The state of the batch being applied, while one runs.
+    struct ApplyBatch;
+    ApplyBatch* active_batch = nullptr;
+    // The moves the last undo took back, by their row (the status refresh).
+    std::vector<MoveRecord> last_undone;
+
     DatabaseManager* database = nullptr;
     UserLearningStore* learning_store = nullptr;
     ReviewHistoryStore* history_store = nullptr;
@@ -239,10 +317,35 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setup_ui();
     void retranslate_ui();
     void apply_theme_styles();
     void on_rename_only_toggled(bool checked, bool pictures);
+    // The handlers of selection, editing and preview, and Ctrl+Space.
+    void connect_editing_signals();
+    void connect_apply_signals();
+    // Takes the analysis lock for a batch or an undo; on refusal shows the
+    // lock's message and gives nothing.
+    std::optional<AnalysisRuntimeLock::Lease> take_analysis_lock(const char* description);
+    void rename_form(int row, const std::string& file_name, const std::string& destination_name,
+                     const std::string& folder, FileType file_type, bool used_consistency_hints, bool dry_run,
+                     std::vector<std::string>& unmoved);
+    void folder_tree_form(int row, const std::string& file_name, const std::string& destination_name,
+                          const std::string& folder, const std::string& base_folder, FileType file_type,
+                          bool used_consistency_hints, bool dry_run, std::vector<std::string>& unmoved,
+                          std::vector<std::string>& created);
+    void category_form(int row, const std::string& file_name, const std::string& destination_name,
+                       const std::string& category, const std::string& subcategory, const std::string& folder,
+                       const std::string& base_folder, FileType file_type, bool used_consistency_hints, bool dry_run,
+                       std::vector<std::string>& unmoved, std::vector<std::string>& created);
+    void refresh_renamed_row(int row, const std::string& destination_name);
+    // Asks the batch's undo journal before a move: false (the row is
+    // skipped) when the saved plan cannot cover it.
+    bool journal_allows_move(int row, const std::string& file_name, const std::string& source,
+                             const std::string& destination, const std::vector<std::string>& created,
+                             std::vector<std::string>& unmoved);
+    void unique_name_pass(const std::string& base_folder);
 };

@@ -4,6 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "ui/FlagScope.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QCheckBox>
@@ -17,19 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// Sets a flag for a scope and gives back its earlier value on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = previous_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
-};
 
 QString from_utf8(const std::string& text)
 {
@@ -114,10 +102,22 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     }
 
     // A box loaded checked treats its rows as rename-only from the start.
-    on_rename_images_only_toggled(rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked());
-    on_rename_documents_only_toggled(rename_documents_only_checkbox != nullptr
-                                     && rename_documents_only_checkbox->isChecked());
+    // The toggles select automatically themselves when a choice is on; with
+    // both choices off meanwhile, that happens once, below.
+    {
+        const bool renames = auto_approve_renames;
+        const bool sorting = auto_approve_sorting;
+        auto_approve_renames = false;
+        auto_approve_sorting = false;
+        on_rename_images_only_toggled(rename_images_only_checkbox != nullptr
+                                      && rename_images_only_checkbox->isChecked());
+        on_rename_documents_only_toggled(rename_documents_only_checkbox != nullptr
+                                         && rename_documents_only_checkbox->isChecked());
+        auto_approve_renames = renames;
+        auto_approve_sorting = sorting;
+    }
     update_subcategory_checkbox_state();
+    if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
 
     return exec();
 }
@@ -287,6 +287,7 @@ void CategorizationDialog::apply_category_visibility()
     table_view->setColumnHidden(kColumnCategory, !needed);
     if (bulk_edit_button != nullptr) bulk_edit_button->setEnabled(needed);
     if (model == nullptr) return;
+    const FlagScope rewriting(updating_model);
     for (int row = 0; row < model->rowCount(); ++row) {
         stash_or_restore(model->item(row, kColumnCategory), kRoleStashedCategory, needed && row_covered_by_rename_only(row));
     }
@@ -305,6 +306,7 @@ void CategorizationDialog::apply_subcategory_visibility()
     table_view->setColumnHidden(kColumnSubcategory, !(show_subcategories && needed));
     table_view->setColumnHidden(kColumnDestination, false);
     if (model == nullptr) return;
+    const FlagScope rewriting(updating_model);
     for (int row = 0; row < model->rowCount(); ++row) {
         stash_or_restore(model->item(row, kColumnSubcategory), kRoleStashedSubcategory,
                          show_subcategories && needed && row_covered_by_rename_only(row));
@@ -379,5 +381,7 @@ void CategorizationDialog::on_rename_only_toggled(bool checked, bool pictures)
     for (const int row : rows) update_preview_column(row);
     apply_category_visibility();
     apply_subcategory_visibility();
+    apply_rename_only_row_visibility();
     update_subcategory_checkbox_state();
+    if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
 }

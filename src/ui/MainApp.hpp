@@ -210,6 +210,13 @@ public:
     void apply_file_explorer_preferences();
     void focus_file_explorer_on_path(const QString& path);
     void undo_last_run();
+    // Undoes the plan without asking; true when at least one entry came back.
+    bool perform_undo_from_plan(const QString& plan_path);
+    // Under the analysis lock: undoes the plan, marks the restored moves
+    // undone in the history and shows the summary, which it returns (none
+    // when the lock is held elsewhere).
+    std::optional<QString> run_undo_plan(const QString& plan_path, int* restored = nullptr);
+    std::optional<AnalysisRuntimeLock::Lease> take_undo_lock();
     void show_review_history_dialog();
     void open_review_history_dialog();
     void show_llm_selection_dialog();

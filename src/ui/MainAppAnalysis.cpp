@@ -598,6 +598,8 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
         auto dialog = std::make_unique<CategorizationDialog>(&database, storage_provider, subcategories,
                                                              data_dir + "/undo", settings.get_category_language(),
                                                              this, &learning_store, &review_history);
+        // Applying and undoing in the dialog take the window's analysis lock.
+        dialog->analysis_lock = analysis_runtime_lock;
         review_dialog = std::move(dialog);
         review_dialog->show_results(files, get_destination_folder_path(), settings.get_include_subdirectories(),
                                     settings.get_offer_rename_images(), settings.get_offer_rename_documents(),

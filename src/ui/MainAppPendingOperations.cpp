@@ -6,7 +6,6 @@
 
 #include "ui/MainAppHelpActions.hpp"
 
-void MainApp::offer_backend_management(const BackendHardwareSupport&) {}
 void MainApp::on_directory_selected(const QString&, bool) {}
 void MainApp::connect_folder_contents_signals() {}
 void MainApp::refresh_windows_explorer_extension_actions() {}
@@ -38,12 +37,6 @@ void MainApp::setup_file_explorer_view() {}
 void MainApp::connect_file_explorer_signals() {}
 void MainApp::apply_file_explorer_preferences() {}
 void MainApp::focus_file_explorer_on_path(const QString&) {}
-void MainApp::undo_last_run() {}
-void MainApp::show_review_history_dialog() {}
-void MainApp::open_review_history_dialog() { show_review_history_dialog(); }
-void MainApp::reset_learned_behavior() {}
-void MainApp::show_cache_cleanup_dialog() {}
-void MainApp::open_cache_cleanup_dialog() { show_cache_cleanup_dialog(); }
 void MainApp::on_about_activate() { MainAppHelpActions::show_about(this); }
 void MainApp::update_results_view_mode() {}
 void MainApp::update_destination_folder_controls() {}

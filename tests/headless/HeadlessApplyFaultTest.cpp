@@ -1,5 +1,6 @@
 // Kills a real apply at random points and checks that nothing is lost.
 #include "IsolatedTest.hpp"
+#include "KilledApplyTrial.hpp"
 
 #include "config/Utils.hpp"
 #include "storage/StorageProviderRegistry.hpp"
@@ -34,7 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kFiles = 200;
+constexpr int kFiles = KilledApplyTrial::kFiles;
 constexpr int kTrials = 24;
 
 pid_t spawn(const std::vector<std::string>& arguments)
@@ -69,7 +70,7 @@ int wait_for(pid_t pid)
 
 std::string content_of(int i)
 {
-    return "file " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(i % 17) * 31, 'x');
+    return KilledApplyTrial::content_of(i);
 }
 
 std::string read_text(const fs::path& path)
@@ -78,31 +79,20 @@ std::string read_text(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// One trial's folders: sources, destination, undo plans, configuration.
-struct Trial {
-    fs::path root;
-    fs::path in() const { return root / "in"; }
-    fs::path out() const { return root / "out"; }
-    fs::path undo() const { return root / "undo"; }
-    fs::path config() const { return root / "config"; }
+// One trial's folders (sources, destination, undo plans, configuration)
+// and the review plan that the headless apply runs.
+struct Trial : KilledApplyTrial {
     fs::path plan() const { return root / "plan.json"; }
-    fs::path source(int i) const { return in() / ("f" + std::to_string(i) + ".txt"); }
-    fs::path destination(int i) const
-    {
-        return out() / ("Cat" + std::to_string(i % 10)) / ("Sub" + std::to_string(i % 3)) /
-               ("f" + std::to_string(i) + ".txt");
-    }
 
     void prepare() const
     {
-        fs::create_directories(in());
+        prepare_sources();
         QJsonArray entries;
         for (int i = 0; i < kFiles; ++i) {
-            std::ofstream(source(i), std::ios::binary) << content_of(i);
             entries.append(QJsonObject{{"filePath", QString::fromStdString(in().string())},
                                        {"fileName", QString::fromStdString(source(i).filename().string())},
-                                       {"category", "Cat" + QString::number(i % 10)},
-                                       {"subcategory", "Sub" + QString::number(i % 3)}});
+                                       {"category", QString::fromStdString(category_of(i))},
+                                       {"subcategory", QString::fromStdString(subcategory_of(i))}});
         }
         const QJsonObject document{
             {"schemaVersion", 1},
@@ -144,7 +134,7 @@ protected:
 TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
 {
     // How long a whole job takes here, to spread the kills over it.
-    Trial calibration{env().make_dir("calibration")};
+    Trial calibration{{env().make_dir("calibration")}};
     calibration.prepare();
     const auto full = run_to_end(calibration);
     for (int i = 0; i < kFiles; ++i) {
@@ -157,7 +147,7 @@ TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
     int interrupted_midway = 0;
     for (int t = 0; t < kTrials; ++t) {
         SCOPED_TRACE("trial " + std::to_string(t));
-        Trial trial{env().make_dir("trial" + std::to_string(t))};
+        Trial trial{{env().make_dir("trial" + std::to_string(t))}};
         trial.prepare();
         env().set("TESSARY_CONFIG_DIR", trial.config().string());
 
@@ -167,56 +157,10 @@ TEST_F(HeadlessApplyFaultTest, AKilledApplyLosesNothingAndItsPlanUndoesIt)
         ::kill(pid, SIGKILL);
         wait_for(pid);
 
-        // Every file exists exactly once, byte for byte.
         std::set<int> moved;
-        for (int i = 0; i < kFiles; ++i) {
-            const bool at_source = fs::exists(trial.source(i));
-            const bool at_destination = fs::exists(trial.destination(i));
-            ASSERT_NE(at_source, at_destination) << i;
-            ASSERT_EQ(read_text(at_source ? trial.source(i) : trial.destination(i)), content_of(i)) << i;
-            if (at_destination) moved.insert(i);
-        }
+        const auto problems = trial.check_after_kill(moved, (trial.config() / "Tessary").string());
+        for (const auto& problem : problems) ADD_FAILURE() << problem;
         if (!moved.empty() && moved.size() < static_cast<std::size_t>(kFiles)) ++interrupted_midway;
-
-        // The saved plan alone accounts for every moved file; the history
-        // may lack the rows of its last commit interval, but each of its
-        // rows is a move that was made.
-        StorageProviderRegistry registry;
-        const UndoManager undo(trial.undo().string(), &registry);
-        const auto plan_path = undo.latest_plan_path();
-        std::set<std::string> accounted;
-        std::set<std::string> listed_sources;
-        if (plan_path) {
-            QFile file(*plan_path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
-            for (const auto& value : entries) {
-                accounted.insert(value.toObject().value("destination").toString().toStdString());
-                listed_sources.insert(value.toObject().value("source").toString().toStdString());
-            }
-        }
-        for (const int i : moved) {
-            EXPECT_TRUE(accounted.contains(trial.destination(i).string())) << i;
-        }
-        {
-            std::set<std::string> moved_destinations;
-            for (const int i : moved) moved_destinations.insert(trial.destination(i).string());
-            ReviewHistoryStore history((trial.config() / "Tessary").string());
-            for (const auto& row : history.entries(0)) {
-                EXPECT_TRUE(moved_destinations.contains(row.destination_path)) << row.destination_path;
-            }
-        }
-
-        // Undoing the saved plan puts back every file it lists.
-        if (plan_path) {
-            undo.undo_plan(*plan_path);
-        }
-        for (int i = 0; i < kFiles; ++i) {
-            if (listed_sources.contains(trial.source(i).string())) {
-                EXPECT_TRUE(fs::exists(trial.source(i))) << i;
-                EXPECT_EQ(read_text(trial.source(i)), content_of(i)) << i;
-            }
-        }
     }
     std::cout << "[          ] " << interrupted_midway << " of " << kTrials << " kills landed mid-batch (full run "
               << full_us / 1000 << " ms)\n";
@@ -278,7 +222,7 @@ TEST_F(HeadlessApplyFaultTest, AKilledMoveAcrossFileSystemsNeverHidesAFile)
     for (int i = 0; i < kLargeFiles; ++i) contents.push_back(large_content(i));
 
     const auto prepare = [&](const std::string& name) {
-        Trial trial{env().make_dir(name)};
+        Trial trial{{env().make_dir(name)}};
         char pattern[] = "/dev/shm/tessary-kill-XXXXXX";
         EXPECT_NE(::mkdtemp(pattern), nullptr);
         const fs::path other = pattern;
@@ -324,7 +268,7 @@ TEST_F(HeadlessApplyFaultTest, AKilledMoveAcrossFileSystemsNeverHidesAFile)
     const auto moves_us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - moves_start).count();
     ASSERT_TRUE(WIFEXITED(calibration_status) && WEXITSTATUS(calibration_status) == 0);
     {
-        const Trial out_view{calibration_other};
+        const Trial out_view{{calibration_other}};
         std::set<int> moved;
         EXPECT_EQ(check_visible(out_view, contents, calibration.in(), &moved), "");
         EXPECT_EQ(moved.size(), static_cast<std::size_t>(kLargeFiles));
@@ -338,7 +282,7 @@ TEST_F(HeadlessApplyFaultTest, AKilledMoveAcrossFileSystemsNeverHidesAFile)
     for (int t = 0; t < kCrossDeviceTrials; ++t) {
         SCOPED_TRACE("trial " + std::to_string(t));
         auto [trial, other] = prepare("cross" + std::to_string(t));
-        const Trial out_view{other};
+        const Trial out_view{{other}};
         env().set("TESSARY_CONFIG_DIR", trial.config().string());
 
         const pid_t pid = start_and_wait_for_moves(trial, other);

@@ -336,6 +336,28 @@ TEST_F(HeadlessReviewApplyServiceTest, FolderTreeBranch)
                           QString::fromStdString((out / "New" / "Folder").string())}));
 }
 
+TEST_F(HeadlessReviewApplyServiceTest, AFolderTreeTargetThroughALinkOutOfTheDestinationIsRefused)
+{
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere / "Inside");
+    fs::create_directories(out);
+    fs::create_directory_symlink(elsewhere, out / "Link");
+    for (const bool allow_new : {false, true}) {
+        SCOPED_TRACE(allow_new);
+        auto entry = file("a.txt", "", "", "A");
+        entry.folderTreeMode = true;
+        entry.targetFolder = allow_new ? "Link/Made" : "Link/Inside";
+        entry.folderTreeAllowNewFolders = allow_new;
+        const auto result = apply({entry});
+        ASSERT_EQ(result.entries.size(), 1u);
+        EXPECT_TRUE(result.entries[0].skipped);
+        EXPECT_EQ(result.entries[0].message, "Target folder lies outside the destination folder.");
+        EXPECT_TRUE(fs::exists(in / "a.txt"));
+        EXPECT_FALSE(fs::exists(elsewhere / "Inside" / "a.txt"));
+        EXPECT_FALSE(fs::exists(elsewhere / "Made"));
+    }
+}
+
 TEST_F(HeadlessReviewApplyServiceTest, AFailedEntryNeverStopsTheBatch)
 {
     fs::create_directories(out / "Finance" / "Invoices");

@@ -1,5 +1,6 @@
 #include "store/UndoManager.hpp"
 #include "IsolatedTest.hpp"
+#include "ScriptedUndoProvider.hpp"
 #include "config/Utils.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
@@ -86,40 +87,7 @@ std::vector<fs::path> plans_in(const fs::path& folder)
     return plans;
 }
 
-// A local provider whose undo answers a test can script.
-class ScriptedProvider : public LocalFsProvider {
-public:
-    std::string id() const override { return "scripted"; }
-    StorageProviderCapabilities capabilities() const override
-    {
-        StorageProviderCapabilities capabilities = LocalFsProvider::capabilities();
-        capabilities.should_relax_undo_mtime_validation = relax_mtime;
-        return capabilities;
-    }
-    bool path_exists(const std::string& path) const override
-    {
-        return hidden.count(path) == 0 && LocalFsProvider::path_exists(path);
-    }
-    StorageUndoCheck inspect_for_undo(const std::string& path, const std::string& expected) const override
-    {
-        StorageUndoCheck check = LocalFsProvider::inspect_for_undo(path, expected);
-        if (echo_revision) check.status.revision_token = expected;
-        if (adjust) adjust(check);
-        return check;
-    }
-    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
-                                    const std::vector<std::string>& created) const override
-    {
-        if (fail_undo) return {};
-        return LocalFsProvider::undo_move(source, destination, created);
-    }
-
-    bool relax_mtime = false;
-    bool fail_undo = false;
-    bool echo_revision = false;
-    std::set<std::string> hidden;
-    std::function<void(StorageUndoCheck&)> adjust;
-};
+using ScriptedProvider = tessary::test::ScriptedUndoProvider;
 
 class UndoManagerTest : public tessary::test::IsolatedTest {
 protected:

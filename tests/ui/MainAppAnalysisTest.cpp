@@ -366,6 +366,94 @@ TEST_F(MainAppAnalysisTest, ChangesDuringARunCountFromTheNextRun)
 
 } // namespace
 
+// Analyze, apply in the review, close it, then take the batch back with
+// "Undo last run": every file back with its bytes, the plan gone, the
+// history undone. Once into generated category folders, once into an
+// existing Johnny.Decimal tree.
+TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
+{
+    struct Case {
+        const char* name;
+        SortingMode mode;
+        std::string answer;
+        std::string moved_into; // below the destination
+    };
+    const std::vector<Case> cases = {
+        {"generated categories", SortingMode::GeneratedCategories, "Finance : Taxes", "Finance"},
+        {"Johnny.Decimal tree", SortingMode::ExistingFolderTree,
+         R"({"targetFolder":"20-29 Finance/21 Invoices","createFolder":false})", "20-29 Finance/21 Invoices"},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        MainApp& w = open_on_folder(2);
+        endpoint->set_content(test_case.answer);
+        settings->set_sorting_mode(test_case.mode);
+        const fs::path destination = env().make_dir(std::string("dest-") + (test_case.mode == SortingMode::ExistingFolderTree ? "jd" : "gen"));
+        if (test_case.mode == SortingMode::ExistingFolderTree) {
+            fs::create_directories(destination / "10-19 Admin" / "11 Letters");
+            fs::create_directories(destination / "20-29 Finance" / "21 Invoices");
+        }
+        MainApp& window_on_mode = open();
+        window_on_mode.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+        if (window_on_mode.use_analyzed_folder_checkbox) window_on_mode.use_analyzed_folder_checkbox->setChecked(false);
+        if (window_on_mode.destination_path_edit) {
+            window_on_mode.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(destination)));
+        }
+        (void)w;
+        std::map<std::string, std::string> before;
+        for (const auto& item : fs::directory_iterator(folder)) before[item.path().filename().string()] = read_text(item.path());
+
+        bool applied = false;
+        QStringList statuses;
+        QStringList tooltips;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || applied) return;
+            applied = true;
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                if (auto* target = dialog->model->item(row, CategorizationDialog::kColumnTargetFolder)) {
+                    tooltips << target->toolTip();
+                }
+            }
+            dialog->confirm_button->click();
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                statuses << dialog->model->item(row, CategorizationDialog::kColumnStatus)->text();
+            }
+            dialog->close_button->click();
+        });
+        driver.start();
+        window_on_mode.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return applied && !window_on_mode.analysis_thread.joinable(); }, 20s));
+        driver.stop();
+        EXPECT_EQ(statuses, (QStringList{"Moved", "Moved"}));
+        if (test_case.mode == SortingMode::ExistingFolderTree) {
+            ASSERT_EQ(tooltips.size(), 2);
+            for (const QString& tip : tooltips) {
+                EXPECT_TRUE(tip.endsWith("Decision: use existing target 20-29 Finance/21 Invoices.")) << tip.toStdString();
+            }
+        }
+        EXPECT_TRUE(fs::exists(destination / test_case.moved_into));
+        EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        window_on_mode.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+        for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
+        EXPECT_TRUE(!fs::exists(data_dir / "undo") || fs::is_empty(data_dir / "undo"));
+        const auto rows = window_on_mode.review_history.entries(0);
+        EXPECT_EQ(rows.size(), 2u);
+        for (const auto& row : rows) EXPECT_TRUE(row.undone) << row.original_file_name;
+        window->shutdown();
+        window.reset();
+        fs::remove_all(data_dir);
+        fs::create_directories(data_dir);
+        fs::remove_all(folder);
+    }
+}
+
 namespace {
 
 // Runs the window's analysis to its end, closing the review dialog when it

@@ -1079,6 +1079,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
+    for (Scene& scene : review_history_scenes()) scenes.push_back(std::move(scene));
+    for (Scene& scene : review_apply_scenes()) scenes.push_back(std::move(scene));
     return scenes;
 }
 

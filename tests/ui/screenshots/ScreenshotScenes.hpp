@@ -19,6 +19,10 @@ struct Scene {
 std::vector<Scene> all_scenes();
 // The runtime setup and management dialogs.
 std::vector<Scene> backend_scenes();
+// The bulk edit dialog and the review history window.
+std::vector<Scene> review_history_scenes();
+// The review dialog's apply and dry run, undo of the last run, the backend offer.
+std::vector<Scene> review_apply_scenes();
 
 // The two fixed palettes the scenes are painted with.
 enum class Theme { Light, Dark };

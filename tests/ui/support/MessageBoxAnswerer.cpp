@@ -36,6 +36,11 @@ void MessageBoxAnswerer::answer()
         if (plain(button->text()) == wanted) target = button;
     }
     seen.push_back(record);
+    if (wanted == QLatin1String("<Return>")) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        return;
+    }
     if (wanted == QLatin1String("<Escape>")) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box, &escape);

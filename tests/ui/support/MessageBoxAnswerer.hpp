@@ -24,7 +24,7 @@ struct SeenBox {
 // Answers the modal message boxes that open while it lives, in order, by
 // pressing the button with the given text ("OK" once the answers run out, or
 // the first button when none matches; the answer "<Escape>" presses the
-// Escape key instead), and records what each box said.
+// Escape key instead, "<Return>" the Return key), and records what each box said.
 class MessageBoxAnswerer {
 public:
     explicit MessageBoxAnswerer(QStringList answers = {});

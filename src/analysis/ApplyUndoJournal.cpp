@@ -1,4 +1,4 @@
-#include "headless/HeadlessUndoJournal.hpp"
+#include "analysis/ApplyUndoJournal.hpp"
 
 #include "config/Utils.hpp"
 #include "store/UndoManager.hpp"
@@ -9,7 +9,7 @@
 
 namespace {
 
-UndoManager::Entry to_undo_entry(const HeadlessUndoJournal::MoveRecord& move)
+UndoManager::Entry to_undo_entry(const ApplyUndoJournal::MoveRecord& move)
 {
     return UndoManager::Entry{move.source,          move.destination,    move.size, move.mtime,
                               move.stable_identity, move.revision_token, move.created_directories};
@@ -34,7 +34,7 @@ std::string source_folder(const std::string& source)
 
 } // namespace
 
-void HeadlessUndoJournal::include_source(const std::string& source)
+void ApplyUndoJournal::include_source(const std::string& source)
 {
     // A batch's sources mostly share their folder: the same folder text
     // leaves the common folder as it is.
@@ -47,7 +47,7 @@ void HeadlessUndoJournal::include_source(const std::string& source)
     undo_base_ = undo_base_.empty() ? folder : common_folder(undo_base_, folder);
 }
 
-HeadlessUndoJournal::HeadlessUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
+ApplyUndoJournal::ApplyUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
                                          std::shared_ptr<spdlog::logger> logger,
                                          std::chrono::milliseconds save_interval)
     : undo_dir_(std::move(undo_dir)),
@@ -58,7 +58,7 @@ HeadlessUndoJournal::HeadlessUndoJournal(std::string undo_dir, std::string base_
 {
 }
 
-bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
+bool ApplyUndoJournal::begin(std::vector<Intent> intents)
 {
     intents_ = std::move(intents);
     next_intent_ = 0;
@@ -74,7 +74,7 @@ bool HeadlessUndoJournal::begin(std::vector<Intent> intents)
     return save({}, nullptr);
 }
 
-void HeadlessUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
+void ApplyUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
 {
     // The done list only grows; a shorter one is another list.
     if (done.size() < done_texts_.size()) {
@@ -85,7 +85,7 @@ void HeadlessUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& don
     }
 }
 
-bool HeadlessUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
+bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
     std::vector<const QByteArray*> texts;
     texts.reserve(done.size() + (intents_.size() - next_intent_) + 1);
@@ -115,7 +115,7 @@ bool HeadlessUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRe
     return saved;
 }
 
-bool HeadlessUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
+bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
                                       const std::vector<MoveRecord>& done)
 {
     // Every saved plan lists the intents of the entries not finished yet,
@@ -130,7 +130,7 @@ bool HeadlessUndoJournal::before_move(std::size_t index, const MoveRecord& plann
     return save(done, &planned);
 }
 
-void HeadlessUndoJournal::entry_finished(std::size_t index, const std::vector<MoveRecord>& done)
+void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveRecord>& done)
 {
     while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
         ++next_intent_;
@@ -143,7 +143,7 @@ void HeadlessUndoJournal::entry_finished(std::size_t index, const std::vector<Mo
     }
 }
 
-bool HeadlessUndoJournal::finish(const std::vector<MoveRecord>& done)
+bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 {
     next_intent_ = intents_.size();
     if (done.empty()) {

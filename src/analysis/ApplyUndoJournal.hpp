@@ -1,6 +1,8 @@
 #pragma once
 
-#include "headless/HeadlessReviewApplyService.hpp"
+#include "analysis/ApplyMoveRecord.hpp"
+
+#include <spdlog/logger.h>
 
 #include <QByteArray>
 
@@ -18,13 +20,14 @@
 // its source). The plan is rewritten atomically at most once per interval,
 // and at once before a move that it does not list yet. finish() leaves
 // exactly the moves that were made.
-class HeadlessUndoJournal {
+class ApplyUndoJournal {
 public:
-    using MoveRecord = HeadlessReviewApplyService::MoveRecord;
-    // A move the batch intends to make, by entry position.
+    using MoveRecord = ApplyMoveRecord;
+    // A move the batch intends to make, by entry position (a row of the
+    // review table, or an entry of a headless plan).
     using Intent = std::pair<std::size_t, MoveRecord>;
 
-    HeadlessUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
+    ApplyUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
                         std::shared_ptr<spdlog::logger> logger, std::chrono::milliseconds save_interval);
 
     // Saves the plan of the intended moves (in entry order). False when a

@@ -1,0 +1,268 @@
+// The record pass: what the review table shows goes back into the
+// categorization cache (and, for an applied batch, into the learning store
+// and the routing decisions), so a later analysis reuses the reviewed labels.
+#include "ui/CategorizationDialog.hpp"
+
+#include "analysis/FolderTreeRoutingRecordBuilder.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderTreeCatalog.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <spdlog/logger.h>
+
+#include <optional>
+
+namespace {
+
+std::string to_utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+bool is_missing(const std::string& label)
+{
+    return ReviewNameValidator::is_missing_category_label(label);
+}
+
+// Sets the cell's text and label roles; true when anything changed.
+bool set_label_cell(QStandardItem* item, const std::string& shown, const std::string& canonical,
+                    bool set_canonical, int original_role, int canonical_role)
+{
+    if (item == nullptr) return false;
+    bool changed = false;
+    const QString text = from_utf8(shown);
+    if (item->text() != text) {
+        item->setText(text);
+        changed = true;
+    }
+    if (item->data(original_role).toString() != text) {
+        item->setData(text, original_role);
+        changed = true;
+    }
+    if (set_canonical && item->data(canonical_role).toString() != from_utf8(canonical)) {
+        item->setData(from_utf8(canonical), canonical_role);
+        changed = true;
+    }
+    return changed;
+}
+
+bool already_equal(const std::optional<CategorizedFile>& cached, bool rename_only, const std::string& suggested,
+                   bool used_hints, const DatabaseManager::ResolvedCategory& resolved)
+{
+    if (!cached) return false;
+    if (cached->renameOnly != rename_only || cached->suggestedName != suggested ||
+        cached->usedConsistencyHints != used_hints || cached->category != resolved.category ||
+        cached->subcategory != resolved.subcategory) {
+        return false;
+    }
+    return resolved.category.empty() || cached->taxonomyId == resolved.taxonomy_id;
+}
+
+} // namespace
+
+void CategorizationDialog::closeEvent(QCloseEvent* event)
+{
+    record_categorization_to_db(false);
+    QDialog::closeEvent(event);
+}
+
+void CategorizationDialog::record_categorization_to_db(bool applying)
+{
+    if (database == nullptr || model == nullptr) return;
+
+    // One scan of the destination serves every row of the pass.
+    FolderTreeRoutingRecordBuilder routing(folder_tree_mode ? base_dir : std::string());
+    // The cache writes of the pass go in a few commits, not one per row.
+    DatabaseWriteBatch write_batch(*database);
+    // The label cells this pass rewrites must not reach automatic selection
+    // (a row the user unchecked would be checked again); the rows it changed
+    // get their Destination refreshed instead.
+    const bool was_updating = updating_model;
+    updating_model = true;
+    std::vector<int> changed_rows;
+    // The learned pairs of the pass go in one transaction at its end.
+    std::vector<UserLearningStore::ApprovedMapping> learned;
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        write_batch.step();
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        if (file_item == nullptr) continue;
+        // A row this dialog has applied is no longer where the table says
+        // it was: recording it again would bring back its old folder and name.
+        if (const QStandardItem* status = model->item(row, kColumnStatus)) {
+            const auto applied = static_cast<ReviewRowStatus>(status->data(kRoleStatus).toInt());
+            if (applied == ReviewRowStatus::Moved || applied == ReviewRowStatus::Renamed ||
+                applied == ReviewRowStatus::RenamedAndMoved) {
+                continue;
+            }
+        }
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        const bool selected = process == nullptr || process->checkState() == Qt::Checked;
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        QStandardItem* subcategory_item = model->item(row, kColumnSubcategory);
+        bool rename_only = file_item->data(kRoleRenameOnly).toBool();
+        std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
+        std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
+        if (row_is_supported_image(row) || row_is_supported_document(row)) {
+            if (is_missing(category)) category.clear();
+            if (is_missing(subcategory)) subcategory.clear();
+            rename_only = rename_only || category.empty();
+        }
+        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+        const std::string file_name = to_utf8(file_item->text());
+        const std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
+        const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
+        const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
+        const std::optional<CategorizedFile> cached = database->get_categorized_file(folder, file_name, file_type);
+
+        DatabaseManager::ResolvedCategory resolved;
+        const auto record_routing = [&]() {
+            if (!folder_tree_mode || base_dir.empty()) return;
+            const QStandardItem* target = model->item(row, kColumnTargetFolder);
+            if (target == nullptr || resolved.category.empty() || resolved.subcategory.empty()) return;
+            const auto validation = FolderTreeCatalog::validate_relative_folder_path(to_utf8(target->text()));
+            if (!validation.valid) return;
+            const bool allow_new =
+                target->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
+            const bool exists = storage_provider != nullptr &&
+                                storage_provider->path_exists(Utils::path_to_utf8(
+                                    Utils::utf8_to_path(base_dir) / Utils::utf8_to_path(validation.normalized_path)));
+            if (auto record = routing.build(resolved.category, resolved.subcategory, validation.normalized_path,
+                                            allow_new, exists)) {
+                database->insert_or_update_folder_tree_routing(file_name, type_letter, folder, *record);
+            }
+        };
+        // The row's folder-tree target travels with its cache row.
+        const auto with_target = [&](DatabaseManager::ResolvedCategory value) {
+            const QStandardItem* target = model->item(row, kColumnTargetFolder);
+            if (folder_tree_mode && target != nullptr && !target->text().isEmpty()) {
+                value.target_folder = to_utf8(target->text());
+                value.folder_tree_mode = true;
+                value.target_folder_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
+                value.target_folder_exists = target->data(kRoleTargetFolderExists).toBool();
+                value.folder_tree_allow_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+            }
+            return value;
+        };
+
+        if (rename_only) {
+            std::string shown_category;
+            std::string shown_subcategory;
+            std::optional<CategorizedFile> localized;
+            if (cached) {
+                localized = database->localize_categorized_file(*cached, category_language);
+                shown_category = is_missing(localized->category) ? std::string() : localized->category;
+                shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
+            }
+            bool changed = false;
+            if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+                category_item->setText(from_utf8(shown_category));
+                changed = true;
+            }
+            if (show_subcategories && subcategory_item != nullptr &&
+                subcategory_item->text() != from_utf8(shown_subcategory)) {
+                subcategory_item->setText(from_utf8(shown_subcategory));
+                changed = true;
+            }
+            if (cached) {
+                changed |= set_label_cell(category_item, shown_category, cached->category, true,
+                                          kRoleOriginalCategory, kRoleCanonicalCategory);
+                changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            }
+            if (changed) changed_rows.push_back(row);
+            if (cached && !cached->category.empty()) {
+                resolved.taxonomy_id = cached->taxonomyId;
+                resolved.category = cached->category;
+                resolved.subcategory = cached->subcategory;
+            }
+            record_routing();
+            if (!already_equal(cached, true, suggested, used_hints, resolved)) {
+                database->insert_or_update_file_with_categorization(file_name, type_letter, folder,
+                                                                    with_target(resolved), used_hints, suggested,
+                                                                    true, false);
+            }
+            continue;
+        }
+
+        if (category_item == nullptr) continue;
+        const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
+        const std::string original_subcategory =
+            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
+                                        : std::string();
+        const std::string canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
+        const std::string canonical_subcategory =
+            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
+                                        : std::string();
+        const bool unchanged =
+            category == original_category && subcategory == original_subcategory && !canonical_category.empty();
+        resolved = unchanged ? database->resolve_category(canonical_category, canonical_subcategory)
+                             : database->resolve_category_for_language(category, subcategory, category_language);
+        record_routing();
+
+        if (applying && selected && learning_store != nullptr && !resolved.category.empty()) {
+            UserLearningStore::ApprovedMapping mapping;
+            mapping.file_name = file_name;
+            mapping.file_type = file_type;
+            mapping.dir_path = folder;
+            mapping.category = resolved.category;
+            mapping.subcategory = resolved.subcategory;
+            mapping.suggested_name = suggested;
+            mapping.context_text = to_utf8(file_item->data(kRoleLearningContext).toString());
+            mapping.used_consistency_hints = used_hints;
+            mapping.source = "review_confirmed";
+            learned.push_back(std::move(mapping));
+        }
+
+        if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
+        database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
+                                                            used_hints, suggested, false, false);
+        bool changed = false;
+        if (unchanged) {
+            changed |= set_label_cell(category_item, category, resolved.category, true, kRoleOriginalCategory,
+                                      kRoleCanonicalCategory);
+            if (show_subcategories) {
+                changed |= set_label_cell(subcategory_item, subcategory, resolved.subcategory, true,
+                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            }
+        } else {
+            const DatabaseManager::ResolvedCategory localized =
+                database->localize_category(resolved, category_language);
+            changed |= set_label_cell(category_item, localized.category, resolved.category, true,
+                                      kRoleOriginalCategory, kRoleCanonicalCategory);
+            if (show_subcategories) {
+                changed |= set_label_cell(subcategory_item, localized.subcategory, resolved.subcategory, true,
+                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            }
+        }
+        if (changed) changed_rows.push_back(row);
+    }
+    write_batch.finish();
+    if (!learned.empty() && learning_store != nullptr) {
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        learning_store->record_approved_mappings(learned, failures);
+        for (const auto& [index, error] : failures) {
+            if (db_logger) {
+                db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
+            }
+        }
+    }
+    for (const int row : changed_rows) update_preview_column(row);
+    updating_model = was_updating;
+}

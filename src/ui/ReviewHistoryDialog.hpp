@@ -1,0 +1,79 @@
+#pragma once
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "store/ReviewHistoryStore.hpp"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class IStorageProvider;
+class QEvent;
+class QLineEdit;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class StorageProviderRegistry;
+
+// "Rename and Categorization History": every rename and move applied from a
+// review, newest first, searchable, each entry undoable on its own long
+// after its batch. An entry goes back only through the provider that moved
+// it (found in the registry by the entry's provider id) and only after the
+// checks every undo makes, under the analysis lock that keeps a headless
+// apply from moving the same files at the same time.
+//
+// The caller runs it with exec() and destroys it afterwards.
+class ReviewHistoryDialog : public QDialog {
+public:
+    static constexpr int kRoleEntryId = Qt::UserRole + 1;
+    static constexpr int kRoleUndone = Qt::UserRole + 2;
+    static constexpr int kColumnCount = 9;
+    static constexpr int kColumnStatus = 6;
+
+    // provider: the window's current one, used for entries of its id when
+    // the registry (may be null) has none of that id.
+    ReviewHistoryDialog(ReviewHistoryStore& store, IStorageProvider& provider,
+                        const StorageProviderRegistry* registry, QWidget* parent = nullptr);
+    ~ReviewHistoryDialog() override;
+
+    // The lock an undo takes before anything moves; none: no lock is taken.
+    void set_analysis_lock(std::optional<AnalysisRuntimeLock> lock);
+
+    // The widgets, for the window's tests.
+    QPointer<QLineEdit> search_edit;
+    QPointer<QTableView> table_view;
+    QPointer<QStandardItemModel> model;
+    QPointer<QPushButton> undo_button;
+    QPointer<QPushButton> close_button;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setup_ui();
+    void retranslate_ui();
+    void load_entries();
+    void append_entry_row(const ReviewHistoryStore::Entry& entry);
+    void update_undo_button_state();
+    static QString display_date(const QString& text);
+    static QString display_operation(ReviewHistoryStore::Operation operation);
+    static QString display_category(const ReviewHistoryStore::Entry& entry);
+    void undo_selected_entries();
+    std::vector<std::int64_t> selected_entry_ids() const;
+    // The provider that moved the entry, or null when this window has none.
+    IStorageProvider* provider_for(const ReviewHistoryStore::Entry& entry) const;
+    bool can_undo_entry(const ReviewHistoryStore::Entry& entry, const IStorageProvider& provider,
+                        QStringList& problems) const;
+    void mark_row_undone(std::int64_t id);
+
+    ReviewHistoryStore& history_store;
+    IStorageProvider& storage_provider;
+    const StorageProviderRegistry* registry = nullptr;
+    std::optional<AnalysisRuntimeLock> analysis_lock;
+};

@@ -1,0 +1,542 @@
+#include "ReviewApplyFixture.hpp"
+
+#include "ModalDialogDriver.hpp"
+#include "MessageBoxAnswerer.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "ui/DryRunPreviewDialog.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Dialog = CategorizationDialog;
+using tessary::test::cell;
+using tessary::test::entry;
+using tessary::test::row_of;
+using tessary::test::tree_entry;
+
+QJsonArray plan_entries(const fs::path& plan)
+{
+    QFile file(QString::fromStdString(plan.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+}
+
+QJsonObject plan_object(const fs::path& plan)
+{
+    QFile file(QString::fromStdString(plan.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+class CategorizationDialogApplyTest : public tessary::test::ReviewApplyTest {};
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAndTheDialogTakesThemBack)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    write(in / "c.pdf", "C");
+    auto a = entry(in, "a.pdf", "Finance", "Taxes");
+    a.learningContext = "Document summary: A tax letter";
+    auto b = entry(in, "b.pdf", "Finance", "Invoices", "March invoice");
+    auto c = entry(in, "c.pdf", "Travel", "Tickets");
+    auto dialog = make_dialog();
+    run(*dialog, {a, b, c}, out, [&] {
+        const int ra = row_of(*dialog, "a.pdf");
+        const int rb = row_of(*dialog, "b.pdf");
+        const int rc = row_of(*dialog, "c.pdf");
+        uncheck(*dialog, rc);
+        dialog->confirm_button->click();
+
+        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "Renamed & Moved");
+        EXPECT_EQ(status_colour(*dialog, rb), QColor("#2e9d57"));
+        EXPECT_EQ(cell(*dialog, rc, Dialog::kColumnStatus), "Not selected");
+        EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+        EXPECT_EQ(read(out / "Finance" / "Invoices" / "March invoice.pdf"), "B");
+        EXPECT_EQ(read(in / "c.pdf"), "C");
+
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        const QJsonArray moves = plan_entries(saved[0]);
+        ASSERT_EQ(moves.size(), 2);
+        EXPECT_EQ(moves[0].toObject().value("source").toString().toStdString(), (in / "a.pdf").string());
+        EXPECT_EQ(moves[1].toObject().value("destination").toString().toStdString(),
+                  (out / "Finance" / "Invoices" / "March invoice.pdf").string());
+        // The plan's base folder holds every source, not the destination.
+        EXPECT_EQ(plan_object(saved[0]).value("base_dir").toString().toStdString(), in.string());
+
+        const auto rows = history->entries(0);
+        ASSERT_EQ(rows.size(), 2u);
+        std::vector<std::string> operations;
+        for (const auto& row : rows) operations.push_back(ReviewHistoryStore::operation_to_string(row.operation));
+        EXPECT_NE(std::find(operations.begin(), operations.end(), "categorize"), operations.end());
+        EXPECT_NE(std::find(operations.begin(), operations.end(), "rename_and_categorize"), operations.end());
+        for (const auto& row : rows) {
+            if (row.original_file_name == "a.pdf") {
+                EXPECT_EQ(row.category, "Finance");
+                EXPECT_EQ(row.subcategory, "Taxes");
+                EXPECT_EQ(row.file_description, "A tax letter");
+            }
+        }
+        std::vector<std::string> learned;
+        for (const auto& example : learning->approved_examples()) learned.push_back(example.file_name);
+        std::sort(learned.begin(), learned.end());
+        EXPECT_EQ(learned, (std::vector<std::string>{"a.pdf", "b.pdf"}));
+
+        EXPECT_FALSE(dialog->close_button->isHidden());
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(dialog->undo_button->isEnabled());
+        EXPECT_EQ(dialog->undo_button->text(), "Undo this change");
+        EXPECT_TRUE(dialog->confirm_button->isHidden());
+        EXPECT_TRUE(dialog->continue_later_button->isHidden());
+
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_FALSE(fs::exists(out / "Finance"));
+        EXPECT_TRUE(fs::exists(out));
+        for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "Not selected");
+        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "Not selected");
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(dialog->close_button->isHidden());
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        EXPECT_FALSE(dialog->continue_later_button->isHidden());
+        EXPECT_TRUE(plans().empty());
+        EXPECT_TRUE(log->contains("Undo completed for 2 of 2 moved file(s)"));
+    });
+}
+
+TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingButTheCache)
+{
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    std::vector<std::pair<QString, QString>> shown;
+    tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
+        if (auto* table = preview.findChild<QTableWidget*>()) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                shown.emplace_back(table->item(row, 0) ? table->item(row, 0)->text() : QString(),
+                                   table->item(row, 2) ? table->item(row, 2)->text() : QString());
+            }
+        }
+        preview.accept();
+    });
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->dry_run_checkbox->setChecked(true);
+        EXPECT_EQ(dialog->confirm_button->text(), "Dry run preview");
+        dialog->confirm_button->click();
+        const int row = row_of(*dialog, "a.pdf");
+        EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Preview");
+        EXPECT_EQ(status_colour(*dialog, row), QApplication::palette().color(QPalette::Current, QPalette::Link));
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        EXPECT_FALSE(dialog->continue_later_button->isHidden());
+        EXPECT_TRUE(dialog->close_button->isHidden());
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+    });
+    EXPECT_TRUE(driver.acted());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "a.pdf");
+    EXPECT_EQ(shown[0].second, "Finance/Taxes/a.pdf");
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_FALSE(fs::exists(out / "Finance"));
+    EXPECT_TRUE(plans().empty());
+    EXPECT_TRUE(history->entries(0).empty());
+    EXPECT_EQ(learning->approved_example_count(), 0u);
+    const auto cached = database->get_categorized_file(in.string(), "a.pdf", FileType::File);
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(cached->category, "Finance");
+}
+
+TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileLeftAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<CategorizedFile()> setup; // makes the tree, returns the row's entry
+        const char* logged;
+        fs::path intruder; // must keep its bytes; empty: none
+        std::function<void()> hook;
+        std::function<void(Dialog&)> after_load = {};
+    };
+    const std::vector<Case> cases = {
+        {"invalid suggestion", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "Finance", "Taxes", "bad."); },
+         "Skipping rename for 'a.pdf' due to invalid filename", {}, {}},
+        {"rename onto an existing name",
+         [&] {
+             write(in / "a.dat", "A");
+             write(in / "taken.dat", "INTRUDER");
+             auto file = entry(in, "a.dat", "", "", "other.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Destination already exists for rename 'taken.dat'", in / "taken.dat", {},
+         [](Dialog& dialog) { dialog.model->item(0, Dialog::kColumnSuggestedName)->setText("taken.dat"); }},
+        {"missing source",
+         [&] {
+             auto file = entry(in, "gone.dat", "", "", "new.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Source file missing when renaming 'gone.dat'", {}, {}},
+        {"missing folder-tree target",
+         [&] { write(in / "a.pdf", "A"); return tree_entry(in, "a.pdf", "Nowhere/Here", false); },
+         "Skipping move for 'a.pdf' because target folder 'Nowhere/Here' does not exist.", {}, {}},
+        {"invalid labels", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "con", "Taxes"); },
+         "Skipping move for 'a.pdf' due to invalid category/subcategory", {}, {}},
+        {"a file on the category name",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Finance", "INTRUDER");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "Failed to move 'a.pdf': ", out / "Finance", {}},
+        {"existing destination, category form",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Finance" / "Taxes" / "a.pdf", "INTRUDER");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "File a.pdf was not moved: ", out / "Finance" / "Taxes" / "a.pdf", {}},
+        {"existing destination, folder-tree form",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Letters" / "a.pdf", "INTRUDER");
+             return tree_entry(in, "a.pdf", "Letters", false);
+         },
+         "File a.pdf was not moved: ", out / "Letters" / "a.pdf", {}},
+        {"destination appearing just before the rename",
+         [&] {
+             write(in / "a.dat", "A");
+             auto file = entry(in, "a.dat", "", "", "late.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Failed to rename 'a.dat': ", in / "late.dat",
+         [&] {
+             StorageTestHooks::set_before_rename(
+                 [&](const fs::path&, const fs::path& to) { write(to, "INTRUDER"); });
+         }},
+        {"destination appearing across devices",
+         [&] {
+             write(in / "a.pdf", "A");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "File a.pdf was not moved: ", out / "Finance" / "Taxes" / "a.pdf",
+         [&] {
+             StorageTestHooks::set_rename([&](const fs::path&, const fs::path& to, std::error_code& error) {
+                 write(to, "INTRUDER");
+                 error = std::make_error_code(std::errc::cross_device_link);
+             });
+         }},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        fs::remove_all(undo);
+        log->clear();
+        StorageTestHooks::reset();
+        const CategorizedFile file = test_case.setup();
+        if (test_case.hook) test_case.hook();
+        const bool source_there = fs::exists(fs::path(file.filePath) / file.fileName);
+        auto dialog = make_dialog();
+        run(*dialog, {file}, out, [&] {
+            if (test_case.after_load) test_case.after_load(*dialog);
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(status_colour(*dialog, 0), QColor("#d64545"));
+        });
+        StorageTestHooks::reset();
+        EXPECT_TRUE(log->contains(test_case.logged)) << log->text();
+        if (source_there) {
+            EXPECT_EQ(read(fs::path(file.filePath) / file.fileName), "A");
+        }
+        if (!test_case.intruder.empty()) EXPECT_EQ(read(test_case.intruder), "INTRUDER");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, MovesFromSeveralFoldersGetDistinctNamesOnlyWithSubdirectories)
+{
+    const auto files = [&] {
+        write(in / "a" / "report.pdf", "A");
+        write(in / "b" / "report.pdf", "B");
+        return std::vector<CategorizedFile>{entry(in / "a", "report.pdf", "Finance", "Taxes"),
+                                            entry(in / "b", "report.pdf", "Finance", "Taxes")};
+    };
+    struct Case {
+        const char* name;
+        bool already_there;
+        std::vector<std::string> expected;
+        std::vector<std::string> cells; // the first row keeps an empty cell when its name is free
+    };
+    for (const Case& test_case : {Case{"empty target", false, {"report.pdf", "report (1).pdf"}, {"", "report (1).pdf"}},
+                                  Case{"name taken", true, {"report (1).pdf", "report (2).pdf"},
+                                       {"report (1).pdf", "report (2).pdf"}}}) {
+        SCOPED_TRACE(test_case.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        if (test_case.already_there) write(out / "Finance" / "Taxes" / "report.pdf", "OLD");
+        const auto entries = files();
+        auto dialog = make_dialog();
+        run(
+            *dialog, entries, out,
+            [&] {
+                dialog->confirm_button->click();
+                EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnSuggestedName).toStdString(), test_case.cells[0]);
+                EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnSuggestedName).toStdString(), test_case.cells[1]);
+            },
+            true);
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / test_case.expected[0]), "A");
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / test_case.expected[1]), "B");
+        std::vector<std::string> finals;
+        for (const auto& row : history->entries(0)) {
+            if (!row.undone && row.destination_path.find(out.string()) == 0) finals.push_back(row.final_file_name);
+        }
+        for (const auto& name : test_case.expected) {
+            EXPECT_NE(std::find(finals.begin(), finals.end(), name), finals.end()) << name;
+        }
+        // Take the batch back so the next case starts from the same tree.
+        dialog->undo_move_history();
+    }
+
+    // Without subdirectories no pass runs: the names stay as loaded.
+    fs::remove_all(in);
+    fs::remove_all(out);
+    write(in / "report.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "report.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnSuggestedName), "");
+    });
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "report.pdf"), "A");
+}
+
+TEST_F(CategorizationDialogApplyTest, TheThirdOfFiveRenamesFailingLeavesAPlanOfFourThatUndoTakesBack)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".pdf";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Finance", "Taxes", "g" + std::to_string(i)));
+    }
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        StorageTestHooks::set_before_rename([&](const fs::path& from, const fs::path& to) {
+            if (from.filename() == "f3.pdf") write(to, "INTRUDER");
+        });
+        dialog->confirm_button->click();
+        StorageTestHooks::reset();
+        EXPECT_EQ(cell(*dialog, 2, Dialog::kColumnStatus), "Skipped");
+        EXPECT_EQ(dialog->move_history.size(), 4u);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_entries(saved[0]).size(), 4);
+        dialog->undo_button->click();
+        EXPECT_TRUE(dialog->move_history.empty());
+    });
+    for (const int i : {1, 2, 4, 5}) {
+        const std::string name = "f" + std::to_string(i) + ".pdf";
+        EXPECT_EQ(read(in / name), name);
+    }
+    EXPECT_EQ(read(in / "f3.pdf"), "f3.pdf");
+    // The folder still holds the intruder: it stays.
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "g3.pdf"), "INTRUDER");
+    EXPECT_TRUE(plans().empty());
+}
+
+TEST_F(CategorizationDialogApplyTest, ThePlanIsSavedBeforeTheFirstMoveAndAMoveItCannotCoverIsNotMade)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    {
+        auto dialog = make_dialog();
+        std::vector<int> listed_at_move;
+        run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out, [&] {
+            StorageTestHooks::set_before_rename([&](const fs::path&, const fs::path&) {
+                const auto saved = plans();
+                listed_at_move.push_back(saved.size() == 1 ? static_cast<int>(plan_entries(saved[0]).size()) : -1);
+            });
+            dialog->confirm_button->click();
+            StorageTestHooks::reset();
+        });
+        // Both moves are listed before the first one is made.
+        EXPECT_EQ(listed_at_move, (std::vector<int>{2, 2}));
+        ASSERT_EQ(plans().size(), 1u);
+        EXPECT_EQ(plan_entries(plans()[0]).size(), 2);
+        dialog->undo_move_history();
+        fs::remove(plans()[0]);
+    }
+    // No undo folder, or one that cannot be written: nothing moves.
+    for (const std::string& undo_dir : {std::string(), (env().root() / "blocked" / "undo").string()}) {
+        SCOPED_TRACE(undo_dir);
+        write(env().root() / "blocked", "a file where the undo folder's parent should be");
+        log->clear();
+        auto dialog = make_dialog(true, undo_dir);
+        run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+            EXPECT_TRUE(dialog->undo_button->isHidden());
+            EXPECT_FALSE(dialog->close_button->isHidden());
+        });
+        EXPECT_TRUE(log->contains("File a.pdf was not moved: Could not save the undo plan.")) << log->text();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_FALSE(fs::exists(out / "Finance"));
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, ApplyAndUndoTakeTheAnalysisLockAndStopWhenItIsHeld)
+{
+    write(in / "a.pdf", "A");
+    const fs::path runtime = env().root() / "runtime";
+    AnalysisRuntimeLock lock(runtime);
+    auto dialog = make_dialog();
+    dialog->analysis_lock = lock;
+    tessary::test::MessageBoxAnswerer answerer;
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        std::optional<AnalysisRuntimeLock::Metadata> seen;
+        StorageTestHooks::set_before_rename([&](const fs::path&, const fs::path&) { seen = lock.read_metadata(); });
+        {
+            AnalysisRuntimeLock::Metadata other;
+            other.owner = AnalysisRuntimeLock::Owner::Headless;
+            auto held = lock.try_acquire(other);
+            ASSERT_TRUE(held.has_value());
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "");
+            EXPECT_FALSE(database->get_categorized_file(in.string(), "a.pdf", FileType::File).has_value());
+        }
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(answerer.seen[0].text.startsWith("Analysis is already running")) << answerer.seen[0].text.toStdString();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+
+        dialog->confirm_button->click();
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->owner, AnalysisRuntimeLock::Owner::Gui);
+        EXPECT_EQ(seen->description, "GUI apply");
+        EXPECT_FALSE(lock.is_locked());
+        StorageTestHooks::reset();
+
+        AnalysisRuntimeLock::Metadata other;
+        auto held = lock.try_acquire(other);
+        ASSERT_TRUE(held.has_value());
+        dialog->undo_button->click();
+        EXPECT_EQ(answerer.seen.size(), 2u);
+        EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+        held->release();
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+    });
+}
+
+TEST_F(CategorizationDialogApplyTest, TheRecordPassLeavesUncheckedAndAppliedRowsAsTheyAre)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto dialog = make_dialog();
+    run(
+        *dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out,
+        [&] {
+            // b's labels edited to another spelling, then unchecked: the
+            // record pass rewrites its cells but must not select it again.
+            dialog->model->item(1, Dialog::kColumnCategory)->setText("finance");
+            uncheck(*dialog, 1);
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnStatus), "Not selected");
+            EXPECT_EQ(dialog->model->item(1, Dialog::kColumnProcess)->checkState(), Qt::Unchecked);
+            // Closing after the apply records again; a's row is at its new place.
+            dialog->close();
+        },
+        false, true);
+    EXPECT_EQ(read(in / "b.pdf"), "B");
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+    EXPECT_FALSE(database->get_categorized_file(in.string(), "a.pdf", FileType::File).has_value());
+    EXPECT_TRUE(database->get_categorized_file((out / "Finance" / "Taxes").string(), "a.pdf", FileType::File)
+                    .has_value());
+}
+
+TEST_F(CategorizationDialogApplyTest, AnUnchangedRenameOnlyRowKeepsItsStatus)
+{
+    write(in / "a.pdf", "A");
+    auto file = entry(in, "a.pdf", "", "");
+    file.renameOnly = true;
+    auto dialog = make_dialog();
+    run(*dialog, {file}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(status_of(*dialog, 0), static_cast<int>(ReviewRowStatus::None));
+        EXPECT_NE(cell(*dialog, 0, Dialog::kColumnStatus), "Moved");
+    });
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+}
+
+TEST_F(CategorizationDialogApplyTest, AFolderTreeTargetThroughALinkOutOfTheDestinationIsNotUsed)
+{
+    write(in / "a.pdf", "A");
+    const fs::path elsewhere = env().root() / "elsewhere";
+    fs::create_directories(elsewhere / "Inside");
+    fs::create_directory_symlink(elsewhere, out / "Link");
+    auto dialog = make_dialog();
+    run(*dialog, {tree_entry(in, "a.pdf", "Link/Inside", true)}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+    });
+    EXPECT_TRUE(log->contains("Skipping move for 'a.pdf' due to invalid target folder: Target folder lies outside "
+                              "the destination folder."))
+        << log->text();
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_FALSE(fs::exists(elsewhere / "Inside" / "a.pdf"));
+}
+
+TEST_F(CategorizationDialogApplyTest, APartialUndoKeepsWhatFailedAndThePlanOfIt)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        ASSERT_EQ(dialog->move_history.size(), 2u);
+        // b's old place is taken again: it cannot come back.
+        write(in / "b.pdf", "NEW");
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "NEW");
+        ASSERT_EQ(dialog->move_history.size(), 1u);
+        EXPECT_EQ(dialog->move_history[0].source, (in / "b.pdf").string());
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Not selected");
+        EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnStatus), "Moved");
+        EXPECT_FALSE(dialog->model->item(1, Dialog::kColumnStatus)->toolTip().isEmpty());
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        EXPECT_FALSE(dialog->close_button->isHidden());
+        EXPECT_TRUE(log->contains("Undo completed for 1 of 2 moved file(s)"));
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        const QJsonArray left = plan_entries(saved[0]);
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_EQ(left[0].toObject().value("source").toString().toStdString(), (in / "b.pdf").string());
+        for (const auto& row : history->entries(0)) {
+            EXPECT_EQ(row.undone, row.original_file_name == "a.pdf") << row.original_file_name;
+        }
+
+        fs::remove(in / "b.pdf");
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(plans().empty());
+    });
+}

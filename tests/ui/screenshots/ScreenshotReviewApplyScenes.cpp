@@ -1,0 +1,206 @@
+// The review dialog after applying and after a dry run, the window's
+// "Undo last run" confirmation and the backend offer.
+#include "ScreenshotScenes.hpp"
+
+#include "WaitFor.hpp"
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "llm/BackendHardwareSupport.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "store/UndoManager.hpp"
+#include "ui/CategorizationDialog.hpp"
+#include "ui/MainApp.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tessary::screenshots {
+
+namespace {
+
+void settle()
+{
+    test::wait_for([] { return false; }, std::chrono::milliseconds(150));
+}
+
+void touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << "x";
+}
+
+CategorizedFile entry(const fs::path& folder, const std::string& name, const std::string& category,
+                      const std::string& subcategory, const std::string& suggested = {})
+{
+    CategorizedFile file;
+    file.filePath = folder.string();
+    file.fileName = name;
+    file.category = category;
+    file.subcategory = subcategory;
+    file.suggestedName = suggested;
+    return file;
+}
+
+struct Tree {
+    Tree()
+    {
+        if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+        root = fs::path(temp.path().toStdString());
+        in = root / "Downloads";
+        out = root / "Sorted";
+        fs::create_directories(out);
+        for (const char* name : {"scan.pdf", "budget.xlsx", "notes.txt", "contract.docx", "holiday.zip"}) {
+            touch(in / name);
+        }
+    }
+    std::vector<CategorizedFile> files() const
+    {
+        return {entry(in, "scan.pdf", "Finance", "Invoices", "Invoice March"),
+                entry(in, "budget.xlsx", "Finance", "Budgets"),
+                entry(in, "notes.txt", "Notes", "Personal", "notes."),
+                entry(in, "contract.docx", "Work", "Contracts"),
+                entry(in, "holiday.zip", "Archives", "Travel")};
+    }
+    QTemporaryDir temp;
+    fs::path root;
+    fs::path in;
+    fs::path out;
+};
+
+// Loads the tree's rows, unchecks the last one, presses the primary button
+// (with the dry-run box as given) and grabs the dialog afterwards.
+QImage review_after_batch(bool dry_run)
+{
+    apply_theme(Theme::Light);
+    Tree tree;
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            dialog.model->item(dialog.model->rowCount() - 1, CategorizationDialog::kColumnProcess)
+                ->setCheckState(Qt::Unchecked);
+            dialog.dry_run_checkbox->setChecked(dry_run);
+            // The dry run's From/To window closes at once; the scene is the
+            // review table it leaves behind.
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout, [&dialog] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal != &dialog) {
+                    if (auto* window = qobject_cast<QDialog*>(modal)) window->accept();
+                }
+            });
+            closer.start();
+            dialog.confirm_button->click();
+            closer.stop();
+            settle();
+            image = dialog.grab().toImage();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(tree.files(), tree.out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (!dry_run && dialog.undo_button->isHidden()) throw std::runtime_error("nothing was applied");
+    return image;
+}
+
+// The window with the message box that the action opens painted over it.
+QImage window_with_box(const std::function<void(MainApp&)>& prepare, const std::function<void(MainApp&)>& act)
+{
+    apply_theme(Theme::Light);
+    Settings settings;
+    MainApp window(settings, true, true);
+    window.show();
+    settle();
+    prepare(window);
+    QImage image;
+    QTimer grabber;
+    grabber.setInterval(50);
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        grabber.stop();
+        settle();
+        image = grab_with_popups(window, {box});
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::RejectRole) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    grabber.start();
+    act(window);
+    window.shutdown();
+    if (image.isNull()) throw std::runtime_error("the box did not open");
+    return image;
+}
+
+QImage undo_last_run()
+{
+    QTemporaryDir temp;
+    const fs::path root(temp.path().toStdString());
+    return window_with_box(
+        [&root](MainApp& window) {
+            const fs::path in = root / "Downloads";
+            const fs::path out = root / "Sorted" / "Finance" / "Invoices";
+            touch(in / "scan.pdf");
+            fs::create_directories(out);
+            LocalFsProvider provider;
+            const auto moved = provider.move_entry((in / "scan.pdf").string(), (out / "Invoice March.pdf").string());
+            if (!moved.success) throw std::runtime_error(moved.message);
+            window.undo_manager.save_plan(in.string(), "local_fs",
+                                          {UndoManager::Entry{(in / "scan.pdf").string(),
+                                                              (out / "Invoice March.pdf").string(),
+                                                              static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                                              moved.metadata.mtime, {}, {}, {}}},
+                                          nullptr);
+        },
+        [](MainApp& window) { window.undo_last_run(); });
+}
+
+QImage backend_offer()
+{
+    ::unsetenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
+    return window_with_box([](MainApp&) {},
+                           [](MainApp& window) { window.offer_backend_management(BackendHardwareSupport{}); });
+}
+
+} // namespace
+
+std::vector<Scene> review_apply_scenes()
+{
+    return {
+        {QStringLiteral("review-dialog-applied"), [] { return review_after_batch(false); }},
+        {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
+        {QStringLiteral("undo-last-run"), [] { return undo_last_run(); }},
+        {QStringLiteral("backend-offer"), [] { return backend_offer(); }},
+    };
+}
+
+} // namespace tessary::screenshots

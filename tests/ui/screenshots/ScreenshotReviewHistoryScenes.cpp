@@ -1,0 +1,106 @@
+// The bulk edit dialog and the review history window.
+#include "ScreenshotScenes.hpp"
+
+#include "WaitFor.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "ui/BulkEditDialog.hpp"
+#include "ui/ReviewHistoryDialog.hpp"
+
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+namespace tessary::screenshots {
+namespace {
+
+void settle()
+{
+    test::wait_for([] { return false; }, std::chrono::milliseconds(150));
+}
+
+QImage bulk_edit()
+{
+    apply_theme(Theme::Light);
+    BulkEditDialog dialog(true);
+    dialog.subcategory_edit->setText(QStringLiteral("Receipts"));
+    dialog.show();
+    dialog.resize(420, dialog.sizeHint().height());
+    settle();
+    return dialog.grab().toImage();
+}
+
+QImage review_history()
+{
+    apply_theme(Theme::Light);
+    QTemporaryDir folder;
+    if (!folder.isValid()) throw std::runtime_error("no temporary folder");
+    ReviewHistoryStore store(folder.path().toStdString());
+    struct Row {
+        const char* original;
+        const char* final_name;
+        const char* category;
+        const char* subcategory;
+        ReviewHistoryStore::Operation operation;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"scan.pdf", "Invoice March.pdf", "Finance", "Invoices", ReviewHistoryStore::Operation::RenameAndCategorize,
+         "An invoice from the electricity provider for March."},
+        {"IMG_0001.jpg", "Beach at sunset.jpg", "", "", ReviewHistoryStore::Operation::Rename,
+         "A beach at sunset with two boats."},
+        {"budget.xlsx", "budget.xlsx", "Finance", "Budgets", ReviewHistoryStore::Operation::Categorize,
+         "The household budget for 2025, month by month."},
+        {"contract.pdf", "contract.pdf", "Admin", "Admin", ReviewHistoryStore::Operation::Categorize,
+         "A rental contract signed in January."},
+    };
+    std::int64_t undone = 0;
+    for (const Row& row : rows) {
+        ReviewHistoryStore::Entry entry;
+        entry.provider_id = "local_fs";
+        entry.operation = row.operation;
+        entry.original_file_name = row.original;
+        entry.final_file_name = row.final_name;
+        entry.category = row.category;
+        entry.subcategory = row.subcategory;
+        entry.file_description = row.description;
+        entry.source_path = std::string("/home/alex/Downloads/") + row.original;
+        std::string folder_part = row.category[0] == '\0' ? std::string() : std::string(row.category) + "/";
+        if (row.subcategory[0] != '\0' && std::string(row.subcategory) != row.category) {
+            folder_part += std::string(row.subcategory) + "/";
+        }
+        entry.destination_path = "/home/alex/" + std::string(row.category[0] == '\0' ? "Downloads/" : "Sorted/") +
+                                 folder_part + row.final_name;
+        const auto id = store.record_entry(entry);
+        if (!id) throw std::runtime_error("the history entry was not recorded");
+        if (std::string(row.original) == "budget.xlsx") undone = *id;
+    }
+    store.mark_undone(undone);
+
+    LocalFsProvider provider;
+    StorageProviderRegistry registry;
+    ReviewHistoryDialog dialog(store, provider, &registry);
+    // Wide enough for every column, so the grey "Undone" row shows whole.
+    dialog.resize(1740, 400);
+    dialog.show();
+    settle();
+    return dialog.grab().toImage();
+}
+
+} // namespace
+
+std::vector<Scene> review_history_scenes()
+{
+    return {
+        {QStringLiteral("bulk-edit"), [] { return bulk_edit(); }},
+        {QStringLiteral("review-history"), [] { return review_history(); }},
+    };
+}
+
+} // namespace tessary::screenshots
