@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaosien muutoksia ei voitu toteuttaa. Tarkista odottavat muutokset taustaosien hallinnassa.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laitteistotuki on muuttunut. Tarkista tämän tietokoneen paikalliset taustaosat.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei nyt</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Not selected</source>
         <translation>Ei valittu</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Ei valittuja kohteita</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Korosta yksi tai useampi rivi valitaksesi ne käsiteltäviksi.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Joukkomuokkaus ei käytettävissä</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Luokkien joukkomuokkaus ei ole käytettävissä, kun kuvien pelkkä uudelleennimeäminen on käytössä.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Korosta yksi tai useampi rivi muokataksesi niiden luokkia.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Odotetut laajat luokat:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nykyiset sallittulistat tuodaan sen jälkeen uudelleen, jotta valitut sallittulistat toimivat edelleen.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelun välimuistin tyhjennys epäonnistui.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opitun toiminnan nollaus epäonnistui: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opittu toiminta nollattu. Nykyiset sallittulistat ovat edelleen määritettyinä.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollataanko opittu toiminta?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautettuja tiedostoja: %1. Ohitettuja: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä poistaa hyväksymistäsi tarkistuksista opitut luokkaesimerkit. Se ei tyhjennä tavallisia välimuisteja eikä koske tiedostoihisi.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä yrittää siirtää tiedostot takaisin alkuperäisille paikoilleen viimeisimmän ajon perusteella.
+
+Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoaminen valmis</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa viimeisin ajo</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Testi epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Muokkaa valittuja kohteita</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Jätä tyhjäksi säilyttääksesi nykyisen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Alaluokka</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Uudelleennimeämis- ja luokitteluhistoria</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Haku:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Hae tiedostonimiä, luokkia, kuvauksia tai polkuja</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Hae tarkistushistoriasta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Toiminto</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Alkuperäinen tiedostonimi</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Uusi tiedostonimi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Kuvaus</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Alkuperäinen polku</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Uusi polku</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Kumoa valitut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Kumottu</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Toteutettu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Uudelleennimeäminen</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Uudelleennimeäminen ja luokittelu</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Luokittelu</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Kohde puuttuu: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Alkuperäinen polku on jo olemassa: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Koko ei täsmää: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Versio ei täsmää: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Aikaleima ei täsmää: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Tunniste ei täsmää: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Historiakohteita ei ole valittu</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Valitse yksi tai useampi historian rivi kumottavaksi.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Kumoa valittu historia</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Kumotaanko valittu historiakohde?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Kumotaanko valitut historiakohteet (%1)?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Historian rivi puuttuu: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Jo kumottu: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Tallennuspalvelu puuttuu: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Palautettu, mutta historian riviä %1 ei voitu päivittää: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Palautettuja kohteita: %1. Ohitettuja: %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Kumoaminen valmis</translation>
     </message>
 </context>
 <context>
