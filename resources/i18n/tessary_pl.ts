@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zastosować zmian backendów. Przejrzyj oczekujące zmiany w zarządzaniu backendami.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa sprzętu zmieniła się. Przejrzyj lokalne backendy tego komputera.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie teraz</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Not selected</source>
         <translation>Nie zaznaczono</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nie zaznaczono elementów</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Wyróżnij jeden lub więcej wierszy, aby zaznaczyć je do przetworzenia.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Edycja zbiorcza niedostępna</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Zbiorcza edycja kategorii jest niedostępna, gdy aktywny jest tryb samej zmiany nazw obrazów.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Wyróżnij jeden lub więcej wierszy, aby edytować ich kategorie.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Oczekiwane ogólne kategorie:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące białe listy zostaną potem ponownie zaimportowane, aby wybrane białe listy nadal działały.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić pamięci podręcznej kategoryzacji.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zresetować wyuczonego zachowania: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetowano wyuczone zachowanie. Bieżące białe listy pozostają skonfigurowane.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zresetować wyuczone zachowanie?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócone pliki: %1. Pominięte: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa to przykłady kategorii wyuczone z zatwierdzonych przez Ciebie przeglądów. Nie czyści zwykłych pamięci podręcznych ani nie dotyka Twoich plików.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastąpi próba przeniesienia plików z powrotem do ich pierwotnych lokalizacji na podstawie ostatniego przebiegu.
+
+Plik planu: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie zakończone</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatni przebieg</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Test nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Edytuj zaznaczone elementy</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Pozostaw puste, aby zachować obecne</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Podkategoria</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historia zmian nazw i kategoryzacji</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Szukaj w nazwach plików, kategoriach, opisach lub ścieżkach</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Przeszukaj historię przeglądów</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operacja</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Pierwotna nazwa pliku</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategoria</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Pierwotna ścieżka</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nowa ścieżka</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Cofnij zaznaczone</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Zastosowano</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmiana nazwy</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Zmiana nazwy i kategoryzacja</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategoryzacja</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Brak miejsca docelowego: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Pierwotna ścieżka już istnieje: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Niezgodny rozmiar: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Niezgodna wersja: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Niezgodny znacznik czasu: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Niezgodna tożsamość: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Nie zaznaczono elementów historii</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Zaznacz jeden lub więcej wierszy historii do cofnięcia.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Cofnij zaznaczoną historię</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Cofnąć zaznaczony element historii?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Cofnąć zaznaczone elementy historii (%1)?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Brak wiersza historii: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Już cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Brak dostawcy magazynu: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Przywrócono, ale nie udało się zaktualizować wiersza historii %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Przywrócone elementy: %1. Pominięte: %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Cofanie zakończone</translation>
     </message>
 </context>
 <context>
