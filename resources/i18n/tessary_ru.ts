@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось применить изменения бэкендов. Проверьте ожидающие изменения в управлении бэкендами.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка оборудования изменилась. Проверьте локальные бэкенды для этого компьютера.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation>Не выбран</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Элементы не выбраны</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Выделите одну или несколько строк, чтобы выбрать их для обработки.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Массовое изменение недоступно</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Массовое изменение категорий недоступно, пока включён режим только переименования изображений.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Выделите одну или несколько строк, чтобы изменить их категории.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Затем текущие белые списки будут импортированы заново, чтобы выбранные белые списки продолжали работать.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить кэш категоризации.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить изученное поведение: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изученное поведение сброшено. Текущие белые списки остаются настроенными.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить изученное поведение?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановлено файлов: %1. Пропущено: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут удалены примеры категорий, изученные по одобренным вами проверкам. Обычные кэши не очищаются, ваши файлы не затрагиваются.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет предпринята попытка вернуть файлы на исходные места по данным последнего запуска.
+
+Файл плана: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена завершена</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последний запуск</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Сбой теста: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Изменить выбранные элементы</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Оставьте пустым, чтобы сохранить текущее значение</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Подкатегория</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>История переименований и категоризации</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Поиск по именам файлов, категориям, описаниям или путям</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Поиск по истории проверок</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Исходное имя файла</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Новое имя файла</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Исходный путь</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Новый путь</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Отменить выбранное</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Применено</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Переименование и категоризация</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Категоризация</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Нет места назначения: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Исходный путь уже существует: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Не совпадает размер: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Не совпадает версия: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Не совпадает отметка времени: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Не совпадает идентичность: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Элементы истории не выбраны</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Выберите одну или несколько строк истории для отмены.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Отменить выбранную историю</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Отменить выбранный элемент истории?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Отменить выбранные элементы истории (%1)?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Нет строки истории: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Уже отменено: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Нет поставщика хранилища: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Восстановлено, но не удалось обновить строку истории %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Восстановлено элементов: %1. Пропущено: %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Отмена завершена</translation>
     </message>
 </context>
 <context>
