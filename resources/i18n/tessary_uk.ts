@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося застосувати зміни бекендів. Перегляньте очікувані зміни в керуванні бекендами.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка обладнання змінилася. Перегляньте локальні бекенди для цього комп’ютера.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не зараз</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation>Не вибрано</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Елементи не вибрано</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Виділіть один або кілька рядків, щоб вибрати їх для обробки.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Масове редагування недоступне</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Масове редагування категорій недоступне, поки ввімкнено режим лише перейменування зображень.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Виділіть один або кілька рядків, щоб змінити їхні категорії.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потім поточні білі списки буде імпортовано знову, щоб вибрані білі списки й далі працювали.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити кеш категоризації.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скинути вивчену поведінку: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивчену поведінку скинуто. Поточні білі списки залишаються налаштованими.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути вивчену поведінку?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлено файлів: %1. Пропущено: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде вилучено приклади категорій, вивчені з ухвалених вами переглядів. Звичайні кеші не очищуються, ваші файли не зачіпаються.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде здійснено спробу повернути файли на початкові місця за даними останнього запуску.
+
+Файл плану: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування завершено</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати останній запуск</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Збій тесту: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Змінити вибрані елементи</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Залиште порожнім, щоб зберегти поточне значення</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Підкатегорія</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Історія перейменувань і категоризації</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Пошук:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Пошук за назвами файлів, категоріями, описами або шляхами</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Пошук в історії переглядів</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операція</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Початкова назва файлу</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Нова назва файлу</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Категорія</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Опис</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Початковий шлях</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Новий шлях</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Скасувати вибране</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Скасовано</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Застосовано</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Перейменування</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Перейменування й категоризація</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Категоризація</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Немає місця призначення: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Початковий шлях уже існує: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Не збігається розмір: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Не збігається версія: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Не збігається позначка часу: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Не збігається ідентичність: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Елементи історії не вибрано</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Виберіть один або кілька рядків історії для скасування.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Скасувати вибрану історію</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Скасувати вибраний елемент історії?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Скасувати вибрані елементи історії (%1)?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Немає рядка історії: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Уже скасовано: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Немає постачальника сховища: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Відновлено, але не вдалося оновити рядок історії %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Відновлено елементів: %1. Пропущено: %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Скасування завершено</translation>
     </message>
 </context>
 <context>
