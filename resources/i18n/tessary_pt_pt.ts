@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível aplicar as alterações aos backends. Reveja as alterações pendentes na gestão de backends.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O suporte de hardware mudou. Reveja os backends locais deste computador.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Not selected</source>
         <translation>Não selecionado</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nenhum item selecionado</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Destaque uma ou mais linhas para as selecionar para processamento.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Edição em massa indisponível</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>A edição em massa de categorias não está disponível enquanto o modo de apenas mudar o nome das imagens estiver ativo.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Destaque uma ou mais linhas para editar as suas categorias.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Categorias gerais esperadas:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>As listas de permissões atuais serão depois reimportadas, para que as listas de permissões selecionadas continuem a funcionar.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar a cache de categorização.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível repor o comportamento aprendido: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento aprendido reposto. As listas de permissões atuais continuam configuradas.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor o comportamento aprendido?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros repostos: %1. Ignorados: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto remove os exemplos de categorias aprendidos com as revisões que aprovou. Não limpa as caches normais nem toca nos seus ficheiros.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto tentará mover os ficheiros de volta para os locais originais com base na última execução.
+
+Ficheiro do plano: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulação concluída</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular a última execução</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>O teste falhou: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Editar itens selecionados</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Deixe vazio para manter o atual</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoria</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Histórico de nomes e categorizações</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Pesquisar:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Pesquisar nomes de ficheiro, categorias, descrições ou caminhos</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Pesquisar no histórico de revisões</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Nome de ficheiro original</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Novo nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Caminho original</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Novo caminho</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Anular selecionados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Anulado</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudança de nome</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Mudança de nome e categorização</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Categorização</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Destino em falta: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>O caminho original já existe: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Tamanho diferente: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisão diferente: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Data e hora diferentes: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identidade diferente: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Nenhum item do histórico selecionado</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Selecione uma ou mais linhas do histórico para anular.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Anular o histórico selecionado</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Anular o item do histórico selecionado?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Anular os itens do histórico selecionados (%1)?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Linha do histórico em falta: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Já anulado: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Fornecedor de armazenamento em falta: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Reposto, mas não foi possível atualizar a linha do histórico %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Itens repostos: %1. Ignorados: %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Anulação concluída</translation>
     </message>
 </context>
 <context>
