@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend-ændringerne kunne ikke anvendes. Gennemgå ventende ændringer i backend-administrationen.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwareunderstøttelsen er ændret. Gennemgå de lokale backends for denne computer.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nu</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Not selected</source>
         <translation>Ikke valgt</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Ingen elementer markeret</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Fremhæv en eller flere rækker for at vælge dem til behandling.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Samlet redigering er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Kategorier kan ikke redigeres samlet, mens tilstanden, hvor billeder kun omdøbes, er aktiv.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Fremhæv en eller flere rækker for at redigere deres kategorier.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Forventede hovedkategorier:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle hvidlister importeres igen bagefter, så valgte hvidlister stadig virker.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke rydde kategoriseringscachen.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke nulstille indlært adfærd: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlært adfærd er nulstillet. Aktuelle hvidlister er stadig konfigureret.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil indlært adfærd?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendannede %1 fil(er). Sprang %2 over.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette fjerner kategorieksempler, der er lært fra dine godkendte gennemgange. Almindelige caches ryddes ikke, og dine filer berøres ikke.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette vil forsøge at flytte filerne tilbage til deres oprindelige placeringer ud fra den seneste kørsel.
+
+Planfil: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortrydelse fuldført</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Fortryd seneste kørsel</translation>
+        <translation>Fortryd seneste kørsel</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Testen mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Rediger valgte elementer</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Lad feltet være tomt for at beholde den eksisterende værdi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Underkategori</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historik over omdøbninger og kategoriseringer</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Søg:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Søg i filnavne, kategorier, beskrivelser eller stier</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Søg i gennemgangshistorikken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Handling</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Oprindeligt filnavn</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nyt filnavn</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Oprindelig sti</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Ny sti</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Fortryd valgte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Fortrudt</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Anvendt</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Omdøb og kategoriser</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategoriser</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Destination mangler: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Den oprindelige sti findes allerede: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Størrelsen stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisionen stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Tidsstemplet stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identiteten stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Ingen historikelementer valgt</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Vælg en eller flere historikrækker, der skal fortrydes.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Fortryd valgt historik</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Fortryd det valgte historikelement?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Fortryd %1 valgte historikelementer?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Historikrække mangler: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Allerede fortrudt: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Lagerudbyder mangler: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Gendannet, men historikrække %1 kunne ikke opdateres: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Gendannede %1 element(er). Sprang %2 over.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Fortrydelse fuldført</translation>
     </message>
 </context>
 <context>

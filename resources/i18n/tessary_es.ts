@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron aplicar los cambios de los motores. Revise los cambios pendientes en la gestión de motores.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compatibilidad de hardware ha cambiado. Revise los motores locales de este equipo.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Not selected</source>
         <translation>No seleccionado</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>No hay elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Resalte una o varias filas para seleccionarlas para el procesamiento.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Edición conjunta no disponible</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>La edición conjunta de categorías no está disponible mientras el modo de solo renombrar imágenes esté activo.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Resalte una o varias filas para editar sus categorías.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Categorías generales esperadas:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las listas blancas actuales se volverán a importar después para que las listas blancas seleccionadas sigan funcionando.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo vaciar la caché de categorización.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer el comportamiento aprendido: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento aprendido restablecido. Las listas blancas actuales siguen configuradas.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restablecer el comportamiento aprendido?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se restauraron %1 archivo(s). Se omitieron %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto elimina los ejemplos de categorías aprendidos de sus revisiones aprobadas. No vacía las cachés normales ni modifica sus archivos.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentará devolver los archivos a sus ubicaciones originales según la última ejecución.
+
+Archivo de plan: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer completado</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Deshacer la última ejecución</translation>
+        <translation>Deshacer la última ejecución</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Falló la prueba: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Editar los elementos seleccionados</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Dejar vacío para conservar el valor actual</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategoría</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historial de cambios de nombre y categorizaciones</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Buscar en nombres de archivo, categorías, descripciones o rutas</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Buscar en el historial de revisiones</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Nombre de archivo original</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nuevo nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Ruta original</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nueva ruta</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Deshacer seleccionados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aplicado</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Renombrar y categorizar</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Categorizar</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Falta el destino: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>La ruta original ya existe: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>El tamaño no coincide: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>La revisión no coincide: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>La marca de tiempo no coincide: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>La identidad no coincide: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>No hay elementos del historial seleccionados</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Seleccione una o varias filas del historial para deshacer.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Deshacer el historial seleccionado</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>¿Deshacer el elemento del historial seleccionado?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>¿Deshacer %1 elementos del historial seleccionados?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Falta la fila del historial: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Ya deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Falta el proveedor de almacenamiento: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Restaurado, pero no se pudo actualizar la fila del historial %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Se restauraron %1 elemento(s). Se omitieron %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Deshacer completado</translation>
     </message>
 </context>
 <context>

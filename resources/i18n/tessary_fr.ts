@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications des moteurs n&apos;ont pas pu être appliquées. Vérifiez les modifications en attente dans la gestion des moteurs.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prise en charge matérielle a changé. Vérifiez les moteurs locaux de cet ordinateur.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Cette action est irréversible.</translation>
     <message>
         <source>Not selected</source>
         <translation>Non sélectionné</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Mettez en surbrillance une ou plusieurs lignes pour les sélectionner pour le traitement.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Modification groupée indisponible</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>La modification groupée des catégories est indisponible tant que le mode renommage seul des images est actif.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Mettez en surbrillance une ou plusieurs lignes pour modifier leurs catégories.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Grandes catégories attendues :
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les listes blanches actuelles seront ensuite réimportées afin que les listes blanches sélectionnées fonctionnent toujours.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vider le cache de catégorisation.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de réinitialiser le comportement appris : %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement appris réinitialisé. Les listes blanches actuelles restent configurées.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le comportement appris ?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichier(s) restauré(s). %2 ignoré(s).</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération supprime les exemples de catégories appris à partir de vos vérifications approuvées. Elle ne vide pas les caches ordinaires et ne touche pas à vos fichiers.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération tentera de remettre les fichiers à leur emplacement d&apos;origine d&apos;après la dernière exécution.
+
+Fichier de plan : %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation terminée</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Annuler la dernière exécution</translation>
+        <translation>Annuler la dernière exécution</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Échec du test : %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Modifier les éléments sélectionnés</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Laisser vide pour conserver la valeur existante</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sous-catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historique des renommages et des catégorisations</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Rechercher dans les noms de fichiers, catégories, descriptions ou chemins</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Rechercher dans l&apos;historique des vérifications</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Nom de fichier d&apos;origine</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nouveau nom de fichier</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Chemin d&apos;origine</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nouveau chemin</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Annuler la sélection</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Renommer et catégoriser</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Catégoriser</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Destination manquante : %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Le chemin d&apos;origine existe déjà : %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Taille différente : %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Révision différente : %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Horodatage différent : %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identité différente : %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Aucun élément d&apos;historique sélectionné</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Sélectionnez une ou plusieurs lignes de l&apos;historique à annuler.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Annuler l&apos;historique sélectionné</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Annuler l&apos;élément d&apos;historique sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Annuler les %1 éléments d&apos;historique sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Ligne d&apos;historique manquante : %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Déjà annulé : %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Fournisseur de stockage manquant : %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Restauré, mais impossible de mettre à jour la ligne d&apos;historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 élément(s) restauré(s). %2 ignoré(s).</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Annulation terminée</translation>
     </message>
 </context>
 <context>

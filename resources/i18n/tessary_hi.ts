@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकएंड परिवर्तन लागू नहीं किए जा सके। बैकएंड प्रबंधन में लंबित परिवर्तनों की समीक्षा करें।</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>हार्डवेयर समर्थन बदल गया है। इस कंप्यूटर के स्थानीय बैकएंड की समीक्षा करें।</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी नहीं</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>कोई आइटम चयनित नहीं</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>प्रोसेसिंग के लिए चुनने हेतु एक या अधिक पंक्तियों को हाइलाइट करें।</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>सामूहिक संपादन उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>चित्रों का केवल-नाम-बदलें मोड सक्रिय रहने तक श्रेणियों का सामूहिक संपादन उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>श्रेणियाँ संपादित करने के लिए एक या अधिक पंक्तियों को हाइलाइट करें।</translation>
     </message>
 </context>
 <context>
@@ -1801,49 +1821,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>बाद में वर्तमान श्वेतसूचियाँ फिर से आयात की जाएँगी ताकि चयनित श्वेतसूचियाँ काम करती रहें।</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्गीकरण कैश साफ़ नहीं किया जा सका।</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सीखा हुआ व्यवहार रीसेट नहीं किया जा सका: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीखा हुआ व्यवहार रीसेट किया गया। वर्तमान श्वेतसूचियाँ कॉन्फ़िगर बनी हुई हैं।</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>सीखा हुआ व्यवहार रीसेट करें?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ाइल(लें) पुनर्स्थापित की गईं। %2 छोड़ी गईं।</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आपकी स्वीकृत समीक्षाओं से सीखे गए श्रेणी उदाहरणों को हटा देता है। यह सामान्य कैश साफ़ नहीं करता और आपकी फ़ाइलों को नहीं छूता।</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पिछले रन के आधार पर फ़ाइलों को उनके मूल स्थानों पर वापस ले जाने का प्रयास करेगा।
+
+योजना फ़ाइल: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करना पूरा हुआ</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला रन पूर्ववत करें</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2404,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>चयनित आइटम संपादित करें</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>मौजूदा मान रखने के लिए खाली छोड़ें</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>उपश्रेणी</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>नाम बदलने और वर्गीकरण का इतिहास</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>खोजें:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>फ़ाइल नाम, श्रेणियाँ, विवरण या पथ खोजें</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>समीक्षा इतिहास खोजें</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>कार्रवाई</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>मूल फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>नया फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>मूल पथ</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>नया पथ</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>चयनित को पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>पूर्ववत किया गया</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>लागू किया गया</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>नाम बदलें और वर्गीकृत करें</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>वर्गीकृत करें</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>गंतव्य मौजूद नहीं: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>मूल पथ पहले से मौजूद है: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>आकार मेल नहीं खाता: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>संशोधन मेल नहीं खाता: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>टाइमस्टैम्प मेल नहीं खाता: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>पहचान मेल नहीं खाती: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>कोई इतिहास आइटम चयनित नहीं</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>पूर्ववत करने के लिए एक या अधिक इतिहास पंक्तियाँ चुनें।</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>चयनित इतिहास पूर्ववत करें</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>चयनित इतिहास आइटम पूर्ववत करें?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>%1 चयनित इतिहास आइटम पूर्ववत करें?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>इतिहास पंक्ति मौजूद नहीं: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>पहले ही पूर्ववत किया जा चुका है: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>स्टोरेज प्रदाता मौजूद नहीं: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>पुनर्स्थापित किया गया, लेकिन इतिहास पंक्ति %1 अपडेट नहीं की जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 आइटम पुनर्स्थापित किए गए। %2 छोड़े गए।</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>पूर्ववत करना पूरा हुआ</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að beita breytingum á bakendum. Yfirfarðu breytingar í bið í bakendastjórnun.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vélbúnaðarstuðningur hefur breyst. Yfirfarðu staðbundnu bakendana fyrir þessa tölvu.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki núna</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Not selected</source>
         <translation>Ekki valið</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Engin atriði valin</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Auðkenndu eina eða fleiri raðir til að velja þær til vinnslu.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Fjöldabreyting ekki tiltæk</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Ekki er hægt að breyta flokkum í einu lagi á meðan hamurinn þar sem myndir eru aðeins endurnefndar er virkur.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Auðkenndu eina eða fleiri raðir til að breyta flokkum þeirra.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Væntanlegir aðalflokkar:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Núverandi hvítlistar verða fluttir inn aftur á eftir svo að valdir hvítlistar virki áfram.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að hreinsa flokkunarskyndiminnið.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekki tókst að endurstilla lærða hegðun: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lærð hegðun endurstillt. Núverandi hvítlistar eru áfram stilltir.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurstilla lærða hegðun?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurstilla</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurheimti %1 skrá(r). Sleppti %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Þetta fjarlægir flokkadæmi sem lærð voru af samþykktum yfirferðum þínum. Venjuleg skyndiminni eru ekki hreinsuð og skrárnar þínar eru ekki snertar.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Þetta reynir að færa skrárnar aftur á upprunalega staði sína út frá síðustu keyrslu.
+
+Áætlunarskrá: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Afturköllun lokið</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Afturkalla síðustu keyrslu</translation>
+        <translation>Afturkalla síðustu keyrslu</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Prófið mistókst: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Breyta völdum atriðum</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Skildu eftir autt til að halda núverandi gildi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Flokkur</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Undirflokkur</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Saga endurnefninga og flokkana</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Leita:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Leita í skráarheitum, flokkum, lýsingum eða slóðum</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Leita í yfirferðarsögu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dagsetning</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Aðgerð</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Upprunalegt skráarheiti</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nýtt skráarheiti</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Flokkur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Lýsing</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Staða</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Upprunaleg slóð</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Ný slóð</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Afturkalla valið</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Loka</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Afturkallað</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Beitt</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Endurnefna</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Endurnefna og flokka</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Flokka</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Áfangastað vantar: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Upprunaleg slóð er þegar til: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Stærð stemmir ekki: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Útgáfa stemmir ekki: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Tímastimpill stemmir ekki: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Auðkenni stemmir ekki: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Engin söguatriði valin</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Veldu eina eða fleiri söguraðir til að afturkalla.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Afturkalla valda sögu</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Afturkalla valda söguatriðið?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Afturkalla %1 valin söguatriði?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Söguröð vantar: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Þegar afturkallað: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Geymsluveitu vantar: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Endurheimt, en ekki tókst að uppfæra söguröð %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Endurheimti %1 atriði. Sleppti %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Afturköllun lokið</translation>
     </message>
 </context>
 <context>

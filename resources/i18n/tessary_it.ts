@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile applicare le modifiche ai motori. Rivedi le modifiche in sospeso nella gestione dei motori.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto hardware è cambiato. Rivedi i motori locali di questo computer.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Not selected</source>
         <translation>Non selezionato</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nessun elemento selezionato</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Evidenzia una o più righe per selezionarle per l&apos;elaborazione.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Modifica multipla non disponibile</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>La modifica multipla delle categorie non è disponibile mentre è attiva la modalità di sola rinomina delle immagini.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Evidenzia una o più righe per modificarne le categorie.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Categorie generali attese:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le liste bianche attuali verranno poi reimportate, così le liste bianche selezionate continueranno a funzionare.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile svuotare la cache di categorizzazione.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile reimpostare il comportamento appreso: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento appreso reimpostato. Le liste bianche attuali restano configurate.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare il comportamento appreso?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file ripristinati. %2 saltati.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione rimuove gli esempi di categorie appresi dalle tue revisioni approvate. Non svuota le cache ordinarie e non modifica i tuoi file.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrà tentato di riportare i file nelle posizioni originali in base all&apos;ultima esecuzione.
+
+File del piano: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento completato</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Annulla l&apos;ultima esecuzione</translation>
+        <translation>Annulla l&apos;ultima esecuzione</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Test non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Modifica gli elementi selezionati</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Lascia vuoto per mantenere il valore esistente</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Sottocategoria</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Cronologia di rinomine e categorizzazioni</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Cerca nei nomi file, nelle categorie, nelle descrizioni o nei percorsi</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Cerca nella cronologia delle revisioni</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Nome file originale</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nuovo nome file</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Percorso originale</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nuovo percorso</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Annulla selezionati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Applicato</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Rinomina e categorizza</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Categorizza</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Destinazione mancante: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Il percorso originale esiste già: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Dimensione non corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisione non corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Data e ora non corrispondenti: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identità non corrispondente: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Nessun elemento della cronologia selezionato</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Seleziona una o più righe della cronologia da annullare.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Annulla la cronologia selezionata</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Annullare l&apos;elemento della cronologia selezionato?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Annullare %1 elementi della cronologia selezionati?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Riga della cronologia mancante: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Già annullato: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Provider di archiviazione mancante: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Ripristinato, ma impossibile aggiornare la riga della cronologia %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 elementi ripristinati. %2 saltati.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Annullamento completato</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>백엔드 변경 사항을 적용할 수 없습니다. 백엔드 관리에서 보류 중인 변경 사항을 검토하세요.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 지원이 변경되었습니다. 이 컴퓨터의 로컬 백엔드를 검토하세요.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 안 함</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>선택한 항목 없음</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>처리할 행을 선택하려면 하나 이상의 행을 강조 표시하세요.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>일괄 편집을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>사진 이름만 바꾸기 모드가 활성화되어 있는 동안에는 카테고리를 일괄 편집할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>카테고리를 편집하려면 하나 이상의 행을 강조 표시하세요.</translation>
     </message>
 </context>
 <context>
@@ -1801,49 +1821,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 화이트리스트가 계속 작동하도록 이후에 현재 화이트리스트를 다시 가져옵니다.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>분류 캐시를 지울 수 없습니다.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>학습된 동작을 초기화하지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>학습된 동작을 초기화했습니다. 현재 화이트리스트는 구성된 상태로 유지됩니다.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>학습된 동작을 초기화하시겠습니까?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 %1개를 복원했습니다. %2개를 건너뛰었습니다.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>승인한 검토에서 학습한 카테고리 예시를 제거합니다. 일반 캐시를 지우거나 파일을 건드리지 않습니다.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 실행을 기준으로 파일을 원래 위치로 되돌리려고 시도합니다.
+
+계획 파일: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 취소 완료</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 실행 실행 취소</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2404,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>선택한 항목 편집</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>기존 값을 유지하려면 비워 두세요</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>하위 카테고리</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>이름 변경 및 분류 기록</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>검색:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>파일 이름, 카테고리, 설명 또는 경로 검색</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>검토 기록 검색</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>원래 파일 이름</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>새 파일 이름</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>원래 경로</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>새 경로</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>선택 항목 실행 취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>실행 취소됨</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>적용됨</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>이름 변경 및 분류</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>분류</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>대상 없음: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>원래 경로가 이미 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>크기 불일치: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>리비전 불일치: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>타임스탬프 불일치: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>ID 불일치: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>선택한 기록 항목 없음</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>실행 취소할 기록 행을 하나 이상 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>선택한 기록 실행 취소</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>선택한 기록 항목을 실행 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>선택한 기록 항목 %1개를 실행 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>기록 행 없음: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>이미 실행 취소됨: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>스토리지 공급자 없음: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>복원했지만 기록 행 %1을(를) 업데이트할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>항목 %1개를 복원했습니다. %2개를 건너뛰었습니다.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>실행 취소 완료</translation>
     </message>
 </context>
 <context>

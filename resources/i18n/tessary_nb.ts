@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend-endringene kunne ikke tas i bruk. Gå gjennom ventende endringer i backend-administrasjonen.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskinvarestøtten er endret. Gå gjennom de lokale backend-alternativene for denne datamaskinen.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nå</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Not selected</source>
         <translation>Ikke valgt</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Ingen elementer valgt</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Uthev én eller flere rader for å velge dem for behandling.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Felles redigering er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Kategorier kan ikke redigeres samlet mens modusen for kun å gi bilder nytt navn er aktiv.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Uthev én eller flere rader for å redigere kategoriene deres.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Forventede hovedkategorier:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjeldende hvitelister importeres på nytt etterpå, slik at valgte hvitelister fortsatt fungerer.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke tømme hurtigbufferen for kategorisering.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke tilbakestille innlært atferd: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innlært atferd er tilbakestilt. Gjeldende hvitelister er fortsatt konfigurert.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestille innlært atferd?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbakestill</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjenopprettet %1 fil(er). Hoppet over %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette fjerner kategorieksempler som er lært fra de godkjente gjennomgangene dine. Vanlige hurtigbuffere tømmes ikke, og filene dine berøres ikke.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette vil forsøke å flytte filene tilbake til de opprinnelige plasseringene basert på siste kjøring.
+
+Planfil: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Angring fullført</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Angre siste kjøring</translation>
+        <translation>Angre siste kjøring</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Testen mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Rediger valgte elementer</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>La stå tomt for å beholde eksisterende verdi</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Underkategori</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historikk over navneendringer og kategoriseringer</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Søk:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Søk i filnavn, kategorier, beskrivelser eller stier</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Søk i gjennomgangshistorikken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operasjon</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Opprinnelig filnavn</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nytt filnavn</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Opprinnelig sti</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Ny sti</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Angre valgte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Angret</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Brukt</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Gi nytt navn og kategoriser</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategoriser</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Mål mangler: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Den opprinnelige stien finnes allerede: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Størrelsen stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisjonen stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Tidsstempelet stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identiteten stemmer ikke: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Ingen historikkelementer valgt</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Velg én eller flere historikkrader som skal angres.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Angre valgt historikk</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Angre det valgte historikkelementet?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Angre %1 valgte historikkelementer?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Historikkrad mangler: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Allerede angret: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Lagringsleverandør mangler: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Gjenopprettet, men kunne ikke oppdatere historikkrad %1: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Gjenopprettet %1 element(er). Hoppet over %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Angring fullført</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backendwijzigingen konden niet worden toegepast. Controleer de openstaande wijzigingen in het backendbeheer.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hardwareondersteuning is gewijzigd. Controleer de lokale backends voor deze computer.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu niet</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Not selected</source>
         <translation>Niet geselecteerd</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Geen items geselecteerd</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Markeer een of meer rijen om ze te selecteren voor verwerking.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Bulkbewerking niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Categorieën kunnen niet in bulk worden bewerkt zolang de modus voor alleen hernoemen van afbeeldingen actief is.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Markeer een of meer rijen om hun categorieën te bewerken.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Verwachte hoofdcategorieën:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige witte lijsten worden daarna opnieuw geïmporteerd, zodat geselecteerde witte lijsten blijven werken.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de categorisatiecache niet wissen.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan aangeleerd gedrag niet opnieuw instellen: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangeleerd gedrag opnieuw ingesteld. De huidige witte lijsten blijven geconfigureerd.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangeleerd gedrag opnieuw instellen?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestand(en) hersteld. %2 overgeslagen.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden categorievoorbeelden verwijderd die zijn aangeleerd uit uw goedgekeurde controles. Gewone caches worden niet gewist en uw bestanden worden niet aangeraakt.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt geprobeerd de bestanden op basis van de laatste run terug te zetten naar hun oorspronkelijke locaties.
+
+Planbestand: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken voltooid</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Laatste ronde ongedaan maken</translation>
+        <translation>Laatste run ongedaan maken</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Test mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Geselecteerde items bewerken</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Leeg laten om de bestaande waarde te behouden</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Subcategorie</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Geschiedenis van hernoemingen en categorisaties</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Zoeken:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Zoeken in bestandsnamen, categorieën, beschrijvingen of paden</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Controlegeschiedenis doorzoeken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Oorspronkelijke bestandsnaam</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nieuwe bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Oorspronkelijk pad</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Nieuw pad</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Selectie ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Toegepast</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Hernoemen en categoriseren</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Categoriseren</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Bestemming ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Oorspronkelijk pad bestaat al: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Grootte komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisie komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Tijdstempel komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identiteit komt niet overeen: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Geen geschiedenisitems geselecteerd</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Selecteer een of meer geschiedenisrijen om ongedaan te maken.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Geselecteerde geschiedenis ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Het geselecteerde geschiedenisitem ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>%1 geselecteerde geschiedenisitems ongedaan maken?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Geschiedenisrij ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Al ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Opslagprovider ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Hersteld, maar geschiedenisrij %1 kon niet worden bijgewerkt: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 item(s) hersteld. %2 overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Ongedaan maken voltooid</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringarna av backend kunde inte verkställas. Granska väntande ändringar i backend-hanteringen.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hårdvarustödet har ändrats. Granska de lokala backend-alternativen för den här datorn.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte nu</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,26 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Not selected</source>
         <translation>Inte vald</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Inga objekt markerade</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>Markera en eller flera rader för att välja dem för bearbetning.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Gemensam redigering är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Kategorier kan inte redigeras gemensamt när läget för att endast byta namn på bilder är aktivt.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Markera en eller flera rader för att redigera deras kategorier.</translation>
     </message>
 </context>
 <context>
@@ -1828,49 +1848,51 @@ Förväntade huvudkategorier:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuella vitlistor importeras på nytt efteråt så att valda vitlistor fortsätter att fungera.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att rensa kategoriseringscachen.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att återställa inlärt beteende: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlärt beteende har återställts. Aktuella vitlistor är fortfarande konfigurerade.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställa inlärt beteende?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställde %1 fil(er). Hoppade över %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta tar bort kategoriexempel som har lärts in från dina godkända granskningar. Vanliga cacheminnen rensas inte och dina filer påverkas inte.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta försöker flytta tillbaka filerna till deras ursprungliga platser utifrån den senaste körningen.
+
+Planfil: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångring klar</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Ångra senaste körningen</translation>
+        <translation>Ångra senaste körningen</translation>
     </message>
 </context>
 <context>
@@ -2409,6 +2431,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation>Testet misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Redigera markerade objekt</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Lämna tomt för att behålla befintligt värde</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Underkategori</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Historik över namnbyten och kategoriseringar</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Sök:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Sök i filnamn, kategorier, beskrivningar eller sökvägar</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Sök i granskningshistoriken</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Åtgärd</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Ursprungligt filnamn</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Nytt filnamn</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivning</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Ursprunglig sökväg</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Ny sökväg</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Ångra markerade</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Ångrad</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Verkställd</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Byt namn och kategorisera</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategorisera</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Mål saknas: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Den ursprungliga sökvägen finns redan: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Storleken stämmer inte: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revisionen stämmer inte: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Tidsstämpeln stämmer inte: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Identiteten stämmer inte: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Inga historikposter markerade</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Markera en eller flera historikrader att ångra.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Ångra markerad historik</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Ångra den markerade historikposten?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Ångra %1 markerade historikposter?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Historikrad saknas: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Redan ångrad: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Lagringsleverantör saknas: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Återställd, men historikrad %1 kunde inte uppdateras: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>Återställde %1 objekt. Hoppade över %2.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Ångring klar</translation>
     </message>
 </context>
 <context>

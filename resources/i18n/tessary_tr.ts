@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka uç değişiklikleri uygulanamadı. Arka uç yönetimindeki bekleyen değişiklikleri gözden geçirin.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım desteği değişti. Bu bilgisayarın yerel arka uçlarını gözden geçirin.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi değil</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Hiçbir öğe seçilmedi</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>İşlenmek üzere seçmek için bir veya daha fazla satırı vurgulayın.</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>Toplu düzenleme kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>Resimler için yalnızca yeniden adlandırma modu etkinken kategoriler toplu olarak düzenlenemez.</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>Kategorilerini düzenlemek için bir veya daha fazla satırı vurgulayın.</translation>
     </message>
 </context>
 <context>
@@ -1801,49 +1821,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili beyaz listelerin çalışmaya devam etmesi için mevcut beyaz listeler ardından yeniden içe aktarılacak.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorilendirme önbelleği temizlenemedi.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenilen davranış sıfırlanamadı: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenilen davranış sıfırlandı. Mevcut beyaz listeler yapılandırılmış olarak kalır.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğrenilen davranış sıfırlansın mı?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya geri yüklendi. %2 atlandı.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem, onayladığınız gözden geçirmelerden öğrenilen kategori örneklerini kaldırır. Sıradan önbellekleri temizlemez ve dosyalarınıza dokunmaz.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem, son çalıştırmaya göre dosyaları özgün konumlarına geri taşımaya çalışacak.
+
+Plan dosyası: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alma tamamlandı</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Son çalıştırmayı geri al</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2404,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>Seçili öğeleri düzenle</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>Mevcut değeri korumak için boş bırakın</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>Alt kategori</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>Yeniden Adlandırma ve Kategorilendirme Geçmişi</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Ara:</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>Dosya adlarında, kategorilerde, açıklamalarda veya yollarda ara</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>Gözden geçirme geçmişinde ara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>Özgün dosya adı</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>Yeni dosya adı</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Açıklama</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>Özgün yol</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>Yeni yol</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>Seçilenleri geri al</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Geri alındı</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Uygulandı</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>Yeniden adlandır ve kategorilendir</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>Kategorilendir</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>Hedef eksik: %1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>Özgün yol zaten var: %1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>Boyut uyuşmuyor: %1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>Revizyon uyuşmuyor: %1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>Zaman damgası uyuşmuyor: %1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>Kimlik uyuşmuyor: %1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>Hiçbir geçmiş öğesi seçilmedi</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>Geri almak için bir veya daha fazla geçmiş satırı seçin.</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>Seçili geçmişi geri al</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>Seçili geçmiş öğesi geri alınsın mı?</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>Seçili %1 geçmiş öğesi geri alınsın mı?</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>Geçmiş satırı eksik: %1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>Zaten geri alındı: %1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>Depolama sağlayıcısı eksik: %1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>Geri yüklendi ancak %1 numaralı geçmiş satırı güncellenemedi: %2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>%1 öğe geri yüklendi. %2 atlandı.</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>Geri alma tamamlandı</translation>
     </message>
 </context>
 <context>

@@ -175,15 +175,15 @@
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法应用后端更改。请在后端管理中检查待处理的更改。</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件支持已更改。请检查此计算机的本地后端。</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>暂不</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,26 @@ This cannot be undone.</source>
     <message>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>未选择项目</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to select them for processing.</source>
+        <translation>高亮显示一行或多行以选择要处理的项目。</translation>
+    </message>
+    <message>
+        <source>Bulk edit unavailable</source>
+        <translation>无法批量编辑</translation>
+    </message>
+    <message>
+        <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
+        <translation>启用图片仅重命名模式时无法批量编辑类别。</translation>
+    </message>
+    <message>
+        <source>Highlight one or more rows to edit their categories.</source>
+        <translation>高亮显示一行或多行以编辑其类别。</translation>
     </message>
 </context>
 <context>
@@ -1801,49 +1821,51 @@ Expected broad categories:
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>之后将重新导入当前白名单，使所选白名单继续有效。</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法清除分类缓存。</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重置学习到的行为：%1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>已重置学习到的行为。当前白名单仍保持配置。</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
-        <translation type="unfinished"></translation>
+        <translation>重置学习到的行为？</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复 %1 个文件。已跳过 %2 个。</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将删除从您已批准的审核中学习到的类别示例。不会清除普通缓存，也不会改动您的文件。</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将尝试根据上次运行把文件移回原来的位置。
+
+计划文件：%1</translation>
     </message>
     <message>
         <source>Undo complete</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销完成</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上次运行</translation>
     </message>
 </context>
 <context>
@@ -2382,6 +2404,173 @@ Plan file: %1</source>
     <message>
         <source>Benchmark failed: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit selected items</source>
+        <translation>编辑所选项目</translation>
+    </message>
+    <message>
+        <source>Leave empty to keep existing</source>
+        <translation>留空以保留现有值</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Subcategory</source>
+        <translation>子类别</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistoryDialog</name>
+    <message>
+        <source>Rename and Categorization History</source>
+        <translation>重命名和分类历史记录</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>搜索：</translation>
+    </message>
+    <message>
+        <source>Search filenames, categories, descriptions, or paths</source>
+        <translation>搜索文件名、类别、描述或路径</translation>
+    </message>
+    <message>
+        <source>Search review history</source>
+        <translation>搜索审核历史记录</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Original filename</source>
+        <translation>原文件名</translation>
+    </message>
+    <message>
+        <source>New filename</source>
+        <translation>新文件名</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Original path</source>
+        <translation>原路径</translation>
+    </message>
+    <message>
+        <source>New path</source>
+        <translation>新路径</translation>
+    </message>
+    <message>
+        <source>Undo selected</source>
+        <translation>撤销所选项</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已应用</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Rename and categorize</source>
+        <translation>重命名并分类</translation>
+    </message>
+    <message>
+        <source>Categorize</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Missing destination: %1</source>
+        <translation>目标缺失：%1</translation>
+    </message>
+    <message>
+        <source>Original path already exists: %1</source>
+        <translation>原路径已存在：%1</translation>
+    </message>
+    <message>
+        <source>Size mismatch: %1</source>
+        <translation>大小不匹配：%1</translation>
+    </message>
+    <message>
+        <source>Revision mismatch: %1</source>
+        <translation>修订版本不匹配：%1</translation>
+    </message>
+    <message>
+        <source>Timestamp mismatch: %1</source>
+        <translation>时间戳不匹配：%1</translation>
+    </message>
+    <message>
+        <source>Identity mismatch: %1</source>
+        <translation>标识不匹配：%1</translation>
+    </message>
+    <message>
+        <source>No history items selected</source>
+        <translation>未选择历史记录项目</translation>
+    </message>
+    <message>
+        <source>Select one or more history rows to undo.</source>
+        <translation>请选择要撤销的一行或多行历史记录。</translation>
+    </message>
+    <message>
+        <source>Undo selected history</source>
+        <translation>撤销所选历史记录</translation>
+    </message>
+    <message>
+        <source>Undo the selected history item?</source>
+        <translation>撤销所选的历史记录项目？</translation>
+    </message>
+    <message>
+        <source>Undo %1 selected history items?</source>
+        <translation>撤销所选的 %1 个历史记录项目？</translation>
+    </message>
+    <message>
+        <source>Missing history row: %1</source>
+        <translation>历史记录行缺失：%1</translation>
+    </message>
+    <message>
+        <source>Already undone: %1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>Missing storage provider: %1</source>
+        <translation>存储提供商缺失：%1</translation>
+    </message>
+    <message>
+        <source>Restored but could not update history row %1: %2</source>
+        <translation>已恢复，但无法更新历史记录行 %1：%2</translation>
+    </message>
+    <message>
+        <source>Restored %1 item(s). Skipped %2.</source>
+        <translation>已恢复 %1 个项目。已跳过 %2 个。</translation>
+    </message>
+    <message>
+        <source>Undo complete</source>
+        <translation>撤销完成</translation>
     </message>
 </context>
 <context>
