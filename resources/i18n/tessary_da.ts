@@ -1894,6 +1894,114 @@ Planfil: %1</translation>
         <source>Undo last run</source>
         <translation>Fortryd seneste kørsel</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Kontrollerer destinationsmappens dybde...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Installer eller reparer Windows Explorer-udvidelsen...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Installer Windows Explorer-udvidelsen...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer-udvidelse</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Indstillinger...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Aktivitetsvindue</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Udvi&amp;delser</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Kunne ikke åbne downloadsiden for Windows Explorer-udvidelsen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Kunne ikke åbne indstillingerne for Windows Explorer-udvidelsen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Kunne ikke åbne aktivitetsvinduet for Windows Explorer-udvidelsen.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Stifinder</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Valgt mappe: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Installer kompatibilitetsunderstøttelse</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Der blev fundet en %1-mappe.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installer plugin-tilstanden »%1« nu for at slå udbyderspecifik kompatibilitetstilstand til for denne mappe.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Kilde til registreringen: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Installer plugin-tilstanden %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Kompatibilitetsunderstøttelse installeret</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>»%1« er installeret. Appen skifter nu til kompatibilitetstilstand for fundne cloudmapper.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation mislykkedes</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Kunne ikke installere kompatibilitetsunderstøttelsen.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Indbygget plugin-understøttelse er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Der er fundet en %1-mappe, men plugin-tilstanden »%2« er ikke tilgængelig i denne version. Appen fortsætter i tilstanden for lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Der er fundet en %1-mappe. Sortering i den understøttes i øjeblikket ikke i indbygget tilstand via et plugin. Appen fortsætter i tilstanden for lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Der blev fundet en understøttet cloudmappe. Appen skiftede til kompatibilitetstilstanden %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Der blev fundet en understøttet cloudmappe via %1. Appen skiftede til kompatibilitetstilstanden %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Kompatibilitetstilstand aktiv</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1894,6 +1894,114 @@ Plandatei: %1</translation>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Tiefe des Zielordners wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows-Explorer-Erweiterung installieren oder reparieren...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows-Explorer-Erweiterung installieren...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows-Explorer-Erweiterung</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Aktivitätsfenster</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;rweiterungen</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Die Downloadseite der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Die Einstellungen der Windows-Explorer-Erweiterung konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Das Aktivitätsfenster der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Datei-Explorer</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Ordner ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Kompatibilitätsunterstützung installieren</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Ein %1-Ordner wurde erkannt.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installieren Sie jetzt den Plugin-Modus „%1“, um für diesen Ordner den anbieterspezifischen Kompatibilitätsmodus zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Erkennungsquelle: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Plugin-Modus %1 installieren</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Kompatibilitätsunterstützung installiert</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>„%1“ wurde installiert. Die App wechselt für erkannte Cloud-Ordner jetzt in den Kompatibilitätsmodus.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Die Kompatibilitätsunterstützung konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Native Plugin-Unterstützung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Ein %1-Ordner wurde erkannt, aber der Plugin-Modus „%2“ ist in diesem Build nicht verfügbar. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Ein %1-Ordner wurde erkannt. Das Sortieren darin wird derzeit nicht im nativen Modus über ein Plugin unterstützt. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Ein unterstützter Cloud-Ordner wurde erkannt. Die App ist in den %1-Kompatibilitätsmodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Ein unterstützter Cloud-Ordner wurde über %1 erkannt. Die App ist in den %2-Kompatibilitätsmodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Kompatibilitätsmodus aktiv</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

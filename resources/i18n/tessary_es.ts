@@ -1894,6 +1894,114 @@ Archivo de plan: %1</translation>
         <source>Undo last run</source>
         <translation>Deshacer la última ejecución</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Comprobando la profundidad de la carpeta de destino...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Instalar o reparar la extensión del Explorador de Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Instalar la extensión del Explorador de Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Extensión del Explorador de Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Ventana de actividad</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;xtensiones</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>No se pudo abrir la página de descarga de la extensión del Explorador de Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>No se pudo abrir la configuración de la extensión del Explorador de Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>No se pudo abrir la ventana de actividad de la extensión del Explorador de Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Carpeta seleccionada: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Instalar compatibilidad</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Se detectó una carpeta de %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Instale ahora el modo de complemento «%1» para activar el modo de compatibilidad específico del proveedor para esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Origen de la detección: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Instalar el modo de complemento %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Compatibilidad instalada</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>Se instaló «%1». La aplicación cambiará ahora al modo de compatibilidad para las carpetas en la nube detectadas.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Error de instalación</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>No se pudo instalar la compatibilidad.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Compatibilidad nativa mediante complemento no disponible</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Se detectó una carpeta de %1, pero el modo de complemento «%2» no está disponible en esta versión. La aplicación continuará en modo de sistema de archivos local.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Se detectó una carpeta de %1. Ordenarla aún no es compatible en modo nativo mediante un complemento. La aplicación continuará en modo de sistema de archivos local.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Se detectó una carpeta en la nube compatible. La aplicación cambió al modo de compatibilidad de %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Se detectó una carpeta en la nube compatible mediante %1. La aplicación cambió al modo de compatibilidad de %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Modo de compatibilidad activo</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1894,6 +1894,114 @@ Fichier de plan : %1</translation>
         <source>Undo last run</source>
         <translation>Annuler la dernière exécution</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Vérification de la profondeur du dossier de destination...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Installer ou réparer l&apos;extension de l&apos;Explorateur Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Installer l&apos;extension de l&apos;Explorateur Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Extension de l&apos;Explorateur Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Fenêtre d&apos;activité</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>I&amp;ntégrations</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Impossible d&apos;ouvrir la page de téléchargement de l&apos;extension de l&apos;Explorateur Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Impossible d&apos;ouvrir les paramètres de l&apos;extension de l&apos;Explorateur Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Impossible d&apos;ouvrir la fenêtre d&apos;activité de l&apos;extension de l&apos;Explorateur Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Dossier sélectionné : %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Installer la prise en charge de compatibilité</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Dossier %1 détecté.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installez maintenant le mode d&apos;extension « %1 » pour activer le mode de compatibilité propre au fournisseur pour ce dossier.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Source de la détection : %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Installer le mode d&apos;extension %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Prise en charge de compatibilité installée</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>« %1 » installé. L&apos;application va maintenant passer en mode de compatibilité pour les dossiers cloud détectés.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Impossible d&apos;installer la prise en charge de compatibilité.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Prise en charge native par extension indisponible</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Un dossier %1 a été détecté, mais le mode d&apos;extension « %2 » n&apos;est pas disponible dans cette version. L&apos;application continuera en mode système de fichiers local.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Un dossier %1 a été détecté. Le tri sur ce dossier n&apos;est pas encore pris en charge en mode natif via une extension. L&apos;application continuera en mode système de fichiers local.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Dossier cloud pris en charge détecté. L&apos;application est passée en mode de compatibilité %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Dossier cloud pris en charge détecté via %1. L&apos;application est passée en mode de compatibilité %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Mode de compatibilité actif</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

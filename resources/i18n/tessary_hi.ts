@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">स्थिति</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">बंद करें</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">श्रेणी</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">उपश्रेणी</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">स्थिति</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">विवरण</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">विवरण</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">बंद करें</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">स्थिति</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1867,6 +1867,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>पिछला रन पूर्ववत करें</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>गंतव्य फ़ोल्डर की गहराई की जाँच की जा रही है...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows Explorer एक्सटेंशन इंस्टॉल या ठीक करें...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows Explorer एक्सटेंशन इंस्टॉल करें...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer एक्सटेंशन</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>सेटिंग्स...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>गतिविधि विंडो</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>एक्सटेंशन(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windows Explorer एक्सटेंशन का डाउनलोड पेज नहीं खोला जा सका।</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windows Explorer एक्सटेंशन की सेटिंग्स नहीं खोली जा सकीं।</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windows Explorer एक्सटेंशन की गतिविधि विंडो नहीं खोली जा सकी।</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>फ़ाइल एक्सप्लोरर</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>चयनित फ़ोल्डर: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>संगतता समर्थन इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>%1 फ़ोल्डर का पता चला।</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>इस फ़ोल्डर के लिए प्रदाता-विशिष्ट संगतता मोड सक्षम करने हेतु अभी &quot;%1&quot; प्लगइन मोड इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>पहचान का स्रोत: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>%1 प्लगइन मोड इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>संगतता समर्थन इंस्टॉल हो गया</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot; इंस्टॉल हो गया। ऐप अब पहचाने गए क्लाउड फ़ोल्डरों के लिए संगतता मोड में बदल जाएगा।</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>इंस्टॉल विफल रहा</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>संगतता समर्थन इंस्टॉल नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>नेटिव प्लगइन समर्थन उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>एक %1 फ़ोल्डर का पता चला है, लेकिन &quot;%2&quot; प्लगइन मोड इस बिल्ड में उपलब्ध नहीं है। ऐप स्थानीय फ़ाइल सिस्टम मोड में जारी रहेगा।</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>एक %1 फ़ोल्डर का पता चला है। प्लगइन के माध्यम से नेटिव मोड में इस पर छँटाई अभी समर्थित नहीं है। ऐप स्थानीय फ़ाइल सिस्टम मोड में जारी रहेगा।</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>एक समर्थित क्लाउड फ़ोल्डर का पता चला। ऐप %1 संगतता मोड में बदल गया।</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>%1 का उपयोग करके एक समर्थित क्लाउड फ़ोल्डर का पता चला। ऐप %2 संगतता मोड में बदल गया।</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>संगतता मोड सक्रिय</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2327,7 +2435,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">बंद करें</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -3223,15 +3331,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">श्रेणी</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">उपश्रेणी</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">स्थिति</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3303,7 +3411,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">पिछला रन पूर्ववत करें</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>

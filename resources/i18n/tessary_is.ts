@@ -1894,6 +1894,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>Afturkalla síðustu keyrslu</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Athuga dýpt markmöppunnar...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Setja upp eða gera við Windows Explorer-viðaukann...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Setja upp Windows Explorer-viðaukann...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer-viðauki</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Stillingar...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Virknigluggi</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Við&amp;aukar</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Ekki tókst að opna niðurhalssíðu Windows Explorer-viðaukans.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Ekki tókst að opna stillingar Windows Explorer-viðaukans.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Ekki tókst að opna virknigluggann fyrir Windows Explorer-viðaukann.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Skráavafri</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Valin mappa: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Setja upp samhæfnistuðning</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>%1-mappa fannst.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Settu upp viðbótarhaminn „%1“ núna til að virkja samhæfnisham sem er sérstakur fyrir þjónustuveituna fyrir þessa möppu.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Uppruni greiningar: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Setja upp viðbótarhaminn %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Samhæfnistuðningur uppsettur</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>„%1“ var sett upp. Forritið skiptir nú yfir í samhæfnisham fyrir skýjamöppur sem finnast.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Uppsetning mistókst</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Ekki tókst að setja upp samhæfnistuðning.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Innbyggður viðbótastuðningur ekki tiltækur</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>%1-mappa fannst, en viðbótarhamurinn „%2“ er ekki tiltækur í þessari útgáfu. Forritið heldur áfram í ham staðbundins skráakerfis.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>%1-mappa fannst. Flokkun í henni er ekki studd eins og er í innbyggðum ham í gegnum viðbót. Forritið heldur áfram í ham staðbundins skráakerfis.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Studd skýjamappa fannst. Forritið skipti yfir í %1-samhæfnisham.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Studd skýjamappa fannst með %1. Forritið skipti yfir í %2-samhæfnisham.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Samhæfnihamur virkur</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1894,6 +1894,114 @@ File del piano: %1</translation>
         <source>Undo last run</source>
         <translation>Annulla l&apos;ultima esecuzione</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Verifica della profondità della cartella di destinazione...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Installa o ripara l&apos;estensione di Esplora risorse di Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Installa l&apos;estensione di Esplora risorse di Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Estensione di Esplora risorse di Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Finestra delle attività</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Estensioni</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Impossibile aprire la pagina di download dell&apos;estensione di Esplora risorse di Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Impossibile aprire le impostazioni dell&apos;estensione di Esplora risorse di Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Impossibile aprire la finestra delle attività dell&apos;estensione di Esplora risorse di Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Esplora file</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Cartella selezionata: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Installa il supporto di compatibilità</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Rilevata una cartella %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installa ora la modalità plugin «%1» per attivare la modalità di compatibilità specifica del provider per questa cartella.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Origine del rilevamento: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Installa la modalità plugin %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Supporto di compatibilità installato</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» installato. L&apos;app passerà ora alla modalità di compatibilità per le cartelle cloud rilevate.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Impossibile installare il supporto di compatibilità.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Supporto nativo tramite plugin non disponibile</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>È stata rilevata una cartella %1, ma la modalità plugin «%2» non è disponibile in questa build. L&apos;app continuerà in modalità file system locale.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>È stata rilevata una cartella %1. L&apos;ordinamento su di essa non è attualmente supportato in modalità nativa tramite plugin. L&apos;app continuerà in modalità file system locale.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Rilevata una cartella cloud supportata. L&apos;app è passata alla modalità di compatibilità %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Rilevata una cartella cloud supportata tramite %1. L&apos;app è passata alla modalità di compatibilità %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Modalità di compatibilità attiva</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">상태</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">닫기</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">카테고리</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">하위 카테고리</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">상태</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">설명</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">설명</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">닫기</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">상태</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1867,6 +1867,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>마지막 실행 실행 취소</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>대상 폴더 깊이 확인 중...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows 탐색기 확장 설치 또는 복구...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows 탐색기 확장 설치...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows 탐색기 확장</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>설정...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>활동 창</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>확장(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windows 탐색기 확장 다운로드 페이지를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windows 탐색기 확장 설정을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windows 탐색기 확장 활동 창을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>파일 탐색기</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>선택한 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>호환성 지원 설치</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>%1 폴더가 감지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>이 폴더에 대해 공급자별 호환 모드를 사용하려면 지금 &quot;%1&quot; 플러그인 모드를 설치하세요.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>감지 출처: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>%1 플러그인 모드 설치</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>호환성 지원 설치됨</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot;을(를) 설치했습니다. 이제 앱이 감지된 클라우드 폴더에 대해 호환 모드로 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>설치 실패</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>호환성 지원을 설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>네이티브 플러그인 지원을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>%1 폴더가 감지되었지만 이 빌드에서는 &quot;%2&quot; 플러그인 모드를 사용할 수 없습니다. 앱은 로컬 파일 시스템 모드로 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>%1 폴더가 감지되었습니다. 현재 플러그인을 통한 네이티브 모드에서는 이 폴더의 정리를 지원하지 않습니다. 앱은 로컬 파일 시스템 모드로 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>지원되는 클라우드 폴더가 감지되었습니다. 앱이 %1 호환 모드로 전환되었습니다.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>%1을(를) 사용하는 지원되는 클라우드 폴더가 감지되었습니다. 앱이 %2 호환 모드로 전환되었습니다.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>호환 모드 활성화됨</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2327,7 +2435,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">닫기</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -3223,15 +3331,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">카테고리</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">하위 카테고리</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">상태</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3303,7 +3411,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">마지막 실행 실행 취소</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>

@@ -1894,6 +1894,114 @@ Planfil: %1</translation>
         <source>Undo last run</source>
         <translation>Angre siste kjøring</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Sjekker dybden på målmappen...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Installer eller reparer Windows Explorer-utvidelsen...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Installer Windows Explorer-utvidelsen...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer-utvidelse</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Innstillinger...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Aktivitetsvindu</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Utvi&amp;delser</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Kunne ikke åpne nedlastingssiden for Windows Explorer-utvidelsen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Kunne ikke åpne innstillingene for Windows Explorer-utvidelsen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Kunne ikke åpne aktivitetsvinduet for Windows Explorer-utvidelsen.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Filutforsker</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Valgt mappe: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Installer kompatibilitetsstøtte</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Oppdaget en %1-mappe.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installer programtilleggsmodusen «%1» nå for å slå på leverandørspesifikk kompatibilitetsmodus for denne mappen.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Kilde for oppdagelsen: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Installer programtilleggsmodusen %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Kompatibilitetsstøtte installert</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» er installert. Appen bytter nå til kompatibilitetsmodus for oppdagede skymapper.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installasjonen mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Kunne ikke installere kompatibilitetsstøtten.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Innebygd støtte for programtillegg er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>En %1-mappe er oppdaget, men programtilleggsmodusen «%2» er ikke tilgjengelig i denne versjonen. Appen fortsetter i modus for lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>En %1-mappe er oppdaget. Sortering i den støttes foreløpig ikke i innebygd modus via et programtillegg. Appen fortsetter i modus for lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Oppdaget en støttet skymappe. Appen byttet til kompatibilitetsmodusen %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Oppdaget en støttet skymappe via %1. Appen byttet til kompatibilitetsmodusen %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Kompatibilitetsmodus aktiv</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1894,6 +1894,114 @@ Planbestand: %1</translation>
         <source>Undo last run</source>
         <translation>Laatste run ongedaan maken</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Diepte van de doelmap controleren...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows Verkenner-extensie installeren of herstellen...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows Verkenner-extensie installeren...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Verkenner-extensie</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Instellingen...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Activiteitenvenster</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;xtensies</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Kan de downloadpagina van de Windows Verkenner-extensie niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Kan de instellingen van de Windows Verkenner-extensie niet openen.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Kan het activiteitenvenster van de Windows Verkenner-extensie niet openen.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Bestandsverkenner</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Map geselecteerd: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Compatibiliteitsondersteuning installeren</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Een %1-map gedetecteerd.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installeer nu de plug-inmodus “%1” om de providerspecifieke compatibiliteitsmodus voor deze map in te schakelen.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Detectiebron: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>De plug-inmodus %1 installeren</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Compatibiliteitsondersteuning geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>“%1” geïnstalleerd. De app schakelt nu over naar de compatibiliteitsmodus voor gedetecteerde cloudmappen.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installatie mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Kan de compatibiliteitsondersteuning niet installeren.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Systeemeigen plug-inondersteuning niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Er is een %1-map gedetecteerd, maar de plug-inmodus “%2” is niet beschikbaar in deze build. De app gaat verder in de modus voor het lokale bestandssysteem.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Er is een %1-map gedetecteerd. Sorteren hierin wordt momenteel niet ondersteund in de systeemeigen modus via een plug-in. De app gaat verder in de modus voor het lokale bestandssysteem.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Ondersteunde cloudmap gedetecteerd. De app is overgeschakeld naar de compatibiliteitsmodus van %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Ondersteunde cloudmap gedetecteerd via %1. De app is overgeschakeld naar de compatibiliteitsmodus van %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Compatibiliteitsmodus actief</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

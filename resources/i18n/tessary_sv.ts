@@ -1894,6 +1894,114 @@ Planfil: %1</translation>
         <source>Undo last run</source>
         <translation>Ångra senaste körningen</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Kontrollerar målmappens djup...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Installera eller reparera Windows Explorer-tillägget...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Installera Windows Explorer-tillägget...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Explorer-tillägg</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Aktivitetsfönster</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Ut&amp;ökningar</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Det gick inte att öppna nedladdningssidan för Windows Explorer-tillägget.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Det gick inte att öppna inställningarna för Windows Explorer-tillägget.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Det gick inte att öppna aktivitetsfönstret för Windows Explorer-tillägget.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Filutforskare</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Vald mapp: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Installera kompatibilitetsstöd</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>En %1-mapp upptäcktes.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installera tilläggsläget ”%1” nu för att aktivera leverantörsspecifikt kompatibilitetsläge för den här mappen.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Upptäcktskälla: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Installera tilläggsläget %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Kompatibilitetsstöd installerat</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>”%1” har installerats. Appen växlar nu till kompatibilitetsläge för upptäckta molnmappar.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installationen misslyckades</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Det gick inte att installera kompatibilitetsstödet.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Inbyggt tilläggsstöd är inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>En %1-mapp har upptäckts, men tilläggsläget ”%2” är inte tillgängligt i den här versionen. Appen fortsätter i läget för lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>En %1-mapp har upptäckts. Sortering i den stöds för närvarande inte i inbyggt läge via ett tillägg. Appen fortsätter i läget för lokalt filsystem.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>En molnmapp som stöds upptäcktes. Appen har växlat till kompatibilitetsläget %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>En molnmapp som stöds upptäcktes via %1. Appen har växlat till kompatibilitetsläget %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Kompatibilitetsläge aktivt</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

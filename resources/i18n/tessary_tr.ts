@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Durum</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kapat</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategori</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alt kategori</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Durum</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Açıklama</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Açıklama</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kapat</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Durum</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1867,6 +1867,114 @@ Plan dosyası: %1</translation>
         <source>Undo last run</source>
         <translation>Son çalıştırmayı geri al</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Hedef klasör derinliği denetleniyor...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows Gezgini Uzantısını Yükle veya Onar...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows Gezgini Uzantısını Yükle...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows Gezgini Uzantısı</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ayarlar...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Etkinlik Penceresi</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>&amp;Uzantılar</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windows Gezgini Uzantısı indirme sayfası açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windows Gezgini Uzantısı ayarları açılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windows Gezgini Uzantısı etkinlik penceresi açılamadı.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Dosya Gezgini</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Seçilen klasör: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Uyumluluk Desteğini Yükle</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Bir %1 klasörü algılandı.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Bu klasör için sağlayıcıya özgü uyumluluk modunu etkinleştirmek üzere &quot;%1&quot; eklenti modunu şimdi yükleyin.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Algılama kaynağı: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>%1 eklenti modunu yükle</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Uyumluluk Desteği Yüklendi</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot; yüklendi. Uygulama şimdi algılanan bulut klasörleri için uyumluluk moduna geçecek.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Yükleme başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Uyumluluk desteği yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Yerleşik Eklenti Desteği Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Bir %1 klasörü algılandı, ancak &quot;%2&quot; eklenti modu bu derlemede kullanılamıyor. Uygulama yerel dosya sistemi modunda devam edecek.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Bir %1 klasörü algılandı. Bu klasörde sıralama şu anda bir eklenti aracılığıyla yerleşik modda desteklenmiyor. Uygulama yerel dosya sistemi modunda devam edecek.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Desteklenen bir bulut klasörü algılandı. Uygulama %1 uyumluluk moduna geçti.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>%1 kullanan desteklenen bir bulut klasörü algılandı. Uygulama %2 uyumluluk moduna geçti.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Uyumluluk Modu Etkin</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2327,7 +2435,7 @@ Plan dosyası: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kapat</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -3223,15 +3331,15 @@ Plan dosyası: %1</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kategori</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Alt kategori</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Durum</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3303,7 +3411,7 @@ Plan dosyası: %1</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Son çalıştırmayı geri al</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">状态</translation>
     </message>
     <message>
         <source>This computer</source>
@@ -407,7 +407,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -443,11 +443,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">类别</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">子类别</translation>
     </message>
     <message>
         <source>Target folder</source>
@@ -455,7 +455,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">状态</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -593,7 +593,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">描述</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -654,7 +654,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">描述</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -701,7 +701,7 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -1152,7 +1152,7 @@ Select a more specific destination folder or reorganize this branch.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">状态</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
@@ -1867,6 +1867,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>撤销上次运行</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>正在检查目标文件夹深度...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>安装或修复 Windows 资源管理器扩展...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>安装 Windows 资源管理器扩展...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows 资源管理器扩展</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>设置...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>活动窗口</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>扩展(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>无法打开 Windows 资源管理器扩展的下载页面。</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>无法打开 Windows 资源管理器扩展的设置。</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>无法打开 Windows 资源管理器扩展的活动窗口。</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>文件资源管理器</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>已选择文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>安装兼容性支持</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>检测到 %1 文件夹。</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>立即安装“%1”插件模式，为此文件夹启用特定于提供商的兼容模式。</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>检测来源：%1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>安装 %1 插件模式</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>兼容性支持已安装</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>已安装“%1”。应用现在将对检测到的云文件夹切换到兼容模式。</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>无法安装兼容性支持。</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>原生插件支持不可用</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>检测到 %1 文件夹，但此版本不提供“%2”插件模式。应用将继续以本地文件系统模式运行。</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>检测到 %1 文件夹。目前不支持通过插件在原生模式下对其进行整理。应用将继续以本地文件系统模式运行。</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>检测到受支持的云文件夹。应用已切换到 %1 兼容模式。</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>检测到使用 %1 的受支持云文件夹。应用已切换到 %2 兼容模式。</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>兼容模式已启用</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2327,7 +2435,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
@@ -3223,15 +3331,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">类别</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">子类别</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">状态</translation>
     </message>
     <message>
         <source>Directory</source>
@@ -3303,7 +3411,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">撤销上次运行</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>

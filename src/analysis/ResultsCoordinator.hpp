@@ -27,6 +27,7 @@ public:
     explicit ResultsCoordinator(IStorageProvider& provider);
 
     void set_storage_provider(IStorageProvider& provider);
+    IStorageProvider& storage_provider() const { return *provider_; }
 
     std::string cache_key(const std::string& text) const;
     // Passes whatever the provider throws.

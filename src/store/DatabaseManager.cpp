@@ -358,6 +358,12 @@ std::shared_ptr<const IStorageProvider> DatabaseManager::current_provider() cons
     return storage_provider;
 }
 
+std::shared_ptr<const IStorageProvider> DatabaseManager::storage_provider_in_use() const
+{
+    std::lock_guard<std::mutex> lock(provider_mutex);
+    return storage_provider;
+}
+
 void DatabaseManager::set_storage_provider(std::shared_ptr<const IStorageProvider> provider)
 {
     // Under the connection's mutex, so no statement of another thread sees

@@ -92,6 +92,7 @@ public:
     // calls a provider that a registry rebuild has freed. A null pointer goes
     // back to the default key (Unicode NFC).
     void set_storage_provider(std::shared_ptr<const IStorageProvider> provider);
+    std::shared_ptr<const IStorageProvider> storage_provider_in_use() const;
     std::string path_comparison_key(const std::string& path) const;
     // The rule behind "tsry_path_within": equal keys, or (recursive) the
     // path's key below the directory's key plus a separator.

@@ -20,7 +20,6 @@
 #include "ui/MainAppUiBuilder.hpp"
 #include "ui/MainWindowStateBinder.hpp"
 #include "ui/MenuMnemonicController.hpp"
-#include "ui/PluginsDialog.hpp"
 #include "ui/SortingRulesDialog.hpp"
 #include "ui/SuitabilityBenchmarkDialog.hpp"
 #include "ui/UiTranslator.hpp"
@@ -138,7 +137,8 @@ std::string MainApp::normalize_directory_path(std::string text)
     return normal;
 }
 
-MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir, QWidget* parent)
+MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir, QWidget* parent,
+                 MainAppServices services)
     : QMainWindow(parent),
       settings(settings),
       data_dir(prepare_data_dir(settings, std::move(data_dir))),
@@ -150,9 +150,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       whitelist_store(this->data_dir),
       folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
           this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
-      storage_plugins(std::make_shared<StoragePluginManager>(
-          this->data_dir, PluginPackageFetcher::DownloadFunction{},
-          PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
+      storage_plugins(services.storage_plugins
+                          ? std::move(services.storage_plugins)
+                          : std::make_shared<StoragePluginManager>(
+                                this->data_dir, PluginPackageFetcher::DownloadFunction{},
+                                PluginPublicKeyList::configured_storage_keys(settings.get_config_path()))),
       storage_plugin_loader(StoragePluginManager::manifest_directory_for_config_dir(this->data_dir),
                             storage_plugins->program_gate()),
       categorization_service(settings, database, core_logger, &learning_store),
@@ -441,7 +443,7 @@ void MainApp::rebuild_storage_provider_registry()
 {
     // The running analysis holds on to the provider in use: replacing it now
     // would change the ground under the worker. The rebuild waits for the end.
-    if (analysis_in_progress) {
+    if (storage_switch_held_back()) {
         storage_registry_rebuild_pending = true;
         return;
     }
@@ -461,17 +463,6 @@ void MainApp::rebuild_storage_provider_registry()
     results_coordinator.set_storage_provider(*local);
     database.set_storage_provider(local);
     storage_provider = local;
-}
-
-void MainApp::show_plugins_dialog()
-{
-    {
-        PluginsDialog dialog(folder_structure_plugins, storage_plugins, this);
-        dialog.exec();
-    }
-    // Whatever changed in either tab takes effect at once.
-    update_folder_structure_plugin_status(folder_path_edit ? folder_path_edit->text() : QString());
-    rebuild_storage_provider_registry();
 }
 
 void MainApp::start_analysis_runtime_lock_polling()
@@ -543,7 +534,7 @@ void MainApp::update_analyze_button_state(bool running)
     }
     apply_accessibility_metadata();
     update_settings_action_states();
-    if (!running && storage_registry_rebuild_pending) rebuild_storage_provider_registry();
+    if (!running) finish_held_back_storage_rebuild();
 }
 
 void MainApp::refresh_analysis_runtime_lock_state()

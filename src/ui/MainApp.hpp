@@ -18,6 +18,7 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/ExplorerExtensionManager.hpp"
 #include "storage/StoragePluginLoader.hpp"
+#include "storage/StorageProviderDetection.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "store/DatabaseManager.hpp"
@@ -25,6 +26,8 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/MainAppProgressController.hpp"
+#include "ui/MainAppServices.hpp"
+#include "ui/StorageSupportResolution.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,9 +95,9 @@ class QTreeWidgetItem;
 class MainApp : public QMainWindow {
 public:
     // Throws std::runtime_error when data_dir cannot be created. An empty
-    // data_dir means the configuration folder.
+    // data_dir means the configuration folder; empty services are the real ones.
     MainApp(Settings& settings, bool development_mode, bool test_mode, std::string data_dir = {},
-            QWidget* parent = nullptr);
+            QWidget* parent = nullptr, MainAppServices services = {});
     ~MainApp() override;
 
     void run();
@@ -176,6 +179,8 @@ public:
     // Trims, expands a leading "~", folds dot segments and doubled
     // separators, and drops trailing separators below the root.
     static std::string normalize_directory_path(std::string text);
+    // The clean absolute form of an existing directory; empty otherwise.
+    static QString normalized_existing_directory_path(const QString& text);
 
     // Filled by the analysis, results and dialog features.
     void handle_analysis_finished();
@@ -184,8 +189,16 @@ public:
     void offer_backend_management(const BackendHardwareSupport& support);
     void maybe_show_whats_new_popup();
     void show_suitability_benchmark_dialog(bool from_menu);
-    void on_directory_selected(const QString& path, bool from_file_explorer);
+    void on_directory_selected(const QString& path, bool from_folder_view);
     void on_destination_directory_selected(const QString& path);
+    // Folder choice and storage providers. A switch asked for while a run
+    // works is held back until its outcome (see resolve_held_back_folder_choice).
+    void refresh_active_storage_provider(const std::string& path, bool prompt);
+    StorageSupportResolution resolve_storage_support(const StorageProviderDetection& detection) const;
+    // True only when a plugin was installed and the registry rebuilt.
+    bool maybe_install_storage_support(const StorageProviderDetection& detection, const std::string& path);
+    void maybe_warn_about_storage_detection(const StorageProviderDetection& detection, const std::string& path);
+    void maybe_notify_storage_provider_switch(const StorageProviderDetection& detection, const std::string& path);
     void connect_folder_contents_signals();
     void refresh_windows_explorer_extension_actions();
     void open_windows_explorer_extension_install_page();
@@ -193,6 +206,7 @@ public:
     void open_windows_explorer_extension_activity_window();
     void show_folder_structure_initializer_dialog();
     void initialize_destination_depth_validation();
+    void poll_destination_depth_validation();
     void update_destination_depth_status();
     bool destination_depth_blocks_analysis() const;
     void schedule_backend_status_probe();
@@ -256,6 +270,13 @@ public:
     void update_results_view_mode();
     void update_destination_folder_controls();
     void update_folder_contents(const QString& folder);
+    void sync_settings_to_ui();
+    void sync_ui_to_settings();
+    void restore_tree_settings();
+    void restore_sort_folder_state();
+    void restore_file_scan_options();
+    void restore_file_explorer_visibility();
+    void restore_development_preferences();
 
     // 1.
     Settings& settings;
@@ -337,6 +358,7 @@ public:
     QMenu* settings_menu = nullptr;
     QMenu* interface_language_menu = nullptr;
     QMenu* category_language_menu = nullptr;
+    QMenu* extensions_menu = nullptr;
     QMenu* explorer_extension_menu = nullptr;
     QMenu* plugins_menu = nullptr;
     QMenu* development_menu = nullptr;
@@ -427,12 +449,17 @@ public:
     // 29.
     std::thread analysis_thread;
     // 30. Destination depth check.
-    std::future<void> depth_validation_future;
+    std::future<FolderTreeCatalog::DepthValidationResult> depth_validation_future;
     std::shared_ptr<std::atomic<bool>> depth_validation_cancel;
     std::optional<FolderTreeCatalog::DepthValidationResult> depth_validation_result;
     std::string depth_validation_requested_root;
     std::string depth_validation_running_root;
     QPointer<QTimer> depth_validation_timer;
+    // How many checks were started; a burst of edits starts one.
+    std::uint64_t depth_validation_checks_started = 0;
+    // Replaceable for tests: runs on the check's task before every entry it
+    // looks at (a pause there stands in for a slow or very large tree).
+    std::function<void()> depth_validation_step;
     // 31.
     std::jthread backend_probe_thread;
     std::unique_ptr<BackendHardwareMonitor> backend_hardware_monitor;
@@ -514,6 +541,21 @@ private:
 
     // A rebuild asked for while a run uses the provider; done when it ends.
     bool storage_registry_rebuild_pending = false;
+    // The worker keys paths through the database and the results
+    // coordinator, which follow the provider in use: while a run works (and
+    // until its thread is joined) the provider must not change.
+    bool storage_switch_held_back() const;
+    // After the worker is joined: the held-back rebuild, followed by the
+    // silent choice of the analysed folder's provider, before any review.
+    void finish_held_back_storage_rebuild();
+    // After the outcome and any review dialog: the folder chosen during the
+    // run gets its provider, with the prompts when a folder view chose it.
+    void resolve_held_back_folder_choice();
+    struct HeldBackFolderChoice {
+        std::string path;
+        bool prompt = false;
+    };
+    std::optional<HeldBackFolderChoice> held_back_folder_choice;
     // Set by the worker as its last step, so a wait for it can end.
     std::atomic<bool> analysis_worker_finished{true};
 };

@@ -172,6 +172,7 @@ void MainApp::cancel_analysis()
     update_analyze_button_state(false);
     statusBar()->showMessage(tr_main("Analysis cancelled"), 4000);
     status_ready = false;
+    resolve_held_back_folder_choice();
 }
 
 bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
@@ -539,6 +540,7 @@ void MainApp::finish_outcome(bool failed)
 {
     update_analyze_button_state(false);
     join_analysis_thread();
+    finish_held_back_storage_rebuild();
     release_analysis_runtime_lock();
     if (failed) schedule_destination_depth_validation();
     close_progress_dialog();
@@ -550,11 +552,13 @@ void MainApp::handle_analysis_finished()
     finish_outcome(false);
     if (new_files_to_sort.empty()) {
         handle_no_files_to_sort();
+        resolve_held_back_folder_choice();
         return;
     }
     const std::vector<CategorizedFile> files = new_files_to_sort;
     populate_tree_view(files);
     show_results_dialog(files);
+    resolve_held_back_folder_choice();
 }
 
 void MainApp::handle_analysis_cancelled()
@@ -562,12 +566,14 @@ void MainApp::handle_analysis_cancelled()
     finish_outcome(false);
     statusBar()->showMessage(tr_main("Analysis cancelled"), 4000);
     status_ready = false;
+    resolve_held_back_folder_choice();
 }
 
 void MainApp::handle_analysis_failure(const std::string& message)
 {
     finish_outcome(true);
     show_error_dialog(message);
+    resolve_held_back_folder_choice();
 }
 
 void MainApp::handle_no_files_to_sort() { show_error_dialog(catalogue("There are no files or directories to categorize.")); }

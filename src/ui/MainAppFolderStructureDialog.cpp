@@ -73,4 +73,5 @@ void MainApp::on_destination_directory_selected(const QString& path)
     statusBar()->showMessage(tr_main("Destination selected: %1").arg(path), 3000);
     status_ready = false;
     maybe_suggest_johnny_decimal_plugin_for_current_folder_tree();
+    schedule_destination_depth_validation();
 }

@@ -25,6 +25,7 @@ private:
     void build_edit_menu(MainApp& window);
     void build_view_menu(MainApp& window);
     void build_settings_menu(MainApp& window);
+    void build_extensions_menu(MainApp& window);
     void build_plugins_menu(MainApp& window);
     void build_development_menu(MainApp& window);
     void build_test_menu(MainApp& window);

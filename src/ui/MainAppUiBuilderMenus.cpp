@@ -27,6 +27,7 @@ void MainAppUiBuilder::build_menus(MainApp& window)
     build_edit_menu(window);
     build_view_menu(window);
     build_settings_menu(window);
+    build_extensions_menu(window);
     build_plugins_menu(window);
     if (window.development_mode) build_development_menu(window);
     if (window.test_mode) build_test_menu(window);
@@ -191,6 +192,25 @@ void MainAppUiBuilder::build_settings_menu(MainApp& window)
     window.clear_cache_action =
         window.settings_menu->addAction(icon_for(window, "edit-clear", QStyle::SP_TrashIcon), QString());
     QObject::connect(window.clear_cache_action, &QAction::triggered, w, [w] { w->show_cache_cleanup_dialog(); });
+}
+
+// The file-manager extension's entries; the window shows those its platform
+// offers (none here) and names them itself.
+void MainAppUiBuilder::build_extensions_menu(MainApp& window)
+{
+    MainApp* w = &window;
+    window.extensions_menu = window.menuBar()->addMenu(QString());
+    window.explorer_extension_install_action = window.extensions_menu->addAction(QString());
+    QObject::connect(window.explorer_extension_install_action, &QAction::triggered, w,
+                     [w] { w->open_windows_explorer_extension_install_page(); });
+    window.explorer_extension_menu = window.extensions_menu->addMenu(QString());
+    window.explorer_extension_settings_action = window.explorer_extension_menu->addAction(QString());
+    QObject::connect(window.explorer_extension_settings_action, &QAction::triggered, w,
+                     [w] { w->open_windows_explorer_extension_settings(); });
+    window.explorer_extension_activity_action = window.explorer_extension_menu->addAction(QString());
+    QObject::connect(window.explorer_extension_activity_action, &QAction::triggered, w,
+                     [w] { w->open_windows_explorer_extension_activity_window(); });
+    window.refresh_windows_explorer_extension_actions();
 }
 
 void MainAppUiBuilder::build_plugins_menu(MainApp& window)

@@ -424,6 +424,8 @@ TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
             dialog->close_button->click();
         });
         driver.start();
+        // Into an existing tree Analyze waits for the destination's depth check.
+        ASSERT_TRUE(wait_for_depth_check());
         window_on_mode.on_analyze_clicked();
         ASSERT_TRUE(wait_for([&] { return applied && !window_on_mode.analysis_thread.joinable(); }, 20s));
         driver.stop();

@@ -44,7 +44,7 @@ QStringList menu_titles(MainApp& window)
 {
     QStringList titles;
     for (QAction* action : window.menuBar()->actions()) {
-        if (action->menu() != nullptr) titles << action->menu()->title();
+        if (action->menu() != nullptr && action->isVisible()) titles << action->menu()->title();
     }
     return titles;
 }
@@ -77,6 +77,9 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
     EXPECT_FALSE(w.whitelist_selector->isEnabled());
     EXPECT_GE(w.whitelist_selector->minimumWidth(),
               w.whitelist_selector->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))) + 5);
+    // A fresh profile sorts into the existing tree: the home folder is
+    // checked first, then the label goes.
+    ASSERT_TRUE(wait_for_depth_check());
     EXPECT_FALSE(w.destination_depth_status_label->isVisibleTo(&w));
     EXPECT_FALSE(w.folder_structure_plugin_status_label->isVisibleTo(&w));
     EXPECT_EQ(w.results_stack->currentIndex(), w.categorized_results_page);
@@ -304,6 +307,7 @@ TEST_F(MainAppTest, AnotherHolderOfTheAnalysisLockDisablesAnalyzeUntilItLetsGo)
 {
     CapturedLog ui_log("ui_logger");
     MainApp& w = open();
+    ASSERT_TRUE(wait_for_depth_check());
     ASSERT_TRUE(w.analyze_button->isEnabled());
     LockHolder holder(data_dir / "runtime");
     const std::string locked = holder.read_line();
@@ -339,6 +343,7 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     MainApp& w = open();
     w.runtime_lock_poll_timer->stop(); // the poll has not seen it yet
     w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    ASSERT_TRUE(wait_for_depth_check());
     ASSERT_TRUE(w.analyze_button->isEnabled());
 
     LockHolder holder(data_dir / "runtime");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IsolatedTest.hpp"
+#include "WaitFor.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "ui/MainApp.hpp"
@@ -63,14 +64,27 @@ protected:
     {
         if (window) window->shutdown();
         window.reset();
-        window = std::make_unique<MainApp>(*settings, development, test, Utils::path_to_utf8(data_dir));
+        window = std::make_unique<MainApp>(*settings, development, test, Utils::path_to_utf8(data_dir), nullptr,
+                                           services);
         return *window;
+    }
+
+    // Until the destination depth check (pending after every change of the
+    // destination while sorting into an existing tree) has its outcome.
+    bool wait_for_depth_check()
+    {
+        return wait_for([this] {
+            return window && !window->depth_validation_future.valid() &&
+                   (window->depth_validation_result || window->depth_validation_requested_root.empty());
+        });
     }
 
     std::filesystem::path config_path() const { return Utils::utf8_to_path(settings->get_config_path()); }
 
     std::unique_ptr<Settings> settings;
     std::filesystem::path data_dir;
+    // What open() builds the window with; empty members are the real services.
+    MainAppServices services;
     std::unique_ptr<MainApp> window;
 };
 

@@ -35,6 +35,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QDialogButtonBox>
+#include <QTreeView>
+#include <QStatusBar>
+#include <QStackedWidget>
+#include <QFileSystemModel>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +155,17 @@ struct WindowFixture {
         window = std::make_unique<MainApp>(*settings, true, true);
         window->show();
         settle();
+        // The File Explorer's tree loads in the background and rows arriving
+        // above the folder move it: centre it again once its parent is there.
+        if (window->file_explorer_model && window->folder_path_edit) {
+            const QString folder = window->folder_path_edit->text();
+            const QModelIndex parent = window->file_explorer_model->index(folder).parent();
+            test::wait_for([&] { return window->file_explorer_model->rowCount(parent) > 0; },
+                           std::chrono::milliseconds(2000));
+            settle();
+            window->focus_file_explorer_on_path(folder);
+            settle();
+        }
     }
     ~WindowFixture()
     {
@@ -823,8 +839,53 @@ QImage main_window_results()
         files.push_back(file);
     }
     fixture.window->populate_tree_view(files);
+    // The results page is the one shown while the File Explorer is hidden.
+    fixture.window->file_explorer_action->setChecked(false);
     settle();
     return fixture.window->grab().toImage();
+}
+
+// A fixed folder outside the read-only home, so the pictures show the same
+// path on every run.
+fs::path scene_folder(const std::string& relative)
+{
+    const fs::path path = Utils::utf8_to_path(QDir::tempPath().toStdString()) / "tessary-screenshots-folders" / relative;
+    fs::create_directories(path);
+    return path;
+}
+
+QImage main_window_too_deep()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    const fs::path archive = scene_folder("Archive");
+    fs::create_directories(archive / "Projects/2024/Clients/Acme/Contracts/Drafts/Old/Scans/Originals");
+    window.sorting_mode_combo->setCurrentIndex(window.sorting_mode_combo->findData(1));
+    window.update_settings_action_states();
+    window.on_destination_directory_selected(QString::fromStdString(Utils::path_to_utf8(archive)));
+    test::wait_for([&] { return window.depth_validation_result.has_value(); });
+    window.statusBar()->clearMessage();
+    settle();
+    if (window.analyze_button->isEnabled()) throw std::runtime_error("the too-deep destination did not block");
+    return window.grab().toImage();
+}
+
+QImage install_compatibility_support()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    const QString dropbox = QString::fromStdString(Utils::path_to_utf8(scene_folder("Dropbox/Papers")));
+    return grab_dialog([&] { window.folder_contents_view->setCurrentIndex(window.folder_contents_model->index(dropbox)); });
+}
+
+QImage main_window_file_explorer()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    if (!window.file_explorer_dock->isVisible() || window.results_stack->currentIndex() != window.folder_contents_page) {
+        throw std::runtime_error("the File Explorer is not shown with the folder contents");
+    }
+    return window.grab().toImage();
 }
 
 QImage folder_structure_starter()
@@ -1052,6 +1113,9 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
+        {QStringLiteral("main-window-mode1-too-deep"), [] { return main_window_too_deep(); }},
+        {QStringLiteral("install-compatibility-support"), [] { return install_compatibility_support(); }},
+        {QStringLiteral("main-window-file-explorer"), [] { return main_window_file_explorer(); }},
         {QStringLiteral("plugins_folder_structure_installed"),
          [] { return plugins_window(0, "johnny_decimal_support"); }},
         {QStringLiteral("plugins_folder_structure_available"),

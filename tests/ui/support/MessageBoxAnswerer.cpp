@@ -25,6 +25,7 @@ void MessageBoxAnswerer::answer()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}, {}, {}};
+    record.detailed = box->detailedText();
     if (box->defaultButton() != nullptr) record.default_button = plain(box->defaultButton()->text());
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         record.informative_format = label->textFormat();

@@ -19,6 +19,7 @@ struct SeenBox {
     QStringList buttons; // texts without "&"
     QString default_button; // without "&"; empty when none
     Qt::TextFormat informative_format = Qt::AutoText;
+    QString detailed;
 };
 
 // Answers the modal message boxes that open while it lives, in order, by
