@@ -1894,6 +1894,114 @@ Suunnitelmatiedosto: %1</translation>
         <source>Undo last run</source>
         <translation>Kumoa viimeisin ajo</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Tarkistetaan kohdekansion syvyyttä...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Asenna tai korjaa Windowsin Resurssienhallinnan laajennus...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Asenna Windowsin Resurssienhallinnan laajennus...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windowsin Resurssienhallinnan laajennus</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Asetukset...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Toimintaikkuna</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Li&amp;säosat</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Windowsin Resurssienhallinnan laajennuksen lataussivua ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Windowsin Resurssienhallinnan laajennuksen asetuksia ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Windowsin Resurssienhallinnan laajennuksen toimintaikkunaa ei voitu avata.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Tiedostonhallinta</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Kansio valittu: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Asenna yhteensopivuustuki</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Havaittiin %1-kansio.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Asenna laajennustila &quot;%1&quot; nyt ottaaksesi käyttöön palveluntarjoajakohtaisen yhteensopivuustilan tälle kansiolle.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Havainnon lähde: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Asenna laajennustila %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Yhteensopivuustuki asennettu</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot; asennettu. Sovellus siirtyy nyt yhteensopivuustilaan havaituissa pilvikansioissa.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Asennus epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Yhteensopivuustuen asennus epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Alkuperäinen laajennustuki ei käytettävissä</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Havaittiin %1-kansio, mutta laajennustila &quot;%2&quot; ei ole käytettävissä tässä koontiversiossa. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Havaittiin %1-kansio. Sen lajittelua ei tällä hetkellä tueta alkuperäisessä tilassa laajennuksen kautta. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Havaittiin tuettu pilvikansio. Sovellus siirtyi yhteensopivuustilaan %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Havaittiin tuettu pilvikansio (%1). Sovellus siirtyi yhteensopivuustilaan %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Yhteensopivuustila käytössä</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
