@@ -1894,6 +1894,114 @@ Plik planu: %1</translation>
         <source>Undo last run</source>
         <translation>Cofnij ostatni przebieg</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Sprawdzanie głębokości folderu docelowego...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Zainstaluj lub napraw rozszerzenie Eksploratora Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Zainstaluj rozszerzenie Eksploratora Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Rozszerzenie Eksploratora Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Okno aktywności</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Ro&amp;zszerzenia</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Nie udało się otworzyć strony pobierania rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Nie udało się otworzyć ustawień rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Nie udało się otworzyć okna aktywności rozszerzenia Eksploratora Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Eksplorator plików</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Wybrano folder: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Zainstaluj obsługę zgodności</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Wykryto folder %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Zainstaluj teraz tryb wtyczki &quot;%1&quot;, aby włączyć dla tego folderu tryb zgodności właściwy dla dostawcy.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Źródło wykrycia: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Zainstaluj tryb wtyczki %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Zainstalowano obsługę zgodności</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>Zainstalowano &quot;%1&quot;. Aplikacja przełączy się teraz w tryb zgodności dla wykrytych folderów w chmurze.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Instalacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Nie udało się zainstalować obsługi zgodności.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Natywna obsługa przez wtyczkę niedostępna</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Wykryto folder %1, ale tryb wtyczki &quot;%2&quot; nie jest dostępny w tej kompilacji. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Wykryto folder %1. Sortowanie w nim nie jest obecnie obsługiwane w trybie natywnym przez wtyczkę. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Wykryto obsługiwany folder w chmurze. Aplikacja przełączyła się w tryb zgodności %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Wykryto obsługiwany folder w chmurze (%1). Aplikacja przełączyła się w tryb zgodności %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Tryb zgodności aktywny</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
