@@ -1894,6 +1894,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>Отменить последний запуск</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Проверка глубины папки назначения...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Установить или восстановить расширение Проводника Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Установить расширение Проводника Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Расширение Проводника Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Окно активности</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Р&amp;асширения</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Не удалось открыть страницу загрузки расширения Проводника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Не удалось открыть настройки расширения Проводника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Не удалось открыть окно активности расширения Проводника Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Проводник</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Выбрана папка: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Установить поддержку совместимости</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Обнаружена папка %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Установите режим плагина «%1» сейчас, чтобы включить для этой папки режим совместимости с поставщиком.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Источник обнаружения: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Установить режим плагина %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Поддержка совместимости установлена</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» установлен. Теперь приложение переключится в режим совместимости для обнаруженных облачных папок.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Не удалось установить</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Не удалось установить поддержку совместимости.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Встроенная поддержка плагина недоступна</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Обнаружена папка %1, но режим плагина «%2» недоступен в этой сборке. Приложение продолжит работу в режиме локальной файловой системы.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Обнаружена папка %1. Сортировка в ней сейчас не поддерживается во встроенном режиме через плагин. Приложение продолжит работу в режиме локальной файловой системы.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Обнаружена поддерживаемая облачная папка. Приложение переключилось в режим совместимости %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Обнаружена поддерживаемая облачная папка (%1). Приложение переключилось в режим совместимости %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Режим совместимости включён</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
