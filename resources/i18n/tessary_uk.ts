@@ -1894,6 +1894,114 @@ Plan file: %1</source>
         <source>Undo last run</source>
         <translation>Скасувати останній запуск</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Перевірка глибини теки призначення...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Встановити або відновити розширення Провідника Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Встановити розширення Провідника Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Розширення Провідника Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Налаштування...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Вікно активності</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>Ро&amp;зширення</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Не вдалося відкрити сторінку завантаження розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Не вдалося відкрити налаштування розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Не вдалося відкрити вікно активності розширення Провідника Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Провідник</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Вибрано теку: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Встановити підтримку сумісності</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Виявлено теку %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Встановіть режим плагіна «%1» зараз, щоб увімкнути для цієї теки режим сумісності з постачальником.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Джерело виявлення: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Встановити режим плагіна %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Підтримку сумісності встановлено</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>«%1» встановлено. Тепер застосунок перейде в режим сумісності для виявлених хмарних тек.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Не вдалося встановити</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Не вдалося встановити підтримку сумісності.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Вбудована підтримка плагіна недоступна</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Виявлено теку %1, але режим плагіна «%2» недоступний у цій збірці. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Виявлено теку %1. Сортування в ній зараз не підтримується у вбудованому режимі через плагін. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Виявлено підтримувану хмарну теку. Застосунок перейшов у режим сумісності %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Виявлено підтримувану хмарну теку (%1). Застосунок перейшов у режим сумісності %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Режим сумісності активний</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
