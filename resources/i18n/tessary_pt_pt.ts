@@ -1894,6 +1894,114 @@ Ficheiro do plano: %1</translation>
         <source>Undo last run</source>
         <translation>Anular a última execução</translation>
     </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>A verificar a profundidade da pasta de destino...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Instalar ou reparar a extensão do Explorador do Windows...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Instalar a extensão do Explorador do Windows...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Extensão do Explorador do Windows</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Definições...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Janela de atividade</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;xtensões</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Não foi possível abrir a página de transferência da extensão do Explorador do Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Não foi possível abrir as definições da extensão do Explorador do Windows.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Não foi possível abrir a janela de atividade da extensão do Explorador do Windows.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Explorador de ficheiros</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Pasta selecionada: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Instalar suporte de compatibilidade</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Detetada uma pasta %1.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Instale agora o modo de plugin &quot;%1&quot; para ativar nesta pasta o modo de compatibilidade próprio do fornecedor.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Origem da deteção: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Instalar o modo de plugin %1</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Suporte de compatibilidade instalado</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>&quot;%1&quot; instalado. A aplicação vai agora mudar para o modo de compatibilidade nas pastas na nuvem detetadas.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Não foi possível instalar o suporte de compatibilidade.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Suporte nativo por plugin indisponível</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Foi detetada uma pasta %1, mas o modo de plugin &quot;%2&quot; não está disponível nesta compilação. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Foi detetada uma pasta %1. A organização nela não é atualmente suportada no modo nativo através de um plugin. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Foi detetada uma pasta na nuvem suportada. A aplicação mudou para o modo de compatibilidade %1.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Foi detetada uma pasta na nuvem suportada através de %1. A aplicação mudou para o modo de compatibilidade %2.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Modo de compatibilidade ativo</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
