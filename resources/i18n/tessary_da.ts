@@ -2002,6 +2002,158 @@ Planfil: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Kompatibilitetstilstand aktiv</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Indlæst backend: Brugerdefineret API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Indlæst backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Indlæst backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Indlæst backend: Fjern-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Kontrollerer lokal backend...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Indlæst GPU-backend: %1 med %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Indlæst CPU-backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Indlæst CPU-backend: CPU med %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Anvendt plugin: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Vejledning til mappestruktur er aktiv for destinationsmappen.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>destinationsmappen</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: deaktiveret</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: tilgængelig</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Denne mappe ligner et Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Det ser ud til, at %1 er et Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 er installeret, men deaktiveret. Aktivér det for at indlæse dets mappevejledning.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivér</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Foreslå ikke igen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kan tilføje særlige startmapper og vejledning til sortering.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installer %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Læs mere</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Ikke interesseret</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin installeret</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 er installeret. Kør analysen igen for at bruge den nye mappevejledning.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Plugin-pakken er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Plugin-pakken %1 er endnu ikke tilgængelig i plugin-kataloget.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Vil du åbne plugin-siden i stedet?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Åbn plugin-siden</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin aktiveret</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 er aktiveret. Kør analysen igen for at bruge mappevejledningen.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Aktivering mislykkedes</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Kunne ikke aktivere %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Anbefalet model til eksisterende mapper</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Ikke alle LLM&apos;er håndterer eksisterende mappestrukturer lige godt. Vi anbefaler Qwen3.5 4B for de bedste resultater, når der vælges destinationsmapper.
+
+Gemma 1.1 7B og LLM&apos;er, der bruges via et API, er også egnede muligheder.
+
+Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -1416,6 +1416,10 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <translation>Diese Datei ist auch das gewählte Textmodell; es steht danach nicht mehr zur Verfügung.</translation>
     </message>
     <message>
+        <source>Local backends are not installed.</source>
+        <translation>Lokale Backends sind nicht installiert.</translation>
+    </message>
+    <message>
         <source>API connections</source>
         <translation>API-Verbindungen</translation>
     </message>
@@ -1566,10 +1570,6 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Local LLMs</source>
         <translation>Lokale LLMs</translation>
-    </message>
-    <message>
-        <source>Local backends are not installed.</source>
-        <translation>Lokale Backends sind nicht installiert.</translation>
     </message>
     <message>
         <source>Model storage</source>
@@ -1729,6 +1729,266 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
         <translation>[WARN] Fortfahren ohne Bildanalyse abgelehnt. Die Analyse wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Geladenes Backend: Eigene API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Geladenes Backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Geladenes Backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Geladenes Backend: Remote-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Lokales Backend wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Geladenes GPU-Backend: %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Geladenes CPU-Backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Geladenes CPU-Backend: CPU mit %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Verwendetes Plugin: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Für den Zielordner ist eine Ordnerstruktur-Anleitung aktiv.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: deaktiviert</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: verfügbar</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Dieser Ordner sieht wie ein Johnny.Decimal-Archiv aus.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Der %1 sieht wie ein Johnny.Decimal-Archiv aus.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 ist installiert, aber deaktiviert. Aktivieren Sie es, um seine Ordneranleitung zu laden.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Nicht mehr vorschlagen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kann passende Startordner und eine Zuordnungsanleitung hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installieren</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Kein Interesse</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin installiert</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 ist installiert. Führen Sie die Analyse erneut aus, um die neue Ordneranleitung zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Plugin-Paket nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Das Plugin-Paket %1 ist im Plugin-Katalog noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Stattdessen die Plugin-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Plugin-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 ist aktiviert. Führen Sie die Analyse erneut aus, um die Ordneranleitung zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Aktivieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>%1 konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Empfohlenes Modell für vorhandene Ordner</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nicht alle LLMs kommen mit vorhandenen Ordnerstrukturen gleich gut zurecht. Für die besten Ergebnisse bei der Wahl von Zielordnern empfehlen wir Qwen3.5 4B.
+
+Gemma 1.1 7B und über eine API angebundene LLMs sind ebenfalls geeignet.
+
+Sie können mit Ihrem aktuellen Modell fortfahren oder es unter „LLM auswählen“ ändern.</translation>
+    </message>
+    <message>
+        <source>Checking destination folder depth...</source>
+        <translation>Tiefe des Zielordners wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Install or Repair Windows Explorer Extension...</source>
+        <translation>Windows-Explorer-Erweiterung installieren oder reparieren...</translation>
+    </message>
+    <message>
+        <source>Install Windows Explorer Extension...</source>
+        <translation>Windows-Explorer-Erweiterung installieren...</translation>
+    </message>
+    <message>
+        <source>Windows Explorer Extension</source>
+        <translation>Windows-Explorer-Erweiterung</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Activity Window</source>
+        <translation>Aktivitätsfenster</translation>
+    </message>
+    <message>
+        <source>E&amp;xtensions</source>
+        <translation>E&amp;rweiterungen</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension download page.</source>
+        <translation>Die Downloadseite der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension settings.</source>
+        <translation>Die Einstellungen der Windows-Explorer-Erweiterung konnten nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not open the Windows Explorer Extension activity window.</source>
+        <translation>Das Aktivitätsfenster der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File Explorer</source>
+        <translation>Datei-Explorer</translation>
+    </message>
+    <message>
+        <source>Folder selected: %1</source>
+        <translation>Ordner ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Install Compatibility Support</source>
+        <translation>Kompatibilitätsunterstützung installieren</translation>
+    </message>
+    <message>
+        <source>Detected a %1 folder.</source>
+        <translation>Ein %1-Ordner wurde erkannt.</translation>
+    </message>
+    <message>
+        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
+        <translation>Installieren Sie jetzt den Plugin-Modus „%1“, um für diesen Ordner den anbieterspezifischen Kompatibilitätsmodus zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Detection source: %1</source>
+        <translation>Erkennungsquelle: %1</translation>
+    </message>
+    <message>
+        <source>Install the %1 plugin mode</source>
+        <translation>Plugin-Modus %1 installieren</translation>
+    </message>
+    <message>
+        <source>Compatibility Support Installed</source>
+        <translation>Kompatibilitätsunterstützung installiert</translation>
+    </message>
+    <message>
+        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
+        <translation>„%1“ wurde installiert. Die App wechselt für erkannte Cloud-Ordner jetzt in den Kompatibilitätsmodus.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to install compatibility support.</source>
+        <translation>Die Kompatibilitätsunterstützung konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Native Plugin Support Unavailable</source>
+        <translation>Native Plugin-Unterstützung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
+        <translation>Ein %1-Ordner wurde erkannt, aber der Plugin-Modus „%2“ ist in diesem Build nicht verfügbar. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
+    </message>
+    <message>
+        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
+        <translation>Ein %1-Ordner wurde erkannt. Das Sortieren darin wird derzeit nicht im nativen Modus über ein Plugin unterstützt. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
+        <translation>Ein unterstützter Cloud-Ordner wurde erkannt. Die App ist in den %1-Kompatibilitätsmodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
+        <translation>Ein unterstützter Cloud-Ordner wurde über %1 erkannt. Die App ist in den %2-Kompatibilitätsmodus gewechselt.</translation>
+    </message>
+    <message>
+        <source>Compatibility Mode Active</source>
+        <translation>Kompatibilitätsmodus aktiv</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
@@ -1893,114 +2153,6 @@ Plandatei: %1</translation>
     <message>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Checking destination folder depth...</source>
-        <translation>Tiefe des Zielordners wird geprüft...</translation>
-    </message>
-    <message>
-        <source>Install or Repair Windows Explorer Extension...</source>
-        <translation>Windows-Explorer-Erweiterung installieren oder reparieren...</translation>
-    </message>
-    <message>
-        <source>Install Windows Explorer Extension...</source>
-        <translation>Windows-Explorer-Erweiterung installieren...</translation>
-    </message>
-    <message>
-        <source>Windows Explorer Extension</source>
-        <translation>Windows-Explorer-Erweiterung</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Activity Window</source>
-        <translation>Aktivitätsfenster</translation>
-    </message>
-    <message>
-        <source>E&amp;xtensions</source>
-        <translation>E&amp;rweiterungen</translation>
-    </message>
-    <message>
-        <source>Could not open the Windows Explorer Extension download page.</source>
-        <translation>Die Downloadseite der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Could not open the Windows Explorer Extension settings.</source>
-        <translation>Die Einstellungen der Windows-Explorer-Erweiterung konnten nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Could not open the Windows Explorer Extension activity window.</source>
-        <translation>Das Aktivitätsfenster der Windows-Explorer-Erweiterung konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>File Explorer</source>
-        <translation>Datei-Explorer</translation>
-    </message>
-    <message>
-        <source>Folder selected: %1</source>
-        <translation>Ordner ausgewählt: %1</translation>
-    </message>
-    <message>
-        <source>Install Compatibility Support</source>
-        <translation>Kompatibilitätsunterstützung installieren</translation>
-    </message>
-    <message>
-        <source>Detected a %1 folder.</source>
-        <translation>Ein %1-Ordner wurde erkannt.</translation>
-    </message>
-    <message>
-        <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Installieren Sie jetzt den Plugin-Modus „%1“, um für diesen Ordner den anbieterspezifischen Kompatibilitätsmodus zu aktivieren.</translation>
-    </message>
-    <message>
-        <source>Detection source: %1</source>
-        <translation>Erkennungsquelle: %1</translation>
-    </message>
-    <message>
-        <source>Install the %1 plugin mode</source>
-        <translation>Plugin-Modus %1 installieren</translation>
-    </message>
-    <message>
-        <source>Compatibility Support Installed</source>
-        <translation>Kompatibilitätsunterstützung installiert</translation>
-    </message>
-    <message>
-        <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
-        <translation>„%1“ wurde installiert. Die App wechselt für erkannte Cloud-Ordner jetzt in den Kompatibilitätsmodus.</translation>
-    </message>
-    <message>
-        <source>Install failed</source>
-        <translation>Installation fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Failed to install compatibility support.</source>
-        <translation>Die Kompatibilitätsunterstützung konnte nicht installiert werden.</translation>
-    </message>
-    <message>
-        <source>Native Plugin Support Unavailable</source>
-        <translation>Native Plugin-Unterstützung nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
-        <translation>Ein %1-Ordner wurde erkannt, aber der Plugin-Modus „%2“ ist in diesem Build nicht verfügbar. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
-    </message>
-    <message>
-        <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
-        <translation>Ein %1-Ordner wurde erkannt. Das Sortieren darin wird derzeit nicht im nativen Modus über ein Plugin unterstützt. Die App arbeitet im lokalen Dateisystemmodus weiter.</translation>
-    </message>
-    <message>
-        <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
-        <translation>Ein unterstützter Cloud-Ordner wurde erkannt. Die App ist in den %1-Kompatibilitätsmodus gewechselt.</translation>
-    </message>
-    <message>
-        <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
-        <translation>Ein unterstützter Cloud-Ordner wurde über %1 erkannt. Die App ist in den %2-Kompatibilitätsmodus gewechselt.</translation>
-    </message>
-    <message>
-        <source>Compatibility Mode Active</source>
-        <translation>Kompatibilitätsmodus aktiv</translation>
     </message>
 </context>
 <context>
@@ -3290,7 +3442,7 @@ Plandatei: %1</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation>Fi&amp;nnisch</translation>
+        <translation>&amp;Finnisch</translation>
     </message>
     <message>
         <source>&amp;Danish</source>

@@ -2002,6 +2002,158 @@ Archivo de plan: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Modo de compatibilidad activo</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Motor cargado: API personalizada</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Motor cargado: API de Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Motor cargado: API de OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Motor cargado: API remota</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Comprobando el motor local...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Motor de GPU cargado: %1 con %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Motor de CPU cargado: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Motor de CPU cargado: CPU con %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Complemento utilizado: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>La guía de estructura de carpetas está activa para la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>carpeta de destino</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: desactivado</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: disponible</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Esta carpeta parece un archivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>La %1 parece un archivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 está instalado pero desactivado. Actívelo para cargar su guía de carpetas.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>No sugerir</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 puede añadir carpetas iniciales específicas y una guía de clasificación.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Instalar %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>No me interesa</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Complemento instalado</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 está instalado. Vuelva a ejecutar el análisis para usar la nueva guía de carpetas.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Paquete del complemento no disponible</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>El paquete del complemento %1 aún no está disponible en el catálogo de complementos.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>¿Abrir la página del complemento en su lugar?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Abrir página del complemento</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Complemento activado</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 está activado. Vuelva a ejecutar el análisis para usar la guía de carpetas.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Error al activar</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>No se pudo activar %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Modelo recomendado para carpetas existentes</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>No todos los LLM manejan igual de bien las estructuras de carpetas existentes. Recomendamos Qwen3.5 4B para obtener los mejores resultados al elegir carpetas de destino.
+
+Gemma 1.1 7B y los LLM a los que se accede mediante una API también son opciones adecuadas.
+
+Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

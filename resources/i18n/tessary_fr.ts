@@ -2002,6 +2002,158 @@ Fichier de plan : %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Mode de compatibilité actif</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Moteur chargé : API personnalisée</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Moteur chargé : API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Moteur chargé : API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Moteur chargé : API distante</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Vérification du moteur local...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Moteur GPU chargé : %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Moteur CPU chargé : CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Moteur CPU chargé : CPU avec %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Extension utilisée : %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Un guide de structure de dossiers est actif pour le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>dossier de destination</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1 : désactivé</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1 : disponible</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Ce dossier ressemble à une archive Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Le %1 ressemble à une archive Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 est installée mais désactivée. Activez-la pour charger son guide de dossiers.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Ne plus suggérer</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 peut ajouter des dossiers de départ dédiés et un guide de tri.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installer %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Pas intéressé</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Extension installée</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 est installée. Relancez l&apos;analyse pour utiliser le nouveau guide de dossiers.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Paquet d&apos;extension indisponible</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Le paquet de l&apos;extension %1 n&apos;est pas encore disponible dans le catalogue des extensions.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Ouvrir plutôt la page de l&apos;extension ?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Ouvrir la page de l&apos;extension</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Extension activée</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 est activée. Relancez l&apos;analyse pour utiliser le guide de dossiers.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Échec de l&apos;activation</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Impossible d&apos;activer %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Modèle recommandé pour les dossiers existants</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Tous les LLM ne gèrent pas aussi bien les structures de dossiers existantes. Nous recommandons Qwen3.5 4B pour obtenir les meilleurs résultats lors du choix des dossiers de destination.
+
+Gemma 1.1 7B et les LLM utilisés via une API sont également adaptés.
+
+Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner le LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">इंस्टॉल विफल रहा</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">इंस्टॉल विफल रहा</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1975,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>संगतता मोड सक्रिय</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>लोड किया गया बैकएंड: कस्टम API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>लोड किया गया बैकएंड: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>लोड किया गया बैकएंड: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>लोड किया गया बैकएंड: रिमोट API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>स्थानीय बैकएंड की जाँच की जा रही है...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>लोड किया गया GPU बैकएंड: %1, %2 के साथ</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>लोड किया गया CPU बैकएंड: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>लोड किया गया CPU बैकएंड: CPU, %1 के साथ</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>उपयोग किया गया प्लगइन: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>गंतव्य फ़ोल्डर के लिए फ़ोल्डर-संरचना मार्गदर्शन सक्रिय है।</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>गंतव्य फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: अक्षम</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: उपलब्ध</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>यह फ़ोल्डर Johnny.Decimal संग्रह जैसा दिखता है।</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>%1 Johnny.Decimal संग्रह जैसा दिखता है।</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 इंस्टॉल है लेकिन अक्षम है। इसका फ़ोल्डर मार्गदर्शन लोड करने के लिए इसे सक्षम करें।</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>सक्षम करें</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>सुझाव न दें</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 समर्पित प्रारंभिक फ़ोल्डर और रूटिंग मार्गदर्शन जोड़ सकता है।</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>और पढ़ें</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>रुचि नहीं है</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>प्लगइन इंस्टॉल हो गया</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 इंस्टॉल हो गया है। नए फ़ोल्डर मार्गदर्शन का उपयोग करने के लिए विश्लेषण फिर से चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>प्लगइन पैकेज उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>%1 प्लगइन पैकेज अभी प्लगइन कैटलॉग में उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>इसके बजाय प्लगइन पेज खोलें?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>प्लगइन पेज खोलें</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>प्लगइन सक्षम किया गया</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 सक्षम है। फ़ोल्डर मार्गदर्शन का उपयोग करने के लिए विश्लेषण फिर से चलाएँ।</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>सक्षम करना विफल रहा</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>%1 को सक्षम नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>मौजूदा फ़ोल्डरों के लिए अनुशंसित मॉडल</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>सभी LLM मौजूदा फ़ोल्डर संरचनाओं को समान रूप से अच्छी तरह नहीं संभालते। गंतव्य फ़ोल्डर चुनते समय सर्वोत्तम परिणामों के लिए हम Qwen3.5 4B की अनुशंसा करते हैं।
+
+Gemma 1.1 7B और API के माध्यम से उपयोग किए जाने वाले LLM भी उपयुक्त विकल्प हैं।
+
+आप अपने वर्तमान मॉडल के साथ जारी रख सकते हैं या इसे &quot;LLM चुनें&quot; में बदल सकते हैं।</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2788,7 +2940,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">इंस्टॉल विफल रहा</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3483,7 +3635,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">फ़ाइल एक्सप्लोरर</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

@@ -2002,6 +2002,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>Samhæfnihamur virkur</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Hlaðinn bakendi: Sérsniðið API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Hlaðinn bakendi: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Hlaðinn bakendi: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Hlaðinn bakendi: Fjartengt API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Athuga staðbundinn bakenda...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Hlaðinn GPU-bakendi: %1 með %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Hlaðinn CPU-bakendi: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Hlaðinn CPU-bakendi: CPU með %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Viðbót notuð: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Leiðsögn um möppuskipan er virk fyrir markmöppuna.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>markmappan</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: óvirkt</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: tiltækt</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Þessi mappa lítur út eins og Johnny.Decimal-safn.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Svo virðist sem %1 sé Johnny.Decimal-safn.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 er uppsett en óvirkt. Virkjaðu það til að hlaða inn möppuleiðsögn þess.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Virkja</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Hunsa</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Ekki stinga upp á þessu</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 getur bætt við sérstökum upphafsmöppum og leiðsögn um flokkun.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Setja upp %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Lesa meira</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Síðar</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Hef ekki áhuga</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Viðbót sett upp</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 er uppsett. Keyrðu greininguna aftur til að nota nýju möppuleiðsögnina.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Viðbótarpakki ekki tiltækur</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Viðbótarpakkinn %1 er ekki enn tiltækur í viðbótalistanum.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Opna síðu viðbótarinnar í staðinn?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Opna síðu viðbótar</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Viðbót virkjuð</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 er virkt. Keyrðu greininguna aftur til að nota möppuleiðsögnina.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Virkjun mistókst</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Ekki tókst að virkja %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Ráðlagt líkan fyrir fyrirliggjandi möppur</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Ekki ráða öll LLM jafn vel við fyrirliggjandi möppuskipan. Við mælum með Qwen3.5 4B fyrir bestu niðurstöður þegar markmöppur eru valdar.
+
+Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
+
+Þú getur haldið áfram með núverandi líkan eða skipt um það undir „Velja LLM“.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

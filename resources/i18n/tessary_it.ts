@@ -2002,6 +2002,158 @@ File del piano: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Modalità di compatibilità attiva</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Motore caricato: API personalizzata</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Motore caricato: API Gemini</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Motore caricato: API OpenAI</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Motore caricato: API remota</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Verifica del motore locale...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Motore GPU caricato: %1 con %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Motore CPU caricato: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Motore CPU caricato: CPU con %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Plugin usato: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>La guida alla struttura di cartelle è attiva per la cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: disattivato</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: disponibile</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Questa cartella sembra un archivio Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>La %1 sembra un archivio Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 è installato ma disattivato. Attivalo per caricare la sua guida alle cartelle.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Non suggerire più</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 può aggiungere cartelle iniziali dedicate e una guida allo smistamento.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installa %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Scopri di più</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Non mi interessa</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin installato</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 è installato. Esegui di nuovo l&apos;analisi per usare la nuova guida alle cartelle.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pacchetto del plugin non disponibile</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Il pacchetto del plugin %1 non è ancora disponibile nel catalogo dei plugin.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Aprire invece la pagina del plugin?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Apri la pagina del plugin</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin attivato</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 è attivato. Esegui di nuovo l&apos;analisi per usare la guida alle cartelle.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Attivazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Impossibile attivare %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Modello consigliato per le cartelle esistenti</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Non tutti gli LLM gestiscono altrettanto bene le strutture di cartelle esistenti. Per ottenere i migliori risultati nella scelta delle cartelle di destinazione consigliamo Qwen3.5 4B.
+
+Anche Gemma 1.1 7B e gli LLM usati tramite un&apos;API sono opzioni adatte.
+
+Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

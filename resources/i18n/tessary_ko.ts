@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">설치 실패</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">설치 실패</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1975,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>호환 모드 활성화됨</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>로드된 백엔드: 사용자 지정 API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>로드된 백엔드: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>로드된 백엔드: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>로드된 백엔드: 원격 API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>로컬 백엔드 확인 중...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>로드된 GPU 백엔드: %1 (%2 사용)</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>로드된 CPU 백엔드: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>로드된 CPU 백엔드: CPU (%1 사용)</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>사용된 플러그인: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>대상 폴더에 폴더 구조 안내가 활성화되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>대상 폴더</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: 비활성화됨</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: 사용 가능</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>이 폴더는 Johnny.Decimal 아카이브로 보입니다.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>%1이(가) Johnny.Decimal 아카이브로 보입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1이(가) 설치되어 있지만 비활성화되어 있습니다. 폴더 안내를 로드하려면 활성화하세요.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>활성화</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>무시</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>다시 제안하지 않음</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1은(는) 전용 시작 폴더와 분류 안내를 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 설치</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>관심 없음</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>플러그인 설치됨</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1이(가) 설치되었습니다. 새 폴더 안내를 사용하려면 분석을 다시 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>플러그인 패키지를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>%1 플러그인 패키지는 아직 플러그인 카탈로그에서 제공되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>대신 플러그인 페이지를 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>플러그인 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>플러그인 활성화됨</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1이(가) 활성화되었습니다. 폴더 안내를 사용하려면 분석을 다시 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>활성화 실패</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>%1을(를) 활성화하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>기존 폴더에 권장되는 모델</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>모든 LLM이 기존 폴더 구조를 똑같이 잘 처리하지는 않습니다. 대상 폴더를 선택할 때 최상의 결과를 얻으려면 Qwen3.5 4B를 권장합니다.
+
+Gemma 1.1 7B와 API를 통해 사용하는 LLM도 적합한 선택입니다.
+
+현재 모델로 계속하거나 &apos;LLM 선택&apos;에서 변경할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2788,7 +2940,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">설치 실패</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3483,7 +3635,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">파일 탐색기</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

@@ -2002,6 +2002,158 @@ Planfil: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Kompatibilitetsmodus aktiv</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Lastet backend: Egendefinert API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Lastet backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Lastet backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Lastet backend: Eksternt API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Sjekker lokal backend...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Lastet GPU-backend: %1 med %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Lastet CPU-backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Lastet CPU-backend: CPU med %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Programtillegg brukt: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Veiledning for mappestruktur er aktiv for målmappen.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>målmappen</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: deaktivert</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: tilgjengelig</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Denne mappen ser ut som et Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Det ser ut som %1 er et Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 er installert, men deaktivert. Aktiver det for å laste inn mappeveiledningen.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiver</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Ikke foreslå igjen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kan legge til egne startmapper og veiledning for sortering.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installer %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Les mer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Ikke interessert</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Programtillegg installert</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 er installert. Kjør analysen på nytt for å bruke den nye mappeveiledningen.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pakken for programtillegget er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Pakken for programtillegget %1 er ennå ikke tilgjengelig i katalogen over programtillegg.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Vil du åpne siden for programtillegget i stedet?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Åpne siden for programtillegget</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Programtillegg aktivert</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 er aktivert. Kjør analysen på nytt for å bruke mappeveiledningen.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Aktivering mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Kunne ikke aktivere %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Anbefalt modell for eksisterende mapper</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Ikke alle LLM-er håndterer eksisterende mappestrukturer like godt. Vi anbefaler Qwen3.5 4B for best resultat når du velger målmapper.
+
+Gemma 1.1 7B og LLM-er som brukes via et API, er også egnede alternativer.
+
+Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

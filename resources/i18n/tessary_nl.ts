@@ -2002,6 +2002,158 @@ Planbestand: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Compatibiliteitsmodus actief</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Geladen backend: aangepaste API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Geladen backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Geladen backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Geladen backend: externe API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Lokale backend controleren...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Geladen GPU-backend: %1 met %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Geladen CPU-backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Geladen CPU-backend: CPU met %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Gebruikte plug-in: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Mapstructuurbegeleiding is actief voor de doelmap.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>doelmap</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: beschikbaar</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Deze map lijkt op een Johnny.Decimal-archief.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>De %1 lijkt op een Johnny.Decimal-archief.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 is geïnstalleerd maar uitgeschakeld. Schakel het in om de mapbegeleiding te laden.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Niet meer voorstellen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kan speciale startmappen en sorteerbegeleiding toevoegen.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installeren</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Meer informatie</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Niet geïnteresseerd</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plug-in geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 is geïnstalleerd. Voer de analyse opnieuw uit om de nieuwe mapbegeleiding te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Plug-inpakket niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Het plug-inpakket %1 is nog niet beschikbaar in de plug-incatalogus.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>In plaats daarvan de plug-inpagina openen?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Plug-inpagina openen</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plug-in ingeschakeld</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 is ingeschakeld. Voer de analyse opnieuw uit om de mapbegeleiding te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Inschakelen mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Kan %1 niet inschakelen.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Aanbevolen model voor bestaande mappen</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Niet alle LLM&apos;s gaan even goed om met bestaande mapstructuren. Voor de beste resultaten bij het kiezen van doelmappen raden we Qwen3.5 4B aan.
+
+Gemma 1.1 7B en LLM&apos;s die via een API worden gebruikt, zijn ook geschikte opties.
+
+U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2002,6 +2002,158 @@ Planfil: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Kompatibilitetsläge aktivt</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Inläst backend: Eget API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Inläst backend: Gemini-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Inläst backend: OpenAI-API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Inläst backend: Fjärr-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Kontrollerar lokal backend...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Inläst GPU-backend: %1 med %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Inläst CPU-backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Inläst CPU-backend: CPU med %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Använt tillägg: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Vägledning för mappstruktur är aktiv för målmappen.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>målmappen</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: inaktiverat</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: tillgängligt</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Den här mappen ser ut som ett Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Det ser ut som att %1 är ett Johnny.Decimal-arkiv.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 är installerat men inaktiverat. Aktivera det för att läsa in dess mappvägledning.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivera</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Föreslå inte igen</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 kan lägga till särskilda startmappar och vägledning för sortering.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installera %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Läs mer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senare</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Inte intresserad</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Tillägget har installerats</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 är installerat. Kör analysen igen för att använda den nya mappvägledningen.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Tilläggspaketet är inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Tilläggspaketet %1 finns ännu inte i tilläggskatalogen.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Öppna tilläggssidan i stället?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Öppna tilläggssidan</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Tillägget har aktiverats</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 är aktiverat. Kör analysen igen för att använda mappvägledningen.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Aktiveringen misslyckades</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Det gick inte att aktivera %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Rekommenderad modell för befintliga mappar</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Alla LLM:er hanterar inte befintliga mappstrukturer lika bra. Vi rekommenderar Qwen3.5 4B för bästa resultat när målmappar väljs.
+
+Gemma 1.1 7B och LLM:er som används via ett API är också lämpliga alternativ.
+
+Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

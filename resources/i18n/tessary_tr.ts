@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yükleme başarısız oldu</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yükleme başarısız oldu</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1975,158 @@ Plan dosyası: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Uyumluluk Modu Etkin</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Yüklenen arka uç: Özel API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Yüklenen arka uç: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Yüklenen arka uç: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Yüklenen arka uç: Uzak API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Yerel arka uç denetleniyor...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Yüklenen GPU arka ucu: %1, %2 ile</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Yüklenen CPU arka ucu: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Yüklenen CPU arka ucu: CPU, %1 ile</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Kullanılan eklenti: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Hedef klasör için klasör yapısı rehberliği etkin.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>hedef klasör</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: devre dışı</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: kullanılabilir</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Bu klasör bir Johnny.Decimal arşivine benziyor.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Bu %1 bir Johnny.Decimal arşivine benziyor.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 yüklü ancak devre dışı. Klasör rehberliğini yüklemek için etkinleştirin.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Etkinleştir</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yok say</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Önerme</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1, özel başlangıç klasörleri ve yönlendirme rehberliği ekleyebilir.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 eklentisini yükle</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Daha Fazla Bilgi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Daha sonra</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>İlgilenmiyorum</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Eklenti yüklendi</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 yüklendi. Yeni klasör rehberliğini kullanmak için analizi yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Eklenti paketi kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>%1 eklenti paketi henüz eklenti kataloğunda mevcut değil.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Bunun yerine eklenti sayfası açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Eklenti Sayfasını Aç</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Eklenti etkinleştirildi</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 etkinleştirildi. Klasör rehberliğini kullanmak için analizi yeniden çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Etkinleştirme başarısız oldu</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>%1 eklentisi etkinleştirilemedi.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Mevcut klasörler için önerilen model</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Tüm LLM&apos;ler mevcut klasör yapılarını aynı derecede iyi işlemez. Hedef klasörleri seçerken en iyi sonuçlar için Qwen3.5 4B öneriyoruz.
+
+Gemma 1.1 7B ve bir API üzerinden erişilen LLM&apos;ler de uygun seçeneklerdir.
+
+Mevcut modelinizle devam edebilir veya modeli &quot;LLM Seç&quot; bölümünden değiştirebilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2788,7 +2940,7 @@ Plan dosyası: %1</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Yükleme başarısız oldu</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3483,7 +3635,7 @@ Plan dosyası: %1</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dosya Gezgini</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

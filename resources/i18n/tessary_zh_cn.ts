@@ -987,7 +987,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">安装失败</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
@@ -1010,7 +1010,7 @@ Status: %4%5
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">安装失败</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1975,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>兼容模式已启用</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>已加载后端：自定义 API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>已加载后端：Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>已加载后端：OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>已加载后端：远程 API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>正在检查本地后端...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>已加载 GPU 后端：%1，使用 %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>已加载 CPU 后端：CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>已加载 CPU 后端：CPU，使用 %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>使用的插件：%1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>目标文件夹已启用文件夹结构指引。</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1：已禁用</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1：可用</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>此文件夹看起来像 Johnny.Decimal 归档。</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>%1看起来像 Johnny.Decimal 归档。</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 已安装但已禁用。启用它以加载其文件夹指引。</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>不再建议</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 可以添加专用的初始文件夹和归类指引。</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>安装 %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>不感兴趣</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>插件已安装</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 已安装。请重新运行分析以使用新的文件夹指引。</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>插件包不可用</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>插件目录中尚未提供 %1 插件包。</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>改为打开插件页面？</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>打开插件页面</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>插件已启用</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 已启用。请重新运行分析以使用文件夹指引。</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>启用失败</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>无法启用 %1。</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>推荐用于现有文件夹的模型</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>并非所有 LLM 都能同样出色地处理现有的文件夹结构。选择目标文件夹时，我们推荐使用 Qwen3.5 4B 以获得最佳效果。
+
+Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
+
+您可以继续使用当前模型，或在“选择 LLM”中更改。</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2788,7 +2940,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">安装失败</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
@@ -3483,7 +3635,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件资源管理器</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>

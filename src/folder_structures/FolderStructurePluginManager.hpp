@@ -67,7 +67,7 @@ public:
     // catalog is empty.
     virtual bool refresh_remote_catalog(std::string* error);
     virtual bool set_enabled(const std::string& id, bool enabled, std::string* error);
-    bool install(const std::string& id, FolderStructurePluginInstallError* error);
+    virtual bool install(const std::string& id, FolderStructurePluginInstallError* error);
     bool install(const std::string& id, std::string* error);
     bool install_from_archive(const std::filesystem::path& archive, std::string* installed_id,
                               FolderStructurePluginInstallError* error);

@@ -41,4 +41,10 @@ void set_runtime_symbol_resolver(RuntimeSymbolResolver resolver)
 void reset_runtime_symbol_resolver() { slot<RuntimeSymbolResolver>() = nullptr; }
 const RuntimeSymbolResolver& runtime_symbol_resolver() { return slot<RuntimeSymbolResolver>(); }
 
+void* absent_runtime_symbol()
+{
+    static char marker;
+    return &marker;
+}
+
 } // namespace TestHooks

@@ -25,6 +25,9 @@ using CudaMemoryProbe = std::function<std::optional<Utils::CudaMemoryInfo>()>;
 // before the code under test resolves its first entry point: call sites keep
 // the address they resolved.
 using RuntimeSymbolResolver = std::function<void*(const char* name)>;
+// What a resolver returns to make an entry point missing: the lookup then
+// fails as it does for a name the runtime lacks.
+void* absent_runtime_symbol();
 
 void set_backend_memory_probe(BackendMemoryProbe probe);
 void reset_backend_memory_probe();

@@ -143,7 +143,9 @@ void* UnixGgmlRuntime::symbol(const char* name)
 {
     if (const auto& resolver = TestHooks::runtime_symbol_resolver()) {
         if (void* address = resolver(name)) {
-            return address;
+            if (address != TestHooks::absent_runtime_symbol()) return address;
+            throw std::runtime_error(std::string("Local backend API unavailable: ") + name +
+                                     ". Install a matching backend pack and restart Tessary.");
         }
     }
     if (void* address = library_symbol(name)) {

@@ -148,8 +148,11 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       core_logger(logger_or_default("core_logger")),
       ui_logger(logger_or_default("ui_logger")),
       whitelist_store(this->data_dir),
-      folder_structure_plugins(std::make_shared<FolderStructurePluginManager>(
-          this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(settings.get_config_path()))),
+      folder_structure_plugins(services.folder_structure_plugins
+                                   ? std::move(services.folder_structure_plugins)
+                                   : std::make_shared<FolderStructurePluginManager>(
+                                         this->data_dir, PluginPublicKeyList::configured_folder_structure_keys(
+                                                             settings.get_config_path()))),
       storage_plugins(services.storage_plugins
                           ? std::move(services.storage_plugins)
                           : std::make_shared<StoragePluginManager>(
@@ -208,6 +211,9 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
 
 MainApp::~MainApp()
 {
+    // The probe reports to this window: it ends before any member goes.
+    backend_probe_thread.request_stop();
+    if (backend_probe_thread.joinable()) backend_probe_thread.join();
     if (depth_validation_cancel) depth_validation_cancel->store(true);
     // The caller should have run shutdown; a run still going is stopped
     // and joined rather than left to terminate the process.

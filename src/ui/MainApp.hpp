@@ -117,6 +117,8 @@ public:
     void rebuild_storage_provider_registry();
     void start_analysis_runtime_lock_polling();
     void refresh_backend_status_label();
+    // Queues refresh_backend_status_label to the GUI thread; any thread.
+    void schedule_backend_status_label_refresh();
     void maybe_show_suitability_benchmark();
     void populate_network_locations();
     void select_network_location(QTreeWidgetItem* item);
@@ -215,7 +217,13 @@ public:
     void refresh_category_language_menu();
     void on_language_selected(Language language);
     void on_category_language_selected(CategoryLanguage language);
+    void schedule_category_language_menu_refresh();
+    // Null for a value outside the 96 languages.
+    QAction* category_language_action(CategoryLanguage language) const;
     void apply_accessibility_metadata();
+    // A control's text as a screen reader should read it: without mnemonic
+    // markers ("&&" stands for "&"), trimmed.
+    static QString accessible_name_text(const QString& text);
     void setup_file_explorer();
     void create_file_explorer_dock();
     void setup_file_system_model();
@@ -249,6 +257,16 @@ public:
     void update_folder_structure_plugin_status(const QString& folder);
     void maybe_recommend_existing_folder_llm();
     void maybe_suggest_johnny_decimal_plugin_for_current_folder_tree();
+    // The Johnny.Decimal plugin offer. maybe_show_johnny_decimal_plugin_suggestion
+    // is callable from any thread: the checks and the box run on the GUI thread.
+    bool should_offer_johnny_decimal_plugin_for_root(const QString& root) const;
+    bool install_johnny_decimal_plugin_from_suggestion();
+    bool enable_johnny_decimal_plugin_from_suggestion();
+    // Downloads the catalog on a helper thread while the window keeps serving
+    // its events under the wait cursor.
+    bool refresh_johnny_decimal_plugin_catalog_for_suggestion();
+    QString johnny_decimal_plugin_page_url() const;
+    bool johnny_decimal_plugin_active() const;
 
     // Whitelists, categorization style and scan options. The selector is
     // refilled with its signals blocked, so refilling never runs its handler.
@@ -517,6 +535,8 @@ public:
     // Replaceable for tests: opens the model selection; builds picture
     // analyzers (empty takes the program's default).
     std::function<void()> llm_selection_opener;
+    // Opens web pages (empty: the desktop's URL handler).
+    std::function<bool(const QString& url)> url_opener;
     DefaultImageAnalyzerFactory::Factory image_analyzer_factory;
 
 protected:
@@ -532,6 +552,8 @@ private:
     void handle_analysis_outcome(std::uint64_t generation, AnalysisRunResult result);
     void finish_outcome(bool failed);
     bool blocking_posts_declined() const;
+    bool show_johnny_decimal_plugin_suggestion(const std::string& place);
+    void open_johnny_decimal_plugin_page();
     bool ask_question(std::optional<bool>& remembered, int kind, const std::string& reason);
     std::unique_ptr<ILLMClient> make_llm_client_for(const Settings& run_settings);
     // The window's model client outside an analysis run: no status lines,

@@ -321,12 +321,8 @@ AnalysisWorkflowContext MainApp::make_analysis_workflow_context()
         .scan_options = [run] { return run->scan_options; },
         .filter_entries = [](std::vector<FileEntry>&) {},
         .results_changed = [] {},
-        .offer_johnny_decimal_plugin =
-            [this] {
-                bool answer = false;
-                run_on_ui_blocking([this, &answer] { answer = maybe_show_johnny_decimal_plugin_suggestion({}); });
-                return answer;
-            },
+        // Hands the checks and the box to the GUI thread itself.
+        .offer_johnny_decimal_plugin = [this] { return maybe_show_johnny_decimal_plugin_suggestion({}); },
         .configure_stages = [this](const std::vector<AnalysisProgressStagePlan>& stages) {
             progress_controller.configure_stages(stages);
         },

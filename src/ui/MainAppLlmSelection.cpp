@@ -23,6 +23,7 @@ void MainApp::show_llm_selection_dialog()
         if (dialog.restart_requested && restart_requester && restart_requester(this, saved)) return;
         refresh_backend_status_label();
         schedule_backend_status_probe();
+        maybe_recommend_existing_folder_llm();
     } catch (const std::exception& error) {
         show_error_dialog(fmt::format("LLM selection error: {}", error.what()));
     }

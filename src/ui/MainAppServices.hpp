@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class FolderStructurePluginManager;
 class StoragePluginManager;
 
 // The services a main window is built with. A member left empty gets the
@@ -12,4 +13,8 @@ struct MainAppServices {
     // Null: the real manager over the data folder, with the trusted keys
     // configured in config.ini.
     std::shared_ptr<StoragePluginManager> storage_plugins;
+    // Null: the real manager over the data folder, with the trusted keys
+    // configured in config.ini. Shared with the categorization service's
+    // profile provider and the plugins dialog.
+    std::shared_ptr<FolderStructurePluginManager> folder_structure_plugins;
 };

@@ -160,13 +160,15 @@ Mnemonics mnemonics_of(const QString& text)
 }
 
 // Every menu of the window with its entries' texts, by action.
-void collect(QMenu* menu, std::map<QMenu*, std::vector<std::pair<QAction*, QString>>>& menus)
+// The category-language menu is entered but not its letter ranges: those are
+// made anew by every retranslation, and language names carry no mnemonics.
+void collect(QMenu* menu, std::map<QMenu*, std::vector<std::pair<QAction*, QString>>>& menus, QMenu* rebuilt)
 {
     auto& entries = menus[menu];
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->text().isEmpty()) continue;
         entries.emplace_back(action, action->text());
-        if (action->menu() != nullptr) collect(action->menu(), menus);
+        if (action->menu() != nullptr && menu != rebuilt) collect(action->menu(), menus, rebuilt);
     }
 }
 
@@ -181,7 +183,7 @@ MenuTexts menu_texts(MainApp& window)
     for (QAction* action : window.menuBar()->actions()) {
         if (action->menu() == nullptr) continue;
         texts.titles.emplace_back(action->menu(), MenuMnemonicController::mnemonic_title(action->menu()));
-        collect(action->menu(), texts.menus);
+        collect(action->menu(), texts.menus, window.category_language_menu);
     }
     return texts;
 }

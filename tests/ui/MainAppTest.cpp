@@ -132,7 +132,8 @@ TEST_F(MainAppTest, WithoutFlagsThereIsNoDevelopmentOrTestsMenu)
 TEST_F(MainAppTest, LanguageMenusHoldTheirActions)
 {
     MainApp& w = open();
-    // 96 category-language actions, one exclusive group, in no menu yet.
+    // 96 category-language actions, one exclusive group; a model without
+    // limits puts each into one letter range of the menu.
     ASSERT_NE(w.category_language_group, nullptr);
     EXPECT_TRUE(w.category_language_group->isExclusive());
     EXPECT_EQ(w.category_language_group->actions().size(), 96);
@@ -141,11 +142,16 @@ TEST_F(MainAppTest, LanguageMenusHoldTheirActions)
         ASSERT_NE(action, nullptr) << i;
         EXPECT_TRUE(action->isCheckable());
         EXPECT_EQ(action->data().toInt(), i);
+        int menus = 0;
         for (QObject* user : action->associatedObjects()) {
-            EXPECT_EQ(qobject_cast<QMenu*>(user), nullptr) << "category language " << i << " is in a menu";
+            if (auto* menu = qobject_cast<QMenu*>(user)) {
+                ++menus;
+                EXPECT_EQ(menu->parent(), w.category_language_menu) << "category language " << i;
+            }
         }
+        EXPECT_EQ(menus, 1) << "category language " << i;
     }
-    EXPECT_TRUE(w.category_language_menu->actions().isEmpty());
+    EXPECT_EQ(w.category_language_menu->actions().size(), 8);
     EXPECT_EQ(w.category_language_actions[static_cast<std::size_t>(CategoryLanguage::English)]->isChecked(), true);
 
     // The interface languages, sorted by their labels without markers.

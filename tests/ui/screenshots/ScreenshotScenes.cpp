@@ -5,6 +5,7 @@
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
+#include "../ScriptedFolderStructurePluginManager.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
@@ -47,6 +48,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QPainter>
 #include <QPalette>
 #include <QProgressDialog>
@@ -1064,6 +1067,121 @@ QImage custom_api_editor()
     return image;
 }
 
+// A window over a Johnny.Decimal destination with scripted plugin profiles:
+// the window of its own profile, the destination on its folder-contents page.
+struct PluginStatusFixture {
+    explicit PluginStatusFixture(bool installed_disabled)
+    {
+        apply_theme(Theme::Light);
+        if (!profile.isValid()) throw std::runtime_error("no profile folder");
+        const std::filesystem::path root = Utils::utf8_to_path(profile.path().toStdString());
+        destination = root / "Archive";
+        for (const char* folder : {"10-19 Admin/11 Contracts", "10-19 Admin/12 Insurance", "20-29 Finance/21 Invoices",
+                                   "20-29 Finance/22 Taxes"}) {
+            std::filesystem::create_directories(destination / folder);
+        }
+        manager = std::make_shared<tessary::test::ScriptedFolderStructurePluginManager>(
+            Utils::path_to_utf8(root / "data"));
+        FolderStructurePluginProfile jd;
+        jd.id = "johnny_decimal_support/jd";
+        jd.structure_kind = "johnny_decimal";
+        FolderStructurePluginProfile codes;
+        codes.id = "client_codes/codes";
+        codes.name = "Client Codes";
+        codes.detectors = {"johnny_decimal_like"};
+        manager->profiles = {jd, codes};
+        if (installed_disabled) {
+            manager->installed_ids = {"johnny_decimal_support"};
+            manager->set_enabled("johnny_decimal_support", false, nullptr);
+        }
+        settings = std::make_unique<Settings>();
+        settings->load();
+        MainAppServices services;
+        services.folder_structure_plugins = manager;
+        window = std::make_unique<MainApp>(*settings, true, true, Utils::path_to_utf8(root / "data"), nullptr, services);
+        window->settings.set_sorting_mode(SortingMode::ExistingFolderTree);
+        window->settings.set_llm_choice(LLMChoice::Remote_Gemini);
+        window->local_llm_selected = false;
+        window->refresh_backend_status_label();
+        window->show();
+        settle();
+    }
+    ~PluginStatusFixture()
+    {
+        window->shutdown();
+        window.reset();
+    }
+    QString destination_text() const { return QString::fromStdString(Utils::path_to_utf8(destination)); }
+
+    QTemporaryDir profile;
+    std::filesystem::path destination;
+    std::shared_ptr<tessary::test::ScriptedFolderStructurePluginManager> manager;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<MainApp> window;
+};
+
+QImage main_window_plugin_status()
+{
+    PluginStatusFixture fixture(false);
+    MainApp& window = *fixture.window;
+    window.settings.set_hide_johnny_decimal_plugin_suggestion(true);
+    window.destination_path_edit->setText(fixture.destination_text());
+    window.results_stack->setCurrentIndex(window.folder_contents_page);
+    window.update_folder_structure_plugin_status({});
+    window.statusBar()->clearMessage();
+    settle();
+    if (window.folder_structure_plugin_status_label->isHidden()) throw std::runtime_error("no plugin status");
+    return window.grab().toImage();
+}
+
+QImage johnny_decimal_offer(bool installed_disabled)
+{
+    PluginStatusFixture fixture(installed_disabled);
+    QImage image;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&image, &poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        settle();
+        image = box->grab().toImage();
+        box->reject();
+    });
+    poll.start();
+    fixture.window->on_destination_directory_selected(fixture.destination_text());
+    if (image.isNull()) throw std::runtime_error("no Johnny.Decimal offer");
+    return image;
+}
+
+// The category-language menu for a model that writes every language: the
+// letter ranges, the first one open.
+QImage category_language_menu()
+{
+    WindowFixture fixture(Theme::Light);
+    MainApp& window = *fixture.window;
+    window.settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
+    window.refresh_category_language_menu();
+    if (window.category_language_group_menus.empty()) throw std::runtime_error("no letter ranges");
+    QMenu* settings_menu = window.settings_menu;
+    const QRect title = window.menuBar()->actionGeometry(settings_menu->menuAction());
+    settings_menu->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
+    settle();
+    QMenu* languages = window.category_language_menu;
+    settings_menu->setActiveAction(languages->menuAction());
+    languages->popup(settings_menu->mapToGlobal(settings_menu->actionGeometry(languages->menuAction()).topRight()));
+    settle();
+    QMenu* first = window.category_language_group_menus.front();
+    languages->setActiveAction(first->menuAction());
+    first->popup(languages->mapToGlobal(languages->actionGeometry(first->menuAction()).topRight()));
+    settle();
+    QImage image = grab_with_popups(window, {settings_menu, languages, first});
+    first->hide();
+    languages->hide();
+    settings_menu->hide();
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> all_scenes()
@@ -1141,6 +1259,10 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("benchmark-running"), [] { return benchmark_window(BenchmarkScene::Running); }},
         {QStringLiteral("benchmark-finished"), [] { return benchmark_window(BenchmarkScene::Finished); }},
         {QStringLiteral("benchmark-failed-pair"), [] { return benchmark_window(BenchmarkScene::FailedPair); }},
+        {QStringLiteral("main-window-plugin-status"), [] { return main_window_plugin_status(); }},
+        {QStringLiteral("jd-offer-available"), [] { return johnny_decimal_offer(false); }},
+        {QStringLiteral("jd-offer-disabled"), [] { return johnny_decimal_offer(true); }},
+        {QStringLiteral("category-language-menu"), [] { return category_language_menu(); }},
     };
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
     for (Scene& scene : review_history_scenes()) scenes.push_back(std::move(scene));

@@ -1,0 +1,133 @@
+#include "MainAppTestSupport.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace tessary::test;
+
+namespace {
+
+struct Row {
+    QWidget* control;
+    QString name;
+    QString description; // empty: none expected
+};
+
+QString text_of(QWidget* widget)
+{
+    if (widget == nullptr) return {};
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    return {};
+}
+
+// The 31 controls with the texts their names and descriptions come from.
+std::vector<Row> rows_of(MainApp& w)
+{
+    // A control the builder did not make stays null (and is skipped).
+    const auto tip = [](QWidget* widget) { return widget != nullptr ? widget->toolTip() : QString(); };
+    const auto own = [&](QWidget* widget) { return Row{widget, text_of(widget), tip(widget)}; };
+    const auto no_tip = [](QWidget* widget) { return Row{widget, text_of(widget), QString()}; };
+    const auto expander = [&](QWidget* widget) { return Row{widget, tip(widget), tip(widget)}; };
+    return {
+        Row{w.folder_path_edit, w.folder_label->text(), w.folder_path_edit->toolTip()},
+        Row{w.destination_path_edit, w.destination_label->text(), w.destination_path_edit->toolTip()},
+        no_tip(w.browse_button),
+        no_tip(w.destination_browse_button),
+        own(w.use_analyzed_folder_checkbox),
+        own(w.use_subcategories_checkbox),
+        own(w.categorize_files_checkbox),
+        own(w.categorize_directories_checkbox),
+        own(w.include_subdirectories_checkbox),
+        own(w.categorization_style_refined_radio),
+        own(w.categorization_style_consistent_radio),
+        own(w.sorting_mode_combo),
+        own(w.suggest_new_folders_checkbox),
+        own(w.create_folder_structure_button),
+        own(w.use_whitelist_checkbox),
+        Row{w.whitelist_selector, w.use_whitelist_checkbox->text(), w.whitelist_selector->toolTip()},
+        own(w.analyze_images_checkbox),
+        own(w.process_images_only_checkbox),
+        own(w.add_image_date_to_category_checkbox),
+        own(w.add_image_date_place_to_filename_checkbox),
+        own(w.add_audio_video_metadata_checkbox),
+        own(w.offer_rename_images_checkbox),
+        own(w.rename_images_only_checkbox),
+        expander(w.image_options_toggle),
+        own(w.analyze_documents_checkbox),
+        own(w.process_documents_only_checkbox),
+        own(w.offer_rename_documents_checkbox),
+        own(w.rename_documents_only_checkbox),
+        own(w.add_document_date_to_category_checkbox),
+        expander(w.document_options_toggle),
+        no_tip(w.analyze_button),
+    };
+}
+
+TEST_F(MainAppTest, EveryListedControlIsAnnouncedByItsOwnTexts)
+{
+    MainApp& w = open();
+    const auto rows = rows_of(w);
+    ASSERT_EQ(rows.size(), 31u);
+    int present = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (row.control == nullptr) continue;
+        ++present;
+        EXPECT_FALSE(row.name.isEmpty()) << "row " << i + 1;
+        EXPECT_EQ(row.control->accessibleName(), MainApp::accessible_name_text(row.name)) << "row " << i + 1;
+        if (!row.description.isEmpty()) {
+            EXPECT_EQ(row.control->accessibleDescription(), row.description.trimmed()) << "row " << i + 1;
+        }
+    }
+    EXPECT_GE(present, 30);
+    EXPECT_EQ(w.whitelist_selector->accessibleName(), "Use a whitelist");
+    EXPECT_EQ(w.image_options_toggle->accessibleName(), "Show or hide picture analysis options");
+    EXPECT_EQ(w.folder_label->buddy(), w.folder_path_edit.data());
+    EXPECT_EQ(w.destination_label->buddy(), w.destination_path_edit.data());
+    EXPECT_EQ(w.backend_status_label->accessibleName(), w.backend_status_label->text());
+    EXPECT_EQ(w.backend_status_label->accessibleDescription(), w.backend_status_label->text());
+}
+
+TEST_F(MainAppTest, NamesLoseTheirMnemonicMarkersAndEmptyTextsKeepWhatWasSet)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Folder:", "Folder:"}, {"A && B", "A & B"}, {"  &&&Sort  ", "&Sort"}, {"&", ""}, {"Plain", "Plain"},
+    };
+    for (const auto& [text, name] : cases) EXPECT_EQ(MainApp::accessible_name_text(text), name) << text;
+
+    MainApp& w = open();
+    w.folder_label->setText("&Folder:");
+    w.whitelist_selector->setAccessibleDescription("Earlier description");
+    w.whitelist_selector->setToolTip(QString());
+    w.use_subcategories_checkbox->setToolTip("  ");
+    w.use_subcategories_checkbox->setAccessibleDescription("Kept too");
+    w.apply_accessibility_metadata();
+    EXPECT_EQ(w.folder_path_edit->accessibleName(), "Folder:");
+    EXPECT_EQ(w.whitelist_selector->accessibleDescription(), "Earlier description");
+    EXPECT_EQ(w.use_subcategories_checkbox->accessibleDescription(), "Kept too");
+
+    w.use_subcategories_checkbox->setText(QString());
+    w.apply_accessibility_metadata();
+    EXPECT_EQ(w.use_subcategories_checkbox->accessibleName(), "Use subcategories") << "an empty text clears nothing";
+}
+
+TEST_F(MainAppTest, TheAnalyzeButtonIsAnnouncedAsWhatItDoesNow)
+{
+    MainApp& w = open();
+    EXPECT_EQ(w.analyze_button->accessibleName(), "Analyze folder");
+    w.update_analyze_button_state(true);
+    EXPECT_EQ(w.analyze_button->accessibleName(), "Stop analyzing");
+    w.update_analyze_button_state(false);
+    EXPECT_EQ(w.analyze_button->accessibleName(), "Analyze folder");
+}
+
+} // namespace
