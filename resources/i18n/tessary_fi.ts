@@ -2002,6 +2002,158 @@ Suunnitelmatiedosto: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Yhteensopivuustila käytössä</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Ladattu taustaosa: mukautettu API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Ladattu taustaosa: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Ladattu taustaosa: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Ladattu taustaosa: etä-API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Tarkistetaan paikallista taustaosaa...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Ladattu GPU-taustaosa: %1, %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Ladattu suoritintaustaosa: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Ladattu suoritintaustaosa: CPU, %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Käytetty laajennus: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Kansiorakenteen ohjaus on käytössä kohdekansiolle.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>kohdekansio</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: poistettu käytöstä</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: saatavilla</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Tämä kansio näyttää Johnny.Decimal-arkistolta.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Tämä %1 näyttää Johnny.Decimal-arkistolta.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 on asennettu mutta poistettu käytöstä. Ota se käyttöön ladataksesi sen kansio-ohjauksen.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ota käyttöön</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ohita</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Älä ehdota</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 voi lisätä omat aloituskansiot ja ohjausta kansioihin lajitteluun.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Asenna %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Lue lisää</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Myöhemmin</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Ei kiinnosta</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Laajennus asennettu</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 on asennettu. Aja analyysi uudelleen käyttääksesi uutta kansio-ohjausta.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Laajennuspaketti ei saatavilla</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Laajennuksen %1 pakettia ei vielä ole saatavilla laajennusluettelosta.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Avataanko sen sijaan laajennuksen sivu?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Avaa laajennuksen sivu</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Laajennus otettu käyttöön</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 on otettu käyttöön. Aja analyysi uudelleen käyttääksesi kansio-ohjausta.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Käyttöönotto epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Laajennuksen %1 käyttöönotto epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Suositeltu malli olemassa oleville kansioille</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Kaikki LLM:t eivät käsittele olemassa olevia kansiorakenteita yhtä hyvin. Suosittelemme mallia Qwen3.5 4B parhaisiin tuloksiin kohdekansioita valittaessa.
+
+Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoja.
+
+Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
