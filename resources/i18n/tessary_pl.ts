@@ -2002,6 +2002,158 @@ Plik planu: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Tryb zgodności aktywny</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Wczytany backend: własne API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Wczytany backend: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Wczytany backend: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Wczytany backend: zdalne API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Sprawdzanie lokalnego backendu...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Wczytany backend GPU: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Wczytany backend CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Wczytany backend CPU: CPU z %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Użyta wtyczka: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Wskazówki struktury folderów są aktywne dla folderu docelowego.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>folder docelowy</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: wyłączona</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: dostępna</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Ten folder wygląda na archiwum Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Ten %1 wygląda na archiwum Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 jest zainstalowana, ale wyłączona. Włącz ją, aby wczytać jej wskazówki dla folderów.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Nie proponuj</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 może dodać dedykowane foldery początkowe i wskazówki przydziału do folderów.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Zainstaluj %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Więcej informacji</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Nie interesuje mnie to</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Zainstalowano wtyczkę</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>Zainstalowano %1. Uruchom analizę ponownie, aby użyć nowych wskazówek dla folderów.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pakiet wtyczki niedostępny</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Pakiet wtyczki %1 nie jest jeszcze dostępny w katalogu wtyczek.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Otworzyć zamiast tego stronę wtyczki?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Otwórz stronę wtyczki</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Włączono wtyczkę</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>Włączono %1. Uruchom analizę ponownie, aby użyć wskazówek dla folderów.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Włączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Nie udało się włączyć %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Zalecany model dla istniejących folderów</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nie wszystkie modele LLM równie dobrze radzą sobie z istniejącymi strukturami folderów. Dla najlepszych wyników przy wyborze folderów docelowych zalecamy Qwen3.5 4B.
+
+Odpowiednie są też Gemma 1.1 7B oraz modele LLM dostępne przez API.
+
+Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
