@@ -2002,6 +2002,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>Режим совместимости включён</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Загружен бэкенд: пользовательский API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Загружен бэкенд: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Загружен бэкенд: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Загружен бэкенд: удалённый API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Проверка локального бэкенда...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Загружен бэкенд GPU: %1 с %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Загружен бэкенд CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Загружен бэкенд CPU: CPU с %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Использован плагин: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Подсказки по структуре папок действуют для папки назначения.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>папка назначения</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: отключён</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: доступен</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Эта папка похожа на архив Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Эта %1 похожа на архив Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 установлен, но отключён. Включите его, чтобы загрузить его подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Не предлагать</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 может добавить специальные начальные папки и подсказки по распределению.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Установить %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Не интересует</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Плагин установлен</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 установлен. Запустите анализ снова, чтобы использовать новые подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Пакет плагина недоступен</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Пакет плагина %1 пока недоступен в каталоге плагинов.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Открыть вместо этого страницу плагина?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Открыть страницу плагина</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Плагин включён</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 включён. Запустите анализ снова, чтобы использовать подсказки по папкам.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Не удалось включить</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Не удалось включить %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Рекомендуемая модель для существующих папок</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Не все LLM одинаково хорошо работают с существующими структурами папок. Для лучших результатов при выборе папок назначения мы рекомендуем Qwen3.5 4B.
+
+Gemma 1.1 7B и LLM, доступные через API, тоже подходят.
+
+Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
