@@ -2002,6 +2002,158 @@ Plan file: %1</source>
         <source>Compatibility Mode Active</source>
         <translation>Режим сумісності активний</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Завантажено бекенд: власний API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Завантажено бекенд: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Завантажено бекенд: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Завантажено бекенд: віддалений API</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>Перевірка локального бекенда...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Завантажено бекенд GPU: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Завантажено бекенд CPU: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Завантажено бекенд CPU: CPU з %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Використано плагін: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>Підказки щодо структури тек діють для теки призначення.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>тека призначення</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: вимкнено</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: доступний</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Ця тека схожа на архів Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>Ця %1 схожа на архів Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 встановлено, але вимкнено. Увімкніть його, щоб завантажити його підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Увімкнути</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустити</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Не пропонувати</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 може додати спеціальні початкові теки й підказки щодо розподілу.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Встановити %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Докладніше</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Пізніше</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Не цікавить</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Плагін встановлено</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 встановлено. Запустіть аналіз знову, щоб використати нові підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Пакет плагіна недоступний</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>Пакет плагіна %1 ще недоступний у каталозі плагінів.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Відкрити натомість сторінку плагіна?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Відкрити сторінку плагіна</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Плагін увімкнено</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 увімкнено. Запустіть аналіз знову, щоб використати підказки щодо тек.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Не вдалося ввімкнути</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Не вдалося ввімкнути %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Рекомендована модель для наявних тек</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Не всі LLM однаково добре працюють із наявними структурами тек. Для найкращих результатів під час вибору тек призначення ми рекомендуємо Qwen3.5 4B.
+
+Gemma 1.1 7B і LLM, доступні через API, теж підходять.
+
+Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
