@@ -2002,6 +2002,158 @@ Ficheiro do plano: %1</translation>
         <source>Compatibility Mode Active</source>
         <translation>Modo de compatibilidade ativo</translation>
     </message>
+    <message>
+        <source>Loaded backend: Custom API</source>
+        <translation>Backend carregado: API personalizada</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Gemini API</source>
+        <translation>Backend carregado: Gemini API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: OpenAI API</source>
+        <translation>Backend carregado: OpenAI API</translation>
+    </message>
+    <message>
+        <source>Loaded backend: Remote API</source>
+        <translation>Backend carregado: API remota</translation>
+    </message>
+    <message>
+        <source>Checking local backend...</source>
+        <translation>A verificar o backend local...</translation>
+    </message>
+    <message>
+        <source>Loaded GPU backend: %1 with %2</source>
+        <translation>Backend de GPU carregado: %1 com %2</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU</source>
+        <translation>Backend de CPU carregado: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded CPU backend: CPU with %1</source>
+        <translation>Backend de CPU carregado: CPU com %1</translation>
+    </message>
+    <message>
+        <source>Plugin used: %1</source>
+        <translation>Plugin usado: %1</translation>
+    </message>
+    <message>
+        <source>Folder-structure guidance is active for the destination folder.</source>
+        <translation>A orientação da estrutura de pastas está ativa para a pasta de destino.</translation>
+    </message>
+    <message>
+        <source>destination folder</source>
+        <translation>pasta de destino</translation>
+    </message>
+    <message>
+        <source>%1: disabled</source>
+        <translation>%1: desativado</translation>
+    </message>
+    <message>
+        <source>%1: available</source>
+        <translation>%1: disponível</translation>
+    </message>
+    <message>
+        <source>This folder looks like a Johnny.Decimal archive.</source>
+        <translation>Esta pasta parece um arquivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>The %1 looks like a Johnny.Decimal archive.</source>
+        <translation>A %1 parece um arquivo Johnny.Decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
+        <translation>%1 está instalado mas desativado. Ative-o para carregar a sua orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Do not suggest</source>
+        <translation>Não sugerir</translation>
+    </message>
+    <message>
+        <source>%1 can add dedicated starter folders and routing guidance.</source>
+        <translation>%1 pode acrescentar pastas iniciais próprias e orientação de distribuição.</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Instalar %1</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Saber mais</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Not interested</source>
+        <translation>Não me interessa</translation>
+    </message>
+    <message>
+        <source>Plugin installed</source>
+        <translation>Plugin instalado</translation>
+    </message>
+    <message>
+        <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
+        <translation>%1 está instalado. Execute a análise novamente para usar a nova orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Plugin package unavailable</source>
+        <translation>Pacote do plugin indisponível</translation>
+    </message>
+    <message>
+        <source>The %1 plugin package is not available from the plugin catalog yet.</source>
+        <translation>O pacote do plugin %1 ainda não está disponível no catálogo de plugins.</translation>
+    </message>
+    <message>
+        <source>Open the plugin page instead?</source>
+        <translation>Abrir antes a página do plugin?</translation>
+    </message>
+    <message>
+        <source>Open Plugin Page</source>
+        <translation>Abrir página do plugin</translation>
+    </message>
+    <message>
+        <source>Plugin enabled</source>
+        <translation>Plugin ativado</translation>
+    </message>
+    <message>
+        <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
+        <translation>%1 está ativado. Execute a análise novamente para usar a orientação de pastas.</translation>
+    </message>
+    <message>
+        <source>Enable failed</source>
+        <translation>Falha ao ativar</translation>
+    </message>
+    <message>
+        <source>Failed to enable %1.</source>
+        <translation>Não foi possível ativar %1.</translation>
+    </message>
+    <message>
+        <source>Recommended model for existing folders</source>
+        <translation>Modelo recomendado para pastas existentes</translation>
+    </message>
+    <message>
+        <source>Not all LLMs handle existing folder structures equally well. We recommend Qwen3.5 4B for the best results when choosing destination folders.
+
+Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
+
+You can continue with your current model or change it in Select LLM.</source>
+        <translation>Nem todos os LLM lidam igualmente bem com estruturas de pastas existentes. Recomendamos o Qwen3.5 4B para obter os melhores resultados ao escolher pastas de destino.
+
+O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequadas.
+
+Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
