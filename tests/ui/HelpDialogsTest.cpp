@@ -254,8 +254,8 @@ TEST_F(HelpDialogsTest, TheQuickStartGuideFollowsTheInterfaceLanguageAndFallsBac
                           EXPECT_FALSE(browser->openExternalLinks());
                           EXPECT_TRUE(browser->toPlainText().startsWith(QStringLiteral("Schnellstartanleitung")));
                       });
-    TranslationManager::instance().set_language(Language::Korean); // no guide and no catalogue yet
-    EXPECT_TRUE(MainAppHelpActions::quick_start_markdown().startsWith(QStringLiteral("# Quick Start Guide\n\nTessary")));
+    TranslationManager::instance().set_language(Language::Korean);
+    EXPECT_TRUE(MainAppHelpActions::quick_start_markdown().startsWith(QStringLiteral("# 빠른 시작 안내서\n\nTessary")));
 
     // Without the help resources: the built-in text.
     Q_CLEANUP_RESOURCE(help_texts);

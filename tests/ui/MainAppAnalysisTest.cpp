@@ -393,6 +393,8 @@ TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
             fs::create_directories(destination / "10-19 Admin" / "11 Letters");
             fs::create_directories(destination / "20-29 Finance" / "21 Invoices");
         }
+        // The Johnny.Decimal plugin offer a tree like this brings has its own tests.
+        settings->set_hide_johnny_decimal_plugin_suggestion(true);
         MainApp& window_on_mode = open();
         window_on_mode.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
         if (window_on_mode.use_analyzed_folder_checkbox) window_on_mode.use_analyzed_folder_checkbox->setChecked(false);
