@@ -46,7 +46,10 @@ int main(int argc, char** argv)
     // The window shows the home folder in its folder entries, so the home
     // has a fixed path to keep the pictures the same from run to run. It is
     // only read: configuration, data and caches have their folders below.
-    QString home_path = QDir::tempPath() + QStringLiteral("/tessary-screenshots-home");
+    // Under /home where it may be made there, so that the File Explorer,
+    // which opens the path to the home folder, shows few other folders.
+    QString home_path = QStringLiteral("/home/tessary-screenshots");
+    if (!QDir().mkpath(home_path)) home_path = QDir::tempPath() + QStringLiteral("/tessary-screenshots-home");
     if (!QDir().mkpath(home_path)) {
         home_path = home.path() + QStringLiteral("/home");
         QDir().mkpath(home_path);
