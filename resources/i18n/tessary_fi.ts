@@ -5,181 +5,181 @@
     <name>AnalysisCoordinator</name>
     <message>
         <source>[SCAN] Exploring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] Tutkitaan %1</translation>
     </message>
     <message>
         <source>[PROCESS] Letting the AI do its magic...</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROCESS] Tekoäly tekee taikojaan...</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>[SORT] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SORT] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Käytetään tallennettua ehdotusta kohteelle %1</translation>
     </message>
     <message>
         <source>[DOC] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Käytetään tallennettua ehdotusta kohteelle %1</translation>
     </message>
     <message>
         <source>[DOC] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Analysoidaan %1</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[DOC-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Puretaan kuvaerää %1/%2 (%3%)</translation>
     </message>
     <message>
         <source>[VISION] Switching visual analysis to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Kuva-analyysi siirtyy suorittimelle.</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Kuva-analyysi poistettu käytöstä; käytetään tiedostonimiä.</translation>
     </message>
     <message>
         <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] GPU:n muistiongelma havaittu. Siirrytään suorittimelle.</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled for remaining images.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Kuva-analyysi poistettu käytöstä jäljellä olevilta kuvilta.</translation>
     </message>
     <message>
         <source>[VISION] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Analysoidaan %1</translation>
     </message>
     <message>
         <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Ajoympäristö: taustaosa=%1 | teksti=%2 | mmproj=%3 | eräkoko=%4</translation>
     </message>
     <message>
         <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Ajat %1: lataus %2 | kuvaus %3 | tiedostonimi %4 | yhteensä %5</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valittuja malliasetuksia ei voitu tallentaa. Sovellus pysyy auki.</translation>
     </message>
     <message>
         <source>Tessary could not restart. Close and reopen it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary ei voinut käynnistyä uudelleen. Sulje ja avaa se itse uudelleen.</translation>
     </message>
 </context>
 <context>
     <name>BackendManagementDialog</name>
     <message>
         <source>Manage local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse paikallisia taustaosia...</translation>
     </message>
     <message>
         <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muutokset tulevat voimaan uudelleenkäynnistyksen jälkeen. Mallitiedostot säilytetään. Suoritintaustaosa tarvitaan varalle niin kauan kuin GPU-taustaosia on asennettuna.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaosa</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Tila</translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä tietokone</translation>
     </message>
     <message>
         <source>Install...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista kaikki</translation>
     </message>
     <message>
         <source>Recheck hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista laitteisto uudelleen</translation>
     </message>
     <message>
         <source>Cancel pending changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru odottavat muutokset</translation>
     </message>
     <message>
         <source>Removal pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Odottaa poistoa</translation>
     </message>
     <message>
         <source>Installation pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Odottaa asennusta</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennettu</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei asennettu</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuettu</translation>
     </message>
     <message>
         <source>Not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei tuettu tässä tietokoneessa</translation>
     </message>
     <message>
         <source>Reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna uudelleen...</translation>
     </message>
     <message>
         <source>Remove all backends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko kaikki taustaosat?</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko %1?</translation>
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation>Taustajärjestelmien muutoksia ei voitu ottaa käyttöön. Tarkista odottavat muutokset taustajärjestelmien hallinnassa.</translation>
+        <translation>Taustaosien muutoksia ei voitu toteuttaa. Tarkista odottavat muutokset taustaosien hallinnassa.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation>Laitteistotuki on muuttunut. Tarkista tämän tietokoneen paikalliset taustajärjestelmät.</translation>
+        <translation>Laitteistotuki on muuttunut. Tarkista tämän tietokoneen paikalliset taustaosat.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -190,296 +190,299 @@
     <name>BackendSetupDialog</name>
     <message>
         <source>Backend installed. Restart Tessary to use local models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaosa asennettu. Käynnistä Tessary uudelleen käyttääksesi paikallisia malleja.</translation>
     </message>
     <message>
         <source>Local model backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallisten mallien taustaosat</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä Tessary uudelleen</translation>
     </message>
     <message>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistä myöhemmin</translation>
     </message>
     <message>
         <source>CPU only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain suoritin</translation>
     </message>
     <message>
         <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaosien muutokset ovat valmiina. Käynnistä Tessary uudelleen ottaaksesi ne käyttöön.</translation>
     </message>
     <message>
         <source>Checking system compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistetaan järjestelmän yhteensopivuutta...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna taustaosa, jotta voit ajaa paikallisia teksti- ja kuvamalleja tässä tietokoneessa. Mallitiedostot ladataan erikseen.</translation>
     </message>
     <message>
         <source>Download and install</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa ja asenna</translation>
     </message>
     <message>
         <source>Install from ZIP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna ZIP-tiedostosta...</translation>
     </message>
     <message>
         <source>Runs on the CPU. Smallest download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimii suorittimella. Pienin lataus.</translation>
     </message>
     <message>
         <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttää valittua GPU-taustaosaa ja sisältää erillisen suoritintaustaosan varalle.</translation>
     </message>
     <message>
         <source>Installed size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennettu koko %1</translation>
     </message>
     <message>
         <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä HTTPS-latauslähdettä tai asenna vastaava ZIP-paketti.</translation>
     </message>
     <message>
         <source>Downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu %1</translation>
     </message>
     <message>
         <source>Verifying and installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistetaan ja asennetaan...</translation>
     </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei mitään</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä välimuisti</translation>
     </message>
     <message>
         <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista välimuistiin tallennetut luokittelutulokset, kuvien paikkahaut tai lokitiedostot. Ladattuja malleja hallitaan erikseen LLM-ikkunassa.</translation>
     </message>
     <message>
         <source>Cache cleanup is unavailable while analysis is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välimuistia ei voi tyhjentää analyysin ollessa käynnissä.</translation>
     </message>
     <message>
         <source>Categorization cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelun välimuisti</translation>
     </message>
     <message>
         <source>Image location cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvien sijaintien välimuisti</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokit</translation>
     </message>
     <message>
         <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallentaa aiemmat lajitteluehdotukset, jotta tiedostot ja kansiot voidaan analysoida ensi kerralla nopeammin.</translation>
     </message>
     <message>
         <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallentaa valokuvien sijainneille löydetyt paikannimet, jotta sovellus voi käyttää niitä uudelleen ilman uutta verkkohakua.</translation>
     </message>
     <message>
         <source>Stores application log files used for troubleshooting and error reporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallentaa sovelluksen lokitiedostot vianmääritystä ja virheraportteja varten.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polku:</translation>
     </message>
     <message>
         <source>Estimated size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arvioitu koko:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>This cache is already empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä välimuisti on jo tyhjä.</translation>
     </message>
     <message>
         <source>Confirm cache clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista välimuistin tyhjennys</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennetäänkö %1?</translation>
     </message>
     <message>
         <source>Path: %1
 Estimated reclaimed space: %2
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polku: %1
+Arvioitu vapautuva tila: %2
+
+Tätä ei voi kumota.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tyhjennetty.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valittua välimuistia ei voitu poistaa.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
     <message>
         <source>This folder will be created if approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kansio luodaan, jos muutos hyväksytään.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Esikatselu</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vihje: napsauta soluja, joissa on %1, nimetäksesi ne uudelleen.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeajon esikatselu</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toteuta muutokset</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista ja vahvista</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kaikki</translation>
     </message>
     <message>
         <source>Automatically select rename suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse uudelleennimeämisehdotukset automaattisesti</translation>
     </message>
     <message>
         <source>Automatically select sorting suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse lajitteluehdotukset automaattisesti</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse korostetut</translation>
     </message>
     <message>
         <source>Edit selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa valittuja...</translation>
     </message>
     <message>
         <source>Create subcategory folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo alaluokkakansiot</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeajo (vain esikatselu, tiedostoja ei siirretä)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä kuvat uudelleen siirtämättä</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä asiakirjat uudelleen siirtämättä</translation>
     </message>
     <message>
         <source>Continue Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka myöhemmin</translation>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumoa tämä muutos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulje</translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse korostetut kohteet, jotta niiden muutokset voidaan toteuttaa (Ctrl+Space).</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kelvolliset uudelleennimeämisehdotukset automaattisesti. Kohteet, jotka tarvitsevat myös lajittelua, valitaan vain, kun lajitteluehdotusten automaattinen valinta on käytössä. Tarkista valintasi ennen kuin valitset %1.</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kelvolliset lajitteluehdotukset automaattisesti. Kohteet, jotka tarvitsevat myös uudelleennimeämistä, valitaan vain, kun uudelleennimeämisehdotusten automaattinen valinta on käytössä. Tarkista valintasi ennen kuin valitset %1.</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihda luokka ja alaluokka kaikille korostetuille kohteille.</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Suggested filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehdotettu tiedostonimi</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Luokka</translation>
+        <translation>Luokka</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Alaluokka</translation>
+        <translation>Alaluokka</translation>
     </message>
     <message>
         <source>Target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohdekansio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Tila</translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirretty</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetty uudelleen</translation>
     </message>
     <message>
         <source>Renamed &amp; Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimetty uudelleen &amp; siirretty</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitettu</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei valittu</translation>
     </message>
     <message>
         <source>No items selected</source>
@@ -491,11 +494,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation>Joukkomuokkaus ei ole käytettävissä</translation>
+        <translation>Joukkomuokkaus ei käytettävissä</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation>Luokkien joukkomuokkaus ei ole käytettävissä, kun kuvien pelkkä uudelleennimeämistila on käytössä.</translation>
+        <translation>Luokkien joukkomuokkaus ei ole käytettävissä, kun kuvien pelkkä uudelleennimeäminen on käytössä.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
@@ -506,448 +509,450 @@ This cannot be undone.</source>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Toimintaloki</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoidaan tiedostoja</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja-analyysi</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsitään kohteita</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysi</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnissä</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Odottaa</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsitelty %1/%2  |  Käynnissä: %3  |  Odottaa: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohitettu</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihe %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta analyysi</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Analyysi pysähtyy, kun nykyinen kohde on käsitelty.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-avain (valinnainen)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Perusosoite tai päätepiste</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu OpenAI-yhteensopiva API</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Kuvaus</translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttönimi</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna perusosoite (esimerkiksi %1) tai täydellinen /chat/completions-päätepiste.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo tämän yhteyden saataville kuvamallin valitsimeen. Kuvien sisältö lähetetään valitulle palvelimelle.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähetetäänkö kuvat palvelimelle?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tähän palvelimeen otetaan yhteys salaamattomalla http-yhteydellä: API-avain lähetetään salaamattomana. Käytä https-yhteyttä, jos palvelin on toisessa tietokoneessa.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvia ymmärtävä malli</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun tämä yhteys on valittu kuva-analyysiin, läpikäydyt kuvat lähetetään käsiteltäviksi määritetylle API-palvelimelle.
+
+Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois käytöstä.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selaa…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu paikallinen LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Kuvaus</translation>
+        <translation>Kuvaus</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttönimi</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>GGUF-mallit (*.gguf);;Kaikki tiedostot (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>MMProj-tiedosto (.gguf, valinnainen)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallitiedosto (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Valinnainen, ottaa mallin käyttöön kuva-analyysissa</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse .gguf-MMProj-tiedosto</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse .gguf-malli</translation>
     </message>
 </context>
 <context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeajon esikatselu</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistä</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Mihin</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulje</translation>
+        <translation>Sulje</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tulossa myöhemmin)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (laajennus)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiston hakemisto</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alue:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selaa...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista olemassa oleva Johnny.Decimal-arkisto päällekkäisten tunnisteiden, virheellisten numeroiden, alueiden ulkopuolisten kansioiden ja puuttuvan alue- tai luokkarakenteen varalta.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kohdekansio.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse käytettävissä oleva kansiorakenne.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kohdekansio</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse aloituskansioiden nimien kieli. Käännös käyttää valittua LLM:ää eikä muuta luokkien kieltä.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo Johnny.Decimal-kansio</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo kansiorakenne</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo kansio</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotuja kansioita: %1. Jo olemassa olleita kansioita: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotiin %1.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kansion nimi.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna alueen nimi.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeistellään nykyistä käännöspyyntöä…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansioiden kieli:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakenne luotu</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Luotavat kansiot:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-kansio luotu</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuraava kansio</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esikatselu:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehdotukset</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis luotavaksi.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä hakemisto</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä raportti</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Yritä käännöstä uudelleen</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Aloitusrakenne</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Käännetään kansioiden nimiä…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistusraportti</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä selkeä kartta valitun arkiston Johnny.Decimal-alueista, -luokista ja kohdekansioista.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Työ</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginDialog</name>
     <message>
         <source>Verified package</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmennettu paketti</translation>
     </message>
     <message>
         <source>Verified publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmennettu julkaisija</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary-luettelo</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse kansiorakennelaajennuksia</translation>
     </message>
     <message>
         <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna allekirjoitettuja kansiorakennepaketteja malleja ja älykkäämpää lajitteluohjausta varten. Tessary varmentaa jokaisen paketin ennen sen käyttöönottoa.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennus</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versio</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkaisija</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Install from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna tiedostosta...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista asennus</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Saatavilla</translation>
     </message>
     <message>
         <source>Signature verified with trusted key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allekirjoitus varmennettu luotetulla avaimella %1.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukana Tessaryn laajennusluettelossa.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmennettuja kansiorakennelaajennuksia ei ole asennettu eikä luetteloitu. Tarkista päivitykset tai asenna allekirjoitettu laajennuspaketti tiedostosta.</translation>
     </message>
     <message>
         <source>Unknown folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon kansiorakennelaajennus.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistettu käytöstä</translation>
     </message>
     <message>
         <source>Available to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennettavissa</translation>
     </message>
     <message>
         <source>Verified publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmennettu julkaisija: %1</translation>
     </message>
     <message>
         <source>Publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Julkaisija: %1</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä laajennus on palvelimen luettelossa, mutta ladattava paketti ei ole vielä saatavilla luettelosta.</translation>
     </message>
     <message>
         <source>%1 %2
@@ -955,156 +960,160 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
 Status: %4%5
 
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+Tila: %4%5
+
+%6</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysten tarkistus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to check for folder-structure plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennusten päivitysten tarkistus epäonnistui.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys epäonnistui</translation>
     </message>
     <message>
         <source>Failed to update folder-structure plugin state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennuksen tilan päivitys epäonnistui.</translation>
     </message>
     <message>
         <source>Install Folder Structure Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna kansiorakennelaajennus</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary-laajennukset (*.tsryplugin *.zip);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Asennus epäonnistui</translation>
+        <translation>Asennus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennuksen asennus epäonnistui.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennuksen poisto epäonnistui</translation>
     </message>
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennuksen asennuksen poisto epäonnistui.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennuksen asennus epäonnistui.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Asennus epäonnistui</translation>
+        <translation>Asennus epäonnistui</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediatyyppien kansiot</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleiskäyttöiset kansiot Lataukset-kansiolle tiedostotyypin ja tavallisen käytön mukaan ryhmiteltyinä.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Johnny.Decimal-aloitus</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeroidut alueet ja luokat Johnny.Decimalin kaltaista arkistoa varten.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektit, alueet, resurssit ja arkistot henkilökohtaiseen tietotyöhön.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>GTD-työnkulku</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting Things Done -tyyliset kansiot saapuneille, toimenpiteille, projekteille ja viitteille.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aikajärjestetyt kansiot</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärään perustuvat kansiot. Suunniteltu myöhempään versioon.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakas, projekti, tuotos</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakas- ja projektityötilat. Suunniteltu myöhempään versioon.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Osastokansiot</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liiketoimintaan suunnatut kansiot osastoittain tai toiminnoittain ryhmiteltyinä.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilan elinkaari</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Työnkulun kansiot tarkistuksen, edistymisen, hyväksynnän ja arkistoinnin tilan mukaan ryhmiteltyinä.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietopankki</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettelkastenin kaltaiset kansiot muistiinpanoille, viitteille, aiheille ja sisältökartoille.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeroetuliitteiset kansiot</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksinkertaiset numeroetuliitteet ennustettavaa järjestystä varten missä tahansa tiedostonhallinnassa.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureUiText</name>
     <message>
         <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo numeroituja kansioita, selaa arkiston hakemistoa ja tarkista kansiorakenteesi. Yhteensopiva Johnny.Decimalin kanssa.</translation>
     </message>
     <message>
         <source>Ordwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordwick</translation>
     </message>
 </context>
 <context>
@@ -1114,688 +1123,700 @@ Status: %4%5
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen kansiorakennetta ei voitu tarkistaa:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The destination contains folders deeper than %1 levels:
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteessa on kansioita, jotka ovat syvemmällä kuin %1 tasoa:
+%2
+
+Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalIndexWidget</name>
     <message>
         <source>Export Markdown index</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie Markdown-hakemisto</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown-tiedostot (*.md)</translation>
     </message>
     <message>
         <source>Search ID or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hae tunnisteella tai nimellä</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa kansio</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunniste</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Tila</translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnistamaton kansio</translation>
     </message>
     <message>
         <source>Areas: %1 | Categories: %2 | Items: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alueet: %1 | Luokat: %2 | Kohteet: %3</translation>
     </message>
     <message>
         <source>Scan limit reached; the index may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läpikäyntiraja saavutettu; hakemisto voi olla puutteellinen.</translation>
     </message>
     <message>
         <source>No matching folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei vastaavia kansioita.</translation>
     </message>
     <message>
         <source>Choose an existing archive folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse olemassa oleva arkistokansio.</translation>
     </message>
     <message>
         <source>Folder is unavailable or outside the archive. Refresh the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio ei ole käytettävissä tai on arkiston ulkopuolella. Päivitä hakemisto.</translation>
     </message>
     <message>
         <source>Could not open the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valittua kansiota ei voitu avata.</translation>
     </message>
     <message>
         <source>Index exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakemisto viety.</translation>
     </message>
     <message>
         <source>Could not save the index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakemistoa ei voitu tallentaa: %1</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen tunniste puuttuu</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen kohteen tunniste</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde väärässä luokassa</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen tunniste on kahdesti</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalValidator</name>
     <message>
         <source>Item folders checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkistettuja kohdekansioita: %1</translation>
     </message>
     <message>
         <source>Use a folder name such as 21.03 Project name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä kansion nimeä muodossa 21.03 Projektin nimi.</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen tunniste puuttuu</translation>
     </message>
     <message>
         <source>This direct child of a category has no item ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tällä luokan suoralla alikansiolla ei ole kohteen tunnistetta.</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen kohteen tunniste</translation>
     </message>
     <message>
         <source>Expected two digits, a dot, two digits, a space, and a title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotettiin kahta numeroa, pistettä, kahta numeroa, välilyöntiä ja otsikkoa.</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde väärässä luokassa</translation>
     </message>
     <message>
         <source>The item ID prefix differs from its parent category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen tunnisteen etuliite poikkeaa sen yläluokasta.</translation>
     </message>
     <message>
         <source>Move the item to its matching category or correct its ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirrä kohde sitä vastaavaan luokkaan tai korjaa sen tunniste.</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohteen tunniste on kahdesti</translation>
     </message>
     <message>
         <source>This item ID appears in more than one folder in this archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kohteen tunniste esiintyy tässä arkistossa useammassa kuin yhdessä kansiossa.</translation>
     </message>
     <message>
         <source>Assign a unique ID to each item folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna jokaiselle kohdekansiolle yksilöllinen tunniste.</translation>
     </message>
 </context>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Suositeltu</translation>
     </message>
     <message>
         <source>Download required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus tarvitaan.</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan…</translation>
     </message>
     <message>
         <source>Download cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus peruttu.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>See details</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tiedot</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Piilota tiedot</translation>
     </message>
     <message>
         <source>Unsupported LLM selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä LLM-valintaa ei tueta.</translation>
     </message>
     <message>
         <source>Missing download URL environment variable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Latausosoitteen ympäristömuuttuja puuttuu (%1).</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostotyyppi</translation>
     </message>
     <message>
         <source>GGUF text model</source>
-        <translation type="unfinished"></translation>
+        <translation>GGUF-tekstimalli</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoympäristö</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin tunniste</translation>
     </message>
     <message>
         <source>Remote URL: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäosoite: tuntematon</translation>
     </message>
     <message>
         <source>Local path: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen polku: ei saatavilla</translation>
     </message>
     <message>
         <source>File size: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston koko: tuntematon</translation>
     </message>
     <message>
         <source>Remote URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäosoite</translation>
     </message>
     <message>
         <source>Local path</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen polku</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedoston koko</translation>
     </message>
     <message>
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka latausta</translation>
     </message>
     <message>
         <source>Partial download detected. You can resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskeneräinen lataus havaittu. Voit jatkaa sitä.</translation>
     </message>
     <message>
         <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu tiedosto on virheellinen tai puutteellinen. Poista se ja lataa uudelleen.</translation>
     </message>
     <message>
         <source>Model ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli valmis.</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus valmis.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Latausvirhe: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko ladattu malli?</translation>
     </message>
     <message>
         <source>Delete the downloaded model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko ladattu malli %1?</translation>
     </message>
     <message>
         <source>Failed to delete downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladatun mallin poisto epäonnistui.</translation>
     </message>
     <message>
         <source>Deleted downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu malli poistettu.</translation>
     </message>
     <message>
         <source>No downloaded model found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistettavaa ladattua mallia ei löytynyt.</translation>
     </message>
     <message>
         <source>GGUF vision projector</source>
-        <translation type="unfinished"></translation>
+        <translation>GGUF-kuvaprojektori</translation>
     </message>
     <message>
         <source>Missing download URL environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Latausosoitteen ympäristömuuttuja puuttuu.</translation>
     </message>
     <message>
         <source>This file is also the chosen text model; it will no longer be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä tiedosto on myös valittu tekstimalli; se ei ole enää käytettävissä.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>API-yhteydet</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihtoehtoinen paikallinen 7B-malli, joka noudattaa ohjeita hyvin. Paras GPU-kiihdytyksellä.
+Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasapainoinen paikallinen malli luokitteluun, pienemmät laitteistovaatimukset kuin 7B-malleilla.
+Tukee monia kieliä luokittelussa.
+Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selaa…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (OpenAI API -avain)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT käyttää API-avaintasi ja malliasi.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse LLM-tila</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse ladattu kuvamalli tai kuvia ymmärtävä API-yhteys. Ota kuvatuki käyttöön, kun lisäät tai muokkaat mukautettua API-yhteyttä.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse tai lisää mukautettu API-päätepiste.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse tai lisää mukautettu malli.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse, mihin ladatut paikalliset LLM-tiedostot tallennetaan. Jätä tyhjäksi käyttääksesi alustan oletusta.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteys: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu API valittu.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu OpenAI-yhteensopiva API (edistynyt)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu paikallinen LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu malli valittu.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletus: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista mukautettu API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista mukautettu malli</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataukset</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna Gemini-API-avaimesi ja malli jatkaaksesi.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna OpenAI-API-avaimesi ja malli jatkaaksesi.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (Google AI Studio -API-avain)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini-API-avain</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini käyttää API-avaintasi ja malliasi.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanki Gemini-API-avain</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanki OpenAI-API-avain</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erittäin tarkka paikallinen malli luokitteluun. Sopii parhaiten lajitteluun olemassa oleviin kansiorakenteisiin.
+Tukee monia kieliä luokittelussa.
+Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysin mallit</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suurempi paikallinen malli. Hitaampi suorittimella, mutta toimii paljon paremmin GPU-kiihdytyksellä.
+Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanha malli, säilytetty olemassa olevia latauksia varten.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikalliset LLM:t</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallisia taustaosia ei ole asennettu.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallien tallennuspaikka</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenAI-API-avain</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Palveluntarjoaja</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko &apos;%1&apos; mukautettujen API-yhteyksien luettelosta? Tämä ei vaikuta palvelimeen.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko &apos;%1&apos; mukautetuista LLM:istä? Tämä ei poista tiedostoa levyltä.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse LLM-tila</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse mallien tallennuskansio</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Määritä paikalliset taustaosat...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä Googlen Gemini-malleja AI Studio -API-avaimellasi (vaatii internetyhteyden).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä OpenAI-yhteensopivia päätepisteitä, kuten LM Studiota tai Ollamaa (paikallisesti tai etänä).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä tietokoneellasi olevaa paikallista GGUF-mallia.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä oletusta</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä omaa OpenAI-API-avaintasi ChatGPT-mallien käyttöön (vaatii internetyhteyden).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvamalli</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaimesi tallennetaan paikallisesti tämän laitteen asetustiedostoon.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kansio</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kohdekansio</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Perutaan analyysia…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoidaan…</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta analysointi</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoi kansio</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>Loaded folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladattu kansio %1</translation>
     </message>
     <message>
         <source>Download required</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus tarvitaan</translation>
     </message>
     <message>
         <source>Image analysis requires visual LLM files. Download them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysi tarvitsee kuvien LLM-tiedostot. Ladataanko ne nyt?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Switch local AI to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirretäänkö paikallinen tekoäly suorittimelle?</translation>
     </message>
     <message>
         <source>The local model encountered a GPU error or ran out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen malli kohtasi GPU-virheen tai sen muisti loppui.</translation>
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yritetäänkö sen sijaan uudelleen suorittimella? Peru lopettaa tämän analyysin.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Siirtyminen GPU:lta suorittimelle hylätty. Analyysi perutaan.</translation>
     </message>
     <message>
         <source>Switch image analysis to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Siirretäänkö kuva-analyysi suorittimelle?</translation>
     </message>
     <message>
         <source>Image analysis failed to start with the GPU backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysin käynnistys GPU-taustaosalla epäonnistui.</translation>
     </message>
     <message>
         <source>Continue without visual analysis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatketaanko ilman kuva-analyysia?</translation>
     </message>
     <message>
         <source>Image analysis is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysi ei ole käytettävissä.</translation>
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatketaanko tätä analyysia pelkkien tiedostonimien avulla? Peru lopettaa tämän analyysin.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Jatkaminen ilman kuva-analyysia hylätty. Analyysi perutaan.</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Vapaata GPU-muistia on liian vähän GPU-kiihdytykseen. Jatketaan suorittimella (hitaampi).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] GPU-kiihdytyksen alustus epäonnistui. Jatketaan suorittimella (hitaampi).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyysi peruttu</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde valittu: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän kansion tallennetun luokittelun nollaus epäonnistui.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakenne luotu. Uusia kansioita: %1, jo olemassa olleita: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Säilytä nykyinen</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhtenäisempi</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkempi</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokitellaanko kansio uudelleen?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittele uudelleen</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kansio luokiteltiin tilassa %1. Haluatko luokitella sen nyt uudelleen tilassa %2?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Jo luokitellut kohteet:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Ei luokiteltavia tiedostoja.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Luokittelua odottavat kohteet:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 luokitellaan uudelleen: %2</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testitila</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyysi on jo käynnissä. Pysäytä se ennen testiasetelman käynnistämistä.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajetaanko suuren sallittulistan LLM-testi?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä määrittää väliaikaisen suuren sallittulistan, luo näytetiedostoja ja ajaa tavallisen analyysin nykyisellä valitulla todellisella LLM:llä.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1805,35 +1826,41 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän näytekansion aiemmat välimuistin tulokset tyhjennetään, jotta LLM:ää kutsutaan uudelleen.
+
+Näytekansio on:
+%1
+
+Odotetut laajat luokat:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Aja testi</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suuren sallittulistan testiasetelman aiempia välimuistin tuloksia ei voitu tyhjentää.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajetaan suuren sallittulistan LLM-testiä…</translation>
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation>Nykyiset sallittujen luettelot tuodaan tämän jälkeen uudelleen, jotta valitut sallittujen luettelot toimivat edelleen.</translation>
+        <translation>Nykyiset sallittulistat tuodaan sen jälkeen uudelleen, jotta valitut sallittulistat toimivat edelleen.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
-        <translation>Luokitteluvälimuistin tyhjentäminen epäonnistui.</translation>
+        <translation>Luokittelun välimuistin tyhjennys epäonnistui.</translation>
     </message>
     <message>
         <source>Failed to reset learned behavior: %1</source>
-        <translation>Opitun toiminnan nollaaminen epäonnistui: %1</translation>
+        <translation>Opitun toiminnan nollaus epäonnistui: %1</translation>
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation>Opittu toiminta nollattu. Nykyiset sallittujen luettelot ovat edelleen määritettyinä.</translation>
+        <translation>Opittu toiminta nollattu. Nykyiset sallittulistat ovat edelleen määritettyinä.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
@@ -1845,17 +1872,17 @@ Expected broad categories:
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Palautettiin %1 tiedosto(a). Ohitettiin %2.</translation>
+        <translation>Palautettuja tiedostoja: %1. Ohitettuja: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Tämä poistaa hyväksymistäsi tarkistuksista opitut luokkaesimerkit. Tavallisia välimuisteja ei tyhjennetä eikä tiedostoihisi kosketa.</translation>
+        <translation>Tämä poistaa hyväksymistäsi tarkistuksista opitut luokkaesimerkit. Se ei tyhjennä tavallisia välimuisteja eikä koske tiedostoihisi.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation>Tämä yrittää siirtää tiedostot takaisin niiden alkuperäisiin sijainteihin viimeisimmän ajon perusteella.
+        <translation>Tämä yrittää siirtää tiedostot takaisin alkuperäisille paikoilleen viimeisimmän ajon perusteella.
 
 Suunnitelmatiedosto: %1</translation>
     </message>
@@ -1873,15 +1900,15 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Install or Repair Windows Explorer Extension...</source>
-        <translation>Asenna tai korjaa Windows Explorer -laajennus...</translation>
+        <translation>Asenna tai korjaa Windowsin Resurssienhallinnan laajennus...</translation>
     </message>
     <message>
         <source>Install Windows Explorer Extension...</source>
-        <translation>Asenna Windows Explorer -laajennus...</translation>
+        <translation>Asenna Windowsin Resurssienhallinnan laajennus...</translation>
     </message>
     <message>
         <source>Windows Explorer Extension</source>
-        <translation>Windows Explorer -laajennus</translation>
+        <translation>Windowsin Resurssienhallinnan laajennus</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -1893,27 +1920,27 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>E&amp;xtensions</source>
-        <translation>&amp;Laajennukset</translation>
+        <translation>Li&amp;säosat</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension download page.</source>
-        <translation>Windows Explorer -laajennuksen lataussivua ei voitu avata.</translation>
+        <translation>Windowsin Resurssienhallinnan laajennuksen lataussivua ei voitu avata.</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension settings.</source>
-        <translation>Windows Explorer -laajennuksen asetuksia ei voitu avata.</translation>
+        <translation>Windowsin Resurssienhallinnan laajennuksen asetuksia ei voitu avata.</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension activity window.</source>
-        <translation>Windows Explorer -laajennuksen toimintaikkunaa ei voitu avata.</translation>
+        <translation>Windowsin Resurssienhallinnan laajennuksen toimintaikkunaa ei voitu avata.</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation>Resurssienhallinta</translation>
+        <translation>Tiedostonhallinta</translation>
     </message>
     <message>
         <source>Folder selected: %1</source>
-        <translation>Valittu kansio: %1</translation>
+        <translation>Kansio valittu: %1</translation>
     </message>
     <message>
         <source>Install Compatibility Support</source>
@@ -1925,7 +1952,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Asenna liitännäistila ”%1” nyt ottaaksesi palveluntarjoajakohtaisen yhteensopivuustilan käyttöön tälle kansiolle.</translation>
+        <translation>Asenna laajennustila &quot;%1&quot; nyt ottaaksesi käyttöön palveluntarjoajakohtaisen yhteensopivuustilan tälle kansiolle.</translation>
     </message>
     <message>
         <source>Detection source: %1</source>
@@ -1933,7 +1960,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Install the %1 plugin mode</source>
-        <translation>Asenna liitännäistila %1</translation>
+        <translation>Asenna laajennustila %1</translation>
     </message>
     <message>
         <source>Compatibility Support Installed</source>
@@ -1941,7 +1968,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
-        <translation>”%1” asennettiin. Sovellus siirtyy nyt yhteensopivuustilaan havaituissa pilvikansioissa.</translation>
+        <translation>&quot;%1&quot; asennettu. Sovellus siirtyy nyt yhteensopivuustilaan havaituissa pilvikansioissa.</translation>
     </message>
     <message>
         <source>Install failed</source>
@@ -1949,19 +1976,19 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Failed to install compatibility support.</source>
-        <translation>Yhteensopivuustuen asentaminen epäonnistui.</translation>
+        <translation>Yhteensopivuustuen asennus epäonnistui.</translation>
     </message>
     <message>
         <source>Native Plugin Support Unavailable</source>
-        <translation>Natiivi liitännäistuki ei ole saatavilla</translation>
+        <translation>Alkuperäinen laajennustuki ei käytettävissä</translation>
     </message>
     <message>
         <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
-        <translation>Havaittiin %1-kansio, mutta liitännäistila ”%2” ei ole saatavilla tässä versiossa. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+        <translation>Havaittiin %1-kansio, mutta laajennustila &quot;%2&quot; ei ole käytettävissä tässä koontiversiossa. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
     </message>
     <message>
         <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
-        <translation>Havaittiin %1-kansio. Sen lajittelua ei tällä hetkellä tueta natiivitilassa liitännäisen kautta. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
+        <translation>Havaittiin %1-kansio. Sen lajittelua ei tällä hetkellä tueta alkuperäisessä tilassa laajennuksen kautta. Sovellus jatkaa paikallisen tiedostojärjestelmän tilassa.</translation>
     </message>
     <message>
         <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
@@ -1977,39 +2004,39 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Loaded backend: Custom API</source>
-        <translation>Ladattu taustajärjestelmä: Mukautettu API</translation>
+        <translation>Ladattu taustaosa: mukautettu API</translation>
     </message>
     <message>
         <source>Loaded backend: Gemini API</source>
-        <translation>Ladattu taustajärjestelmä: Gemini-API</translation>
+        <translation>Ladattu taustaosa: Gemini API</translation>
     </message>
     <message>
         <source>Loaded backend: OpenAI API</source>
-        <translation>Ladattu taustajärjestelmä: OpenAI-API</translation>
+        <translation>Ladattu taustaosa: OpenAI API</translation>
     </message>
     <message>
         <source>Loaded backend: Remote API</source>
-        <translation>Ladattu taustajärjestelmä: Etä-API</translation>
+        <translation>Ladattu taustaosa: etä-API</translation>
     </message>
     <message>
         <source>Checking local backend...</source>
-        <translation>Tarkistetaan paikallista taustajärjestelmää...</translation>
+        <translation>Tarkistetaan paikallista taustaosaa...</translation>
     </message>
     <message>
         <source>Loaded GPU backend: %1 with %2</source>
-        <translation>Ladattu GPU-taustajärjestelmä: %1 (%2)</translation>
+        <translation>Ladattu GPU-taustaosa: %1, %2</translation>
     </message>
     <message>
         <source>Loaded CPU backend: CPU</source>
-        <translation>Ladattu CPU-taustajärjestelmä: CPU</translation>
+        <translation>Ladattu suoritintaustaosa: CPU</translation>
     </message>
     <message>
         <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Ladattu CPU-taustajärjestelmä: CPU (%1)</translation>
+        <translation>Ladattu suoritintaustaosa: CPU, %1</translation>
     </message>
     <message>
         <source>Plugin used: %1</source>
-        <translation>Käytetty liitännäinen: %1</translation>
+        <translation>Käytetty laajennus: %1</translation>
     </message>
     <message>
         <source>Folder-structure guidance is active for the destination folder.</source>
@@ -2025,7 +2052,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>%1: available</source>
-        <translation>%1: käytettävissä</translation>
+        <translation>%1: saatavilla</translation>
     </message>
     <message>
         <source>This folder looks like a Johnny.Decimal archive.</source>
@@ -2033,11 +2060,11 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>The %1 looks like a Johnny.Decimal archive.</source>
-        <translation>Vaikuttaa siltä, että %1 on Johnny.Decimal-arkisto.</translation>
+        <translation>Tämä %1 näyttää Johnny.Decimal-arkistolta.</translation>
     </message>
     <message>
         <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
-        <translation>%1 on asennettu, mutta poistettu käytöstä. Ota se käyttöön ladataksesi sen kansio-ohjauksen.</translation>
+        <translation>%1 on asennettu mutta poistettu käytöstä. Ota se käyttöön ladataksesi sen kansio-ohjauksen.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -2053,7 +2080,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>%1 can add dedicated starter folders and routing guidance.</source>
-        <translation>%1 voi lisätä omat aloituskansiot ja lajitteluohjeet.</translation>
+        <translation>%1 voi lisätä omat aloituskansiot ja ohjausta kansioihin lajitteluun.</translation>
     </message>
     <message>
         <source>Install %1</source>
@@ -2073,35 +2100,35 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Plugin installed</source>
-        <translation>Liitännäinen asennettu</translation>
+        <translation>Laajennus asennettu</translation>
     </message>
     <message>
         <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
-        <translation>%1 on asennettu. Suorita analyysi uudelleen käyttääksesi uutta kansio-ohjausta.</translation>
+        <translation>%1 on asennettu. Aja analyysi uudelleen käyttääksesi uutta kansio-ohjausta.</translation>
     </message>
     <message>
         <source>Plugin package unavailable</source>
-        <translation>Liitännäispaketti ei ole saatavilla</translation>
+        <translation>Laajennuspaketti ei saatavilla</translation>
     </message>
     <message>
         <source>The %1 plugin package is not available from the plugin catalog yet.</source>
-        <translation>Liitännäispaketti %1 ei ole vielä saatavilla liitännäisluettelosta.</translation>
+        <translation>Laajennuksen %1 pakettia ei vielä ole saatavilla laajennusluettelosta.</translation>
     </message>
     <message>
         <source>Open the plugin page instead?</source>
-        <translation>Avataanko liitännäisen sivu sen sijaan?</translation>
+        <translation>Avataanko sen sijaan laajennuksen sivu?</translation>
     </message>
     <message>
         <source>Open Plugin Page</source>
-        <translation>Avaa liitännäisen sivu</translation>
+        <translation>Avaa laajennuksen sivu</translation>
     </message>
     <message>
         <source>Plugin enabled</source>
-        <translation>Liitännäinen otettu käyttöön</translation>
+        <translation>Laajennus otettu käyttöön</translation>
     </message>
     <message>
         <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
-        <translation>%1 on otettu käyttöön. Suorita analyysi uudelleen käyttääksesi kansio-ohjausta.</translation>
+        <translation>%1 on otettu käyttöön. Aja analyysi uudelleen käyttääksesi kansio-ohjausta.</translation>
     </message>
     <message>
         <source>Enable failed</source>
@@ -2109,7 +2136,7 @@ Suunnitelmatiedosto: %1</translation>
     </message>
     <message>
         <source>Failed to enable %1.</source>
-        <translation>Kohteen %1 käyttöönotto epäonnistui.</translation>
+        <translation>Laajennuksen %1 käyttöönotto epäonnistui.</translation>
     </message>
     <message>
         <source>Recommended model for existing folders</source>
@@ -2121,549 +2148,549 @@ Suunnitelmatiedosto: %1</translation>
 Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
 
 You can continue with your current model or change it in Select LLM.</source>
-        <translation>Kaikki LLM:t eivät käsittele olemassa olevia kansiorakenteita yhtä hyvin. Suosittelemme Qwen3.5 4B -mallia parhaiden tulosten saamiseksi kohdekansioita valittaessa.
+        <translation>Kaikki LLM:t eivät käsittele olemassa olevia kansiorakenteita yhtä hyvin. Suosittelemme mallia Qwen3.5 4B parhaisiin tuloksiin kohdekansioita valittaessa.
 
 Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoja.
 
-Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</translation>
+Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translation>
     </message>
 </context>
 <context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse laajennuksia</translation>
     </message>
     <message>
         <source>Folder structure plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansiorakennelaajennukset</translation>
     </message>
     <message>
         <source>Storage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennustilalaajennukset</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>yhteensä %1</translation>
     </message>
     <message>
         <source> (tokenize %1, eval %2, gen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tokenointi %1, arviointi %2, tuotto %3)</translation>
     </message>
     <message>
         <source>, image batches %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, kuvaerät %1/%2</translation>
     </message>
     <message>
         <source>Local LLM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen LLM (%1)</translation>
     </message>
     <message>
         <source>Local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen LLM</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhe</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu: %1</translation>
     </message>
     <message>
         <source>CUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CUDA</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattinen</translation>
     </message>
     <message>
         <source>%1 (auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (automaattinen)</translation>
     </message>
     <message>
         <source>GPU via CUDA unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU CUDAn kautta ei käytettävissä</translation>
     </message>
     <message>
         <source>Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan ei käytettävissä</translation>
     </message>
     <message>
         <source>GPU via Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU Vulkanin kautta ei käytettävissä</translation>
     </message>
     <message>
         <source>GPU via Metal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU Metalin kautta ei käytettävissä</translation>
     </message>
     <message>
         <source>GPU init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU:n alustus epäonnistui</translation>
     </message>
     <message>
         <source>GPU (target: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (kohde: %1)</translation>
     </message>
     <message>
         <source>CPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU (%1)</translation>
     </message>
     <message>
         <source>CPU threads detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Havaitut suoritinsäikeet: %1</translation>
     </message>
     <message>
         <source>GPU backend override: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-taustaosan ohitus: %1</translation>
     </message>
     <message>
         <source>Metal available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal käytettävissä: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>kyllä</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ei</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-muistin varaus (Metal): %1 vapaana / %2 yhteensä</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-muistin varaus (Metal): ei saatavilla</translation>
     </message>
     <message>
         <source>optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>optimaalinen</translation>
     </message>
     <message>
         <source>acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>hyväksyttävä</translation>
     </message>
     <message>
         <source>a bit long</source>
-        <translation type="unfinished"></translation>
+        <translation>hieman pitkä</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulos</translation>
     </message>
     <message>
         <source>Categorization speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelun nopeus: ei saatavilla</translation>
     </message>
     <message>
         <source>Document analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja-analyysin nopeus: ei saatavilla</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>epäonnistui</translation>
     </message>
     <message>
         <source>Categorization speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelun nopeus: %1</translation>
     </message>
     <message>
         <source>Document analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja-analyysin nopeus: %1</translation>
     </message>
     <message>
         <source>Image analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysin nopeus: ei saatavilla</translation>
     </message>
     <message>
         <source>Image analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysin nopeus: %1</translation>
     </message>
     <message>
         <source>Recommended Local LLM choice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suositeltu paikallinen LLM: %1</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>ei saatavilla</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olemassa oleviin kansiorakenteisiin suosittelemme mallia Qwen3.5 4B. Gemma 1.1 7B ja API-mallit ovat vaihtoehtoja. Nämä nopeustestit eivät mittaa kansioihin ohjauksen tarkkuutta.</translation>
     </message>
     <message>
         <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit vaihtaa LLM:ää kohdassa Asetukset -&gt; Valitse LLM</translation>
     </message>
     <message>
         <source>Local model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paikallinen malli: %1</translation>
     </message>
     <message>
         <source>    Measuring categorization (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Mitataan luokittelua (lämmittely + %1 ajo(a))...</translation>
     </message>
     <message>
         <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Mitataan asiakirja-analyysia (lämmittely + %1 ajo(a))...</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>valmis</translation>
     </message>
     <message>
         <source>    Warm-up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Lämmittely: %1</translation>
     </message>
     <message>
         <source>    Init: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Alustus: %1</translation>
     </message>
     <message>
         <source>    Per-item (median of %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    Kohdetta kohden (mediaani %1 ajosta): %2</translation>
     </message>
     <message>
         <source>    Per-item runs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Kohdekohtaiset ajot: %1</translation>
     </message>
     <message>
         <source>Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedot: %1</translation>
     </message>
     <message>
         <source>Backend used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytetty taustaosa: %1</translation>
     </message>
     <message>
         <source>Categorization: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelu: %1</translation>
     </message>
     <message>
         <source>Document analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja-analyysi: %1</translation>
     </message>
     <message>
         <source>Model failed to load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin lataus epäonnistui: %1</translation>
     </message>
     <message>
         <source>What&apos;s new in version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uutta versiossa %1:</translation>
     </message>
     <message>
         <source>- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1</translation>
     </message>
     <message>
         <source>Required Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakollinen päivitys saatavilla</translation>
     </message>
     <message>
         <source>A new update is available. It is required because of major improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi päivitys on saatavilla. Se on pakollinen merkittävien parannusten vuoksi.</translation>
     </message>
     <message>
         <source>Please update to continue. If you choose to quit, the application will close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä jatkaaksesi. Jos valitset lopettamisen, sovellus suljetaan.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä nyt</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>Optional Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Valinnainen päivitys saatavilla</translation>
     </message>
     <message>
         <source>An optional update is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valinnainen päivitys on saatavilla. Haluatko päivittää nyt?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohita tämä versio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tälle päivitykselle ei ole latauskohdetta.</translation>
     </message>
     <message>
         <source>The download page could not be opened. Open %1 in a browser to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataussivua ei voitu avata. Päivitä avaamalla %1 selaimessa.</translation>
     </message>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys epäonnistui</translation>
     </message>
     <message>
         <source>Update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä käsin</translation>
     </message>
     <message>
         <source>Downloading the update installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivityksen asennusohjelmaa...</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivitystä</translation>
     </message>
     <message>
         <source>Visit the Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Käy verkkosivustolla</translation>
     </message>
     <message>
         <source>The source code is available %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähdekoodi on saatavilla %1.</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>täältä</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja: %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekijät</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikaopas</translation>
     </message>
     <message>
         <source>About the AGPL License</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja AGPL-lisenssistä</translation>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on vapaa ohjelmisto: voit levittää ja muokata sitä GNU Affero General Public License -lisenssin version 3 ehtojen mukaisesti.&lt;br&gt;&lt;br&gt;Koko lähdekoodi on saatavilla osoitteessa %2.&lt;br&gt;&lt;br&gt;Lisenssin täydellinen kopio toimitetaan tämän sovelluksen mukana ja on saatavilla verkossa osoitteessa %3.</translation>
     </message>
     <message>
         <source>Edit whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa sallittulistaa</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi:</translation>
     </message>
     <message>
         <source>Main categories / top-level folders (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pääluokat / ylimmän tason kansiot (pilkuin erotettuina):</translation>
     </message>
     <message>
         <source>Global subcategories (optional; active when category-specific rows are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Yleiset alaluokat (valinnainen; käytössä, kun luokkakohtaiset rivit ovat tyhjiä):</translation>
     </message>
     <message>
         <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokkakohtaiset alaluokat (valinnainen; käytössä, kun yleiset alaluokat ovat tyhjiä):</translation>
     </message>
     <message>
         <source>This name cannot be used for a whitelist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä nimeä ei voi käyttää sallittulistalle.</translation>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sallittulista nimeltä &quot;%1&quot; on jo olemassa.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Epäonnistui</translation>
     </message>
     <message>
         <source>Passed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onnistui (%1)</translation>
     </message>
     <message>
         <source>Test the selected model using the backend chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testaa valittua mallia yllä valitulla taustaosalla.</translation>
     </message>
     <message>
         <source>Compatibility Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteensopivuustesti</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustaosa</translation>
     </message>
     <message>
         <source>Automatic (try CPU if GPU fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaattinen (kokeile suoritinta, jos GPU epäonnistuu)</translation>
     </message>
     <message>
         <source>All available backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaikki käytettävissä olevat taustaosat</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Malli</translation>
     </message>
     <message>
         <source>Categorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokittelu</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirjat</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat</translation>
     </message>
     <message>
         <source>Retry selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Yritä valittuja uudelleen</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yritä epäonnistuneita uudelleen</translation>
     </message>
     <message>
         <source>Try chosen backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokeile valittua taustaosaa</translation>
     </message>
     <message>
         <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aja nopea suorituskykytesti arvioidaksesi, miten kuva-analyysi, asiakirja-analyysi ja tiedostojen luokittelu toimivat järjestelmässäsi.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testaa kaikki ladatut paikalliset teksti- ja kuvamallit, myös mukautetut GGUF-mallit. API-palveluja ja kansioihin ohjauksen tarkkuutta ei testata.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje kaikki suoritinta ja GPU:ta kuormittavat sovellukset ennen tämän testin ajamista.</translation>
     </message>
     <message>
         <source>Run benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Aja testi</translation>
     </message>
     <message>
         <source>Do not auto-show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Älä näytä tätä ikkunaa enää automaattisesti</translation>
     </message>
     <message>
         <source>Stop Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Pysäytä testi</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sulje</translation>
+        <translation>Sulje</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei vielä aiempia tuloksia.</translation>
     </message>
     <message>
         <source>Last run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeisin ajo: %1</translation>
     </message>
     <message>
         <source>Previous results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiemmat tulokset:</translation>
     </message>
     <message>
         <source>Last tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viimeksi testattu: %1</translation>
     </message>
     <message>
         <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyysin ajoympäristö on varattu. Odota, että nykyinen analyysi tai yhteensopivuustesti päättyy, ja yritä sitten uudelleen.</translation>
     </message>
     <message>
         <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttökelpoisia paikallisia LLM-tiedostoja ei löytynyt. Lataa malli tai lisää kelvollinen mukautettu GGUF-malli ajaaksesi testin.</translation>
     </message>
     <message>
         <source>Could not start the compatibility check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteensopivuustestiä ei voitu käynnistää: %1</translation>
     </message>
     <message>
         <source>[STOP] Benchmark will stop after the current step is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Testi pysähtyy, kun nykyinen vaihe on käsitelty.</translation>
     </message>
     <message>
         <source>Starting system compatibility check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistetään järjestelmän yhteensopivuustesti...</translation>
     </message>
     <message>
         <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väliaikaiskansion luonti epäonnistui; testin näytetiedostojen luonti voi epäonnistua.</translation>
     </message>
     <message>
         <source>Image analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuva-analyysi: %1</translation>
     </message>
     <message>
         <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitut mallitiedostot ovat muuttuneet tai eivät ole enää saatavilla. Aja testi uudelleen löytääksesi nykyiset mallit.</translation>
     </message>
     <message>
         <source>No matching model/backend pairs are available to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testattavia malli- ja taustaosapareja ei ole saatavilla.</translation>
     </message>
     <message>
         <source>Testing %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Testataan %1 taustaosalla %2</translation>
     </message>
     <message>
         <source>Model/backend check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin ja taustaosan tarkistus onnistui.</translation>
     </message>
     <message>
         <source>Model/backend check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mallin ja taustaosan tarkistus epäonnistui: %1</translation>
     </message>
     <message>
         <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-yritys epäonnistui. Mallia testataan suorittimella erillisenä tuloksena.</translation>
     </message>
     <message>
         <source>Benchmark stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi pysäytetty.</translation>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi epäonnistui: %1</translation>
     </message>
     <message>
         <source>Edit selected items</source>
@@ -2671,7 +2698,7 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation>Jätä tyhjäksi säilyttääksesi nykyisen arvon</translation>
+        <translation>Jätä tyhjäksi säilyttääksesi nykyisen</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2694,7 +2721,7 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation>Hae tiedostonimistä, luokista, kuvauksista tai poluista</translation>
+        <translation>Hae tiedostonimiä, luokkia, kuvauksia tai polkuja</translation>
     </message>
     <message>
         <source>Search review history</source>
@@ -2750,19 +2777,19 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Applied</source>
-        <translation>Otettu käyttöön</translation>
+        <translation>Toteutettu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Nimeä uudelleen</translation>
+        <translation>Uudelleennimeäminen</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation>Nimeä uudelleen ja luokittele</translation>
+        <translation>Uudelleennimeäminen ja luokittelu</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation>Luokittele</translation>
+        <translation>Luokittelu</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
@@ -2794,7 +2821,7 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation>Valitse yksi tai useampi kumottava historiarivi.</translation>
+        <translation>Valitse yksi tai useampi historian rivi kumottavaksi.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
@@ -2806,11 +2833,11 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation>Kumotaanko %1 valittua historiakohdetta?</translation>
+        <translation>Kumotaanko valitut historiakohteet (%1)?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation>Historiarivi puuttuu: %1</translation>
+        <translation>Historian rivi puuttuu: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
@@ -2818,15 +2845,15 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation>Tallennuspalvelun tarjoaja puuttuu: %1</translation>
+        <translation>Tallennuspalvelu puuttuu: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation>Palautettu, mutta historiariviä %1 ei voitu päivittää: %2</translation>
+        <translation>Palautettu, mutta historian riviä %1 ei voitu päivittää: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Palautettiin %1 kohde(tta). Ohitettiin %2.</translation>
+        <translation>Palautettuja kohteita: %1. Ohitettuja: %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
@@ -2837,1107 +2864,1107 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa ”Valitse LLM”.</tr
     <name>SortingRulesDialog</name>
     <message>
         <source>Could not save settings to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksia ei voitu tallentaa kohteeseen &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Sorting Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittelusäännöt</translation>
     </message>
     <message>
         <source>Maximum filename words</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostonimen sanojen enimmäismäärä</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvat</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirjat</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sanaa</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta kuvien ehdotettujen tiedostonimien kuvailevien sanojen enimmäismäärä (3–6). Lisätyt päivämäärät ja muut tiedot voivat pidentää koko nimeä.</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta asiakirjojen ehdotettujen tiedostonimien kuvailevien sanojen enimmäismäärä (3–6). Lisätyt päivämäärät ja muut tiedot voivat pidentää koko nimeä.</translation>
     </message>
     <message>
         <source>Image filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvan tiedostonimen sanaraja</translation>
     </message>
     <message>
         <source>Document filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirjan tiedostonimen sanaraja</translation>
     </message>
 </context>
 <context>
     <name>StoragePluginDialog</name>
     <message>
         <source>Manage Storage Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse tallennustilalaajennuksia</translation>
     </message>
     <message>
         <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna valinnaisia tallennustilalaajennuksia, jotka tuovat yhteensopivuuden pilvipalveluun kytkettyjen kansioiden kanssa.</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennus</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Toiminto</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkista päivitykset</translation>
     </message>
     <message>
         <source>Install from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna tiedostosta…</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista asennus</translation>
     </message>
     <message>
         <source> (Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (asennettu)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä</translation>
     </message>
     <message>
         <source>Unknown plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuntematon laajennus.</translation>
     </message>
     <message>
         <source>A newer or refreshed package can be installed from the configured plugin source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudempi tai päivitetty paketti voidaan asentaa määritetystä laajennuslähteestä.</translation>
     </message>
     <message>
         <source>This plugin entry point is not supported by this version of the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä sovelluksen versio ei tue tämän laajennuksen aloituskohtaa.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitysten tarkistus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to check for storage plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallennustilalaajennusten päivitysten tarkistus epäonnistui.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Asennus epäonnistui</translation>
+        <translation>Asennus epäonnistui</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennuksen asennus epäonnistui.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys epäonnistui</translation>
     </message>
     <message>
         <source>Failed to update plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennuksen päivitys epäonnistui.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Asennuksen poisto epäonnistui</translation>
     </message>
     <message>
         <source>Failed to uninstall plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennuksen asennuksen poisto epäonnistui.</translation>
     </message>
     <message>
         <source>Install Storage Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Asenna tallennustilalaajennus</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessary-laajennukset (*.tsryplugin *.zip);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Failed to install plugin archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laajennusarkiston asennus epäonnistui.</translation>
     </message>
 </context>
 <context>
     <name>UiTranslator</name>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message>
         <source>Akan</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Albania</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amhara</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabia</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Assami</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azeri</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Baski</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Valkovenäjä</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengali</translation>
     </message>
     <message>
         <source>Bhojpuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhojpuri</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaria</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Burma</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalaani</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Korsika</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatia</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Tšekki</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanska</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollanti</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englanti</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanto</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Viro</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suomi</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranska</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Friisi</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galicia</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Saksa</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreikka</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Gudžarati</translation>
     </message>
     <message>
         <source>Haitian Creole</source>
-        <translation type="unfinished"></translation>
+        <translation>Haitinkreoli</translation>
     </message>
     <message>
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausa</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Heprea</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Unkari</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islanti</translation>
     </message>
     <message>
         <source>Igbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Igbo</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesia</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Iiri</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japani</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaava</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazakki</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmer</translation>
     </message>
     <message>
         <source>Kinyarwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Korea</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurdi</translation>
     </message>
     <message>
         <source>Kyrgyz</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgiisi</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Lao</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Latvia</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Liettua</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Makedonia</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaiji</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajalam</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathi</translation>
     </message>
     <message>
         <source>Mongolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongoli</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepali</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norja</translation>
     </message>
     <message>
         <source>Odia</source>
-        <translation type="unfinished"></translation>
+        <translation>Orija</translation>
     </message>
     <message>
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Paštu</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Persia</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Puola</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugali</translation>
     </message>
     <message>
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pandžabi</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Romania</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Venäjä</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbia</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksinkertaistettu kiina</translation>
     </message>
     <message>
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindhi</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhala</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovakki</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloveeni</translation>
     </message>
     <message>
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Somali</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanja</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Swahili</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruotsi</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalog</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamili</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Thai</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Perinteinen kiina</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkki</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraina</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message>
         <source>Uyghur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiguuri</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekki</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kymri</translation>
     </message>
     <message>
         <source>Xhosa</source>
-        <translation type="unfinished"></translation>
+        <translation>Xhosa</translation>
     </message>
     <message>
         <source>Yoruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Joruba</translation>
     </message>
     <message>
         <source>Zulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zulu</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Englanti</translation>
     </message>
     <message>
         <source>&amp;French</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ranska</translation>
     </message>
     <message>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saksa</translation>
     </message>
     <message>
         <source>&amp;Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hin&amp;di</translation>
     </message>
     <message>
         <source>&amp;Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italia</translation>
     </message>
     <message>
         <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espan&amp;ja</translation>
     </message>
     <message>
         <source>&amp;Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Turkki</translation>
     </message>
     <message>
         <source>&amp;Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korea</translation>
     </message>
     <message>
         <source>&amp;Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yksinkertaistettu kiina</translation>
     </message>
     <message>
         <source>&amp;Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hollanti</translation>
     </message>
     <message>
         <source>&amp;Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ru&amp;otsi</translation>
     </message>
     <message>
         <source>&amp;Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Is&amp;lanti</translation>
     </message>
     <message>
         <source>&amp;Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Norja</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Suo&amp;mi</translation>
     </message>
     <message>
         <source>&amp;Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;anska</translation>
     </message>
     <message>
         <source>&amp;Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portu&amp;gali</translation>
     </message>
     <message>
         <source>&amp;Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puola</translation>
     </message>
     <message>
         <source>&amp;Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Venäjä</translation>
     </message>
     <message>
         <source>&amp;Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukraina</translation>
     </message>
     <message>
         <source>Sorting rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittelusäännöt...</translation>
     </message>
     <message>
         <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse, mitä lajitellaan, miten tiedostot ryhmitellään ja miten kuvat ja asiakirjat nimetään.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selaa…</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohde:</translation>
     </message>
     <message>
         <source>Create category folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo luokkakansiot</translation>
     </message>
     <message>
         <source>Use existing folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä olemassa olevaa kansiorakennetta</translation>
     </message>
     <message>
         <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo uudet luokkakansiot tai lajittele valitun kohteen olemassa oleviin kansioihin.</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta analysointi</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoi kansio</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedosto</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyyppi</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Luokka</translation>
+        <translation>Luokka</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Alaluokka</translation>
+        <translation>Alaluokka</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Tila</translation>
+        <translation>Tila</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiedosto</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muokkaa</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Näytä</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Asetukset</translation>
     </message>
     <message>
         <source>&amp;Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laajennukset</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kehitys</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Test&amp;it</translation>
     </message>
     <message>
         <source>Interface &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttöliittymän &amp;kieli</translation>
     </message>
     <message>
         <source>Category &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luokkien kieli</translation>
     </message>
     <message>
         <source>Sorting Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittelusäännöt...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lopeta</translation>
     </message>
     <message>
         <source>System compatibility check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Järjestelmän yhteensopivuustesti…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo kansiorakenne...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leikkaa</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Kumoa viimeisin ajo</translation>
+        <translation>Kumoa viimeisin ajo</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uudelleennimeämis- ja luokitteluhistoria…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;iitä</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poista</translation>
     </message>
     <message>
         <source>File &amp;Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiedostonhallinta</translation>
     </message>
     <message>
         <source>Select &amp;LLM…</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse &amp;LLM…</translation>
     </message>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse laajennuksia</translation>
     </message>
     <message>
         <source>Manage category whitelists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse luokkien sallittulistoja…</translation>
     </message>
     <message>
         <source>Reset learned behavior…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nollaa opittu toiminta…</translation>
     </message>
     <message>
         <source>Clear cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä välimuisti…</translation>
     </message>
     <message>
         <source>Log prompts and responses to stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjaa kehotteet ja vastaukset vakiotulosteeseen</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aja suuren sallittulistan LLM-testi…</translation>
     </message>
     <message>
         <source>&amp;About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tietoja Tessarysta</translation>
     </message>
     <message>
         <source>&amp;Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pikaopas</translation>
     </message>
     <message>
         <source>&amp;FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UKK</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja &amp;Qt:sta</translation>
     </message>
     <message>
         <source>About &amp;AGPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja &amp;AGPL:stä</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohje</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished">Resurssienhallinta</translation>
+        <translation>Tiedostonhallinta</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse tekoälymallit, joilla tiedostot lajitellaan ja nimetään uudelleen. Paikalliset mallit toimivat tietokoneellasi; API-yhteydet lähettävät analyysitiedot valitulle palvelimelle.</translation>
     </message>
     <message>
         <source>Create or edit lists of category names to use when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo tai muokkaa luokkanimien luetteloita, joita käytetään lajiteltaessa luokkakansioihin.</translation>
     </message>
     <message>
         <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unohda hyväksymistäsi muutoksista opitut lajittelumieltymykset. Tiedostosi pysyvät paikallaan, ja tallennetut analyysitulokset säilytetään. Sinulta pyydetään ensin vahvistus.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkastele tai tyhjennä aiemmista analyyseista tallennettuja tuloksia. Tämä ei poista tiedostojasi.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse sovelluksen ikkunoiden ja valikoiden kieli.</translation>
     </message>
     <message>
         <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse luokkakansioiden nimien ja ehdotettujen tiedostonimien kieli. Olemassa olevat kansiot säilyttävät nimensä.</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Perutaan analyysia…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoidaan…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kansio:</translation>
     </message>
     <message>
         <source>Choose the folder containing the files you want to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse kansio, jossa lajiteltavat tiedostot ovat.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse, minne lajitellut tiedostot ja kansiot menevät. Jätä tyhjäksi, jos haluat lajitella analysoitavan kansion sisällä. Pelkkä uudelleennimeäminen ei siirrä tiedostoja.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä alaluokkia</translation>
     </message>
     <message>
         <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luo alikansioita luokkakansioiden sisään, esimerkiksi Asiakirjat &gt; Laskut. Koskee vain luokkakansioiden luomista.</translation>
     </message>
     <message>
         <source>Sorting style</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittelutapa</translation>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse Tarkempi yksityiskohtaisia luokkia varten tai Yhtenäisempi, jos haluat ryhmitellä samankaltaiset kohteet samojen luokkanimien alle.</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkempi</translation>
     </message>
     <message>
         <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä yksityiskohtaisempia luokkanimiä kunkin kohteen kuvaamiseen, vaikka samankaltaiset kohteet päätyisivät eri luokkiin.</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhtenäisempi</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryhmittele samankaltaiset kohteet samojen luokkanimien alle, jotta kansiosi pysyvät yhtenäisempinä.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehdota tarvittaessa uusia kansioita</translation>
     </message>
     <message>
         <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun lajitellaan olemassa oleviin kansioihin, ehdota uutta kansiota, jos mikään ei sovi. Uudet kansiot luodaan vasta, kun toteutat muutokset.</translation>
     </message>
     <message>
         <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse aloituskansiorakenne ja paikka, johon se luodaan. Sen jälkeen voit lajitella tiedostoja näihin kansioihin.</translation>
     </message>
     <message>
         <source>Use a whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä sallittulistaa</translation>
     </message>
     <message>
         <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä vain valitsemasi luettelon luokka- ja alaluokkanimiä. Koskee lajittelua luokkakansioihin.</translation>
     </message>
     <message>
         <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse sallittujen luokkanimien luettelo, jota käytetään, kun sallittulista on käytössä.</translation>
     </message>
     <message>
         <source>Sort files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittele tiedostot</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittele yksittäiset tiedostot sopiviin kansioihin. Voit tarkistaa ehdotetut siirrot ennen niiden toteuttamista.</translation>
     </message>
     <message>
         <source>Sort folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittele kansiot</translation>
     </message>
     <message>
         <source>Sort whole folders while keeping their contents together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lajittele kokonaisia kansioita pitäen niiden sisällön yhdessä.</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Käy läpi alikansiot</translation>
     </message>
     <message>
         <source>Also look inside subfolders when finding files and folders to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etsi lajiteltavia tiedostoja ja kansioita myös alikansioiden sisältä.</translation>
     </message>
     <message>
         <source>Process picture files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele vain kuvatiedostoja (ohita muut tiedostot)</translation>
     </message>
     <message>
         <source>Work only with supported picture files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele valinnastasi vain tuettuja kuvatiedostoja.</translation>
     </message>
     <message>
         <source>Add image creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää kuvan luontipäivä (jos saatavilla) luokan nimeen</translation>
     </message>
     <message>
         <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää kuvan luontipäivä sen luokkakansion nimeen, kun päivä on tiedossa. Olemassa olevat kansiot säilyttävät nimensä.</translation>
     </message>
     <message>
         <source>Add photo date and place to filename (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää valokuvan päivä ja paikka tiedostonimeen (jos saatavilla)</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivämäärät luetaan paikallisesti valokuvien metatiedoista. Paikkahaku lähettää valokuvien GPS-koordinaatit kolmeen desimaaliin pyöristettyinä OpenStreetMapin Nominatim-palveluun, myös paikallisia tekoälymalleja käytettäessä. Poista tämä valinta käytöstä, jos haluat pitää valokuvien sijainnit paikallisina.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää ääni- tai videotiedoston metatiedot tiedostonimeen (jos saatavilla)</translation>
     </message>
     <message>
         <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä tietoja, kuten vuotta, esittäjää, nimeä tai albumia, selkeämpien nimien ehdottamiseen musiikki- ja videotiedostoille, kun tiedot ovat saatavilla.</translation>
     </message>
     <message>
         <source>Offer to rename picture files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjoa kuvatiedostojen uudelleennimeämistä</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehdota selkeämpiä nimiä tuetuille kuvatiedostoille. Voit tarkistaa ehdotukset ennen niiden toteuttamista.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä kuvat uudelleen siirtämättä</translation>
     </message>
     <message>
         <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä kuvat nykyisissä kansioissaan ja ehdota vain uusia nimiä. Kuvien uudelleennimeämisen on myös oltava käytössä.</translation>
     </message>
     <message>
         <source>Show or hide picture analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tai piilota kuva-analyysin valinnat</translation>
     </message>
     <message>
         <source>Analyze document files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoi asiakirjatiedostot sisällön perusteella</translation>
     </message>
     <message>
         <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä tuettujen asiakirjojen tekstiä sopivien kansioiden ja selkeämpien nimien ehdottamiseen. API-yhteydet lähettävät asiakirjoista poimitun tekstin valitulle palvelimelle.</translation>
     </message>
     <message>
         <source>Process document files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele vain asiakirjatiedostoja (ohita muut tiedostot)</translation>
     </message>
     <message>
         <source>Work only with supported document files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käsittele valinnastasi vain tuettuja asiakirjatiedostoja.</translation>
     </message>
     <message>
         <source>Offer to rename document files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjoa asiakirjatiedostojen uudelleennimeämistä</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehdota selkeämpiä nimiä tuetuille asiakirjatiedostoille. Voit tarkistaa ehdotukset ennen niiden toteuttamista.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeä asiakirjat uudelleen siirtämättä</translation>
     </message>
     <message>
         <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidä asiakirjat nykyisissä kansioissaan ja ehdota vain uusia nimiä. Asiakirjojen uudelleennimeämisen on myös oltava käytössä.</translation>
     </message>
     <message>
         <source>Add document creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää asiakirjan luontipäivä (jos saatavilla) luokan nimeen</translation>
     </message>
     <message>
         <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää asiakirjan luontipäivä sen luokkakansion nimeen, kun päivä on tiedossa. Olemassa olevat kansiot säilyttävät nimensä.</translation>
     </message>
     <message>
         <source>Show or hide document analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä tai piilota asiakirja-analyysin valinnat</translation>
     </message>
     <message>
         <source>Analyze picture files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysoi kuvatiedostot sisällön perusteella</translation>
     </message>
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä tekoälymallia ymmärtämään, mitä kuvasi esittävät. Paikalliset mallit toimivat tietokoneellasi; API-yhteydet lähettävät kuvien sisällön valitulle palvelimelle.</translation>
     </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
     <message>
         <source>Qwen3.5 4B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B (tekstimalli)</translation>
     </message>
     <message>
         <source>Qwen3.5 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B mmproj (kuvakooderi)</translation>
     </message>
     <message>
         <source>LLaVA 1.6 Mistral 7B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA 1.6 Mistral 7B (tekstimalli)</translation>
     </message>
     <message>
         <source>LLaVA mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA mmproj (kuvakooderi)</translation>
     </message>
     <message>
         <source>Gemma 3 4B IT (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B IT (tekstimalli)</translation>
     </message>
     <message>
         <source>Gemma 3 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B mmproj (kuvakooderi)</translation>
     </message>
     <message>
         <source>Custom visual text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu kuvien tekstimalli</translation>
     </message>
     <message>
         <source>Custom mmproj</source>
-        <translation type="unfinished"></translation>
+        <translation>Mukautettu mmproj</translation>
     </message>
 </context>
 <context>
     <name>WhitelistManagerDialog</name>
     <message>
         <source>Category whitelists</source>
-        <translation type="unfinished"></translation>
+        <translation>Luokkien sallittulistat</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Muokkaa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Cannot remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei voi poistaa</translation>
     </message>
     <message>
         <source>The default list cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletusluetteloa ei voi poistaa.</translation>
     </message>
     <message>
         <source>Remove whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista sallittulista</translation>
     </message>
     <message>
         <source>Remove the whitelist &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistetaanko sallittulista &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Could not save the whitelists to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sallittulistoja ei voitu tallentaa kohteeseen &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>

@@ -5,173 +5,173 @@
     <name>AnalysisCoordinator</name>
     <message>
         <source>[SCAN] Exploring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] Przeglądanie %1</translation>
     </message>
     <message>
         <source>[PROCESS] Letting the AI do its magic...</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROCESS] SI czaruje...</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>[SORT] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SORT] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Używanie zapisanej sugestii dla %1</translation>
     </message>
     <message>
         <source>[DOC] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Używanie zapisanej sugestii dla %1</translation>
     </message>
     <message>
         <source>[DOC] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Analizowanie %1</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[DOC-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Dekodowanie partii obrazów %1/%2 (%3%)</translation>
     </message>
     <message>
         <source>[VISION] Switching visual analysis to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Przełączanie analizy obrazów na CPU.</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Analiza obrazów wyłączona; używane są nazwy plików.</translation>
     </message>
     <message>
         <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Wykryto problem z pamięcią GPU. Przełączanie na CPU.</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled for remaining images.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Analiza obrazów wyłączona dla pozostałych obrazów.</translation>
     </message>
     <message>
         <source>[VISION] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Analizowanie %1</translation>
     </message>
     <message>
         <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Środowisko: backend=%1 | tekst=%2 | mmproj=%3 | rozmiar partii=%4</translation>
     </message>
     <message>
         <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Czasy %1: wczytanie %2 | opis %3 | nazwa pliku %4 | razem %5</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wybranych ustawień modelu. Aplikacja pozostanie otwarta.</translation>
     </message>
     <message>
         <source>Tessary could not restart. Close and reopen it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ponownie uruchomić programu Tessary. Zamknij go i otwórz ponownie ręcznie.</translation>
     </message>
 </context>
 <context>
     <name>BackendManagementDialog</name>
     <message>
         <source>Manage local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj lokalnymi backendami...</translation>
     </message>
     <message>
         <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany zaczną obowiązywać po ponownym uruchomieniu. Pliki modeli zostaną zachowane. Dopóki zainstalowane są backendy GPU, wymagany jest zapasowy backend CPU.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stan</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer</translation>
     </message>
     <message>
         <source>Install...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie</translation>
     </message>
     <message>
         <source>Recheck hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź sprzęt ponownie</translation>
     </message>
     <message>
         <source>Cancel pending changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj oczekujące zmiany</translation>
     </message>
     <message>
         <source>Removal pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekuje na usunięcie</translation>
     </message>
     <message>
         <source>Installation pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekuje na instalację</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowany</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezainstalowany</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwany</translation>
     </message>
     <message>
         <source>Not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany na tym komputerze</translation>
     </message>
     <message>
         <source>Reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj ponownie...</translation>
     </message>
     <message>
         <source>Remove all backends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wszystkie backendy?</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć %1?</translation>
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation>Obsługa sprzętu uległa zmianie. Przejrzyj lokalne backendy dla tego komputera.</translation>
+        <translation>Obsługa sprzętu zmieniła się. Przejrzyj lokalne backendy tego komputera.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -190,304 +190,307 @@
     <name>BackendSetupDialog</name>
     <message>
         <source>Backend installed. Restart Tessary to use local models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend zainstalowany. Uruchom ponownie Tessary, aby używać modeli lokalnych.</translation>
     </message>
     <message>
         <source>Local model backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Backendy modeli lokalnych</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie Tessary</translation>
     </message>
     <message>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie później</translation>
     </message>
     <message>
         <source>CPU only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko CPU</translation>
     </message>
     <message>
         <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany backendów są gotowe. Uruchom ponownie Tessary, aby je zastosować.</translation>
     </message>
     <message>
         <source>Checking system compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie zgodności systemu...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj backend, aby uruchamiać lokalne modele tekstowe i obrazowe na tym komputerze. Pliki modeli są pobierane osobno.</translation>
     </message>
     <message>
         <source>Download and install</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz i zainstaluj</translation>
     </message>
     <message>
         <source>Install from ZIP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj z pliku ZIP...</translation>
     </message>
     <message>
         <source>Runs on the CPU. Smallest download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa na CPU. Najmniejsze pobieranie.</translation>
     </message>
     <message>
         <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa wybranego backendu GPU i zawiera osobny zapasowy backend CPU.</translation>
     </message>
     <message>
         <source>Installed size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar po instalacji: %1</translation>
     </message>
     <message>
         <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj źródła pobierania HTTPS lub zainstaluj pasujący pakiet ZIP.</translation>
     </message>
     <message>
         <source>Downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano %1</translation>
     </message>
     <message>
         <source>Verifying and installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikowanie i instalowanie...</translation>
     </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć podręczną</translation>
     </message>
     <message>
         <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zapisane w pamięci podręcznej wyniki kategoryzacji, wyszukiwania miejsc dla obrazów lub pliki dziennika. Pobranymi modelami zarządza się osobno w oknie LLM.</translation>
     </message>
     <message>
         <source>Cache cleanup is unavailable while analysis is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie pamięci podręcznej jest niedostępne podczas analizy.</translation>
     </message>
     <message>
         <source>Categorization cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna kategoryzacji</translation>
     </message>
     <message>
         <source>Image location cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna lokalizacji obrazów</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki</translation>
     </message>
     <message>
         <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuje wcześniejsze sugestie sortowania, aby następnym razem pliki i foldery można było analizować szybciej.</translation>
     </message>
     <message>
         <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuje nazwy miejsc znalezione dla lokalizacji zdjęć, aby aplikacja mogła ich użyć ponownie bez kolejnego wyszukiwania online.</translation>
     </message>
     <message>
         <source>Stores application log files used for troubleshooting and error reporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuje pliki dziennika aplikacji używane do rozwiązywania problemów i zgłaszania błędów.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka:</translation>
     </message>
     <message>
         <source>Estimated size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szacowany rozmiar:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>This cache is already empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta pamięć podręczna jest już pusta.</translation>
     </message>
     <message>
         <source>Confirm cache clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź czyszczenie pamięci podręcznej</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić %1?</translation>
     </message>
     <message>
         <source>Path: %1
 Estimated reclaimed space: %2
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka: %1
+Szacowane odzyskane miejsce: %2
+
+Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczono %1.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć wybranej pamięci podręcznej.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
     <message>
         <source>This folder will be created if approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder zostanie utworzony po zatwierdzeniu.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: kliknij komórki %1, aby zmienić ich nazwy.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd przebiegu próbnego</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj zmiany</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj i potwierdź</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Automatically select rename suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie zaznaczaj sugestie zmiany nazw</translation>
     </message>
     <message>
         <source>Automatically select sorting suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie zaznaczaj sugestie sortowania</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wyróżnione</translation>
     </message>
     <message>
         <source>Edit selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj zaznaczone...</translation>
     </message>
     <message>
         <source>Create subcategory folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz foldery podkategorii</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg próbny (tylko podgląd, bez przenoszenia plików)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy obrazów bez przenoszenia</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy dokumentów bez przenoszenia</translation>
     </message>
     <message>
         <source>Continue Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj później</translation>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij tę zmianę</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wyróżnione elementy, aby można było zastosować ich zmiany (Ctrl+Space).</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie zaznaczaj poprawne sugestie zmiany nazw. Elementy, które wymagają też sortowania, są zaznaczane tylko wtedy, gdy włączone jest automatyczne zaznaczanie sortowania. Przejrzyj zaznaczenia, zanim wybierzesz %1.</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie zaznaczaj poprawne sugestie sortowania. Elementy, które wymagają też zmiany nazwy, są zaznaczane tylko wtedy, gdy włączone jest automatyczne zaznaczanie zmian nazw. Przejrzyj zaznaczenia, zanim wybierzesz %1.</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kategorię i podkategorię wszystkich wyróżnionych elementów.</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzaj</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Suggested filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerowana nazwa pliku</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategoria</translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Podkategoria</translation>
+        <translation>Podkategoria</translation>
     </message>
     <message>
         <source>Target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder docelowy</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stan</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce docelowe</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono nazwę</translation>
     </message>
     <message>
         <source>Renamed &amp; Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono nazwę &amp; przeniesiono</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono</translation>
     </message>
     <message>
         <source>No items selected</source>
-        <translation>Nie wybrano elementów</translation>
+        <translation>Nie zaznaczono elementów</translation>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation>Zaznacz jeden lub więcej wierszy, aby wybrać je do przetworzenia.</translation>
+        <translation>Wyróżnij jeden lub więcej wierszy, aby zaznaczyć je do przetworzenia.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
@@ -499,455 +502,457 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation>Zaznacz jeden lub więcej wierszy, aby edytować ich kategorie.</translation>
+        <translation>Wyróżnij jeden lub więcej wierszy, aby edytować ich kategorie.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik działań</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizowanie plików</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończone</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza dokumentów</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie miejsc docelowych</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza obrazów</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>W toku</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekuje</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzono %1/%2  |  W toku: %3  |  Oczekuje: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj analizę</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Analiza zatrzyma się po przetworzeniu bieżącego elementu.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz API (opcjonalny)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres bazowy lub punkt końcowy</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne API zgodne z OpenAI</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wyświetlana</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres bazowy (na przykład %1) lub pełny punkt końcowy /chat/completions.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnia to połączenie w wyborze modelu wizyjnego. Zawartość obrazów jest wysyłana na wybrany serwer.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłać obrazy na serwer?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tym serwerem łączy się przez zwykłe http: klucz API jest wysyłany bez szyfrowania. Dla serwera na innym komputerze użyj https.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model obsługujący obrazy</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy to połączenie zostanie wybrane do analizy obrazów, skanowane obrazy będą wysyłane do przetworzenia na skonfigurowany serwer API.
+
+Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłączone.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>np. %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>np. llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny lokalny LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Opis</translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa wyświetlana</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele GGUF (*.gguf);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik MMProj (.gguf, opcjonalny)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik modelu (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcjonalny, umożliwia użycie tego modelu do analizy obrazów</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik MMProj .gguf</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz model .gguf</translation>
     </message>
 </context>
 <context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd przebiegu próbnego</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Skąd</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokąd</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wkrótce)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wtyczka)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks archiwum</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź istniejące archiwum Johnny.Decimal pod kątem powtórzonych identyfikatorów, błędnych numerów, folderów poza zakresami oraz brakującej struktury obszarów i kategorii.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dostępną strukturę folderów.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język nazw folderów początkowych. Tłumaczenie używa wybranego LLM i nie zmienia języka kategorii.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz folder Johnny.Decimal</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz strukturę folderów</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz folder</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzone foldery: %1. Foldery już istniejące: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono %1.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce docelowe:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę folderu.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę obszaru.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończenie bieżącego żądania tłumaczenia…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język folderów:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono strukturę folderów</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery do utworzenia:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono folder Johnny.Decimal</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny folder</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Propozycje</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe do utworzenia.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież indeks</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież raport</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów tłumaczenie</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktura początkowa</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tłumaczenie nazw folderów…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport sprawdzania</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetl czytelną mapę obszarów, kategorii i folderów elementów Johnny.Decimal w wybranym archiwum.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Praca</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginDialog</name>
     <message>
         <source>Verified package</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowany pakiet</translation>
     </message>
     <message>
         <source>Verified publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowany wydawca</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog Tessary</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj wtyczkami struktury folderów</translation>
     </message>
     <message>
         <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instaluj podpisane pakiety struktury folderów z szablonami i lepszymi wskazówkami sortowania. Tessary weryfikuje każdy pakiet przed jego włączeniem.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączona</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydawca</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Install from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj z pliku...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna</translation>
     </message>
     <message>
         <source>Signature verified with trusted key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis zweryfikowany zaufanym kluczem %1.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymieniona w katalogu wtyczek Tessary.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainstalowano ani nie wymieniono żadnych zweryfikowanych wtyczek struktury folderów. Sprawdź aktualizacje lub zainstaluj podpisany pakiet wtyczki z pliku.</translation>
     </message>
     <message>
         <source>Unknown folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana wtyczka struktury folderów.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączona</translation>
     </message>
     <message>
         <source>Available to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna do instalacji</translation>
     </message>
     <message>
         <source>Verified publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweryfikowany wydawca: %1</translation>
     </message>
     <message>
         <source>Publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydawca: %1</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta wtyczka jest wymieniona w katalogu serwera, ale pakiet do pobrania nie jest jeszcze dostępny w katalogu.</translation>
     </message>
     <message>
         <source>%1 %2
@@ -955,156 +960,160 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
 Status: %4%5
 
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+Stan: %4%5
+
+%6</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to check for folder-structure plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić aktualizacji wtyczek struktury folderów.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to update folder-structure plugin state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować stanu wtyczki struktury folderów.</translation>
     </message>
     <message>
         <source>Install Folder Structure Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj wtyczkę struktury folderów</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczki Tessary (*.tsryplugin *.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Instalacja nie powiodła się</translation>
+        <translation>Instalacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainstalować wtyczki struktury folderów.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstalowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odinstalować wtyczki struktury folderów.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainstalować wtyczki struktury folderów.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Instalacja nie powiodła się</translation>
+        <translation>Instalacja nie powiodła się</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery typów multimediów</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery ogólnego przeznaczenia dla Pobranych, pogrupowane według typu pliku i typowego zastosowania.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek Johnny.Decimal</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerowane obszary i kategorie dla archiwum w stylu Johnny.Decimal.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekty, obszary, zasoby i archiwa do osobistej pracy z wiedzą.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływ pracy GTD</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery w stylu Getting Things Done na skrzynki odbiorcze, działania, projekty i materiały referencyjne.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery chronologiczne</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery oparte na datach. Planowane w późniejszej wersji.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient, projekt, rezultat</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszary robocze klientów i projektów. Planowane w późniejszej wersji.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery działów</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery biznesowe pogrupowane według działu lub funkcji.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykl życia statusu</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery przepływu pracy pogrupowane według stanu przeglądu, postępu, zatwierdzenia i archiwizacji.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza wiedzy</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery w duchu Zettelkasten na notatki, źródła, tematy i mapy treści.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Foldery z prefiksem liczbowym</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proste prefiksy liczbowe dla przewidywalnej kolejności w każdym menedżerze plików.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureUiText</name>
     <message>
         <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz numerowane foldery, przeglądaj indeks archiwum i sprawdzaj strukturę folderów. Zgodne z Johnny.Decimal.</translation>
     </message>
     <message>
         <source>Ordwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordwick</translation>
     </message>
 </context>
 <context>
@@ -1114,688 +1123,700 @@ Status: %4%5
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić struktury folderów w miejscu docelowym:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The destination contains folders deeper than %1 levels:
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce docelowe zawiera foldery zagnieżdżone głębiej, niż pozwala limit poziomów (%1):
+%2
+
+Wybierz bardziej szczegółowy folder docelowy lub przeorganizuj tę gałąź.</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalIndexWidget</name>
     <message>
         <source>Export Markdown index</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj indeks Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Markdown (*.md)</translation>
     </message>
     <message>
         <source>Search ID or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj po identyfikatorze lub nazwie</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stan</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nierozpoznany folder</translation>
     </message>
     <message>
         <source>Areas: %1 | Categories: %2 | Items: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszary: %1 | Kategorie: %2 | Elementy: %3</translation>
     </message>
     <message>
         <source>Scan limit reached; the index may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto limit skanowania; indeks może być niepełny.</translation>
     </message>
     <message>
         <source>No matching folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pasujących folderów.</translation>
     </message>
     <message>
         <source>Choose an existing archive folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz istniejący folder archiwum.</translation>
     </message>
     <message>
         <source>Folder is unavailable or outside the archive. Refresh the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder jest niedostępny lub znajduje się poza archiwum. Odśwież indeks.</translation>
     </message>
     <message>
         <source>Could not open the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć wybranego folderu.</translation>
     </message>
     <message>
         <source>Index exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano indeks.</translation>
     </message>
     <message>
         <source>Could not save the index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać indeksu: %1</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak identyfikatora elementu</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędny identyfikator elementu</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Element w złej kategorii</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzony identyfikator elementu</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalValidator</name>
     <message>
         <source>Item folders checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzone foldery elementów: %1</translation>
     </message>
     <message>
         <source>Use a folder name such as 21.03 Project name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj nazwy folderu w rodzaju 21.03 Nazwa projektu.</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak identyfikatora elementu</translation>
     </message>
     <message>
         <source>This direct child of a category has no item ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten bezpośredni podfolder kategorii nie ma identyfikatora elementu.</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędny identyfikator elementu</translation>
     </message>
     <message>
         <source>Expected two digits, a dot, two digits, a space, and a title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwano dwóch cyfr, kropki, dwóch cyfr, spacji i tytułu.</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Element w złej kategorii</translation>
     </message>
     <message>
         <source>The item ID prefix differs from its parent category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefiks identyfikatora elementu różni się od jego kategorii nadrzędnej.</translation>
     </message>
     <message>
         <source>Move the item to its matching category or correct its ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś element do pasującej kategorii lub popraw jego identyfikator.</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzony identyfikator elementu</translation>
     </message>
     <message>
         <source>This item ID appears in more than one folder in this archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten identyfikator elementu występuje w tym archiwum w więcej niż jednym folderze.</translation>
     </message>
     <message>
         <source>Assign a unique ID to each item folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaj każdemu folderowi elementu unikatowy identyfikator.</translation>
     </message>
 </context>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecany</translation>
     </message>
     <message>
         <source>Download required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane pobranie.</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie…</translation>
     </message>
     <message>
         <source>Download cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano pobieranie.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>See details</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż szczegóły</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj szczegóły</translation>
     </message>
     <message>
         <source>Unsupported LLM selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany wybór LLM.</translation>
     </message>
     <message>
         <source>Missing download URL environment variable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zmiennej środowiskowej z adresem pobierania (%1).</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ pliku</translation>
     </message>
     <message>
         <source>GGUF text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model tekstowy GGUF</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko uruchomieniowe</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator modelu</translation>
     </message>
     <message>
         <source>Remote URL: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres zdalny: nieznany</translation>
     </message>
     <message>
         <source>Local path: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka lokalna: niedostępna</translation>
     </message>
     <message>
         <source>File size: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku: nieznany</translation>
     </message>
     <message>
         <source>Remote URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres zdalny</translation>
     </message>
     <message>
         <source>Local path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka lokalna</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów pobieranie</translation>
     </message>
     <message>
         <source>Partial download detected. You can resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto częściowe pobranie. Możesz je wznowić.</translation>
     </message>
     <message>
         <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany plik jest nieprawidłowy lub niekompletny. Usuń go i pobierz ponownie.</translation>
     </message>
     <message>
         <source>Model ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model gotowy.</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie zakończone.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pobierania: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć pobrany model?</translation>
     </message>
     <message>
         <source>Delete the downloaded model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć pobrany model %1?</translation>
     </message>
     <message>
         <source>Failed to delete downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć pobranego modelu.</translation>
     </message>
     <message>
         <source>Deleted downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto pobrany model.</translation>
     </message>
     <message>
         <source>No downloaded model found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pobranego modelu do usunięcia.</translation>
     </message>
     <message>
         <source>GGUF vision projector</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektor wizyjny GGUF</translation>
     </message>
     <message>
         <source>Missing download URL environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zmiennej środowiskowej z adresem pobierania.</translation>
     </message>
     <message>
         <source>This file is also the chosen text model; it will no longer be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest też wybranym modelem tekstowym; nie będzie już dostępny.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenia API</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternatywny lokalny model 7B, który dobrze wykonuje polecenia. Najlepszy z akceleracją GPU.
+Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony lokalny model do kategoryzacji o mniejszych wymaganiach sprzętowych niż modele 7B.
+Obsługuje wiele języków kategoryzacji.
+Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (klucz API OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT użyje Twojego klucza API i modelu.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb LLM</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pobrany model wizyjny lub połączenie API obsługujące obrazy. Włącz obsługę obrazów podczas dodawania lub edycji własnego połączenia API.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lub dodaj własny punkt końcowy API.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz lub dodaj własny model.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, gdzie przechowywać pobrane lokalne pliki LLM. Pozostaw puste, aby użyć domyślnej lokalizacji platformy.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano własne API.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Własne API zgodne z OpenAI (zaawansowane)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny lokalny LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano własny model.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń własne API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń własny model</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz klucz API Gemini i model, aby kontynuować.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz klucz API OpenAI i model, aby kontynuować.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (klucz API Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz API Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini użyje Twojego klucza API i modelu.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyskaj klucz API Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyskaj klucz API OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo dokładny lokalny model do kategoryzacji. Najlepiej sprawdza się przy sortowaniu do istniejących struktur folderów.
+Obsługuje wiele języków kategoryzacji.
+Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modele analizy obrazów</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Większy model lokalny. Wolniejszy na CPU, ale działa znacznie lepiej z akceleracją GPU.
+Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starszy model zachowany dla istniejących pobrań.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalne modele LLM</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalne backendy nie są zainstalowane.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn modeli</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz API OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawca</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć &apos;%1&apos; z listy własnych API? Nie wpływa to na serwer.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć &apos;%1&apos; z własnych modeli LLM? Nie usuwa to pliku z dysku.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb LLM</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder przechowywania modeli</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj lokalne backendy...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj modeli Gemini firmy Google z kluczem API AI Studio (wymaga internetu).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj punktów końcowych zgodnych z OpenAI, takich jak LM Studio lub Ollama (lokalnie lub zdalnie).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj lokalnego modelu GGUF z Twojego komputera.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj domyślnego</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj własnego klucza API OpenAI, aby korzystać z modeli ChatGPT (wymaga internetu).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model wizyjny</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz jest przechowywany lokalnie w pliku konfiguracyjnym na tym urządzeniu.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>np. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>np. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie analizy…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizowanie…</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj analizę</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj folder</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Loaded folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano folder %1</translation>
     </message>
     <message>
         <source>Download required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane pobranie</translation>
     </message>
     <message>
         <source>Image analysis requires visual LLM files. Download them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza obrazów wymaga plików wizyjnego modelu LLM. Pobrać je teraz?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Switch local AI to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączyć lokalną SI na CPU?</translation>
     </message>
     <message>
         <source>The local model encountered a GPU error or ran out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>W lokalnym modelu wystąpił błąd GPU lub zabrakło pamięci.</translation>
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spróbować ponownie na CPU? Anuluj zatrzyma tę analizę.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Odrzucono przełączenie z GPU na CPU. Anulowanie analizy.</translation>
     </message>
     <message>
         <source>Switch image analysis to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączyć analizę obrazów na CPU?</translation>
     </message>
     <message>
         <source>Image analysis failed to start with the GPU backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić analizy obrazów z backendem GPU.</translation>
     </message>
     <message>
         <source>Continue without visual analysis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuować bez analizy obrazów?</translation>
     </message>
     <message>
         <source>Image analysis is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza obrazów jest niedostępna.</translation>
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuować tę analizę, używając tylko nazw plików? Anuluj zatrzyma tę analizę.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Odrzucono kontynuację bez analizy obrazów. Anulowanie analizy.</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Za mało dostępnej pamięci GPU na akcelerację GPU. Kontynuacja na CPU (wolniej).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Nie udało się zainicjować akceleracji GPU. Kontynuacja na CPU (wolniej).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano analizę</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano miejsce docelowe: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zresetować zapisanej kategoryzacji tego folderu.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono strukturę folderów. Nowe: %1, już istniejące: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj istniejącą</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardziej spójny</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardziej szczegółowy</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponownie skategoryzować folder?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoryzuj ponownie</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder został skategoryzowany w trybie %1. Czy chcesz teraz skategoryzować go ponownie w trybie %2?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Już skategoryzowane elementy:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Brak plików do kategoryzacji.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Elementy oczekujące na kategoryzację:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 zostanie skategoryzowany ponownie: %2</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza jest już uruchomiona. Zatrzymaj ją przed uruchomieniem testowego ustawienia.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomić test LLM z dużą białą listą?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to skonfigurowanie tymczasowej dużej białej listy, utworzenie przykładowych plików i uruchomienie zwykłej analizy z obecnie wybranym rzeczywistym LLM.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1805,19 +1826,25 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześniejsze wyniki z pamięci podręcznej dla tego przykładowego folderu zostaną wyczyszczone, aby LLM został wywołany ponownie.
+
+Folder przykładowy:
+%1
+
+Oczekiwane ogólne kategorie:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom test</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyczyścić wcześniejszych wyników z pamięci podręcznej dla testowego ustawienia z dużą białą listą.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie testu LLM z dużą białą listą…</translation>
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
@@ -1833,7 +1860,7 @@ Expected broad categories:
     </message>
     <message>
         <source>Learned behavior reset. Current whitelists remain configured.</source>
-        <translation>Wyuczone zachowanie zostało zresetowane. Bieżące białe listy pozostają skonfigurowane.</translation>
+        <translation>Zresetowano wyuczone zachowanie. Bieżące białe listy pozostają skonfigurowane.</translation>
     </message>
     <message>
         <source>Reset learned behavior?</source>
@@ -1845,17 +1872,17 @@ Expected broad categories:
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Przywrócono plików: %1. Pominięto: %2.</translation>
+        <translation>Przywrócone pliki: %1. Pominięte: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Spowoduje to usunięcie przykładów kategorii wyuczonych z zatwierdzonych przez Ciebie przeglądów. Zwykła pamięć podręczna nie zostanie wyczyszczona, a Twoje pliki pozostaną nietknięte.</translation>
+        <translation>Usuwa to przykłady kategorii wyuczone z zatwierdzonych przez Ciebie przeglądów. Nie czyści zwykłych pamięci podręcznych ani nie dotyka Twoich plików.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation>Nastąpi próba przeniesienia plików z powrotem do ich pierwotnych lokalizacji na podstawie ostatniego uruchomienia.
+        <translation>Nastąpi próba przeniesienia plików z powrotem do ich pierwotnych lokalizacji na podstawie ostatniego przebiegu.
 
 Plik planu: %1</translation>
     </message>
@@ -1865,7 +1892,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation>Cofnij ostatnie uruchomienie</translation>
+        <translation>Cofnij ostatni przebieg</translation>
     </message>
     <message>
         <source>Checking destination folder depth...</source>
@@ -1893,7 +1920,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>E&amp;xtensions</source>
-        <translation>&amp;Rozszerzenia</translation>
+        <translation>Ro&amp;zszerzenia</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension download page.</source>
@@ -1913,7 +1940,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Folder selected: %1</source>
-        <translation>Wybrany folder: %1</translation>
+        <translation>Wybrano folder: %1</translation>
     </message>
     <message>
         <source>Install Compatibility Support</source>
@@ -1925,7 +1952,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Zainstaluj teraz tryb wtyczki „%1”, aby włączyć tryb zgodności właściwy dla dostawcy dla tego folderu.</translation>
+        <translation>Zainstaluj teraz tryb wtyczki &quot;%1&quot;, aby włączyć dla tego folderu tryb zgodności właściwy dla dostawcy.</translation>
     </message>
     <message>
         <source>Detection source: %1</source>
@@ -1937,11 +1964,11 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Compatibility Support Installed</source>
-        <translation>Obsługa zgodności zainstalowana</translation>
+        <translation>Zainstalowano obsługę zgodności</translation>
     </message>
     <message>
         <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
-        <translation>Zainstalowano „%1”. Aplikacja przełączy się teraz w tryb zgodności dla wykrytych folderów w chmurze.</translation>
+        <translation>Zainstalowano &quot;%1&quot;. Aplikacja przełączy się teraz w tryb zgodności dla wykrytych folderów w chmurze.</translation>
     </message>
     <message>
         <source>Install failed</source>
@@ -1953,11 +1980,11 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Native Plugin Support Unavailable</source>
-        <translation>Natywna obsługa wtyczek niedostępna</translation>
+        <translation>Natywna obsługa przez wtyczkę niedostępna</translation>
     </message>
     <message>
         <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
-        <translation>Wykryto folder %1, ale tryb wtyczki „%2” nie jest dostępny w tej wersji. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
+        <translation>Wykryto folder %1, ale tryb wtyczki &quot;%2&quot; nie jest dostępny w tej kompilacji. Aplikacja będzie kontynuować w trybie lokalnego systemu plików.</translation>
     </message>
     <message>
         <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
@@ -1969,7 +1996,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Detected a supported cloud folder using %1. The app switched to %2 compatibility mode.</source>
-        <translation>Wykryto obsługiwany folder w chmurze za pomocą %1. Aplikacja przełączyła się w tryb zgodności %2.</translation>
+        <translation>Wykryto obsługiwany folder w chmurze (%1). Aplikacja przełączyła się w tryb zgodności %2.</translation>
     </message>
     <message>
         <source>Compatibility Mode Active</source>
@@ -1977,19 +2004,19 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Loaded backend: Custom API</source>
-        <translation>Wczytany backend: Własne API</translation>
+        <translation>Wczytany backend: własne API</translation>
     </message>
     <message>
         <source>Loaded backend: Gemini API</source>
-        <translation>Wczytany backend: API Gemini</translation>
+        <translation>Wczytany backend: Gemini API</translation>
     </message>
     <message>
         <source>Loaded backend: OpenAI API</source>
-        <translation>Wczytany backend: API OpenAI</translation>
+        <translation>Wczytany backend: OpenAI API</translation>
     </message>
     <message>
         <source>Loaded backend: Remote API</source>
-        <translation>Wczytany backend: Zdalne API</translation>
+        <translation>Wczytany backend: zdalne API</translation>
     </message>
     <message>
         <source>Checking local backend...</source>
@@ -2013,7 +2040,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Folder-structure guidance is active for the destination folder.</source>
-        <translation>Wskazówki dotyczące struktury folderów są aktywne dla folderu docelowego.</translation>
+        <translation>Wskazówki struktury folderów są aktywne dla folderu docelowego.</translation>
     </message>
     <message>
         <source>destination folder</source>
@@ -2021,11 +2048,11 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>%1: disabled</source>
-        <translation>%1: wyłączone</translation>
+        <translation>%1: wyłączona</translation>
     </message>
     <message>
         <source>%1: available</source>
-        <translation>%1: dostępne</translation>
+        <translation>%1: dostępna</translation>
     </message>
     <message>
         <source>This folder looks like a Johnny.Decimal archive.</source>
@@ -2033,11 +2060,11 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>The %1 looks like a Johnny.Decimal archive.</source>
-        <translation>Wygląda na to, że %1 to archiwum Johnny.Decimal.</translation>
+        <translation>Ten %1 wygląda na archiwum Johnny.Decimal.</translation>
     </message>
     <message>
         <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
-        <translation>%1 jest zainstalowane, ale wyłączone. Włącz je, aby wczytać jego wskazówki dotyczące folderów.</translation>
+        <translation>%1 jest zainstalowana, ale wyłączona. Włącz ją, aby wczytać jej wskazówki dla folderów.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -2053,7 +2080,7 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>%1 can add dedicated starter folders and routing guidance.</source>
-        <translation>%1 może dodać dedykowane foldery startowe i wskazówki dotyczące przydzielania.</translation>
+        <translation>%1 może dodać dedykowane foldery początkowe i wskazówki przydziału do folderów.</translation>
     </message>
     <message>
         <source>Install %1</source>
@@ -2073,11 +2100,11 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Plugin installed</source>
-        <translation>Wtyczka zainstalowana</translation>
+        <translation>Zainstalowano wtyczkę</translation>
     </message>
     <message>
         <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
-        <translation>%1 jest zainstalowane. Uruchom analizę ponownie, aby użyć nowych wskazówek dotyczących folderów.</translation>
+        <translation>Zainstalowano %1. Uruchom analizę ponownie, aby użyć nowych wskazówek dla folderów.</translation>
     </message>
     <message>
         <source>Plugin package unavailable</source>
@@ -2097,15 +2124,15 @@ Plik planu: %1</translation>
     </message>
     <message>
         <source>Plugin enabled</source>
-        <translation>Wtyczka włączona</translation>
+        <translation>Włączono wtyczkę</translation>
     </message>
     <message>
         <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
-        <translation>%1 jest włączone. Uruchom analizę ponownie, aby użyć wskazówek dotyczących folderów.</translation>
+        <translation>Włączono %1. Uruchom analizę ponownie, aby użyć wskazówek dla folderów.</translation>
     </message>
     <message>
         <source>Enable failed</source>
-        <translation>Włączanie nie powiodło się</translation>
+        <translation>Włączenie nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to enable %1.</source>
@@ -2121,557 +2148,557 @@ Plik planu: %1</translation>
 Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
 
 You can continue with your current model or change it in Select LLM.</source>
-        <translation>Nie wszystkie modele LLM równie dobrze radzą sobie z istniejącymi strukturami folderów. Aby uzyskać najlepsze wyniki przy wyborze folderów docelowych, zalecamy Qwen3.5 4B.
+        <translation>Nie wszystkie modele LLM równie dobrze radzą sobie z istniejącymi strukturami folderów. Dla najlepszych wyników przy wyborze folderów docelowych zalecamy Qwen3.5 4B.
 
-Gemma 1.1 7B oraz modele LLM dostępne przez API również są odpowiednie.
+Odpowiednie są też Gemma 1.1 7B oraz modele LLM dostępne przez API.
 
-Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</translation>
+Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</translation>
     </message>
 </context>
 <context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj wtyczkami</translation>
     </message>
     <message>
         <source>Folder structure plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczki struktury folderów</translation>
     </message>
     <message>
         <source>Storage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczki magazynu danych</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>razem %1</translation>
     </message>
     <message>
         <source> (tokenize %1, eval %2, gen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tokenizacja %1, ewaluacja %2, generowanie %3)</translation>
     </message>
     <message>
         <source>, image batches %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, partie obrazów %1/%2</translation>
     </message>
     <message>
         <source>Local LLM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalny LLM (%1)</translation>
     </message>
     <message>
         <source>Local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalny LLM</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny: %1</translation>
     </message>
     <message>
         <source>CUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CUDA</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>%1 (auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (automatycznie)</translation>
     </message>
     <message>
         <source>GPU via CUDA unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU przez CUDA niedostępne</translation>
     </message>
     <message>
         <source>Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan niedostępny</translation>
     </message>
     <message>
         <source>GPU via Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU przez Vulkan niedostępne</translation>
     </message>
     <message>
         <source>GPU via Metal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU przez Metal niedostępne</translation>
     </message>
     <message>
         <source>GPU init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja GPU nie powiodła się</translation>
     </message>
     <message>
         <source>GPU (target: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (cel: %1)</translation>
     </message>
     <message>
         <source>CPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU (%1)</translation>
     </message>
     <message>
         <source>CPU threads detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryte wątki CPU: %1</translation>
     </message>
     <message>
         <source>GPU backend override: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszony backend GPU: %1</translation>
     </message>
     <message>
         <source>Metal available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal dostępny: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>tak</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydział pamięci GPU (Metal): %1 wolne / %2 razem</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydział pamięci GPU (Metal): niedostępny</translation>
     </message>
     <message>
         <source>optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>optymalny</translation>
     </message>
     <message>
         <source>acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>akceptowalny</translation>
     </message>
     <message>
         <source>a bit long</source>
-        <translation type="unfinished"></translation>
+        <translation>trochę za długi</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Categorization speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość kategoryzacji: niedostępna</translation>
     </message>
     <message>
         <source>Document analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość analizy dokumentów: niedostępna</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>niepowodzenie</translation>
     </message>
     <message>
         <source>Categorization speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość kategoryzacji: %1</translation>
     </message>
     <message>
         <source>Document analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość analizy dokumentów: %1</translation>
     </message>
     <message>
         <source>Image analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość analizy obrazów: niedostępna</translation>
     </message>
     <message>
         <source>Image analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość analizy obrazów: %1</translation>
     </message>
     <message>
         <source>Recommended Local LLM choice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecany lokalny LLM: %1</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>nd.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla istniejących struktur folderów zalecamy Qwen3.5 4B. Alternatywami są Gemma 1.1 7B i modele API. Te testy szybkości nie mierzą trafności przydziału do folderów.</translation>
     </message>
     <message>
         <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM można zmienić w menu Ustawienia -&gt; Wybierz LLM</translation>
     </message>
     <message>
         <source>Local model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Model lokalny: %1</translation>
     </message>
     <message>
         <source>    Measuring categorization (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Mierzenie kategoryzacji (rozgrzewka + przebiegi: %1)...</translation>
     </message>
     <message>
         <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Mierzenie analizy dokumentów (rozgrzewka + przebiegi: %1)...</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowe</translation>
     </message>
     <message>
         <source>    Warm-up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Rozgrzewka: %1</translation>
     </message>
     <message>
         <source>    Init: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inicjalizacja: %1</translation>
     </message>
     <message>
         <source>    Per-item (median of %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    Na element (mediana z %1): %2</translation>
     </message>
     <message>
         <source>    Per-item runs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Przebiegi na element: %1</translation>
     </message>
     <message>
         <source>Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły: %1</translation>
     </message>
     <message>
         <source>Backend used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyty backend: %1</translation>
     </message>
     <message>
         <source>Categorization: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoryzacja: %1</translation>
     </message>
     <message>
         <source>Document analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza dokumentów: %1</translation>
     </message>
     <message>
         <source>Model failed to load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać modelu: %1</translation>
     </message>
     <message>
         <source>What&apos;s new in version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowości w wersji %1:</translation>
     </message>
     <message>
         <source>- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1</translation>
     </message>
     <message>
         <source>Required Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna wymagana aktualizacja</translation>
     </message>
     <message>
         <source>A new update is available. It is required because of major improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa aktualizacja. Jest wymagana ze względu na istotne ulepszenia.</translation>
     </message>
     <message>
         <source>Please update to continue. If you choose to quit, the application will close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj, aby kontynuować. Jeśli zdecydujesz się wyjść, aplikacja zostanie zamknięta.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj teraz</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Optional Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna opcjonalna aktualizacja</translation>
     </message>
     <message>
         <source>An optional update is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest opcjonalna aktualizacja. Czy chcesz zaktualizować teraz?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń tę wersję</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak celu pobierania dla tej aktualizacji.</translation>
     </message>
     <message>
         <source>The download page could not be opened. Open %1 in a browser to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć strony pobierania. Aby zaktualizować, otwórz %1 w przeglądarce.</translation>
     </message>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się</translation>
     </message>
     <message>
         <source>Update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizuj ręcznie</translation>
     </message>
     <message>
         <source>Downloading the update installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie instalatora aktualizacji...</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
         <source>Visit the Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź stronę internetową</translation>
     </message>
     <message>
         <source>The source code is available %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod źródłowy jest dostępny %1.</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>tutaj</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik szybkiego startu</translation>
     </message>
     <message>
         <source>About the AGPL License</source>
-        <translation type="unfinished"></translation>
+        <translation>O licencji AGPL</translation>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest wolnym oprogramowaniem: możesz je rozpowszechniać i modyfikować na warunkach licencji GNU Affero General Public License w wersji 3.&lt;br&gt;&lt;br&gt;Pełny kod źródłowy jest dostępny pod adresem %2.&lt;br&gt;&lt;br&gt;Pełna kopia licencji jest dołączona do tej aplikacji i dostępna online pod adresem %3.</translation>
     </message>
     <message>
         <source>Edit whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj białą listę</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Main categories / top-level folders (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne kategorie / foldery najwyższego poziomu (rozdzielone przecinkami):</translation>
     </message>
     <message>
         <source>Global subcategories (optional; active when category-specific rows are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Globalne podkategorie (opcjonalne; aktywne, gdy wiersze dla poszczególnych kategorii są puste):</translation>
     </message>
     <message>
         <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Podkategorie dla poszczególnych kategorii (opcjonalne; aktywne, gdy globalne podkategorie są puste):</translation>
     </message>
     <message>
         <source>This name cannot be used for a whitelist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej nazwy nie można użyć dla białej listy.</translation>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biała lista o nazwie &quot;%1&quot; już istnieje.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie</translation>
     </message>
     <message>
         <source>Passed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliczono (%1)</translation>
     </message>
     <message>
         <source>Test the selected model using the backend chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetestuj wybrany model z backendem wybranym powyżej.</translation>
     </message>
     <message>
         <source>Compatibility Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zgodności</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Automatic (try CPU if GPU fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie (spróbuj CPU, jeśli GPU zawiedzie)</translation>
     </message>
     <message>
         <source>All available backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie dostępne backendy</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Categorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoryzacja</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Retry selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów zaznaczone</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów nieudane</translation>
     </message>
     <message>
         <source>Try chosen backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj wybrany backend</translation>
     </message>
     <message>
         <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom szybki test wydajności, aby oszacować, jak analiza obrazów, analiza dokumentów i kategoryzacja plików będą działać w Twoim systemie.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuje wszystkie pobrane lokalne modele tekstowe i wizyjne, w tym własne modele GGUF. Usługi API i trafność przydziału do folderów nie są testowane.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed uruchomieniem tego testu zaleca się zamknięcie aplikacji mocno obciążających CPU i GPU.</translation>
     </message>
     <message>
         <source>Run benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom test</translation>
     </message>
     <message>
         <source>Do not auto-show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej automatycznie tego okna</translation>
     </message>
     <message>
         <source>Stop Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj test</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wcześniejszych wyników.</translation>
     </message>
     <message>
         <source>Last run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni przebieg: %1</translation>
     </message>
     <message>
         <source>Previous results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wcześniejsze wyniki:</translation>
     </message>
     <message>
         <source>Last tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni test: %1</translation>
     </message>
     <message>
         <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko analizy jest zajęte. Poczekaj na zakończenie bieżącej analizy lub testu zgodności i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto użytecznych lokalnych plików LLM. Pobierz model lub dodaj poprawny własny model GGUF, aby uruchomić test.</translation>
     </message>
     <message>
         <source>Could not start the compatibility check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić testu zgodności: %1</translation>
     </message>
     <message>
         <source>[STOP] Benchmark will stop after the current step is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Test zatrzyma się po przetworzeniu bieżącego kroku.</translation>
     </message>
     <message>
         <source>Starting system compatibility check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie testu zgodności systemu...</translation>
     </message>
     <message>
         <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować katalogu tymczasowego; tworzenie przykładowych plików testu może się nie powieść.</translation>
     </message>
     <message>
         <source>Image analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza obrazów: %1</translation>
     </message>
     <message>
         <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane pliki modeli zmieniły się lub nie są już dostępne. Uruchom test ponownie, aby wykryć bieżące modele.</translation>
     </message>
     <message>
         <source>No matching model/backend pairs are available to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pasujących par model/backend do przetestowania.</translation>
     </message>
     <message>
         <source>Testing %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Testowanie %1 na %2</translation>
     </message>
     <message>
         <source>Model/backend check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie modelu/backendu zaliczone.</translation>
     </message>
     <message>
         <source>Model/backend check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie modelu/backendu nie powiodło się: %1</translation>
     </message>
     <message>
         <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba z GPU nie powiodła się. Ten model zostanie przetestowany na CPU jako osobny wynik.</translation>
     </message>
     <message>
         <source>Benchmark stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zatrzymany.</translation>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test nie powiódł się: %1</translation>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation>Edytuj wybrane elementy</translation>
+        <translation>Edytuj zaznaczone elementy</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation>Pozostaw puste, aby zachować bieżącą wartość</translation>
+        <translation>Pozostaw puste, aby zachować obecne</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2738,7 +2765,7 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     </message>
     <message>
         <source>Undo selected</source>
-        <translation>Cofnij wybrane</translation>
+        <translation>Cofnij zaznaczone</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2754,15 +2781,15 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     </message>
     <message>
         <source>Rename</source>
-        <translation>Zmień nazwę</translation>
+        <translation>Zmiana nazwy</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation>Zmień nazwę i skategoryzuj</translation>
+        <translation>Zmiana nazwy i kategoryzacja</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation>Skategoryzuj</translation>
+        <translation>Kategoryzacja</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
@@ -2778,7 +2805,7 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation>Niezgodna rewizja: %1</translation>
+        <translation>Niezgodna wersja: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
@@ -2790,23 +2817,23 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     </message>
     <message>
         <source>No history items selected</source>
-        <translation>Nie wybrano elementów historii</translation>
+        <translation>Nie zaznaczono elementów historii</translation>
     </message>
     <message>
         <source>Select one or more history rows to undo.</source>
-        <translation>Wybierz jeden lub więcej wierszy historii do cofnięcia.</translation>
+        <translation>Zaznacz jeden lub więcej wierszy historii do cofnięcia.</translation>
     </message>
     <message>
         <source>Undo selected history</source>
-        <translation>Cofnij wybraną historię</translation>
+        <translation>Cofnij zaznaczoną historię</translation>
     </message>
     <message>
         <source>Undo the selected history item?</source>
-        <translation>Cofnąć wybrany element historii?</translation>
+        <translation>Cofnąć zaznaczony element historii?</translation>
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation>Cofnąć wybrane elementy historii (%1)?</translation>
+        <translation>Cofnąć zaznaczone elementy historii (%1)?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
@@ -2826,7 +2853,7 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Przywrócono elementów: %1. Pominięto: %2.</translation>
+        <translation>Przywrócone elementy: %1. Pominięte: %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
@@ -2837,1107 +2864,1107 @@ Możesz kontynuować z bieżącym modelem lub zmienić go w „Wybierz LLM”.</
     <name>SortingRulesDialog</name>
     <message>
         <source>Could not save settings to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień w &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Sorting Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguły sortowania</translation>
     </message>
     <message>
         <source>Maximum filename words</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna liczba słów w nazwie pliku</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>słów: %1</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną liczbę słów opisowych w sugerowanych nazwach plików obrazów (od 3 do 6). Dodane daty i inne szczegóły mogą wydłużyć pełną nazwę.</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalną liczbę słów opisowych w sugerowanych nazwach plików dokumentów (od 3 do 6). Dodane daty i inne szczegóły mogą wydłużyć pełną nazwę.</translation>
     </message>
     <message>
         <source>Image filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit słów w nazwie pliku obrazu</translation>
     </message>
     <message>
         <source>Document filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit słów w nazwie pliku dokumentu</translation>
     </message>
 </context>
 <context>
     <name>StoragePluginDialog</name>
     <message>
         <source>Manage Storage Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj wtyczkami magazynu danych</translation>
     </message>
     <message>
         <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj opcjonalne wtyczki magazynu danych, aby włączyć obsługę zgodności z folderami w chmurze.</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczka</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Działanie</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Install from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj z pliku…</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj</translation>
     </message>
     <message>
         <source> (Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (zainstalowana)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Unknown plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana wtyczka.</translation>
     </message>
     <message>
         <source>A newer or refreshed package can be installed from the configured plugin source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowszy lub odświeżony pakiet można zainstalować ze skonfigurowanego źródła wtyczek.</translation>
     </message>
     <message>
         <source>This plugin entry point is not supported by this version of the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten punkt wejścia wtyczki nie jest obsługiwany przez tę wersję aplikacji.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to check for storage plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić aktualizacji wtyczek magazynu danych.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Instalacja nie powiodła się</translation>
+        <translation>Instalacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainstalować wtyczki.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie powiodła się</translation>
     </message>
     <message>
         <source>Failed to update plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować wtyczki.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstalowanie nie powiodło się</translation>
     </message>
     <message>
         <source>Failed to uninstall plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odinstalować wtyczki.</translation>
     </message>
     <message>
         <source>Install Storage Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj wtyczkę magazynu danych</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtyczki Tessary (*.tsryplugin *.zip);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Failed to install plugin archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainstalować archiwum wtyczki.</translation>
     </message>
 </context>
 <context>
     <name>UiTranslator</name>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message>
         <source>Akan</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Albański</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amharski</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabski</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ormiański</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Asamski</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerski</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskijski</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Białoruski</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengalski</translation>
     </message>
     <message>
         <source>Bhojpuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhodżpuri</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bośniacki</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bułgarski</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmański</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kataloński</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Korsykański</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorwacki</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Czeski</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Duński</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niderlandzki</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanto</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estoński</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiński</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francuski</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Fryzyjski</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galicyjski</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruziński</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemiecki</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecki</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Gudżarati</translation>
     </message>
     <message>
         <source>Haitian Creole</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreolski haitański</translation>
     </message>
     <message>
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausa</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebrajski</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Węgierski</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandzki</translation>
     </message>
     <message>
         <source>Igbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Igbo</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonezyjski</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlandzki</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Włoski</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japoński</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Jawajski</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kannada</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazachski</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmerski</translation>
     </message>
     <message>
         <source>Kinyarwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinya-ruanda</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreański</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurdyjski</translation>
     </message>
     <message>
         <source>Kyrgyz</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgiski</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Laotański</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Łotewski</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Litewski</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luksemburski</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedoński</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajski</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajalam</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltański</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathi</translation>
     </message>
     <message>
         <source>Mongolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolski</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalski</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norweski</translation>
     </message>
     <message>
         <source>Odia</source>
-        <translation type="unfinished"></translation>
+        <translation>Orija</translation>
     </message>
     <message>
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Paszto</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Perski</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polski</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendżabski</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumuński</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosyjski</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbski</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński uproszczony</translation>
     </message>
     <message>
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindhi</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Syngaleski</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowacki</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Słoweński</translation>
     </message>
     <message>
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalijski</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiszpański</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Suahili</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Szwedzki</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalski</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamilski</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajski</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński tradycyjny</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turecki</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraiński</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message>
         <source>Uyghur</source>
-        <translation type="unfinished"></translation>
+        <translation>Ujgurski</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbecki</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Wietnamski</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Walijski</translation>
     </message>
     <message>
         <source>Xhosa</source>
-        <translation type="unfinished"></translation>
+        <translation>Xhosa</translation>
     </message>
     <message>
         <source>Yoruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Joruba</translation>
     </message>
     <message>
         <source>Zulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zulu</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gielski</translation>
     </message>
     <message>
         <source>&amp;French</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr&amp;ancuski</translation>
     </message>
     <message>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;emiecki</translation>
     </message>
     <message>
         <source>&amp;Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hindi</translation>
     </message>
     <message>
         <source>&amp;Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włoski</translation>
     </message>
     <message>
         <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>His&amp;zpański</translation>
     </message>
     <message>
         <source>&amp;Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Turecki</translation>
     </message>
     <message>
         <source>&amp;Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koreański</translation>
     </message>
     <message>
         <source>&amp;Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiński uproszczony</translation>
     </message>
     <message>
         <source>&amp;Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niderlandzki</translation>
     </message>
     <message>
         <source>&amp;Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szwedzki</translation>
     </message>
     <message>
         <source>&amp;Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Islandzki</translation>
     </message>
     <message>
         <source>&amp;Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;orweski</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiński</translation>
     </message>
     <message>
         <source>&amp;Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duński</translation>
     </message>
     <message>
         <source>&amp;Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portugalski</translation>
     </message>
     <message>
         <source>&amp;Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;lski</translation>
     </message>
     <message>
         <source>&amp;Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rosyjski</translation>
     </message>
     <message>
         <source>&amp;Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukraiński</translation>
     </message>
     <message>
         <source>Sorting rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguły sortowania...</translation>
     </message>
     <message>
         <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, co sortować, jak grupować pliki i jak nazywać obrazy i dokumenty.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce docelowe:</translation>
     </message>
     <message>
         <source>Create category folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz foldery kategorii</translation>
     </message>
     <message>
         <source>Use existing folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj istniejącej struktury folderów</translation>
     </message>
     <message>
         <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowe foldery kategorii lub sortuj do istniejących folderów w wybranym miejscu docelowym.</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj analizę</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj folder</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Kategoria</translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Podkategoria</translation>
+        <translation>Podkategoria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Stan</translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>&amp;Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;tyczki</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozwój</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;sty</translation>
     </message>
     <message>
         <source>Interface &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język interfejsu</translation>
     </message>
     <message>
         <source>Category &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język &amp;kategorii</translation>
     </message>
     <message>
         <source>Sorting Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguły sortowania...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>System compatibility check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Test zgodności systemu…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz strukturę folderów...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Cofnij ostatnie uruchomienie</translation>
+        <translation>Cofnij ostatni przebieg</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia zmian nazw i kategoryzacji…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>File &amp;Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksplorator plików</translation>
     </message>
     <message>
         <source>Select &amp;LLM…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;LLM…</translation>
     </message>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj wtyczkami</translation>
     </message>
     <message>
         <source>Manage category whitelists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj białymi listami kategorii…</translation>
     </message>
     <message>
         <source>Reset learned behavior…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj wyuczone zachowanie…</translation>
     </message>
     <message>
         <source>Clear cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść pamięć podręczną…</translation>
     </message>
     <message>
         <source>Log prompts and responses to stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj prompty i odpowiedzi na stdout</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom test LLM z dużą białą listą…</translation>
     </message>
     <message>
         <source>&amp;About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Tessary</translation>
     </message>
     <message>
         <source>&amp;Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik &amp;szybkiego startu</translation>
     </message>
     <message>
         <source>&amp;FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;Qt</translation>
     </message>
     <message>
         <source>About &amp;AGPL</source>
-        <translation type="unfinished"></translation>
+        <translation>O licencji &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished">Eksplorator plików</translation>
+        <translation>Eksplorator plików</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz modele SI używane do sortowania plików i zmiany ich nazw. Modele lokalne działają na Twoim komputerze; połączenia API wysyłają dane do analizy na wybrany serwer.</translation>
     </message>
     <message>
         <source>Create or edit lists of category names to use when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz lub edytuj listy nazw kategorii używane przy sortowaniu do folderów kategorii.</translation>
     </message>
     <message>
         <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomnij preferencje sortowania wyuczone z zatwierdzonych przez Ciebie zmian. Pliki pozostaną na miejscu, a zapisane wyniki analiz zostaną zachowane. Najpierw zostaniesz poproszony o potwierdzenie.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejrzyj lub wyczyść wyniki zapisane z wcześniejszych analiz. Nie usuwa to Twoich plików.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język okien i menu aplikacji.</translation>
     </message>
     <message>
         <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język nazw folderów kategorii i sugerowanych nazw plików. Istniejące foldery zachowają swoje nazwy.</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie analizy…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizowanie…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Choose the folder containing the files you want to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder z plikami, które chcesz posortować.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, dokąd mają trafić posortowane pliki i foldery. Pozostaw puste, aby sortować w obrębie analizowanego folderu. Sama zmiana nazwy nie przenosi plików.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj podkategorii</translation>
     </message>
     <message>
         <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz podfoldery w folderach kategorii, na przykład Dokumenty &gt; Faktury. Dotyczy tylko tworzenia folderów kategorii.</translation>
     </message>
     <message>
         <source>Sorting style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl sortowania</translation>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz Bardziej szczegółowy, aby uzyskać dokładne kategorie, lub Bardziej spójny, aby grupować podobne elementy pod tymi samymi nazwami kategorii.</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardziej szczegółowy</translation>
     </message>
     <message>
         <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj bardziej szczegółowych nazw kategorii do opisu każdego elementu, nawet jeśli podobne elementy trafią do różnych kategorii.</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardziej spójny</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuj podobne elementy pod tymi samymi nazwami kategorii, aby foldery były bardziej spójne.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponuj nowe foldery w razie potrzeby</translation>
     </message>
     <message>
         <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy sortowaniu do istniejących folderów proponuj nowy folder, jeśli żaden nie pasuje. Nowe foldery są tworzone dopiero po zastosowaniu zmian.</translation>
     </message>
     <message>
         <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz początkową strukturę folderów i miejsce jej utworzenia. Następnie możesz sortować pliki do tych folderów.</translation>
     </message>
     <message>
         <source>Use a whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj białej listy</translation>
     </message>
     <message>
         <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj tylko nazw kategorii i podkategorii z wybranej listy. Dotyczy sortowania do folderów kategorii.</translation>
     </message>
     <message>
         <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz listę dozwolonych nazw kategorii używaną, gdy biała lista jest włączona.</translation>
     </message>
     <message>
         <source>Sort files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj pliki</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj pojedyncze pliki do odpowiednich folderów. Proponowane przeniesienia możesz przejrzeć przed ich zastosowaniem.</translation>
     </message>
     <message>
         <source>Sort folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj foldery</translation>
     </message>
     <message>
         <source>Sort whole folders while keeping their contents together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj całe foldery, zachowując razem ich zawartość.</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanuj podfoldery</translation>
     </message>
     <message>
         <source>Also look inside subfolders when finding files and folders to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj plików i folderów do sortowania także w podfolderach.</translation>
     </message>
     <message>
         <source>Process picture files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzaj tylko pliki obrazów (pomijaj inne pliki)</translation>
     </message>
     <message>
         <source>Work only with supported picture files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracuj tylko z obsługiwanymi plikami obrazów z wybranego zakresu.</translation>
     </message>
     <message>
         <source>Add image creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datę utworzenia obrazu (jeśli dostępna) do nazwy kategorii</translation>
     </message>
     <message>
         <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz datę utworzenia obrazu do nazwy jego folderu kategorii, gdy data jest dostępna. Istniejące foldery zachowają swoje nazwy.</translation>
     </message>
     <message>
         <source>Add photo date and place to filename (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datę i miejsce zdjęcia do nazwy pliku (jeśli dostępne)</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty są odczytywane lokalnie z metadanych zdjęć. Wyszukiwanie miejsc wysyła współrzędne GPS zdjęć zaokrąglone do trzech miejsc po przecinku do usługi Nominatim serwisu OpenStreetMap, także przy użyciu lokalnych modeli SI. Wyłącz tę opcję, aby lokalizacje zdjęć pozostały lokalne.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj metadane audio/wideo do nazwy pliku (jeśli dostępne)</translation>
     </message>
     <message>
         <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj informacji takich jak rok, wykonawca, tytuł lub album, aby proponować czytelniejsze nazwy plików muzycznych i wideo, gdy są dostępne.</translation>
     </message>
     <message>
         <source>Offer to rename picture files</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponuj zmianę nazw plików obrazów</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponuj czytelniejsze nazwy obsługiwanych plików obrazów. Sugestie możesz przejrzeć przed ich zastosowaniem.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy obrazów bez przenoszenia</translation>
     </message>
     <message>
         <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw obrazy w ich bieżących folderach i proponuj tylko nowe nazwy. Zmiana nazw obrazów musi być także włączona.</translation>
     </message>
     <message>
         <source>Show or hide picture analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj opcje analizy obrazów</translation>
     </message>
     <message>
         <source>Analyze document files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj pliki dokumentów według zawartości</translation>
     </message>
     <message>
         <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj tekstu z obsługiwanych dokumentów, aby proponować odpowiednie foldery i czytelniejsze nazwy. Połączenia API wysyłają wyodrębniony tekst dokumentów na wybrany serwer.</translation>
     </message>
     <message>
         <source>Process document files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzaj tylko pliki dokumentów (pomijaj inne pliki)</translation>
     </message>
     <message>
         <source>Work only with supported document files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracuj tylko z obsługiwanymi plikami dokumentów z wybranego zakresu.</translation>
     </message>
     <message>
         <source>Offer to rename document files</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponuj zmianę nazw plików dokumentów</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponuj czytelniejsze nazwy obsługiwanych plików dokumentów. Sugestie możesz przejrzeć przed ich zastosowaniem.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy dokumentów bez przenoszenia</translation>
     </message>
     <message>
         <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw dokumenty w ich bieżących folderach i proponuj tylko nowe nazwy. Zmiana nazw dokumentów musi być także włączona.</translation>
     </message>
     <message>
         <source>Add document creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj datę utworzenia dokumentu (jeśli dostępna) do nazwy kategorii</translation>
     </message>
     <message>
         <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz datę utworzenia dokumentu do nazwy jego folderu kategorii, gdy data jest dostępna. Istniejące foldery zachowają swoje nazwy.</translation>
     </message>
     <message>
         <source>Show or hide document analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj opcje analizy dokumentów</translation>
     </message>
     <message>
         <source>Analyze picture files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj pliki obrazów według zawartości</translation>
     </message>
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj modelu SI, aby rozpoznać, co przedstawiają Twoje obrazy. Modele lokalne działają na Twoim komputerze; połączenia API wysyłają zawartość obrazów na wybrany serwer.</translation>
     </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
     <message>
         <source>Qwen3.5 4B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B (model tekstowy)</translation>
     </message>
     <message>
         <source>Qwen3.5 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B mmproj (koder wizyjny)</translation>
     </message>
     <message>
         <source>LLaVA 1.6 Mistral 7B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA 1.6 Mistral 7B (model tekstowy)</translation>
     </message>
     <message>
         <source>LLaVA mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA mmproj (koder wizyjny)</translation>
     </message>
     <message>
         <source>Gemma 3 4B IT (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B IT (model tekstowy)</translation>
     </message>
     <message>
         <source>Gemma 3 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B mmproj (koder wizyjny)</translation>
     </message>
     <message>
         <source>Custom visual text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny wizyjny model tekstowy</translation>
     </message>
     <message>
         <source>Custom mmproj</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny mmproj</translation>
     </message>
 </context>
 <context>
     <name>WhitelistManagerDialog</name>
     <message>
         <source>Category whitelists</source>
-        <translation type="unfinished"></translation>
+        <translation>Białe listy kategorii</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Cannot remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć</translation>
     </message>
     <message>
         <source>The default list cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć listy domyślnej.</translation>
     </message>
     <message>
         <source>Remove whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń białą listę</translation>
     </message>
     <message>
         <source>Remove the whitelist &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć białą listę &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Could not save the whitelists to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać białych list w &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>

@@ -5,173 +5,173 @@
     <name>AnalysisCoordinator</name>
     <message>
         <source>[SCAN] Exploring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] A explorar %1</translation>
     </message>
     <message>
         <source>[PROCESS] Letting the AI do its magic...</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROCESS] A IA está a fazer a sua magia...</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>[SORT] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SORT] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] A usar a sugestão guardada para %1</translation>
     </message>
     <message>
         <source>[DOC] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] A usar a sugestão guardada para %1</translation>
     </message>
     <message>
         <source>[DOC] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] A analisar %1</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[DOC-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] A descodificar o lote de imagens %1/%2 (%3%)</translation>
     </message>
     <message>
         <source>[VISION] Switching visual analysis to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] A mudar a análise de imagens para a CPU.</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Análise de imagens desativada; a usar os nomes de ficheiro.</translation>
     </message>
     <message>
         <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Detetado um problema de memória da GPU. A mudar para a CPU.</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled for remaining images.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Análise de imagens desativada para as restantes imagens.</translation>
     </message>
     <message>
         <source>[VISION] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] A analisar %1</translation>
     </message>
     <message>
         <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Execução: backend=%1 | texto=%2 | mmproj=%3 | tamanho do lote=%4</translation>
     </message>
     <message>
         <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Tempos %1: carregar %2 | descrever %3 | nome de ficheiro %4 | total %5</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as definições de modelo selecionadas. A aplicação continuará aberta.</translation>
     </message>
     <message>
         <source>Tessary could not restart. Close and reopen it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reiniciar o Tessary. Feche-o e volte a abri-lo manualmente.</translation>
     </message>
 </context>
 <context>
     <name>BackendManagementDialog</name>
     <message>
         <source>Manage local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir backends locais...</translation>
     </message>
     <message>
         <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações entram em vigor após reiniciar. Os ficheiros de modelos são mantidos. Enquanto houver backends de GPU instalados, é necessário o backend de CPU de recurso.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador</translation>
     </message>
     <message>
         <source>Install...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos</translation>
     </message>
     <message>
         <source>Recheck hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar novamente o hardware</translation>
     </message>
     <message>
         <source>Cancel pending changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar alterações pendentes</translation>
     </message>
     <message>
         <source>Removal pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção pendente</translation>
     </message>
     <message>
         <source>Installation pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalação pendente</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não instalado</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Suportado</translation>
     </message>
     <message>
         <source>Not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não suportado neste computador</translation>
     </message>
     <message>
         <source>Reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar...</translation>
     </message>
     <message>
         <source>Remove all backends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todos os backends?</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1?</translation>
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation>O suporte de hardware foi alterado. Reveja os backends locais para este computador.</translation>
+        <translation>O suporte de hardware mudou. Reveja os backends locais deste computador.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -190,296 +190,299 @@
     <name>BackendSetupDialog</name>
     <message>
         <source>Backend installed. Restart Tessary to use local models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend instalado. Reinicie o Tessary para usar modelos locais.</translation>
     </message>
     <message>
         <source>Local model backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Backends de modelos locais</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o Tessary</translation>
     </message>
     <message>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar mais tarde</translation>
     </message>
     <message>
         <source>CPU only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas CPU</translation>
     </message>
     <message>
         <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações aos backends estão prontas. Reinicie o Tessary para as aplicar.</translation>
     </message>
     <message>
         <source>Checking system compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar a compatibilidade do sistema...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale um backend para executar modelos locais de texto e de imagem neste computador. Os ficheiros de modelos são transferidos à parte.</translation>
     </message>
     <message>
         <source>Download and install</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir e instalar</translation>
     </message>
     <message>
         <source>Install from ZIP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar a partir de ZIP...</translation>
     </message>
     <message>
         <source>Runs on the CPU. Smallest download.</source>
-        <translation type="unfinished"></translation>
+        <translation>É executado na CPU. Transferência mais pequena.</translation>
     </message>
     <message>
         <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa o backend de GPU selecionado e inclui um backend de CPU separado como recurso.</translation>
     </message>
     <message>
         <source>Installed size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho instalado %1</translation>
     </message>
     <message>
         <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use uma origem de transferência HTTPS ou instale um pacote ZIP correspondente.</translation>
     </message>
     <message>
         <source>Downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferido %1</translation>
     </message>
     <message>
         <source>Verifying and installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar e a instalar...</translation>
     </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cache</translation>
     </message>
     <message>
         <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remova os resultados de categorização em cache, as pesquisas de locais de imagens ou os ficheiros de registo. Os modelos transferidos são geridos à parte, na janela de LLM.</translation>
     </message>
     <message>
         <source>Cache cleanup is unavailable while analysis is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza da cache não está disponível enquanto decorre uma análise.</translation>
     </message>
     <message>
         <source>Categorization cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de categorização</translation>
     </message>
     <message>
         <source>Image location cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de localização de imagens</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registos</translation>
     </message>
     <message>
         <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda sugestões de organização anteriores para que ficheiros e pastas possam ser analisados mais depressa da próxima vez.</translation>
     </message>
     <message>
         <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda os nomes de locais encontrados para as localizações das fotografias, para que a aplicação os possa reutilizar sem nova pesquisa online.</translation>
     </message>
     <message>
         <source>Stores application log files used for troubleshooting and error reporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda os ficheiros de registo da aplicação usados na resolução de problemas e no relato de erros.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho:</translation>
     </message>
     <message>
         <source>Estimated size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho estimado:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>This cache is already empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cache já está vazia.</translation>
     </message>
     <message>
         <source>Confirm cache clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar limpeza da cache</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar %1?</translation>
     </message>
     <message>
         <source>Path: %1
 Estimated reclaimed space: %2
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho: %1
+Espaço recuperado estimado: %2
+
+Esta ação não pode ser anulada.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza concluída: %1.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover a cache selecionada.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
     <message>
         <source>This folder will be created if approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta será criada se for aprovada.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: clique nas células %1 para lhes mudar o nome.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da simulação</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar alterações</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rever e confirmar</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Automatically select rename suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar automaticamente as sugestões de nome</translation>
     </message>
     <message>
         <source>Automatically select sorting suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar automaticamente as sugestões de organização</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar destacados</translation>
     </message>
     <message>
         <source>Edit selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar selecionados...</translation>
     </message>
     <message>
         <source>Create subcategory folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pastas de subcategorias</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação (apenas pré-visualizar, não mover ficheiros)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome das imagens sem mover</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome dos documentos sem mover</translation>
     </message>
     <message>
         <source>Continue Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar mais tarde</translation>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular esta alteração</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os itens destacados para que as suas alterações possam ser aplicadas (Ctrl+Space).</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona automaticamente as sugestões de nome válidas. Os itens que também precisam de ser organizados só são selecionados quando a seleção automática de organização está ativa. Reveja as suas seleções antes de escolher %1.</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona automaticamente as sugestões de organização válidas. Os itens que também precisam de mudar de nome só são selecionados quando a seleção automática de nomes está ativa. Reveja as suas seleções antes de escolher %1.</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a categoria e a subcategoria de todos os itens destacados.</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Suggested filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de ficheiro sugerido</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Categoria</translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Subcategoria</translation>
+        <translation>Subcategoria</translation>
     </message>
     <message>
         <source>Target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Movido</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome alterado</translation>
     </message>
     <message>
         <source>Renamed &amp; Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome alterado &amp; movido</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não selecionado</translation>
     </message>
     <message>
         <source>No items selected</source>
@@ -487,7 +490,7 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Highlight one or more rows to select them for processing.</source>
-        <translation>Realce uma ou mais linhas para as selecionar para processamento.</translation>
+        <translation>Destaque uma ou mais linhas para as selecionar para processamento.</translation>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
@@ -495,459 +498,461 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation>A edição em massa de categorias não está disponível enquanto o modo de apenas mudar o nome de imagens estiver ativo.</translation>
+        <translation>A edição em massa de categorias não está disponível enquanto o modo de apenas mudar o nome das imagens estiver ativo.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
-        <translation>Realce uma ou mais linhas para editar as respetivas categorias.</translation>
+        <translation>Destaque uma ou mais linhas para editar as suas categorias.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registo de atividade</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>A analisar ficheiros</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de documentos</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar destinos</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de imagens</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Em curso</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendente</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Processados %1/%2  |  Em curso: %3  |  Pendentes: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar análise</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] A análise vai parar depois de processado o item atual.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API (opcional)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>URL base ou ponto de acesso</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>API personalizada compatível com OpenAI</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Descrição</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome a apresentar</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um URL base (por exemplo %1) ou um ponto de acesso /chat/completions completo.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna esta ligação disponível no seletor de modelos visuais. O conteúdo das imagens é enviado para o servidor selecionado.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar imagens para o servidor?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor é contactado por http simples: a chave de API é enviada sem encriptação. Use https para um servidor noutro computador.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo com capacidade de visão</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando esta ligação estiver selecionada para a análise de imagens, as imagens analisadas serão enviadas para o servidor de API configurado para processamento.
+
+Clique em OK para ativar esta definição ou em Cancelar para a manter desativada.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM local personalizado</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Descrição</translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome a apresentar</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos GGUF (*.gguf);;Todos os ficheiros (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro MMProj (.gguf, opcional)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro do modelo (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional; ativa este modelo para a análise de imagens</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro MMProj .gguf</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar modelo .gguf</translation>
     </message>
 </context>
 <context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da simulação</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Para</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (disponível mais tarde)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (plugin)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice do arquivo</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Área:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique um arquivo Johnny.Decimal existente quanto a IDs duplicados, números mal formados, pastas fora dos intervalos e estrutura de áreas/categorias em falta.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de destino.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma estrutura de pastas disponível.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de destino</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma dos nomes das pastas iniciais. A tradução usa o LLM selecionado e não altera o idioma das categorias.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pasta Johnny.Decimal</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar estrutura de pastas</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pasta</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas criadas: %1. Pastas que já existiam: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criado: %1.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome de pasta.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um nome de área.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>A concluir o pedido de tradução atual…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma das pastas:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutura de pastas criada</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas a criar:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta Johnny.Decimal criada</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta seguinte</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Propostas</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para criar.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar índice</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar relatório</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir tradução</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutura inicial</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>A traduzir os nomes das pastas…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de validação</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja um mapa legível das áreas, categorias e pastas de itens Johnny.Decimal no arquivo selecionado.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginDialog</name>
     <message>
         <source>Verified package</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote verificado</translation>
     </message>
     <message>
         <source>Verified publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor verificado</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo Tessary</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir plugins de estrutura de pastas</translation>
     </message>
     <message>
         <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale pacotes assinados de estrutura de pastas para modelos e uma orientação de organização mais inteligente. O Tessary verifica cada pacote antes de o ativar.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Install from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar a partir de ficheiro...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível</translation>
     </message>
     <message>
         <source>Signature verified with trusted key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura verificada com a chave fidedigna %1.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado no catálogo de plugins do Tessary.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há plugins de estrutura de pastas verificados instalados nem listados. Procure atualizações ou instale um pacote de plugin assinado a partir de ficheiro.</translation>
     </message>
     <message>
         <source>Unknown folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin de estrutura de pastas desconhecido.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Available to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível para instalar</translation>
     </message>
     <message>
         <source>Verified publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor verificado: %1</translation>
     </message>
     <message>
         <source>Publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor: %1</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plugin está listado no catálogo do servidor, mas o pacote para transferir ainda não está disponível no catálogo.</translation>
     </message>
     <message>
         <source>%1 %2
@@ -955,156 +960,160 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
 Status: %4%5
 
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+Estado: %4%5
+
+%6</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao procurar atualizações</translation>
     </message>
     <message>
         <source>Failed to check for folder-structure plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações de plugins de estrutura de pastas.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização</translation>
     </message>
     <message>
         <source>Failed to update folder-structure plugin state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o estado do plugin de estrutura de pastas.</translation>
     </message>
     <message>
         <source>Install Folder Structure Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar plugin de estrutura de pastas</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugins do Tessary (*.tsryplugin *.zip);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Falha na instalação</translation>
+        <translation>Falha na instalação</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o plugin de estrutura de pastas.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na desinstalação</translation>
     </message>
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desinstalar o plugin de estrutura de pastas.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o plugin de estrutura de pastas.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Falha na instalação</translation>
+        <translation>Falha na instalação</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas por tipo de multimédia</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas de uso geral para Transferências, agrupadas por tipo de ficheiro e utilização comum.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Início Johnny.Decimal</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Áreas e categorias numeradas para um arquivo ao estilo Johnny.Decimal.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos, áreas, recursos e arquivos para o trabalho pessoal com conhecimento.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de trabalho GTD</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas ao estilo Getting Things Done para caixas de entrada, ações, projetos e referência.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas cronológicas</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas baseadas em datas. Previstas para uma versão posterior.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente, projeto, entregável</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços de trabalho de clientes e projetos. Previstos para uma versão posterior.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas por departamento</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas empresariais agrupadas por departamento ou função.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de vida por estado</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas de fluxo de trabalho agrupadas por estado de revisão, progresso, aprovação e arquivo.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de conhecimento</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas próximas do Zettelkasten para notas, referências, temas e mapas de conteúdo.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas com prefixo numérico</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixos numéricos simples para uma ordenação previsível em qualquer gestor de ficheiros.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureUiText</name>
     <message>
         <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie pastas numeradas, navegue no índice do arquivo e verifique a sua estrutura de pastas. Compatível com Johnny.Decimal.</translation>
     </message>
     <message>
         <source>Ordwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordwick</translation>
     </message>
 </context>
 <context>
@@ -1114,688 +1123,700 @@ Status: %4%5
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível validar a estrutura de pastas do destino:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The destination contains folders deeper than %1 levels:
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>O destino contém pastas com mais de %1 níveis de profundidade:
+%2
+
+Selecione uma pasta de destino mais específica ou reorganize este ramo.</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalIndexWidget</name>
     <message>
         <source>Export Markdown index</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar índice em Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros Markdown (*.md)</translation>
     </message>
     <message>
         <source>Search ID or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar ID ou nome</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta não reconhecida</translation>
     </message>
     <message>
         <source>Areas: %1 | Categories: %2 | Items: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Áreas: %1 | Categorias: %2 | Itens: %3</translation>
     </message>
     <message>
         <source>Scan limit reached; the index may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de análise atingido; o índice pode estar incompleto.</translation>
     </message>
     <message>
         <source>No matching folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta correspondente.</translation>
     </message>
     <message>
         <source>Choose an existing archive folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta de arquivo existente.</translation>
     </message>
     <message>
         <source>Folder is unavailable or outside the archive. Refresh the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não está disponível ou está fora do arquivo. Atualize o índice.</translation>
     </message>
     <message>
         <source>Could not open the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a pasta selecionada.</translation>
     </message>
     <message>
         <source>Index exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice exportado.</translation>
     </message>
     <message>
         <source>Could not save the index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o índice: %1</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item em falta</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item mal formado</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Item na categoria errada</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item duplicado</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalValidator</name>
     <message>
         <source>Item folders checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas de itens verificadas: %1</translation>
     </message>
     <message>
         <source>Use a folder name such as 21.03 Project name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use um nome de pasta como 21.03 Nome do projeto.</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item em falta</translation>
     </message>
     <message>
         <source>This direct child of a category has no item ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta subpasta direta de uma categoria não tem ID de item.</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item mal formado</translation>
     </message>
     <message>
         <source>Expected two digits, a dot, two digits, a space, and a title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperados dois dígitos, um ponto, dois dígitos, um espaço e um título.</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Item na categoria errada</translation>
     </message>
     <message>
         <source>The item ID prefix differs from its parent category.</source>
-        <translation type="unfinished"></translation>
+        <translation>O prefixo do ID do item difere da sua categoria principal.</translation>
     </message>
     <message>
         <source>Move the item to its matching category or correct its ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova o item para a categoria correspondente ou corrija o seu ID.</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de item duplicado</translation>
     </message>
     <message>
         <source>This item ID appears in more than one folder in this archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ID de item aparece em mais do que uma pasta deste arquivo.</translation>
     </message>
     <message>
         <source>Assign a unique ID to each item folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribua um ID único a cada pasta de item.</translation>
     </message>
 </context>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Download required.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário transferir.</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir…</translation>
     </message>
     <message>
         <source>Download cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência cancelada.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>See details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalhes</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar detalhes</translation>
     </message>
     <message>
         <source>Unsupported LLM selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de LLM não suportada.</translation>
     </message>
     <message>
         <source>Missing download URL environment variable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a variável de ambiente com o URL de transferência (%1).</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ficheiro</translation>
     </message>
     <message>
         <source>GGUF text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de texto GGUF</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de execução</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do modelo</translation>
     </message>
     <message>
         <source>Remote URL: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>URL remoto: desconhecido</translation>
     </message>
     <message>
         <source>Local path: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho local: indisponível</translation>
     </message>
     <message>
         <source>File size: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro: desconhecido</translation>
     </message>
     <message>
         <source>Remote URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL remoto</translation>
     </message>
     <message>
         <source>Local path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho local</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro</translation>
     </message>
     <message>
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar transferência</translation>
     </message>
     <message>
         <source>Partial download detected. You can resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetada uma transferência parcial. Pode retomá-la.</translation>
     </message>
     <message>
         <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro transferido é inválido ou está incompleto. Elimine-o e transfira-o novamente.</translation>
     </message>
     <message>
         <source>Model ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo pronto.</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência concluída.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de transferência: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o modelo transferido?</translation>
     </message>
     <message>
         <source>Delete the downloaded model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o modelo transferido %1?</translation>
     </message>
     <message>
         <source>Failed to delete downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar o modelo transferido.</translation>
     </message>
     <message>
         <source>Deleted downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo transferido eliminado.</translation>
     </message>
     <message>
         <source>No downloaded model found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum modelo transferido encontrado para eliminar.</translation>
     </message>
     <message>
         <source>GGUF vision projector</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetor de visão GGUF</translation>
     </message>
     <message>
         <source>Missing download URL environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta a variável de ambiente com o URL de transferência.</translation>
     </message>
     <message>
         <source>This file is also the chosen text model; it will no longer be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ficheiro é também o modelo de texto escolhido; deixará de estar disponível.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligações de API</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local 7B alternativo que segue bem as instruções. Melhor com aceleração por GPU.
+Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local equilibrado para categorização, com requisitos de hardware inferiores aos dos modelos 7B.
+Suporta muitos idiomas na categorização.
+Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (chave de API da OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ChatGPT usará a sua chave de API e o seu modelo.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o modo do LLM</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um modelo visual transferido ou uma ligação de API com capacidade de visão. Ative o suporte de visão ao adicionar ou editar uma ligação de API personalizada.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha ou adicione um ponto de acesso de API personalizado.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha ou adicione um modelo personalizado.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde são guardados os ficheiros de LLM local transferidos. Deixe vazio para usar a predefinição da plataforma.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligação: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>API personalizada selecionada.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>API personalizada compatível com OpenAI (avançado)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM local personalizado (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo personalizado selecionado.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar API personalizada</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar modelo personalizado</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferências</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a sua chave de API do Gemini e o modelo para continuar.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a sua chave de API da OpenAI e o modelo para continuar.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (chave de API do Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API do Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Gemini usará a sua chave de API e o seu modelo.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter uma chave de API do Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter uma chave de API da OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local de alta precisão para categorização. Mais adequado para organizar em estruturas de pastas existentes.
+Suporta muitos idiomas na categorização.
+Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de análise de imagens</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local maior. Mais lento na CPU, mas com desempenho muito melhor com aceleração por GPU.
+Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo antigo mantido para transferências existentes.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM locais</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os backends locais não estão instalados.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenamento de modelos</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API da OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Fornecedor</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &apos;%1&apos; da sua lista de APIs personalizadas? Isto não afeta o servidor.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &apos;%1&apos; dos seus LLM personalizados? Isto não elimina o ficheiro do disco.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o modo do LLM</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a pasta de armazenamento de modelos</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar backends locais...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use os modelos Gemini da Google com a sua chave de API do AI Studio (requer Internet).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use pontos de acesso compatíveis com OpenAI, como o LM Studio ou o Ollama (locais ou remotos).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use um modelo GGUF local do seu computador.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar predefinição</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a sua própria chave de API da OpenAI para aceder aos modelos ChatGPT (requer Internet).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo visual</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua chave é guardada localmente no ficheiro de configuração deste dispositivo.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta de destino</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>A cancelar a análise…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>A analisar…</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar análise</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar pasta</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Loaded folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta %1 carregada</translation>
     </message>
     <message>
         <source>Download required</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário transferir</translation>
     </message>
     <message>
         <source>Image analysis requires visual LLM files. Download them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A análise de imagens requer ficheiros de LLM visual. Transferi-los agora?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Switch local AI to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a IA local para a CPU?</translation>
     </message>
     <message>
         <source>The local model encountered a GPU error or ran out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo local encontrou um erro de GPU ou ficou sem memória.</translation>
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente na CPU? Cancelar interromperá esta análise.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Recurso da GPU para a CPU recusado. A cancelar a análise.</translation>
     </message>
     <message>
         <source>Switch image analysis to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a análise de imagens para a CPU?</translation>
     </message>
     <message>
         <source>Image analysis failed to start with the GPU backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a análise de imagens com o backend de GPU.</translation>
     </message>
     <message>
         <source>Continue without visual analysis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem análise visual?</translation>
     </message>
     <message>
         <source>Image analysis is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>A análise de imagens não está disponível.</translation>
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar esta análise apenas com os nomes de ficheiro? Cancelar interromperá esta análise.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Continuar sem análise visual recusado. A cancelar a análise.</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] A memória de GPU disponível é insuficiente para a aceleração por GPU. A continuar na CPU (mais lento).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Não foi possível inicializar a aceleração por GPU. A continuar na CPU (mais lento).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise cancelada</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino selecionado: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível repor a categorização guardada desta pasta.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutura de pastas criada. Novas: %1; já existentes: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a existente</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais consistente</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais detalhado</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recategorizar a pasta?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Recategorizar</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta foi categorizada no modo %1. Quer recategorizá-la agora no modo %2?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Destaques já categorizados:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Não há ficheiros para categorizar.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Itens à espera de categorização:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 será recategorizado: %2</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de teste</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está a decorrer uma análise. Pare-a antes de iniciar uma predefinição de teste.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar o teste de LLM com lista de permissões grande?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto configura uma lista de permissões grande temporária, cria ficheiros de exemplo e executa o fluxo normal de análise com o LLM real atualmente selecionado.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1805,23 +1826,29 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados anteriores em cache desta pasta de exemplo serão limpos para que o LLM seja chamado novamente.
+
+A pasta de exemplo é:
+%1
+
+Categorias gerais esperadas:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar os resultados anteriores em cache da predefinição de teste com lista de permissões grande.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>A executar o teste de LLM com lista de permissões grande…</translation>
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation>As listas de permissões atuais serão reimportadas depois, para que as listas de permissões selecionadas continuem a funcionar.</translation>
+        <translation>As listas de permissões atuais serão depois reimportadas, para que as listas de permissões selecionadas continuem a funcionar.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
@@ -1845,19 +1872,19 @@ Expected broad categories:
     </message>
     <message>
         <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 ficheiro(s) restaurado(s). %2 ignorado(s).</translation>
+        <translation>Ficheiros repostos: %1. Ignorados: %2.</translation>
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Isto remove os exemplos de categorias aprendidos a partir das suas revisões aprovadas. Não limpa as caches normais nem mexe nos seus ficheiros.</translation>
+        <translation>Isto remove os exemplos de categorias aprendidos com as revisões que aprovou. Não limpa as caches normais nem toca nos seus ficheiros.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation>Isto tentará mover os ficheiros de volta para as localizações originais com base na última execução.
+        <translation>Isto tentará mover os ficheiros de volta para os locais originais com base na última execução.
 
-Ficheiro de plano: %1</translation>
+Ficheiro do plano: %1</translation>
     </message>
     <message>
         <source>Undo complete</source>
@@ -1873,15 +1900,15 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Install or Repair Windows Explorer Extension...</source>
-        <translation>Instalar ou reparar a extensão do Windows Explorer...</translation>
+        <translation>Instalar ou reparar a extensão do Explorador do Windows...</translation>
     </message>
     <message>
         <source>Install Windows Explorer Extension...</source>
-        <translation>Instalar a extensão do Windows Explorer...</translation>
+        <translation>Instalar a extensão do Explorador do Windows...</translation>
     </message>
     <message>
         <source>Windows Explorer Extension</source>
-        <translation>Extensão do Windows Explorer</translation>
+        <translation>Extensão do Explorador do Windows</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -1897,19 +1924,19 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension download page.</source>
-        <translation>Não foi possível abrir a página de transferência da extensão do Windows Explorer.</translation>
+        <translation>Não foi possível abrir a página de transferência da extensão do Explorador do Windows.</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension settings.</source>
-        <translation>Não foi possível abrir as definições da extensão do Windows Explorer.</translation>
+        <translation>Não foi possível abrir as definições da extensão do Explorador do Windows.</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension activity window.</source>
-        <translation>Não foi possível abrir a janela de atividade da extensão do Windows Explorer.</translation>
+        <translation>Não foi possível abrir a janela de atividade da extensão do Explorador do Windows.</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation>Explorador de Ficheiros</translation>
+        <translation>Explorador de ficheiros</translation>
     </message>
     <message>
         <source>Folder selected: %1</source>
@@ -1921,11 +1948,11 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Detected a %1 folder.</source>
-        <translation>Foi detetada uma pasta %1.</translation>
+        <translation>Detetada uma pasta %1.</translation>
     </message>
     <message>
         <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Instale agora o modo de plugin «%1» para ativar o modo de compatibilidade específico do fornecedor para esta pasta.</translation>
+        <translation>Instale agora o modo de plugin &quot;%1&quot; para ativar nesta pasta o modo de compatibilidade próprio do fornecedor.</translation>
     </message>
     <message>
         <source>Detection source: %1</source>
@@ -1941,7 +1968,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Installed &quot;%1&quot;. The app will now switch to compatibility mode for detected cloud folders.</source>
-        <translation>«%1» instalado. A aplicação vai agora mudar para o modo de compatibilidade nas pastas na nuvem detetadas.</translation>
+        <translation>&quot;%1&quot; instalado. A aplicação vai agora mudar para o modo de compatibilidade nas pastas na nuvem detetadas.</translation>
     </message>
     <message>
         <source>Install failed</source>
@@ -1953,15 +1980,15 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Native Plugin Support Unavailable</source>
-        <translation>Suporte nativo de plugins indisponível</translation>
+        <translation>Suporte nativo por plugin indisponível</translation>
     </message>
     <message>
         <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
-        <translation>Foi detetada uma pasta %1, mas o modo de plugin «%2» não está disponível nesta compilação. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+        <translation>Foi detetada uma pasta %1, mas o modo de plugin &quot;%2&quot; não está disponível nesta compilação. A aplicação continuará no modo de sistema de ficheiros local.</translation>
     </message>
     <message>
         <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
-        <translation>Foi detetada uma pasta %1. A organização nesta pasta não é atualmente suportada no modo nativo através de um plugin. A aplicação continuará no modo de sistema de ficheiros local.</translation>
+        <translation>Foi detetada uma pasta %1. A organização nela não é atualmente suportada no modo nativo através de um plugin. A aplicação continuará no modo de sistema de ficheiros local.</translation>
     </message>
     <message>
         <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
@@ -1981,11 +2008,11 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Loaded backend: Gemini API</source>
-        <translation>Backend carregado: API Gemini</translation>
+        <translation>Backend carregado: Gemini API</translation>
     </message>
     <message>
         <source>Loaded backend: OpenAI API</source>
-        <translation>Backend carregado: API OpenAI</translation>
+        <translation>Backend carregado: OpenAI API</translation>
     </message>
     <message>
         <source>Loaded backend: Remote API</source>
@@ -2009,11 +2036,11 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Plugin used: %1</source>
-        <translation>Plugin utilizado: %1</translation>
+        <translation>Plugin usado: %1</translation>
     </message>
     <message>
         <source>Folder-structure guidance is active for the destination folder.</source>
-        <translation>A orientação de estrutura de pastas está ativa para a pasta de destino.</translation>
+        <translation>A orientação da estrutura de pastas está ativa para a pasta de destino.</translation>
     </message>
     <message>
         <source>destination folder</source>
@@ -2033,11 +2060,11 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>The %1 looks like a Johnny.Decimal archive.</source>
-        <translation>Parece que %1 é um arquivo Johnny.Decimal.</translation>
+        <translation>A %1 parece um arquivo Johnny.Decimal.</translation>
     </message>
     <message>
         <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
-        <translation>%1 está instalado, mas desativado. Ative-o para carregar a respetiva orientação de pastas.</translation>
+        <translation>%1 está instalado mas desativado. Ative-o para carregar a sua orientação de pastas.</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -2053,7 +2080,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>%1 can add dedicated starter folders and routing guidance.</source>
-        <translation>%1 pode adicionar pastas iniciais dedicadas e orientação de encaminhamento.</translation>
+        <translation>%1 pode acrescentar pastas iniciais próprias e orientação de distribuição.</translation>
     </message>
     <message>
         <source>Install %1</source>
@@ -2069,7 +2096,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Not interested</source>
-        <translation>Não tenho interesse</translation>
+        <translation>Não me interessa</translation>
     </message>
     <message>
         <source>Plugin installed</source>
@@ -2077,7 +2104,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>%1 is installed. Run the analysis again to use the new folder guidance.</source>
-        <translation>%1 está instalado. Execute novamente a análise para utilizar a nova orientação de pastas.</translation>
+        <translation>%1 está instalado. Execute a análise novamente para usar a nova orientação de pastas.</translation>
     </message>
     <message>
         <source>Plugin package unavailable</source>
@@ -2089,7 +2116,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>Open the plugin page instead?</source>
-        <translation>Abrir a página do plugin em alternativa?</translation>
+        <translation>Abrir antes a página do plugin?</translation>
     </message>
     <message>
         <source>Open Plugin Page</source>
@@ -2101,7 +2128,7 @@ Ficheiro de plano: %1</translation>
     </message>
     <message>
         <source>%1 is enabled. Run the analysis again to use the folder guidance.</source>
-        <translation>%1 está ativado. Execute novamente a análise para utilizar a orientação de pastas.</translation>
+        <translation>%1 está ativado. Execute a análise novamente para usar a orientação de pastas.</translation>
     </message>
     <message>
         <source>Enable failed</source>
@@ -2125,545 +2152,545 @@ You can continue with your current model or change it in Select LLM.</source>
 
 O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequadas.
 
-Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translation>
+Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     </message>
 </context>
 <context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir plugins</translation>
     </message>
     <message>
         <source>Folder structure plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugins de estrutura de pastas</translation>
     </message>
     <message>
         <source>Storage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugins de armazenamento</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no total</translation>
     </message>
     <message>
         <source> (tokenize %1, eval %2, gen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tokenização %1, avaliação %2, geração %3)</translation>
     </message>
     <message>
         <source>, image batches %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, lotes de imagens %1/%2</translation>
     </message>
     <message>
         <source>Local LLM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM local (%1)</translation>
     </message>
     <message>
         <source>Local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM local</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1</translation>
     </message>
     <message>
         <source>CUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CUDA</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>%1 (auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (automático)</translation>
     </message>
     <message>
         <source>GPU via CUDA unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU via CUDA indisponível</translation>
     </message>
     <message>
         <source>Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan indisponível</translation>
     </message>
     <message>
         <source>GPU via Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU via Vulkan indisponível</translation>
     </message>
     <message>
         <source>GPU via Metal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU via Metal indisponível</translation>
     </message>
     <message>
         <source>GPU init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar a GPU</translation>
     </message>
     <message>
         <source>GPU (target: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (alvo: %1)</translation>
     </message>
     <message>
         <source>CPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU (%1)</translation>
     </message>
     <message>
         <source>CPU threads detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads de CPU detetadas: %1</translation>
     </message>
     <message>
         <source>GPU backend override: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend de GPU forçado: %1</translation>
     </message>
     <message>
         <source>Metal available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal disponível: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>Alocação de memória da GPU (Metal): %1 livre / %2 no total</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alocação de memória da GPU (Metal): indisponível</translation>
     </message>
     <message>
         <source>optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ótimo</translation>
     </message>
     <message>
         <source>acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>aceitável</translation>
     </message>
     <message>
         <source>a bit long</source>
-        <translation type="unfinished"></translation>
+        <translation>um pouco demorado</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Categorization speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de categorização: indisponível</translation>
     </message>
     <message>
         <source>Document analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de análise de documentos: indisponível</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou</translation>
     </message>
     <message>
         <source>Categorization speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de categorização: %1</translation>
     </message>
     <message>
         <source>Document analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de análise de documentos: %1</translation>
     </message>
     <message>
         <source>Image analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de análise de imagens: indisponível</translation>
     </message>
     <message>
         <source>Image analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de análise de imagens: %1</translation>
     </message>
     <message>
         <source>Recommended Local LLM choice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM local recomendado: %1</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/d</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para estruturas de pastas existentes, recomendamos o Qwen3.5 4B. O Gemma 1.1 7B e os modelos de API são alternativas. Estes testes de velocidade não medem a precisão da distribuição pelas pastas.</translation>
     </message>
     <message>
         <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode alternar os LLM em Definições -&gt; Selecionar LLM</translation>
     </message>
     <message>
         <source>Local model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo local: %1</translation>
     </message>
     <message>
         <source>    Measuring categorization (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    A medir a categorização (aquecimento + %1 execução(ões))...</translation>
     </message>
     <message>
         <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    A medir a análise de documentos (aquecimento + %1 execução(ões))...</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>concluído</translation>
     </message>
     <message>
         <source>    Warm-up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Aquecimento: %1</translation>
     </message>
     <message>
         <source>    Init: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inicialização: %1</translation>
     </message>
     <message>
         <source>    Per-item (median of %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    Por item (mediana de %1): %2</translation>
     </message>
     <message>
         <source>    Per-item runs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Execuções por item: %1</translation>
     </message>
     <message>
         <source>Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes: %1</translation>
     </message>
     <message>
         <source>Backend used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend usado: %1</translation>
     </message>
     <message>
         <source>Categorization: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorização: %1</translation>
     </message>
     <message>
         <source>Document analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de documentos: %1</translation>
     </message>
     <message>
         <source>Model failed to load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o modelo: %1</translation>
     </message>
     <message>
         <source>What&apos;s new in version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades da versão %1:</translation>
     </message>
     <message>
         <source>- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1</translation>
     </message>
     <message>
         <source>Required Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização obrigatória disponível</translation>
     </message>
     <message>
         <source>A new update is available. It is required because of major improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma nova atualização. É obrigatória devido a melhorias importantes.</translation>
     </message>
     <message>
         <source>Please update to continue. If you choose to quit, the application will close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualize para continuar. Se optar por sair, a aplicação será fechada.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Optional Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização opcional disponível</translation>
     </message>
     <message>
         <source>An optional update is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível uma atualização opcional. Quer atualizar agora?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar esta versão</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhum destino de transferência para esta atualização.</translation>
     </message>
     <message>
         <source>The download page could not be opened. Open %1 in a browser to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a página de transferência. Abra %1 num navegador para atualizar.</translation>
     </message>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização</translation>
     </message>
     <message>
         <source>Update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar manualmente</translation>
     </message>
     <message>
         <source>Downloading the update installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir o instalador da atualização...</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir a atualização</translation>
     </message>
     <message>
         <source>Visit the Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar o site</translation>
     </message>
     <message>
         <source>The source code is available %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código-fonte está disponível %1.</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de início rápido</translation>
     </message>
     <message>
         <source>About the AGPL License</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca da licença AGPL</translation>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 é software livre: pode redistribuí-lo e modificá-lo nos termos da GNU Affero General Public License, versão 3.&lt;br&gt;&lt;br&gt;Pode aceder ao código-fonte completo em %2.&lt;br&gt;&lt;br&gt;Uma cópia completa da licença é fornecida com esta aplicação e está disponível online em %3.</translation>
     </message>
     <message>
         <source>Edit whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de permissões</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Main categories / top-level folders (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias principais / pastas de nível superior (separadas por vírgulas):</translation>
     </message>
     <message>
         <source>Global subcategories (optional; active when category-specific rows are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcategorias globais (opcional; ativas quando as linhas por categoria estão vazias):</translation>
     </message>
     <message>
         <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcategorias por categoria (opcional; ativas quando as subcategorias globais estão vazias):</translation>
     </message>
     <message>
         <source>This name cannot be used for a whitelist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome não pode ser usado para uma lista de permissões.</translation>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma lista de permissões chamada &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Passed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovado (%1)</translation>
     </message>
     <message>
         <source>Test the selected model using the backend chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar o modelo selecionado com o backend escolhido acima.</translation>
     </message>
     <message>
         <source>Compatibility Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de compatibilidade</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Automatic (try CPU if GPU fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (tentar a CPU se a GPU falhar)</translation>
     </message>
     <message>
         <source>All available backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os backends disponíveis</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Categorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorização</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Retry selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir selecionados</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir falhados</translation>
     </message>
     <message>
         <source>Try chosen backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentar o backend escolhido</translation>
     </message>
     <message>
         <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute uma verificação rápida de desempenho para estimar como a análise de imagens, a análise de documentos e a categorização de ficheiros funcionarão no seu sistema.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa todos os modelos locais de texto e visuais transferidos, incluindo modelos GGUF personalizados. Os serviços de API e a precisão da distribuição pelas pastas não são testados.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomenda-se fechar as aplicações que usam muito a CPU e a GPU antes de executar este teste.</translation>
     </message>
     <message>
         <source>Run benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste</translation>
     </message>
     <message>
         <source>Do not auto-show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta janela automaticamente outra vez</translation>
     </message>
     <message>
         <source>Stop Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar teste</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há resultados anteriores.</translation>
     </message>
     <message>
         <source>Last run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última execução: %1</translation>
     </message>
     <message>
         <source>Previous results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados anteriores:</translation>
     </message>
     <message>
         <source>Last tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último teste: %1</translation>
     </message>
     <message>
         <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de análise está ocupado. Aguarde que a análise ou verificação de compatibilidade atual termine e tente novamente.</translation>
     </message>
     <message>
         <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foram detetados ficheiros de LLM local utilizáveis. Transfira um modelo ou adicione um modelo GGUF personalizado válido para executar o teste.</translation>
     </message>
     <message>
         <source>Could not start the compatibility check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a verificação de compatibilidade: %1</translation>
     </message>
     <message>
         <source>[STOP] Benchmark will stop after the current step is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] O teste vai parar depois de processado o passo atual.</translation>
     </message>
     <message>
         <source>Starting system compatibility check...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a verificação de compatibilidade do sistema...</translation>
     </message>
     <message>
         <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao preparar a pasta temporária; a criação dos ficheiros de exemplo do teste pode falhar.</translation>
     </message>
     <message>
         <source>Image analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de imagens: %1</translation>
     </message>
     <message>
         <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros de modelos selecionados mudaram ou já não estão disponíveis. Execute o teste novamente para detetar os modelos atuais.</translation>
     </message>
     <message>
         <source>No matching model/backend pairs are available to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há pares modelo/backend correspondentes disponíveis para testar.</translation>
     </message>
     <message>
         <source>Testing %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A testar %1 em %2</translation>
     </message>
     <message>
         <source>Model/backend check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de modelo/backend aprovada.</translation>
     </message>
     <message>
         <source>Model/backend check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de modelo/backend falhou: %1</translation>
     </message>
     <message>
         <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tentativa com a GPU falhou. A testar este modelo na CPU como resultado separado.</translation>
     </message>
     <message>
         <source>Benchmark stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste interrompido.</translation>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste falhou: %1</translation>
     </message>
     <message>
         <source>Edit selected items</source>
@@ -2671,7 +2698,7 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Leave empty to keep existing</source>
-        <translation>Deixe vazio para manter o valor existente</translation>
+        <translation>Deixe vazio para manter o atual</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2686,7 +2713,7 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation>Histórico de mudanças de nome e categorizações</translation>
+        <translation>Histórico de nomes e categorizações</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -2694,7 +2721,7 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation>Pesquisar nomes de ficheiros, categorias, descrições ou caminhos</translation>
+        <translation>Pesquisar nomes de ficheiro, categorias, descrições ou caminhos</translation>
     </message>
     <message>
         <source>Search review history</source>
@@ -2754,15 +2781,15 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Rename</source>
-        <translation>Mudar o nome</translation>
+        <translation>Mudança de nome</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation>Mudar o nome e categorizar</translation>
+        <translation>Mudança de nome e categorização</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation>Categorizar</translation>
+        <translation>Categorização</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
@@ -2774,19 +2801,19 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation>Tamanho não corresponde: %1</translation>
+        <translation>Tamanho diferente: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation>Revisão não corresponde: %1</translation>
+        <translation>Revisão diferente: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation>Carimbo de data/hora não corresponde: %1</translation>
+        <translation>Data e hora diferentes: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation>Identidade não corresponde: %1</translation>
+        <translation>Identidade diferente: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
@@ -2806,7 +2833,7 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Undo %1 selected history items?</source>
-        <translation>Anular %1 itens do histórico selecionados?</translation>
+        <translation>Anular os itens do histórico selecionados (%1)?</translation>
     </message>
     <message>
         <source>Missing history row: %1</source>
@@ -2822,11 +2849,11 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
-        <translation>Restaurado, mas não foi possível atualizar a linha do histórico %1: %2</translation>
+        <translation>Reposto, mas não foi possível atualizar a linha do histórico %1: %2</translation>
     </message>
     <message>
         <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 item(ns) restaurado(s). %2 ignorado(s).</translation>
+        <translation>Itens repostos: %1. Ignorados: %2.</translation>
     </message>
     <message>
         <source>Undo complete</source>
@@ -2837,1107 +2864,1107 @@ Pode continuar com o modelo atual ou alterá-lo em «Selecionar LLM».</translat
     <name>SortingRulesDialog</name>
     <message>
         <source>Could not save settings to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as definições em &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Sorting Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de organização</translation>
     </message>
     <message>
         <source>Maximum filename words</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de palavras no nome de ficheiro</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 palavras</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o número máximo de palavras descritivas nos nomes de ficheiro sugeridos para imagens (3 a 6). Datas acrescentadas e outros detalhes podem tornar o nome completo mais longo.</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o número máximo de palavras descritivas nos nomes de ficheiro sugeridos para documentos (3 a 6). Datas acrescentadas e outros detalhes podem tornar o nome completo mais longo.</translation>
     </message>
     <message>
         <source>Image filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de palavras do nome de ficheiro de imagem</translation>
     </message>
     <message>
         <source>Document filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de palavras do nome de ficheiro de documento</translation>
     </message>
 </context>
 <context>
     <name>StoragePluginDialog</name>
     <message>
         <source>Manage Storage Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir plugins de armazenamento</translation>
     </message>
     <message>
         <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale plugins de armazenamento opcionais para ativar o suporte de compatibilidade com pastas na nuvem.</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Install from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar a partir de ficheiro…</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <source> (Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (instalado)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Unknown plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin desconhecido.</translation>
     </message>
     <message>
         <source>A newer or refreshed package can be installed from the configured plugin source.</source>
-        <translation type="unfinished"></translation>
+        <translation>É possível instalar um pacote mais recente ou renovado a partir da origem de plugins configurada.</translation>
     </message>
     <message>
         <source>This plugin entry point is not supported by this version of the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ponto de entrada do plugin não é suportado por esta versão da aplicação.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao procurar atualizações</translation>
     </message>
     <message>
         <source>Failed to check for storage plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível procurar atualizações de plugins de armazenamento.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Falha na instalação</translation>
+        <translation>Falha na instalação</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o plugin.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização</translation>
     </message>
     <message>
         <source>Failed to update plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o plugin.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na desinstalação</translation>
     </message>
     <message>
         <source>Failed to uninstall plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desinstalar o plugin.</translation>
     </message>
     <message>
         <source>Install Storage Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar plugin de armazenamento</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugins do Tessary (*.tsryplugin *.zip);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Failed to install plugin archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar o arquivo do plugin.</translation>
     </message>
 </context>
 <context>
     <name>UiTranslator</name>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Africânder</translation>
     </message>
     <message>
         <source>Akan</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanês</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Amárico</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménio</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Assamês</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaijano</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Basco</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorrusso</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Bengali</translation>
     </message>
     <message>
         <source>Bhojpuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhojpuri</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bósnio</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Búlgaro</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmanês</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalão</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Corso</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Croata</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Checo</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarquês</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandês</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperanto</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Estónio</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandês</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frísio</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Galego</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgiano</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Grego</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Guzerate</translation>
     </message>
     <message>
         <source>Haitian Creole</source>
-        <translation type="unfinished"></translation>
+        <translation>Crioulo haitiano</translation>
     </message>
     <message>
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Haúça</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebraico</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Húngaro</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandês</translation>
     </message>
     <message>
         <source>Igbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Igbo</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonésio</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlandês</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Javanês</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canarim</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Cazaque</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Khmer</translation>
     </message>
     <message>
         <source>Kinyarwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinyarwanda</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Curdo</translation>
     </message>
     <message>
         <source>Kyrgyz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quirguiz</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Laosiano</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Letão</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituano</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburguês</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedónio</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaio</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaiala</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Maltês</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Marata</translation>
     </message>
     <message>
         <source>Mongolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongol</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepalês</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norueguês</translation>
     </message>
     <message>
         <source>Odia</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriá</translation>
     </message>
     <message>
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastó</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Punjabi</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Romeno</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Sérvio</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês simplificado</translation>
     </message>
     <message>
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Sindi</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Cingalês</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslovaco</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Esloveno</translation>
     </message>
     <message>
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Somali</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Suaíli</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagalo</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâmil</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Telugu</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailandês</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês tradicional</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraniano</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Urdu</translation>
     </message>
     <message>
         <source>Uyghur</source>
-        <translation type="unfinished"></translation>
+        <translation>Uigur</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbeque</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Galês</translation>
     </message>
     <message>
         <source>Xhosa</source>
-        <translation type="unfinished"></translation>
+        <translation>Xhosa</translation>
     </message>
     <message>
         <source>Yoruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Ioruba</translation>
     </message>
     <message>
         <source>Zulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zulu</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;glês</translation>
     </message>
     <message>
         <source>&amp;French</source>
-        <translation type="unfinished"></translation>
+        <translation>Franc&amp;ês</translation>
     </message>
     <message>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alemão</translation>
     </message>
     <message>
         <source>&amp;Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hindi</translation>
     </message>
     <message>
         <source>&amp;Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Italiano</translation>
     </message>
     <message>
         <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Espanhol</translation>
     </message>
     <message>
         <source>&amp;Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Turco</translation>
     </message>
     <message>
         <source>&amp;Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coreano</translation>
     </message>
     <message>
         <source>&amp;Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês si&amp;mplificado</translation>
     </message>
     <message>
         <source>&amp;Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neerlandês</translation>
     </message>
     <message>
         <source>&amp;Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sueco</translation>
     </message>
     <message>
         <source>&amp;Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islan&amp;dês</translation>
     </message>
     <message>
         <source>&amp;Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;orueguês</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finlandês</translation>
     </message>
     <message>
         <source>&amp;Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamar&amp;quês</translation>
     </message>
     <message>
         <source>&amp;Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Português</translation>
     </message>
     <message>
         <source>&amp;Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;laco</translation>
     </message>
     <message>
         <source>&amp;Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Russo</translation>
     </message>
     <message>
         <source>&amp;Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ucraniano</translation>
     </message>
     <message>
         <source>Sorting rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de organização...</translation>
     </message>
     <message>
         <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que organizar, como agrupar os ficheiros e como dar nome às imagens e aos documentos.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Create category folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pastas de categorias</translation>
     </message>
     <message>
         <source>Use existing folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a estrutura de pastas existente</translation>
     </message>
     <message>
         <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie novas pastas de categorias ou organize nas pastas existentes no destino escolhido.</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar análise</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar pasta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Categoria</translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Subcategoria</translation>
+        <translation>Subcategoria</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Definições</translation>
     </message>
     <message>
         <source>&amp;Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plugins</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;senvolvimento</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testes</translation>
     </message>
     <message>
         <source>Interface &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma da interface</translation>
     </message>
     <message>
         <source>Category &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma das &amp;categorias</translation>
     </message>
     <message>
         <source>Sorting Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de organização...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>System compatibility check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação de compatibilidade do sistema…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar estrutura de pastas...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Anular a última execução</translation>
+        <translation>Anular a última execução</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de nomes e categorizações…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>File &amp;Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Explorador de ficheiros</translation>
     </message>
     <message>
         <source>Select &amp;LLM…</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;LLM…</translation>
     </message>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir plugins</translation>
     </message>
     <message>
         <source>Manage category whitelists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerir listas de permissões de categorias…</translation>
     </message>
     <message>
         <source>Reset learned behavior…</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor o comportamento aprendido…</translation>
     </message>
     <message>
         <source>Clear cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar cache…</translation>
     </message>
     <message>
         <source>Log prompts and responses to stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>Registar prompts e respostas no stdout</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar teste de LLM com lista de permissões grande…</translation>
     </message>
     <message>
         <source>&amp;About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca do Tessary</translation>
     </message>
     <message>
         <source>&amp;Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia de início rápido</translation>
     </message>
     <message>
         <source>&amp;FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do &amp;Qt</translation>
     </message>
     <message>
         <source>About &amp;AGPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca da AG&amp;PL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished">Explorador de Ficheiros</translation>
+        <translation>Explorador de ficheiros</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os modelos de IA usados para organizar ficheiros e mudar-lhes o nome. Os modelos locais são executados no seu computador; as ligações de API enviam os dados da análise para o servidor selecionado.</translation>
     </message>
     <message>
         <source>Create or edit lists of category names to use when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie ou edite listas de nomes de categorias a usar ao organizar em pastas de categorias.</translation>
     </message>
     <message>
         <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer as preferências de organização aprendidas com as alterações que aprovou. Os seus ficheiros ficam no lugar e os resultados de análise guardados são mantidos. Ser-lhe-á pedida confirmação primeiro.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reveja ou limpe os resultados guardados de análises anteriores. Isto não elimina os seus ficheiros.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma das janelas e dos menus da aplicação.</translation>
     </message>
     <message>
         <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma dos nomes das pastas de categorias e dos nomes de ficheiro sugeridos. As pastas existentes mantêm os seus nomes.</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>A cancelar a análise…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>A analisar…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>Choose the folder containing the files you want to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta que contém os ficheiros que pretende organizar.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha para onde devem ir os ficheiros e as pastas organizados. Deixe em branco para organizar dentro da pasta que está a analisar. Mudar apenas o nome não move ficheiros.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar subcategorias</translation>
     </message>
     <message>
         <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar subpastas dentro das pastas de categorias, por exemplo Documentos &gt; Faturas. Aplica-se apenas ao criar pastas de categorias.</translation>
     </message>
     <message>
         <source>Sorting style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de organização</translation>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha Mais detalhado para categorias pormenorizadas ou Mais consistente para agrupar itens semelhantes sob os mesmos nomes de categorias.</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais detalhado</translation>
     </message>
     <message>
         <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar nomes de categorias mais detalhados para descrever cada item, mesmo que itens semelhantes acabem em categorias diferentes.</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais consistente</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar itens semelhantes sob os mesmos nomes de categorias para manter as suas pastas mais consistentes.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir novas pastas quando necessário</translation>
     </message>
     <message>
         <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao organizar em pastas existentes, sugerir uma nova pasta se nenhuma for adequada. As novas pastas só são criadas quando aplicar as alterações.</translation>
     </message>
     <message>
         <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma estrutura de pastas inicial e onde a criar. Depois pode organizar ficheiros nessas pastas.</translation>
     </message>
     <message>
         <source>Use a whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar uma lista de permissões</translation>
     </message>
     <message>
         <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar apenas nomes de categorias e subcategorias de uma lista à sua escolha. Aplica-se ao organizar em pastas de categorias.</translation>
     </message>
     <message>
         <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a lista de nomes de categorias permitidos a usar quando a lista de permissões está ativa.</translation>
     </message>
     <message>
         <source>Sort files</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar ficheiros</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar ficheiros individuais nas pastas adequadas. Pode rever as deslocações sugeridas antes de as aplicar.</translation>
     </message>
     <message>
         <source>Sort folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar pastas</translation>
     </message>
     <message>
         <source>Sort whole folders while keeping their contents together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar pastas inteiras mantendo o seu conteúdo junto.</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar subpastas</translation>
     </message>
     <message>
         <source>Also look inside subfolders when finding files and folders to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar também dentro das subpastas ao encontrar ficheiros e pastas a organizar.</translation>
     </message>
     <message>
         <source>Process picture files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar apenas ficheiros de imagem (ignorar outros ficheiros)</translation>
     </message>
     <message>
         <source>Work only with supported picture files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhar apenas com os ficheiros de imagem suportados da sua seleção.</translation>
     </message>
     <message>
         <source>Add image creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar a data de criação da imagem (se disponível) ao nome da categoria</translation>
     </message>
     <message>
         <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir a data de criação de uma imagem no nome da sua pasta de categoria quando a data estiver disponível. As pastas existentes mantêm os seus nomes.</translation>
     </message>
     <message>
         <source>Add photo date and place to filename (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar a data e o local da fotografia ao nome de ficheiro (se disponíveis)</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation type="unfinished"></translation>
+        <translation>As datas são lidas localmente dos metadados das fotografias. A pesquisa de locais envia as coordenadas GPS das fotografias, arredondadas a três casas decimais, para o serviço Nominatim do OpenStreetMap, incluindo quando usa modelos de IA locais. Desative esta opção para manter as localizações das fotografias no computador.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar metadados de áudio/vídeo ao nome de ficheiro (se disponíveis)</translation>
     </message>
     <message>
         <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar detalhes como o ano, o artista, o título ou o álbum para sugerir nomes mais claros para ficheiros de música e vídeo, quando disponíveis.</translation>
     </message>
     <message>
         <source>Offer to rename picture files</source>
-        <translation type="unfinished"></translation>
+        <translation>Propor mudar o nome de ficheiros de imagem</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir nomes mais claros para os ficheiros de imagem suportados. Pode rever as sugestões antes de as aplicar.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome das imagens sem mover</translation>
     </message>
     <message>
         <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter as imagens nas pastas atuais e sugerir apenas novos nomes. A mudança de nome de imagens também tem de estar ativa.</translation>
     </message>
     <message>
         <source>Show or hide picture analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar as opções de análise de imagens</translation>
     </message>
     <message>
         <source>Analyze document files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar ficheiros de documentos pelo conteúdo</translation>
     </message>
     <message>
         <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o texto dos documentos suportados para sugerir pastas adequadas e nomes mais claros. As ligações de API enviam o texto extraído dos documentos para o servidor selecionado.</translation>
     </message>
     <message>
         <source>Process document files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar apenas ficheiros de documentos (ignorar outros ficheiros)</translation>
     </message>
     <message>
         <source>Work only with supported document files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhar apenas com os ficheiros de documentos suportados da sua seleção.</translation>
     </message>
     <message>
         <source>Offer to rename document files</source>
-        <translation type="unfinished"></translation>
+        <translation>Propor mudar o nome de ficheiros de documentos</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir nomes mais claros para os ficheiros de documentos suportados. Pode rever as sugestões antes de as aplicar.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome dos documentos sem mover</translation>
     </message>
     <message>
         <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os documentos nas pastas atuais e sugerir apenas novos nomes. A mudança de nome de documentos também tem de estar ativa.</translation>
     </message>
     <message>
         <source>Add document creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Acrescentar a data de criação do documento (se disponível) ao nome da categoria</translation>
     </message>
     <message>
         <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir a data de criação de um documento no nome da sua pasta de categoria quando a data estiver disponível. As pastas existentes mantêm os seus nomes.</translation>
     </message>
     <message>
         <source>Show or hide document analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar as opções de análise de documentos</translation>
     </message>
     <message>
         <source>Analyze picture files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar ficheiros de imagem pelo conteúdo</translation>
     </message>
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um modelo de IA para perceber o que as suas imagens mostram. Os modelos locais são executados no seu computador; as ligações de API enviam o conteúdo das imagens para o servidor selecionado.</translation>
     </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
     <message>
         <source>Qwen3.5 4B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B (modelo de texto)</translation>
     </message>
     <message>
         <source>Qwen3.5 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B mmproj (codificador de visão)</translation>
     </message>
     <message>
         <source>LLaVA 1.6 Mistral 7B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA 1.6 Mistral 7B (modelo de texto)</translation>
     </message>
     <message>
         <source>LLaVA mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA mmproj (codificador de visão)</translation>
     </message>
     <message>
         <source>Gemma 3 4B IT (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B IT (modelo de texto)</translation>
     </message>
     <message>
         <source>Gemma 3 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B mmproj (codificador de visão)</translation>
     </message>
     <message>
         <source>Custom visual text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de texto visual personalizado</translation>
     </message>
     <message>
         <source>Custom mmproj</source>
-        <translation type="unfinished"></translation>
+        <translation>mmproj personalizado</translation>
     </message>
 </context>
 <context>
     <name>WhitelistManagerDialog</name>
     <message>
         <source>Category whitelists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de permissões de categorias</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Cannot remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover</translation>
     </message>
     <message>
         <source>The default list cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista predefinida não pode ser removida.</translation>
     </message>
     <message>
         <source>Remove whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover lista de permissões</translation>
     </message>
     <message>
         <source>Remove the whitelist &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a lista de permissões &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Could not save the whitelists to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as listas de permissões em &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>

@@ -5,173 +5,173 @@
     <name>AnalysisCoordinator</name>
     <message>
         <source>[SCAN] Exploring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] Просмотр %1</translation>
     </message>
     <message>
         <source>[PROCESS] Letting the AI do its magic...</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROCESS] ИИ творит чудеса...</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>[SORT] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SORT] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Используется сохранённое предложение для %1</translation>
     </message>
     <message>
         <source>[DOC] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Используется сохранённое предложение для %1</translation>
     </message>
     <message>
         <source>[DOC] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Анализ %1</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[DOC-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Декодирование пакета изображений %1/%2 (%3%)</translation>
     </message>
     <message>
         <source>[VISION] Switching visual analysis to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Анализ изображений переключается на CPU.</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Анализ изображений отключён; используются имена файлов.</translation>
     </message>
     <message>
         <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Обнаружена проблема с памятью GPU. Переключение на CPU.</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled for remaining images.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Анализ изображений отключён для оставшихся изображений.</translation>
     </message>
     <message>
         <source>[VISION] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Анализ %1</translation>
     </message>
     <message>
         <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Среда выполнения: бэкенд=%1 | текст=%2 | mmproj=%3 | размер пакета=%4</translation>
     </message>
     <message>
         <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Время %1: загрузка %2 | описание %3 | имя файла %4 | всего %5</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить выбранные настройки модели. Приложение останется открытым.</translation>
     </message>
     <message>
         <source>Tessary could not restart. Close and reopen it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезапустить Tessary. Закройте и снова откройте программу вручную.</translation>
     </message>
 </context>
 <context>
     <name>BackendManagementDialog</name>
     <message>
         <source>Manage local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление локальными бэкендами...</translation>
     </message>
     <message>
         <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения вступят в силу после перезапуска. Файлы моделей сохраняются. Пока установлены бэкенды GPU, необходим резервный бэкенд CPU.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Бэкенд</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот компьютер</translation>
     </message>
     <message>
         <source>Install...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Recheck hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить оборудование снова</translation>
     </message>
     <message>
         <source>Cancel pending changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ожидающие изменения</translation>
     </message>
     <message>
         <source>Removal pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидает удаления</translation>
     </message>
     <message>
         <source>Installation pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидает установки</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Установлен</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не установлен</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживается</translation>
     </message>
     <message>
         <source>Not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поддерживается на этом компьютере</translation>
     </message>
     <message>
         <source>Reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переустановить...</translation>
     </message>
     <message>
         <source>Remove all backends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все бэкенды?</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1?</translation>
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
@@ -190,296 +190,299 @@
     <name>BackendSetupDialog</name>
     <message>
         <source>Backend installed. Restart Tessary to use local models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бэкенд установлен. Перезапустите Tessary, чтобы использовать локальные модели.</translation>
     </message>
     <message>
         <source>Local model backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Бэкенды локальных моделей</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить Tessary</translation>
     </message>
     <message>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить позже</translation>
     </message>
     <message>
         <source>CPU only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только CPU</translation>
     </message>
     <message>
         <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения бэкендов готовы. Перезапустите Tessary, чтобы применить их.</translation>
     </message>
     <message>
         <source>Checking system compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка совместимости системы...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите бэкенд, чтобы запускать локальные текстовые модели и модели изображений на этом компьютере. Файлы моделей загружаются отдельно.</translation>
     </message>
     <message>
         <source>Download and install</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить и установить</translation>
     </message>
     <message>
         <source>Install from ZIP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить из ZIP...</translation>
     </message>
     <message>
         <source>Runs on the CPU. Smallest download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Работает на CPU. Самая маленькая загрузка.</translation>
     </message>
     <message>
         <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использует выбранный бэкенд GPU и включает отдельный резервный бэкенд CPU.</translation>
     </message>
     <message>
         <source>Installed size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер после установки: %1</translation>
     </message>
     <message>
         <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте источник загрузки по HTTPS или установите подходящий ZIP-пакет.</translation>
     </message>
     <message>
         <source>Downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено %1</translation>
     </message>
     <message>
         <source>Verifying and installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка и установка...</translation>
     </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить кэш</translation>
     </message>
     <message>
         <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалите сохранённые в кэше результаты категоризации, результаты поиска мест для изображений или файлы журналов. Загруженными моделями управляют отдельно, в окне выбора LLM.</translation>
     </message>
     <message>
         <source>Cache cleanup is unavailable while analysis is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка кэша недоступна во время анализа.</translation>
     </message>
     <message>
         <source>Categorization cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш категоризации</translation>
     </message>
     <message>
         <source>Image location cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш местоположений изображений</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы</translation>
     </message>
     <message>
         <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранит прежние предложения по сортировке, чтобы в следующий раз файлы и папки анализировались быстрее.</translation>
     </message>
     <message>
         <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранит названия мест, найденные для координат фотографий, чтобы приложение могло использовать их повторно без нового онлайн-запроса.</translation>
     </message>
     <message>
         <source>Stores application log files used for troubleshooting and error reporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранит файлы журналов приложения для устранения неполадок и отчётов об ошибках.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь:</translation>
     </message>
     <message>
         <source>Estimated size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Примерный размер:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>This cache is already empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот кэш уже пуст.</translation>
     </message>
     <message>
         <source>Confirm cache clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение очистки кэша</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить %1?</translation>
     </message>
     <message>
         <source>Path: %1
 Estimated reclaimed space: %2
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь: %1
+Будет освобождено примерно: %2
+
+Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: очищено.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить выбранный кэш.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
     <message>
         <source>This folder will be created if approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта папка будет создана после одобрения.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Совет: щёлкните ячейки с %1, чтобы переименовать их.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр пробного запуска</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка и подтверждение</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Automatically select rename suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически выбирать предложения по переименованию</translation>
     </message>
     <message>
         <source>Automatically select sorting suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически выбирать предложения по сортировке</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать выделенные</translation>
     </message>
     <message>
         <source>Edit selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить выбранные...</translation>
     </message>
     <message>
         <source>Create subcategory folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать папки подкатегорий</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробный запуск (только предпросмотр, файлы не перемещаются)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать изображения без перемещения</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать документы без перемещения</translation>
     </message>
     <message>
         <source>Continue Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить позже</translation>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить это изменение</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите выделенные элементы, чтобы применить их изменения (Ctrl+Space).</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически выбирать допустимые предложения по переименованию. Элементы, которые также нужно отсортировать, выбираются, только если включён автоматический выбор сортировки. Проверьте выбор, прежде чем нажать «%1».</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически выбирать допустимые предложения по сортировке. Элементы, которые также нужно переименовать, выбираются, только если включён автоматический выбор переименования. Проверьте выбор, прежде чем нажать «%1».</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить категорию и подкатегорию для всех выделенных элементов.</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработать</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Suggested filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагаемое имя файла</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Категория</translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Подкатегория</translation>
+        <translation>Подкатегория</translation>
     </message>
     <message>
         <source>Target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевая папка</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещён</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименован</translation>
     </message>
     <message>
         <source>Renamed &amp; Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименован &amp; перемещён</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбран</translation>
     </message>
     <message>
         <source>No items selected</source>
@@ -491,11 +494,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation>Массовое редактирование недоступно</translation>
+        <translation>Массовое изменение недоступно</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation>Массовое редактирование категорий недоступно, пока активен режим только переименования изображений.</translation>
+        <translation>Массовое изменение категорий недоступно, пока включён режим только переименования изображений.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
@@ -506,448 +509,450 @@ This cannot be undone.</source>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал действий</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ файлов</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ документов</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск мест назначения</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ изображений</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидает</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано %1/%2  |  Выполняется: %3  |  Ожидает: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Этап %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить анализ</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Анализ остановится после обработки текущего элемента.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API (необязательно)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовый URL или конечная точка</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский API, совместимый с OpenAI</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемое имя</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите базовый URL (например, %1) или полную конечную точку /chat/completions.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Делает это подключение доступным при выборе визуальной модели. Содержимое изображений отправляется на выбранный сервер.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлять изображения на сервер?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к этому серверу идёт по обычному http: ключ API передаётся без шифрования. Для сервера на другом компьютере используйте https.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель с поддержкой изображений</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если это подключение выбрано для анализа изображений, просканированные изображения будут отправляться на настроенный сервер API для обработки.
+
+Нажмите OK, чтобы включить этот параметр, или «Отмена», чтобы оставить его выключенным.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>например, %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>например, llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская локальная LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Описание</translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемое имя</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели GGUF (*.gguf);;Все файлы (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл MMProj (.gguf, необязательно)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл модели (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно; позволяет использовать эту модель для анализа изображений</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл MMProj .gguf</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите модель .gguf</translation>
     </message>
 </context>
 <context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр пробного запуска</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Откуда</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (появится позже)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (плагин)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс архива</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Область:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить существующий архив Johnny.Decimal на повторяющиеся ID, неверные номера, папки вне диапазонов и отсутствующую структуру областей и категорий.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку назначения.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите доступную структуру папок.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки назначения</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык названий начальных папок. Перевод выполняет выбранная LLM; язык категорий при этом не меняется.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать папку Johnny.Decimal</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать структуру папок</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать папку</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано папок: %1. Уже существовало: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создано: %1.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название папки.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название области.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение текущего запроса на перевод…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык папок:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Структура папок создана</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Будут созданы папки:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка Johnny.Decimal создана</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая папка</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Предложения</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово к созданию.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить индекс</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить отчёт</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить перевод</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная структура</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод названий папок…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт о проверке</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать наглядную карту областей, категорий и папок элементов Johnny.Decimal в выбранном архиве.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginDialog</name>
     <message>
         <source>Verified package</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверенный пакет</translation>
     </message>
     <message>
         <source>Verified publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверенный издатель</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог Tessary</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление плагинами структуры папок</translation>
     </message>
     <message>
         <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливайте подписанные пакеты структуры папок с шаблонами и более точными подсказками по сортировке. Tessary проверяет каждый пакет перед включением.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Включён</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагин</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Издатель</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Install from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить из файла...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступен</translation>
     </message>
     <message>
         <source>Signature verified with trusted key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись проверена доверенным ключом %1.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть в каталоге плагинов Tessary.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверенные плагины структуры папок не установлены и не найдены в каталоге. Проверьте обновления или установите подписанный пакет плагина из файла.</translation>
     </message>
     <message>
         <source>Unknown folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный плагин структуры папок.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключён</translation>
     </message>
     <message>
         <source>Available to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступен для установки</translation>
     </message>
     <message>
         <source>Verified publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверенный издатель: %1</translation>
     </message>
     <message>
         <source>Publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Издатель: %1</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот плагин есть в каталоге сервера, но пакет для загрузки пока недоступен в каталоге.</translation>
     </message>
     <message>
         <source>%1 %2
@@ -955,156 +960,160 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
 Status: %4%5
 
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+Состояние: %4%5
+
+%6</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления</translation>
     </message>
     <message>
         <source>Failed to check for folder-structure plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления плагинов структуры папок.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить</translation>
     </message>
     <message>
         <source>Failed to update folder-structure plugin state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить состояние плагина структуры папок.</translation>
     </message>
     <message>
         <source>Install Folder Structure Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка плагина структуры папок</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагины Tessary (*.tsryplugin *.zip);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Ошибка установки</translation>
+        <translation>Не удалось установить</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить плагин структуры папок.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить плагин структуры папок.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить плагин структуры папок.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Ошибка установки</translation>
+        <translation>Не удалось установить</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки по типу медиа</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Универсальные папки для «Загрузок», сгруппированные по типу файлов и обычному назначению.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Основа Johnny.Decimal</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пронумерованные области и категории для архива в стиле Johnny.Decimal.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекты, области, ресурсы и архивы для личной работы со знаниями.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочий процесс GTD</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки в стиле Getting Things Done для входящих, действий, проектов и справочных материалов.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Хронологические папки</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки по датам. Запланировано в более поздней версии.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент, проект, результат</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочие области клиентов и проектов. Запланировано в более поздней версии.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки отделов</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Деловые папки, сгруппированные по отделам или функциям.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Жизненный цикл статуса</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки рабочего процесса, сгруппированные по статусу проверки, выполнения, утверждения и архивации.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>База знаний</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки в духе Zettelkasten для заметок, источников, тем и карт содержания.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки с числовыми префиксами</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Простые числовые префиксы для предсказуемого порядка в любом файловом менеджере.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureUiText</name>
     <message>
         <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавайте пронумерованные папки, просматривайте индекс архива и проверяйте структуру папок. Совместимо с Johnny.Decimal.</translation>
     </message>
     <message>
         <source>Ordwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordwick</translation>
     </message>
 </context>
 <context>
@@ -1114,688 +1123,700 @@ Status: %4%5
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить структуру папок назначения:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The destination contains folders deeper than %1 levels:
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папке назначения есть папки глубже %1 уровней:
+%2
+
+Выберите более конкретную папку назначения или реорганизуйте эту ветвь.</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalIndexWidget</name>
     <message>
         <source>Export Markdown index</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт индекса в Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Markdown (*.md)</translation>
     </message>
     <message>
         <source>Search ID or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по ID или имени</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нераспознанная папка</translation>
     </message>
     <message>
         <source>Areas: %1 | Categories: %2 | Items: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Области: %1 | Категории: %2 | Элементы: %3</translation>
     </message>
     <message>
         <source>Scan limit reached; the index may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнут предел сканирования; индекс может быть неполным.</translation>
     </message>
     <message>
         <source>No matching folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих папок.</translation>
     </message>
     <message>
         <source>Choose an existing archive folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите существующую папку архива.</translation>
     </message>
     <message>
         <source>Folder is unavailable or outside the archive. Refresh the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка недоступна или находится вне архива. Обновите индекс.</translation>
     </message>
     <message>
         <source>Could not open the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть выбранную папку.</translation>
     </message>
     <message>
         <source>Index exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс экспортирован.</translation>
     </message>
     <message>
         <source>Could not save the index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить индекс: %1</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ID элемента</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ID элемента</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент не в той категории</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющийся ID элемента</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalValidator</name>
     <message>
         <source>Item folders checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверено папок элементов: %1</translation>
     </message>
     <message>
         <source>Use a folder name such as 21.03 Project name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте имя папки вида 21.03 Название проекта.</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ID элемента</translation>
     </message>
     <message>
         <source>This direct child of a category has no item ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой прямой дочерней папки категории нет ID элемента.</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ID элемента</translation>
     </message>
     <message>
         <source>Expected two digits, a dot, two digits, a space, and a title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаются две цифры, точка, две цифры, пробел и название.</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент не в той категории</translation>
     </message>
     <message>
         <source>The item ID prefix differs from its parent category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Префикс ID элемента отличается от его родительской категории.</translation>
     </message>
     <message>
         <source>Move the item to its matching category or correct its ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместите элемент в соответствующую категорию или исправьте его ID.</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторяющийся ID элемента</translation>
     </message>
     <message>
         <source>This item ID appears in more than one folder in this archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот ID элемента встречается в этом архиве более чем в одной папке.</translation>
     </message>
     <message>
         <source>Assign a unique ID to each item folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначьте каждой папке элемента уникальный ID.</translation>
     </message>
 </context>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>Download required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется загрузка.</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Download cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка отменена.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>See details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть подробности</translation>
     </message>
     <message>
         <source>Unsupported LLM selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый выбор LLM.</translation>
     </message>
     <message>
         <source>Missing download URL environment variable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует переменная окружения с адресом загрузки (%1).</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>GGUF text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовая модель GGUF</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда выполнения</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID модели</translation>
     </message>
     <message>
         <source>Remote URL: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый адрес: неизвестен</translation>
     </message>
     <message>
         <source>Local path: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный путь: недоступен</translation>
     </message>
     <message>
         <source>File size: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла: неизвестен</translation>
     </message>
     <message>
         <source>Remote URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый адрес</translation>
     </message>
     <message>
         <source>Local path</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальный путь</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить загрузку</translation>
     </message>
     <message>
         <source>Partial download detected. You can resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружена неполная загрузка. Её можно продолжить.</translation>
     </message>
     <message>
         <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загруженный файл повреждён или неполон. Удалите его и загрузите снова.</translation>
     </message>
     <message>
         <source>Model ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель готова.</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить загруженную модель?</translation>
     </message>
     <message>
         <source>Delete the downloaded model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить загруженную модель %1?</translation>
     </message>
     <message>
         <source>Failed to delete downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить загруженную модель.</translation>
     </message>
     <message>
         <source>Deleted downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загруженная модель удалена.</translation>
     </message>
     <message>
         <source>No downloaded model found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загруженная модель для удаления не найдена.</translation>
     </message>
     <message>
         <source>GGUF vision projector</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальный проектор GGUF</translation>
     </message>
     <message>
         <source>Missing download URL environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует переменная окружения с адресом загрузки.</translation>
     </message>
     <message>
         <source>This file is also the chosen text model; it will no longer be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл также выбран как текстовая модель; она больше не будет доступна.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключения API</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтернативная локальная модель 7B, хорошо следующая инструкциям. Лучше всего работает с ускорением GPU.
+Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбалансированная локальная модель для категоризации с более низкими требованиями к оборудованию, чем у моделей 7B.
+Поддерживает многие языки категоризации.
+Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (ключ API OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT будет использовать ваш ключ API и модель.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор режима LLM</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите загруженную визуальную модель или подключение API с поддержкой изображений. Включите поддержку изображений при добавлении или изменении пользовательского подключения API.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите или добавьте пользовательскую конечную точку API.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите или добавьте пользовательскую модель.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, где хранить загруженные файлы локальных LLM. Оставьте пустым, чтобы использовать расположение по умолчанию для платформы.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбран пользовательский API.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский API, совместимый с OpenAI (для опытных)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская локальная LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрана пользовательская модель.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользовательский API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пользовательскую модель</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключ API Gemini и модель, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключ API OpenAI и модель, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (ключ API Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini будет использовать ваш ключ API и модель.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить ключ API Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить ключ API OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокоточная локальная модель для категоризации. Лучше всего подходит для сортировки по существующим структурам папок.
+Поддерживает многие языки категоризации.
+Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Модели анализа изображений</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Более крупная локальная модель. Медленнее на CPU, но работает гораздо лучше с ускорением GPU.
+Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устаревшая модель, сохранённая для уже выполненных загрузок.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные LLM</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные бэкенды не установлены.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище моделей</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставщик</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &apos;%1&apos; из списка пользовательских API? На сервер это не повлияет.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить &apos;%1&apos; из пользовательских LLM? Файл на диске не будет удалён.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор режима LLM</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку для хранения моделей</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить локальные бэкенды...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать модели Google Gemini с вашим ключом API AI Studio (требуется интернет).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать конечные точки, совместимые с OpenAI, например LM Studio или Ollama (локально или удалённо).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать локальную модель GGUF с вашего компьютера.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать собственный ключ API OpenAI для доступа к моделям ChatGPT (требуется интернет).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Визуальная модель</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ключ хранится локально в файле конфигурации на этом устройстве.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>например, gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>например, gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки назначения</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена анализа…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ…</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить анализ</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать папку</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Loaded folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружена папка %1</translation>
     </message>
     <message>
         <source>Download required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется загрузка</translation>
     </message>
     <message>
         <source>Image analysis requires visual LLM files. Download them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для анализа изображений нужны файлы визуальной LLM. Загрузить их сейчас?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Switch local AI to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить локальный ИИ на CPU?</translation>
     </message>
     <message>
         <source>The local model encountered a GPU error or ran out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>В локальной модели произошла ошибка GPU или закончилась память.</translation>
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить на CPU? «Отмена» остановит этот анализ.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Переход с GPU на CPU отклонён. Анализ отменяется.</translation>
     </message>
     <message>
         <source>Switch image analysis to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить анализ изображений на CPU?</translation>
     </message>
     <message>
         <source>Image analysis failed to start with the GPU backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить анализ изображений с бэкендом GPU.</translation>
     </message>
     <message>
         <source>Continue without visual analysis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить без анализа изображений?</translation>
     </message>
     <message>
         <source>Image analysis is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ изображений недоступен.</translation>
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить этот анализ только по именам файлов? «Отмена» остановит этот анализ.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Продолжение без анализа изображений отклонено. Анализ отменяется.</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Доступной памяти GPU слишком мало для ускорения GPU. Продолжение на CPU (медленнее).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Не удалось инициализировать ускорение GPU. Продолжение на CPU (медленнее).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ отменён</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано назначение: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить сохранённую категоризацию для этой папки.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Структура папок создана. Новых: %1, уже существовало: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить как есть</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Единообразнее</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторно категоризировать папку?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризировать заново</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта папка была категоризирована в режиме «%1». Категоризировать её заново в режиме «%2»?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Уже категоризированные элементы:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Нет файлов для категоризации.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Элементы, ожидающие категоризации:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 будет категоризирован заново: %2</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовый режим</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ уже выполняется. Остановите его перед запуском тестовой предустановки.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тест LLM с большим белым списком?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет настроен временный большой белый список, созданы примеры файлов и запущен обычный анализ с текущей выбранной реальной LLM.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1805,23 +1826,29 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние результаты из кэша для этой папки с примерами будут очищены, чтобы LLM была вызвана снова.
+
+Папка с примерами:
+%1
+
+Ожидаемые общие категории:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тест</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить прежние результаты из кэша для тестовой предустановки с большим белым списком.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется тест LLM с большим белым списком…</translation>
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation>Текущие белые списки затем будут импортированы повторно, чтобы выбранные белые списки продолжали работать.</translation>
+        <translation>Затем текущие белые списки будут импортированы заново, чтобы выбранные белые списки продолжали работать.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
@@ -1849,13 +1876,13 @@ Expected broad categories:
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Будут удалены примеры категорий, изученные на основе одобренных вами проверок. Обычные кэши не очищаются, а ваши файлы не затрагиваются.</translation>
+        <translation>Будут удалены примеры категорий, изученные по одобренным вами проверкам. Обычные кэши не очищаются, ваши файлы не затрагиваются.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation>Будет предпринята попытка вернуть файлы в исходные расположения на основе последнего запуска.
+        <translation>Будет предпринята попытка вернуть файлы на исходные места по данным последнего запуска.
 
 Файл плана: %1</translation>
     </message>
@@ -1893,7 +1920,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>E&amp;xtensions</source>
-        <translation>&amp;Расширения</translation>
+        <translation>Р&amp;асширения</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension download page.</source>
@@ -1925,7 +1952,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Установите режим плагина «%1» сейчас, чтобы включить для этой папки режим совместимости, специфичный для поставщика.</translation>
+        <translation>Установите режим плагина «%1» сейчас, чтобы включить для этой папки режим совместимости с поставщиком.</translation>
     </message>
     <message>
         <source>Detection source: %1</source>
@@ -1945,7 +1972,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation>Ошибка установки</translation>
+        <translation>Не удалось установить</translation>
     </message>
     <message>
         <source>Failed to install compatibility support.</source>
@@ -1953,7 +1980,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Native Plugin Support Unavailable</source>
-        <translation>Встроенная поддержка плагинов недоступна</translation>
+        <translation>Встроенная поддержка плагина недоступна</translation>
     </message>
     <message>
         <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
@@ -1961,7 +1988,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
-        <translation>Обнаружена папка %1. Сортировка в ней через плагин в настоящее время не поддерживается во встроенном режиме. Приложение продолжит работу в режиме локальной файловой системы.</translation>
+        <translation>Обнаружена папка %1. Сортировка в ней сейчас не поддерживается во встроенном режиме через плагин. Приложение продолжит работу в режиме локальной файловой системы.</translation>
     </message>
     <message>
         <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
@@ -1973,7 +2000,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Compatibility Mode Active</source>
-        <translation>Режим совместимости активен</translation>
+        <translation>Режим совместимости включён</translation>
     </message>
     <message>
         <source>Loaded backend: Custom API</source>
@@ -1981,11 +2008,11 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Loaded backend: Gemini API</source>
-        <translation>Загружен бэкенд: API Gemini</translation>
+        <translation>Загружен бэкенд: Gemini API</translation>
     </message>
     <message>
         <source>Loaded backend: OpenAI API</source>
-        <translation>Загружен бэкенд: API OpenAI</translation>
+        <translation>Загружен бэкенд: OpenAI API</translation>
     </message>
     <message>
         <source>Loaded backend: Remote API</source>
@@ -2013,7 +2040,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Folder-structure guidance is active for the destination folder.</source>
-        <translation>Для папки назначения действуют подсказки по структуре папок.</translation>
+        <translation>Подсказки по структуре папок действуют для папки назначения.</translation>
     </message>
     <message>
         <source>destination folder</source>
@@ -2021,11 +2048,11 @@ Plan file: %1</source>
     </message>
     <message>
         <source>%1: disabled</source>
-        <translation>%1: отключено</translation>
+        <translation>%1: отключён</translation>
     </message>
     <message>
         <source>%1: available</source>
-        <translation>%1: доступно</translation>
+        <translation>%1: доступен</translation>
     </message>
     <message>
         <source>This folder looks like a Johnny.Decimal archive.</source>
@@ -2033,7 +2060,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>The %1 looks like a Johnny.Decimal archive.</source>
-        <translation>Похоже, что %1 — это архив Johnny.Decimal.</translation>
+        <translation>Эта %1 похожа на архив Johnny.Decimal.</translation>
     </message>
     <message>
         <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
@@ -2045,11 +2072,11 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Игнорировать</translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Do not suggest</source>
-        <translation>Больше не предлагать</translation>
+        <translation>Не предлагать</translation>
     </message>
     <message>
         <source>%1 can add dedicated starter folders and routing guidance.</source>
@@ -2121,549 +2148,549 @@ Plan file: %1</source>
 Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
 
 You can continue with your current model or change it in Select LLM.</source>
-        <translation>Не все LLM одинаково хорошо справляются с существующими структурами папок. Для наилучших результатов при выборе папок назначения мы рекомендуем Qwen3.5 4B.
+        <translation>Не все LLM одинаково хорошо работают с существующими структурами папок. Для лучших результатов при выборе папок назначения мы рекомендуем Qwen3.5 4B.
 
-Gemma 1.1 7B и LLM, доступные через API, также подходят.
+Gemma 1.1 7B и LLM, доступные через API, тоже подходят.
 
-Вы можете продолжить с текущей моделью или сменить её в разделе «Выбрать LLM».</translation>
+Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
     </message>
 </context>
 <context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление плагинами</translation>
     </message>
     <message>
         <source>Folder structure plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагины структуры папок</translation>
     </message>
     <message>
         <source>Storage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагины хранилищ</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>всего %1</translation>
     </message>
     <message>
         <source> (tokenize %1, eval %2, gen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (токенизация %1, вычисление %2, генерация %3)</translation>
     </message>
     <message>
         <source>, image batches %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, пакеты изображений %1/%2</translation>
     </message>
     <message>
         <source>Local LLM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная LLM (%1)</translation>
     </message>
     <message>
         <source>Local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная LLM</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская: %1</translation>
     </message>
     <message>
         <source>CUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CUDA</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>%1 (auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (авто)</translation>
     </message>
     <message>
         <source>GPU via CUDA unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через CUDA недоступен</translation>
     </message>
     <message>
         <source>Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan недоступен</translation>
     </message>
     <message>
         <source>GPU via Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через Vulkan недоступен</translation>
     </message>
     <message>
         <source>GPU via Metal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через Metal недоступен</translation>
     </message>
     <message>
         <source>GPU init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой инициализации GPU</translation>
     </message>
     <message>
         <source>GPU (target: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (цель: %1)</translation>
     </message>
     <message>
         <source>CPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU (%1)</translation>
     </message>
     <message>
         <source>CPU threads detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружено потоков CPU: %1</translation>
     </message>
     <message>
         <source>GPU backend override: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительный бэкенд GPU: %1</translation>
     </message>
     <message>
         <source>Metal available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal доступен: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение памяти GPU (Metal): %1 свободно / %2 всего</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение памяти GPU (Metal): недоступно</translation>
     </message>
     <message>
         <source>optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>оптимально</translation>
     </message>
     <message>
         <source>acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>приемлемо</translation>
     </message>
     <message>
         <source>a bit long</source>
-        <translation type="unfinished"></translation>
+        <translation>долговато</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Categorization speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость категоризации: недоступно</translation>
     </message>
     <message>
         <source>Document analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость анализа документов: недоступно</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>сбой</translation>
     </message>
     <message>
         <source>Categorization speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость категоризации: %1</translation>
     </message>
     <message>
         <source>Document analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость анализа документов: %1</translation>
     </message>
     <message>
         <source>Image analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость анализа изображений: недоступно</translation>
     </message>
     <message>
         <source>Image analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость анализа изображений: %1</translation>
     </message>
     <message>
         <source>Recommended Local LLM choice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендуемая локальная LLM: %1</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для существующих структур папок мы рекомендуем Qwen3.5 4B. Альтернативы — Gemma 1.1 7B и модели API. Эти тесты скорости не измеряют точность распределения по папкам.</translation>
     </message>
     <message>
         <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить LLM можно в меню Настройки -&gt; Выбрать LLM</translation>
     </message>
     <message>
         <source>Local model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная модель: %1</translation>
     </message>
     <message>
         <source>    Measuring categorization (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Измерение категоризации (разогрев + прогонов: %1)...</translation>
     </message>
     <message>
         <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Измерение анализа документов (разогрев + прогонов: %1)...</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>    Warm-up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Разогрев: %1</translation>
     </message>
     <message>
         <source>    Init: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Инициализация: %1</translation>
     </message>
     <message>
         <source>    Per-item (median of %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    На элемент (медиана из %1): %2</translation>
     </message>
     <message>
         <source>    Per-item runs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Прогоны на элемент: %1</translation>
     </message>
     <message>
         <source>Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности: %1</translation>
     </message>
     <message>
         <source>Backend used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Использованный бэкенд: %1</translation>
     </message>
     <message>
         <source>Categorization: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризация: %1</translation>
     </message>
     <message>
         <source>Document analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ документов: %1</translation>
     </message>
     <message>
         <source>Model failed to load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модель: %1</translation>
     </message>
     <message>
         <source>What&apos;s new in version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Что нового в версии %1:</translation>
     </message>
     <message>
         <source>- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1</translation>
     </message>
     <message>
         <source>Required Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обязательное обновление</translation>
     </message>
     <message>
         <source>A new update is available. It is required because of major improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно новое обновление. Оно обязательно из-за значительных улучшений.</translation>
     </message>
     <message>
         <source>Please update to continue. If you choose to quit, the application will close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите программу, чтобы продолжить. Если вы решите выйти, приложение закроется.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Optional Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно необязательное обновление</translation>
     </message>
     <message>
         <source>An optional update is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно необязательное обновление. Обновить сейчас?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить эту версию</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого обновления нет цели загрузки.</translation>
     </message>
     <message>
         <source>The download page could not be opened. Open %1 in a browser to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть страницу загрузки. Чтобы обновиться, откройте %1 в браузере.</translation>
     </message>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой обновления</translation>
     </message>
     <message>
         <source>Update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить вручную</translation>
     </message>
     <message>
         <source>Downloading the update installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка установщика обновления...</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка обновления</translation>
     </message>
     <message>
         <source>Visit the Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить сайт</translation>
     </message>
     <message>
         <source>The source code is available %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный код доступен %1.</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткое руководство</translation>
     </message>
     <message>
         <source>About the AGPL License</source>
-        <translation type="unfinished"></translation>
+        <translation>О лицензии AGPL</translation>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — свободное программное обеспечение: вы можете распространять и изменять его на условиях GNU Affero General Public License версии 3.&lt;br&gt;&lt;br&gt;Полный исходный код доступен по адресу %2.&lt;br&gt;&lt;br&gt;Полная копия лицензии прилагается к этому приложению и доступна в интернете по адресу %3.</translation>
     </message>
     <message>
         <source>Edit whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить белый список</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Main categories / top-level folders (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные категории / папки верхнего уровня (через запятую):</translation>
     </message>
     <message>
         <source>Global subcategories (optional; active when category-specific rows are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие подкатегории (необязательно; действуют, когда строки для отдельных категорий пусты):</translation>
     </message>
     <message>
         <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Подкатегории для отдельных категорий (необязательно; действуют, когда общие подкатегории пусты):</translation>
     </message>
     <message>
         <source>This name cannot be used for a whitelist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это имя нельзя использовать для белого списка.</translation>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Белый список с именем &quot;%1&quot; уже существует.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Passed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено (%1)</translation>
     </message>
     <message>
         <source>Test the selected model using the backend chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить выбранную модель с выбранным выше бэкендом.</translation>
     </message>
     <message>
         <source>Compatibility Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест совместимости</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Бэкенд</translation>
     </message>
     <message>
         <source>Automatic (try CPU if GPU fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически (попробовать CPU при сбое GPU)</translation>
     </message>
     <message>
         <source>All available backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Все доступные бэкенды</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Categorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризация</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Retry selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить выбранные</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить неудачные</translation>
     </message>
     <message>
         <source>Try chosen backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробовать выбранный бэкенд</translation>
     </message>
     <message>
         <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите быструю проверку производительности, чтобы оценить, как анализ изображений, анализ документов и категоризация файлов будут работать в вашей системе.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяются все загруженные локальные текстовые и визуальные модели, включая пользовательские модели GGUF. Службы API и точность распределения по папкам не тестируются.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед запуском этого теста рекомендуется закрыть приложения, сильно нагружающие CPU и GPU.</translation>
     </message>
     <message>
         <source>Run benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тест</translation>
     </message>
     <message>
         <source>Do not auto-show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать это окно автоматически</translation>
     </message>
     <message>
         <source>Stop Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить тест</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежних результатов пока нет.</translation>
     </message>
     <message>
         <source>Last run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний запуск: %1</translation>
     </message>
     <message>
         <source>Previous results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежние результаты:</translation>
     </message>
     <message>
         <source>Last tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя проверка: %1</translation>
     </message>
     <message>
         <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда анализа занята. Дождитесь завершения текущего анализа или проверки совместимости и повторите попытку.</translation>
     </message>
     <message>
         <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригодные файлы локальных LLM не обнаружены. Загрузите модель или добавьте корректную пользовательскую модель GGUF, чтобы запустить тест.</translation>
     </message>
     <message>
         <source>Could not start the compatibility check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить проверку совместимости: %1</translation>
     </message>
     <message>
         <source>[STOP] Benchmark will stop after the current step is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Тест остановится после обработки текущего шага.</translation>
     </message>
     <message>
         <source>Starting system compatibility check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск проверки совместимости системы...</translation>
     </message>
     <message>
         <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить временный каталог; создание примеров файлов для теста может завершиться ошибкой.</translation>
     </message>
     <message>
         <source>Image analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ изображений: %1</translation>
     </message>
     <message>
         <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные файлы моделей изменились или больше недоступны. Запустите тест снова, чтобы найти текущие модели.</translation>
     </message>
     <message>
         <source>No matching model/backend pairs are available to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подходящих пар модель/бэкенд для проверки.</translation>
     </message>
     <message>
         <source>Testing %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка %1 на %2</translation>
     </message>
     <message>
         <source>Model/backend check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка модели/бэкенда пройдена.</translation>
     </message>
     <message>
         <source>Model/backend check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка модели/бэкенда не пройдена: %1</translation>
     </message>
     <message>
         <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка с GPU не удалась. Эта модель проверяется на CPU как отдельный результат.</translation>
     </message>
     <message>
         <source>Benchmark stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест остановлен.</translation>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой теста: %1</translation>
     </message>
     <message>
         <source>Edit selected items</source>
@@ -2686,7 +2713,7 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation>История переименований и категоризаций</translation>
+        <translation>История переименований и категоризации</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -2698,7 +2725,7 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     </message>
     <message>
         <source>Search review history</source>
-        <translation>Поиск в истории проверок</translation>
+        <translation>Поиск по истории проверок</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2754,19 +2781,19 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     </message>
     <message>
         <source>Rename</source>
-        <translation>Переименовать</translation>
+        <translation>Переименование</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation>Переименовать и категоризировать</translation>
+        <translation>Переименование и категоризация</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation>Категоризировать</translation>
+        <translation>Категоризация</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation>Отсутствует место назначения: %1</translation>
+        <translation>Нет места назначения: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
@@ -2774,19 +2801,19 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation>Несовпадение размера: %1</translation>
+        <translation>Не совпадает размер: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation>Несовпадение ревизии: %1</translation>
+        <translation>Не совпадает версия: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation>Несовпадение отметки времени: %1</translation>
+        <translation>Не совпадает отметка времени: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation>Несовпадение идентификатора: %1</translation>
+        <translation>Не совпадает идентичность: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
@@ -2810,7 +2837,7 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation>Отсутствует строка истории: %1</translation>
+        <translation>Нет строки истории: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
@@ -2818,7 +2845,7 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation>Отсутствует поставщик хранилища: %1</translation>
+        <translation>Нет поставщика хранилища: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
@@ -2837,1107 +2864,1107 @@ Gemma 1.1 7B и LLM, доступные через API, также подход�
     <name>SortingRulesDialog</name>
     <message>
         <source>Could not save settings to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Sorting Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортировки</translation>
     </message>
     <message>
         <source>Maximum filename words</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум слов в имени файла</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>слов: %1</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальное число описательных слов в предлагаемых именах файлов изображений (от 3 до 6). Добавленные даты и другие сведения могут сделать полное имя длиннее.</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальное число описательных слов в предлагаемых именах файлов документов (от 3 до 6). Добавленные даты и другие сведения могут сделать полное имя длиннее.</translation>
     </message>
     <message>
         <source>Image filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел слов в имени файла изображения</translation>
     </message>
     <message>
         <source>Document filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел слов в имени файла документа</translation>
     </message>
 </context>
 <context>
     <name>StoragePluginDialog</name>
     <message>
         <source>Manage Storage Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление плагинами хранилищ</translation>
     </message>
     <message>
         <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите необязательные плагины хранилищ, чтобы включить поддержку совместимости с облачными папками.</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагин</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>Install from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить из файла…</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source> (Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (установлен)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Unknown plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный плагин.</translation>
     </message>
     <message>
         <source>A newer or refreshed package can be installed from the configured plugin source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Более новый или обновлённый пакет можно установить из настроенного источника плагинов.</translation>
     </message>
     <message>
         <source>This plugin entry point is not supported by this version of the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта точка входа плагина не поддерживается этой версией приложения.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления</translation>
     </message>
     <message>
         <source>Failed to check for storage plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить обновления плагинов хранилищ.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Ошибка установки</translation>
+        <translation>Не удалось установить</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить плагин.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить</translation>
     </message>
     <message>
         <source>Failed to update plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить плагин.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>Failed to uninstall plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить плагин.</translation>
     </message>
     <message>
         <source>Install Storage Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка плагина хранилища</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагины Tessary (*.tsryplugin *.zip);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Failed to install plugin archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить архив плагина.</translation>
     </message>
 </context>
 <context>
     <name>UiTranslator</name>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Африкаанс</translation>
     </message>
     <message>
         <source>Akan</source>
-        <translation type="unfinished"></translation>
+        <translation>Акан</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Албанский</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Амхарский</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабский</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Армянский</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Ассамский</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Азербайджанский</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Баскский</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Белорусский</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенгальский</translation>
     </message>
     <message>
         <source>Bhojpuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Бходжпури</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Боснийский</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Болгарский</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Бирманский</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталанский</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Корсиканский</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорватский</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чешский</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Датский</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нидерландский</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Эсперанто</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Эстонский</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Финский</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Фризский</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Галисийский</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузинский</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Греческий</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Гуджарати</translation>
     </message>
     <message>
         <source>Haitian Creole</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаитянский креольский</translation>
     </message>
     <message>
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Хауса</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Иврит</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Хинди</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Венгерский</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Исландский</translation>
     </message>
     <message>
         <source>Igbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Игбо</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Индонезийский</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ирландский</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Яванский</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Каннада</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахский</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кхмерский</translation>
     </message>
     <message>
         <source>Kinyarwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Киньяруанда</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Курдский</translation>
     </message>
     <message>
         <source>Kyrgyz</source>
-        <translation type="unfinished"></translation>
+        <translation>Киргизский</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаосский</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Латышский</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Литовский</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Люксембургский</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонский</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайский</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Малаялам</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальтийский</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Маратхи</translation>
     </message>
     <message>
         <source>Mongolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Монгольский</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Непальский</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвежский</translation>
     </message>
     <message>
         <source>Odia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ория</translation>
     </message>
     <message>
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Пушту</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Персидский</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Панджаби</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румынский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Сербский</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Синдхи</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Сингальский</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Словацкий</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Словенский</translation>
     </message>
     <message>
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомали</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Суахили</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведский</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тагальский</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Тамильский</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Телугу</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайский</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (традиционный)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Украинский</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Урду</translation>
     </message>
     <message>
         <source>Uyghur</source>
-        <translation type="unfinished"></translation>
+        <translation>Уйгурский</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбекский</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Вьетнамский</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Валлийский</translation>
     </message>
     <message>
         <source>Xhosa</source>
-        <translation type="unfinished"></translation>
+        <translation>Коса</translation>
     </message>
     <message>
         <source>Yoruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Йоруба</translation>
     </message>
     <message>
         <source>Zulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Зулу</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Английский</translation>
     </message>
     <message>
         <source>&amp;French</source>
-        <translation type="unfinished"></translation>
+        <translation>Фран&amp;цузский</translation>
     </message>
     <message>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>Не&amp;мецкий</translation>
     </message>
     <message>
         <source>&amp;Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Хинди</translation>
     </message>
     <message>
         <source>&amp;Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Итальянский</translation>
     </message>
     <message>
         <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>И&amp;спанский</translation>
     </message>
     <message>
         <source>&amp;Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Турецкий</translation>
     </message>
     <message>
         <source>&amp;Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Кор&amp;ейский</translation>
     </message>
     <message>
         <source>&amp;Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>&amp;Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нидерландский</translation>
     </message>
     <message>
         <source>&amp;Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шведский</translation>
     </message>
     <message>
         <source>&amp;Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ис&amp;ландский</translation>
     </message>
     <message>
         <source>&amp;Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Нор&amp;вежский</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Финский</translation>
     </message>
     <message>
         <source>&amp;Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Датский</translation>
     </message>
     <message>
         <source>&amp;Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Португальский</translation>
     </message>
     <message>
         <source>&amp;Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ольский</translation>
     </message>
     <message>
         <source>&amp;Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Русский</translation>
     </message>
     <message>
         <source>&amp;Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Украинский</translation>
     </message>
     <message>
         <source>Sorting rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортировки...</translation>
     </message>
     <message>
         <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, что сортировать, как группировать файлы и как называть изображения и документы.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначение:</translation>
     </message>
     <message>
         <source>Create category folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать папки категорий</translation>
     </message>
     <message>
         <source>Use existing folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать существующую структуру папок</translation>
     </message>
     <message>
         <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создайте новые папки категорий или сортируйте в существующие папки в выбранном месте назначения.</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить анализ</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать папку</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Категория</translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Подкатегория</translation>
+        <translation>Подкатегория</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Состояние</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;лагины</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разработка</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тесты</translation>
     </message>
     <message>
         <source>Interface &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык интерфейса</translation>
     </message>
     <message>
         <source>Category &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык &amp;категорий</translation>
     </message>
     <message>
         <source>Sorting Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортировки...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>System compatibility check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка совместимости системы…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать структуру папок...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;резать</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Отменить последний запуск</translation>
+        <translation>Отменить последний запуск</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
-        <translation type="unfinished"></translation>
+        <translation>История переименований и категоризации…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>File &amp;Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проводник</translation>
     </message>
     <message>
         <source>Select &amp;LLM…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать &amp;LLM…</translation>
     </message>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление плагинами</translation>
     </message>
     <message>
         <source>Manage category whitelists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление белыми списками категорий…</translation>
     </message>
     <message>
         <source>Reset learned behavior…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить изученное поведение…</translation>
     </message>
     <message>
         <source>Clear cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить кэш…</translation>
     </message>
     <message>
         <source>Log prompts and responses to stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить запросы и ответы в stdout</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить тест LLM с большим белым списком…</translation>
     </message>
     <message>
         <source>&amp;About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Tessary</translation>
     </message>
     <message>
         <source>&amp;Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Краткое руководство</translation>
     </message>
     <message>
         <source>&amp;FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>О &amp;Qt</translation>
     </message>
     <message>
         <source>About &amp;AGPL</source>
-        <translation type="unfinished"></translation>
+        <translation>О лицензии &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished">Проводник</translation>
+        <translation>Проводник</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите модели ИИ для сортировки и переименования файлов. Локальные модели работают на вашем компьютере; подключения API отправляют данные для анализа на выбранный сервер.</translation>
     </message>
     <message>
         <source>Create or edit lists of category names to use when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавайте и изменяйте списки названий категорий для сортировки по папкам категорий.</translation>
     </message>
     <message>
         <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть предпочтения сортировки, изученные по одобренным вами изменениям. Файлы останутся на месте, сохранённые результаты анализа сохранятся. Сначала потребуется подтверждение.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотрите или очистите результаты прежних анализов. Ваши файлы при этом не удаляются.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык окон и меню приложения.</translation>
     </message>
     <message>
         <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык названий папок категорий и предлагаемых имён файлов. Существующие папки сохранят свои названия.</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена анализа…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Choose the folder containing the files you want to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папку с файлами, которые нужно отсортировать.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, куда поместить отсортированные файлы и папки. Оставьте поле пустым, чтобы сортировать внутри анализируемой папки. Одно лишь переименование не перемещает файлы.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать подкатегории</translation>
     </message>
     <message>
         <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создавать вложенные папки в папках категорий, например Документы &gt; Счета. Действует только при создании папок категорий.</translation>
     </message>
     <message>
         <source>Sorting style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль сортировки</translation>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «Подробнее» для детальных категорий или «Единообразнее», чтобы группировать похожие элементы под одними названиями категорий.</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать более подробные названия категорий для описания каждого элемента, даже если похожие элементы окажутся в разных категориях.</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Единообразнее</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Группировать похожие элементы под одними названиями категорий, чтобы папки были единообразнее.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать новые папки при необходимости</translation>
     </message>
     <message>
         <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>При сортировке в существующие папки предлагать новую папку, если ни одна не подходит. Новые папки создаются только при применении изменений.</translation>
     </message>
     <message>
         <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите начальную структуру папок и место, где её создать. Затем можно сортировать файлы по этим папкам.</translation>
     </message>
     <message>
         <source>Use a whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать белый список</translation>
     </message>
     <message>
         <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать только названия категорий и подкатегорий из выбранного списка. Действует при сортировке по папкам категорий.</translation>
     </message>
     <message>
         <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите список допустимых названий категорий, используемый при включённом белом списке.</translation>
     </message>
     <message>
         <source>Sort files</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать файлы</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать отдельные файлы по подходящим папкам. Предложенные перемещения можно проверить перед применением.</translation>
     </message>
     <message>
         <source>Sort folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать папки</translation>
     </message>
     <message>
         <source>Sort whole folders while keeping their contents together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировать папки целиком, не разделяя их содержимое.</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать вложенные папки</translation>
     </message>
     <message>
         <source>Also look inside subfolders when finding files and folders to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать файлы и папки для сортировки также во вложенных папках.</translation>
     </message>
     <message>
         <source>Process picture files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать только изображения (пропускать остальные файлы)</translation>
     </message>
     <message>
         <source>Work only with supported picture files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать только с поддерживаемыми файлами изображений из выбранного.</translation>
     </message>
     <message>
         <source>Add image creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять дату создания изображения (если есть) к названию категории</translation>
     </message>
     <message>
         <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включать дату создания изображения в название его папки категории, если дата известна. Существующие папки сохранят свои названия.</translation>
     </message>
     <message>
         <source>Add photo date and place to filename (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять дату и место съёмки к имени файла (если есть)</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Даты считываются локально из метаданных фотографий. Поиск места отправляет GPS-координаты фотографий, округлённые до трёх знаков после запятой, в службу Nominatim проекта OpenStreetMap, в том числе при использовании локальных моделей ИИ. Отключите этот параметр, чтобы местоположения фотографий оставались локальными.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять метаданные аудио/видео к имени файла (если есть)</translation>
     </message>
     <message>
         <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать сведения, такие как год, исполнитель, название или альбом, чтобы предлагать более понятные имена для музыкальных и видеофайлов, если сведения доступны.</translation>
     </message>
     <message>
         <source>Offer to rename picture files</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать переименование изображений</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать более понятные имена для поддерживаемых файлов изображений. Предложения можно проверить перед применением.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать изображения без перемещения</translation>
     </message>
     <message>
         <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлять изображения в текущих папках и предлагать только новые имена. Переименование изображений также должно быть включено.</translation>
     </message>
     <message>
         <source>Show or hide picture analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть параметры анализа изображений</translation>
     </message>
     <message>
         <source>Analyze document files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать документы по содержимому</translation>
     </message>
     <message>
         <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать текст поддерживаемых документов, чтобы предлагать подходящие папки и более понятные имена. Подключения API отправляют извлечённый текст документов на выбранный сервер.</translation>
     </message>
     <message>
         <source>Process document files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрабатывать только документы (пропускать остальные файлы)</translation>
     </message>
     <message>
         <source>Work only with supported document files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать только с поддерживаемыми файлами документов из выбранного.</translation>
     </message>
     <message>
         <source>Offer to rename document files</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать переименование документов</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предлагать более понятные имена для поддерживаемых файлов документов. Предложения можно проверить перед применением.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать документы без перемещения</translation>
     </message>
     <message>
         <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставлять документы в текущих папках и предлагать только новые имена. Переименование документов также должно быть включено.</translation>
     </message>
     <message>
         <source>Add document creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлять дату создания документа (если есть) к названию категории</translation>
     </message>
     <message>
         <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включать дату создания документа в название его папки категории, если дата известна. Существующие папки сохранят свои названия.</translation>
     </message>
     <message>
         <source>Show or hide document analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть параметры анализа документов</translation>
     </message>
     <message>
         <source>Analyze picture files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализировать изображения по содержимому</translation>
     </message>
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать модель ИИ, чтобы понять, что изображено на картинках. Локальные модели работают на вашем компьютере; подключения API отправляют содержимое изображений на выбранный сервер.</translation>
     </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
     <message>
         <source>Qwen3.5 4B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B (текстовая модель)</translation>
     </message>
     <message>
         <source>Qwen3.5 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B mmproj (визуальный кодировщик)</translation>
     </message>
     <message>
         <source>LLaVA 1.6 Mistral 7B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA 1.6 Mistral 7B (текстовая модель)</translation>
     </message>
     <message>
         <source>LLaVA mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA mmproj (визуальный кодировщик)</translation>
     </message>
     <message>
         <source>Gemma 3 4B IT (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B IT (текстовая модель)</translation>
     </message>
     <message>
         <source>Gemma 3 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B mmproj (визуальный кодировщик)</translation>
     </message>
     <message>
         <source>Custom visual text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская визуальная текстовая модель</translation>
     </message>
     <message>
         <source>Custom mmproj</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский mmproj</translation>
     </message>
 </context>
 <context>
     <name>WhitelistManagerDialog</name>
     <message>
         <source>Category whitelists</source>
-        <translation type="unfinished"></translation>
+        <translation>Белые списки категорий</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cannot remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя удалить</translation>
     </message>
     <message>
         <source>The default list cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список по умолчанию нельзя удалить.</translation>
     </message>
     <message>
         <source>Remove whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить белый список</translation>
     </message>
     <message>
         <source>Remove the whitelist &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить белый список &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Could not save the whitelists to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить белые списки в &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>

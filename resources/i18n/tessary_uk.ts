@@ -5,181 +5,181 @@
     <name>AnalysisCoordinator</name>
     <message>
         <source>[SCAN] Exploring %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[SCAN] Перегляд %1</translation>
     </message>
     <message>
         <source>[PROCESS] Letting the AI do its magic...</source>
-        <translation type="unfinished"></translation>
+        <translation>[PROCESS] ШІ творить дива...</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>[SORT] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[SORT] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Використовується збережена пропозиція для %1</translation>
     </message>
     <message>
         <source>[DOC] Using cached suggestion for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Використовується збережена пропозиція для %1</translation>
     </message>
     <message>
         <source>[DOC] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC] Аналіз %1</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[DOC-ERROR] %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>[DOC-ERROR] %1 (%2)</translation>
     </message>
     <message>
         <source>[VISION] Decoding image batch %1/%2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Декодування пакета зображень %1/%2 (%3%)</translation>
     </message>
     <message>
         <source>[VISION] Switching visual analysis to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Аналіз зображень перемикається на CPU.</translation>
     </message>
     <message>
         <source>[VISION-ERROR] %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION-ERROR] %1</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled; falling back to filenames.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Аналіз зображень вимкнено; використовуються назви файлів.</translation>
     </message>
     <message>
         <source>[VISION] GPU memory issue detected. Switching to CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Виявлено проблему з пам’яттю GPU. Перемикання на CPU.</translation>
     </message>
     <message>
         <source>[VISION] Visual analysis disabled for remaining images.</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Аналіз зображень вимкнено для решти зображень.</translation>
     </message>
     <message>
         <source>[VISION] Analyzing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Аналіз %1</translation>
     </message>
     <message>
         <source>[VISION] Runtime: backend=%1 | text=%2 | mmproj=%3 | batch_size=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Середовище виконання: бекенд=%1 | текст=%2 | mmproj=%3 | розмір пакета=%4</translation>
     </message>
     <message>
         <source>[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5</source>
-        <translation type="unfinished"></translation>
+        <translation>[VISION] Час %1: завантаження %2 | опис %3 | назва файлу %4 | усього %5</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
 </context>
 <context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти вибрані налаштування моделі. Застосунок залишиться відкритим.</translation>
     </message>
     <message>
         <source>Tessary could not restart. Close and reopen it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перезапустити Tessary. Закрийте й знову відкрийте програму вручну.</translation>
     </message>
 </context>
 <context>
     <name>BackendManagementDialog</name>
     <message>
         <source>Manage local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування локальними бекендами...</translation>
     </message>
     <message>
         <source>Changes take effect after restart. Model files are kept. CPU fallback is required while GPU backends are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни набудуть чинності після перезапуску. Файли моделей зберігаються. Поки встановлено бекенди GPU, потрібен резервний бекенд CPU.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Бекенд</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Стан</translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>This computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер</translation>
     </message>
     <message>
         <source>Install...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Remove all</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі</translation>
     </message>
     <message>
         <source>Recheck hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити обладнання знову</translation>
     </message>
     <message>
         <source>Cancel pending changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати очікувані зміни</translation>
     </message>
     <message>
         <source>Removal pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує вилучення</translation>
     </message>
     <message>
         <source>Installation pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує встановлення</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлено</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не встановлено</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримується</translation>
     </message>
     <message>
         <source>Not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не підтримується на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити...</translation>
     </message>
     <message>
         <source>Remove all backends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити всі бекенди?</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити %1?</translation>
     </message>
     <message>
         <source>Backend changes could not be applied. Review pending changes in backend management.</source>
-        <translation>Не вдалося застосувати зміни бекендів. Перегляньте зміни, що очікують, в керуванні бекендами.</translation>
+        <translation>Не вдалося застосувати зміни бекендів. Перегляньте очікувані зміни в керуванні бекендами.</translation>
     </message>
     <message>
         <source>Hardware support has changed. Review the local backends for this computer.</source>
-        <translation>Підтримку обладнання змінено. Перегляньте локальні бекенди для цього комп&apos;ютера.</translation>
+        <translation>Підтримка обладнання змінилася. Перегляньте локальні бекенди для цього комп’ютера.</translation>
     </message>
     <message>
         <source>Not now</source>
@@ -190,296 +190,299 @@
     <name>BackendSetupDialog</name>
     <message>
         <source>Backend installed. Restart Tessary to use local models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бекенд встановлено. Перезапустіть Tessary, щоб використовувати локальні моделі.</translation>
     </message>
     <message>
         <source>Local model backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Бекенди локальних моделей</translation>
     </message>
     <message>
         <source>Restart Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити Tessary</translation>
     </message>
     <message>
         <source>Restart later</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустити пізніше</translation>
     </message>
     <message>
         <source>CPU only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише CPU</translation>
     </message>
     <message>
         <source>Backend changes are ready. Restart Tessary to apply them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни бекендів готові. Перезапустіть Tessary, щоб застосувати їх.</translation>
     </message>
     <message>
         <source>Checking system compatibility...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка сумісності системи...</translation>
     </message>
     <message>
         <source>Install a backend to run local text and image models on this computer. Model files are downloaded separately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановіть бекенд, щоб запускати локальні текстові моделі та моделі зображень на цьому комп’ютері. Файли моделей завантажуються окремо.</translation>
     </message>
     <message>
         <source>Download and install</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити й встановити</translation>
     </message>
     <message>
         <source>Install from ZIP...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити з ZIP...</translation>
     </message>
     <message>
         <source>Runs on the CPU. Smallest download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює на CPU. Найменше завантаження.</translation>
     </message>
     <message>
         <source>Uses the selected GPU backend and includes a separate CPU backend for fallback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовує вибраний бекенд GPU і містить окремий резервний бекенд CPU.</translation>
     </message>
     <message>
         <source>Installed size %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір після встановлення: %1</translation>
     </message>
     <message>
         <source>Use an HTTPS download source, or install a matching ZIP pack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використайте джерело завантаження через HTTPS або встановіть відповідний ZIP-пакет.</translation>
     </message>
     <message>
         <source>Downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено %1</translation>
     </message>
     <message>
         <source>Verifying and installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка й встановлення...</translation>
     </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Clear cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеш</translation>
     </message>
     <message>
         <source>Remove cached categorization results, image place lookups, or log files. Downloaded models are managed separately in the LLM dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучіть збережені в кеші результати категоризації, результати пошуку місць для зображень або файли журналів. Завантаженими моделями керують окремо, у вікні вибору LLM.</translation>
     </message>
     <message>
         <source>Cache cleanup is unavailable while analysis is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищення кешу недоступне під час аналізу.</translation>
     </message>
     <message>
         <source>Categorization cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш категоризації</translation>
     </message>
     <message>
         <source>Image location cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кеш розташувань зображень</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнали</translation>
     </message>
     <message>
         <source>Saves earlier sorting suggestions so files and folders can be analyzed faster next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає попередні пропозиції сортування, щоб наступного разу файли й теки аналізувалися швидше.</translation>
     </message>
     <message>
         <source>Saves place names found for photo locations so the app can reuse them without another online lookup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає назви місць, знайдені для розташувань фотографій, щоб застосунок міг використати їх знову без нового онлайн-запиту.</translation>
     </message>
     <message>
         <source>Stores application log files used for troubleshooting and error reporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає файли журналів застосунку для усунення несправностей і звітів про помилки.</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях:</translation>
     </message>
     <message>
         <source>Estimated size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Приблизний розмір:</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>This cache is already empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей кеш уже порожній.</translation>
     </message>
     <message>
         <source>Confirm cache clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердження очищення кешу</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити %1?</translation>
     </message>
     <message>
         <source>Path: %1
 Estimated reclaimed space: %2
 
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлях: %1
+Буде звільнено приблизно: %2
+
+Цю дію не можна скасувати.</translation>
     </message>
     <message>
         <source>Cleared %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: очищено.</translation>
     </message>
     <message>
         <source>The selected cache could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося вилучити вибраний кеш.</translation>
     </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
     <message>
         <source>This folder will be created if approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю теку буде створено після схвалення.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд</translation>
     </message>
     <message>
         <source>Tip: Click %1 cells to rename them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порада: клацніть клітинки з %1, щоб перейменувати їх.</translation>
     </message>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд пробного запуску</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати зміни</translation>
     </message>
     <message>
         <source>Review and Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд і підтвердження</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати все</translation>
     </message>
     <message>
         <source>Automatically select rename suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вибирати пропозиції перейменування</translation>
     </message>
     <message>
         <source>Automatically select sorting suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вибирати пропозиції сортування</translation>
     </message>
     <message>
         <source>Select highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати виділені</translation>
     </message>
     <message>
         <source>Edit selected...</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити вибрані...</translation>
     </message>
     <message>
         <source>Create subcategory folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Створювати теки підкатегорій</translation>
     </message>
     <message>
         <source>Dry run (preview only, do not move files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробний запуск (лише перегляд, файли не переміщуються)</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати зображення без переміщення</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати документи без переміщення</translation>
     </message>
     <message>
         <source>Continue Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити пізніше</translation>
     </message>
     <message>
         <source>Undo this change</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати цю зміну</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть виділені елементи, щоб застосувати їхні зміни (Ctrl+Space).</translation>
     </message>
     <message>
         <source>Select valid rename suggestions automatically. Items that also need sorting are selected only when automatic sorting selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вибирати допустимі пропозиції перейменування. Елементи, які також потрібно відсортувати, вибираються, лише якщо ввімкнено автоматичний вибір сортування. Перевірте вибір, перш ніж натиснути «%1».</translation>
     </message>
     <message>
         <source>Select valid sorting suggestions automatically. Items that also need renaming are selected only when automatic rename selection is on. Review your selections before choosing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вибирати допустимі пропозиції сортування. Елементи, які також потрібно перейменувати, вибираються, лише якщо ввімкнено автоматичний вибір перейменування. Перевірте вибір, перш ніж натиснути «%1».</translation>
     </message>
     <message>
         <source>Change the category and subcategory for all highlighted items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити категорію й підкатегорію для всіх виділених елементів.</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробити</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Suggested filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Запропонована назва файлу</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Категорія</translation>
+        <translation>Категорія</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Підкатегорія</translation>
+        <translation>Підкатегорія</translation>
     </message>
     <message>
         <source>Target folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Цільова тека</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Стан</translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначення</translation>
     </message>
     <message>
         <source>Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщено</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменовано</translation>
     </message>
     <message>
         <source>Renamed &amp; Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменовано &amp; переміщено</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Not selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вибрано</translation>
     </message>
     <message>
         <source>No items selected</source>
@@ -491,11 +494,11 @@ This cannot be undone.</source>
     </message>
     <message>
         <source>Bulk edit unavailable</source>
-        <translation>Групове редагування недоступне</translation>
+        <translation>Масове редагування недоступне</translation>
     </message>
     <message>
         <source>Bulk editing categories is unavailable while picture rename-only mode is active.</source>
-        <translation>Групове редагування категорій недоступне, поки активний режим лише перейменування зображень.</translation>
+        <translation>Масове редагування категорій недоступне, поки ввімкнено режим лише перейменування зображень.</translation>
     </message>
     <message>
         <source>Highlight one or more rows to edit their categories.</source>
@@ -506,448 +509,450 @@ This cannot be undone.</source>
     <name>CategorizationProgressDialog</name>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал дій</translation>
     </message>
     <message>
         <source>Analyzing Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз файлів</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Document analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз документів</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Finding destinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук місць призначення</translation>
     </message>
     <message>
         <source>Image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз зображень</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується</translation>
     </message>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікує</translation>
     </message>
     <message>
         <source>Processed %1/%2  |  In progress: %3  |  Pending: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Оброблено %1/%2  |  Виконується: %3  |  Очікує: %4</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено</translation>
     </message>
     <message>
         <source>Stage %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Етап %1: %2</translation>
     </message>
     <message>
         <source>Stop Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити аналіз</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Аналіз зупиниться після обробки поточного елемента.</translation>
     </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
     <message>
         <source>API key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API (необов’язково)</translation>
     </message>
     <message>
         <source>Base URL or endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Базова URL-адреса або кінцева точка</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний API, сумісний з OpenAI</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Опис</translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Відображувана назва</translation>
     </message>
     <message>
         <source>Enter a base URL (for example %1) or a full /chat/completions endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть базову URL-адресу (наприклад, %1) або повну кінцеву точку /chat/completions.</translation>
     </message>
     <message>
         <source>Makes this connection available in the visual model selector. Image contents are sent to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Робить це підключення доступним під час вибору візуальної моделі. Вміст зображень надсилається на вибраний сервер.</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Send images to server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилати зображення на сервер?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>This server is reached over plain http: the API key is sent unencrypted. Use https for a server on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання з цим сервером іде через звичайний http: ключ API передається без шифрування. Для сервера на іншому комп’ютері використовуйте https.</translation>
     </message>
     <message>
         <source>Vision-capable model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель із підтримкою зображень</translation>
     </message>
     <message>
         <source>When this connection is selected for image analysis, the scanned images will be sent to the configured API server for processing.
 
 Click OK to enable this setting or Cancel to leave it disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо це підключення вибрано для аналізу зображень, проскановані зображення надсилатимуться на налаштований сервер API для обробки.
+
+Натисніть OK, щоб увімкнути цей параметр, або «Скасувати», щоб залишити його вимкненим.</translation>
     </message>
     <message>
         <source>e.g. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, %1</translation>
     </message>
     <message>
         <source>e.g. llama-3.1, gpt-4o-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, llama-3.1, gpt-4o-mini</translation>
     </message>
 </context>
 <context>
     <name>CustomLLMDialog</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>Custom local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна локальна LLM</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Опис</translation>
+        <translation>Опис</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Відображувана назва</translation>
     </message>
     <message>
         <source>GGUF models (*.gguf);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі GGUF (*.gguf);;Усі файли (*.*)</translation>
     </message>
     <message>
         <source>MMProj file (.gguf, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл MMProj (.gguf, необов’язково)</translation>
     </message>
     <message>
         <source>Model file (.gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл моделі (.gguf)</translation>
     </message>
     <message>
         <source>Optional, enables this model for image analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Необов’язково; дає змогу використовувати цю модель для аналізу зображень</translation>
     </message>
     <message>
         <source>Select .gguf MMProj file</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл MMProj .gguf</translation>
     </message>
     <message>
         <source>Select .gguf model</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть модель .gguf</translation>
     </message>
 </context>
 <context>
     <name>DryRunPreviewDialog</name>
     <message>
         <source>Dry run preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд пробного запуску</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Звідки</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureInitializerDialog</name>
     <message>
         <source> (coming later)</source>
-        <translation type="unfinished"></translation>
+        <translation> (з’явиться пізніше)</translation>
     </message>
     <message>
         <source> (plugin)</source>
-        <translation type="unfinished"></translation>
+        <translation> (плагін)</translation>
     </message>
     <message>
         <source>Archive index</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс архіву</translation>
     </message>
     <message>
         <source>Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Область:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд...</translation>
     </message>
     <message>
         <source>Check an existing Johnny.Decimal archive for duplicate IDs, malformed numbers, folders outside ranges, and missing area/category structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити наявний архів Johnny.Decimal на повторювані ID, хибні номери, теки поза діапазонами та відсутню структуру областей і категорій.</translation>
     </message>
     <message>
         <source>Choose a destination folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку призначення.</translation>
     </message>
     <message>
         <source>Choose an available folder structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть доступну структуру тек.</translation>
     </message>
     <message>
         <source>Choose destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір теки призначення</translation>
     </message>
     <message>
         <source>Choose the language for starter folder names. Translation uses the selected LLM and does not change your category language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову назв початкових тек. Переклад виконує вибрана LLM; мова категорій при цьому не змінюється.</translation>
     </message>
     <message>
         <source>Create Johnny.Decimal folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити теку Johnny.Decimal</translation>
     </message>
     <message>
         <source>Create folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити структуру тек</translation>
     </message>
     <message>
         <source>Create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити теку</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Created %1 folders. %2 folders already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено тек: %1. Уже існувало: %2.</translation>
     </message>
     <message>
         <source>Created %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створено: %1.</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначення:</translation>
     </message>
     <message>
         <source>Enter a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву теки.</translation>
     </message>
     <message>
         <source>Enter an area name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву області.</translation>
     </message>
     <message>
         <source>Finishing the current translation request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершення поточного запиту на переклад…</translation>
     </message>
     <message>
         <source>Folder language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова тек:</translation>
     </message>
     <message>
         <source>Folder structure created</source>
-        <translation type="unfinished"></translation>
+        <translation>Структуру тек створено</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека:</translation>
     </message>
     <message>
         <source>Folders to create:</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде створено теки:</translation>
     </message>
     <message>
         <source>Johnny.Decimal folder created</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку Johnny.Decimal створено</translation>
     </message>
     <message>
         <source>Next folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступна тека</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній перегляд:</translation>
     </message>
     <message>
         <source>Proposals</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропозиції</translation>
     </message>
     <message>
         <source>Ready to create.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово до створення.</translation>
     </message>
     <message>
         <source>Refresh index</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити індекс</translation>
     </message>
     <message>
         <source>Refresh report</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити звіт</translation>
     </message>
     <message>
         <source>Retry translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити переклад</translation>
     </message>
     <message>
         <source>Starter structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Початкова структура</translation>
     </message>
     <message>
         <source>Translating folder names…</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад назв тек…</translation>
     </message>
     <message>
         <source>Validation report</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіт про перевірку</translation>
     </message>
     <message>
         <source>View a readable map of Johnny.Decimal areas, categories, and item folders in the selected archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати наочну карту областей, категорій і тек елементів Johnny.Decimal у вибраному архіві.</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Робота</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginDialog</name>
     <message>
         <source>Verified package</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірений пакет</translation>
     </message>
     <message>
         <source>Verified publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірений видавець</translation>
     </message>
     <message>
         <source>Tessary catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог Tessary</translation>
     </message>
     <message>
         <source>Manage Folder Structure Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування плагінами структури тек</translation>
     </message>
     <message>
         <source>Install signed folder-structure packs for templates and smarter sorting guidance. Tessary verifies each pack before enabling it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлюйте підписані пакети структури тек із шаблонами та точнішими підказками сортування. Tessary перевіряє кожен пакет перед увімкненням.</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагін</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Видавець</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>Install from File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити з файлу...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступний</translation>
     </message>
     <message>
         <source>Signature verified with trusted key %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підпис перевірено довіреним ключем %1.</translation>
     </message>
     <message>
         <source>Listed in the Tessary plugin catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Є в каталозі плагінів Tessary.</translation>
     </message>
     <message>
         <source>No verified folder-structure plugins are installed or listed. Check for updates or install a signed plugin package from file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірені плагіни структури тек не встановлено й не знайдено в каталозі. Перевірте оновлення або встановіть підписаний пакет плагіна з файлу.</translation>
     </message>
     <message>
         <source>Unknown folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий плагін структури тек.</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Available to install</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступний для встановлення</translation>
     </message>
     <message>
         <source>Verified publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірений видавець: %1</translation>
     </message>
     <message>
         <source>Publisher: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Видавець: %1</translation>
     </message>
     <message>
         <source>This plugin is listed by the server catalog, but the downloadable package is not available from the catalog yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей плагін є в каталозі сервера, але пакет для завантаження ще недоступний у каталозі.</translation>
     </message>
     <message>
         <source>%1 %2
@@ -955,156 +960,160 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
 Status: %4%5
 
 %6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+%3
+Стан: %4%5
+
+%6</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення</translation>
     </message>
     <message>
         <source>Failed to check for folder-structure plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення плагінів структури тек.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити</translation>
     </message>
     <message>
         <source>Failed to update folder-structure plugin state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити стан плагіна структури тек.</translation>
     </message>
     <message>
         <source>Install Folder Structure Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення плагіна структури тек</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагіни Tessary (*.tsryplugin *.zip);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Помилка встановлення</translation>
+        <translation>Не вдалося встановити</translation>
     </message>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити плагін структури тек.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити</translation>
     </message>
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити плагін структури тек.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
     <message>
         <source>Failed to install folder-structure plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити плагін структури тек.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Помилка встановлення</translation>
+        <translation>Не вдалося встановити</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureTemplates</name>
     <message>
         <source>Media type folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки за типом медіа</translation>
     </message>
     <message>
         <source>General-purpose folders for Downloads, grouped by file type and common use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Універсальні теки для «Завантажень», згруповані за типом файлів і звичайним призначенням.</translation>
     </message>
     <message>
         <source>Johnny.Decimal starter</source>
-        <translation type="unfinished"></translation>
+        <translation>Основа Johnny.Decimal</translation>
     </message>
     <message>
         <source>Numbered areas and categories for a Johnny.Decimal-like archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пронумеровані області й категорії для архіву в стилі Johnny.Decimal.</translation>
     </message>
     <message>
         <source>PARA</source>
-        <translation type="unfinished"></translation>
+        <translation>PARA</translation>
     </message>
     <message>
         <source>Projects, Areas, Resources, and Archives for personal knowledge work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкти, області, ресурси й архіви для особистої роботи зі знаннями.</translation>
     </message>
     <message>
         <source>GTD workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочий процес GTD</translation>
     </message>
     <message>
         <source>Getting Things Done style folders for inboxes, actions, projects, and reference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки в стилі Getting Things Done для вхідних, дій, проєктів і довідкових матеріалів.</translation>
     </message>
     <message>
         <source>Chronological folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Хронологічні теки</translation>
     </message>
     <message>
         <source>Date-based folders. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки за датами. Заплановано в пізнішій версії.</translation>
     </message>
     <message>
         <source>Client, project, deliverable</source>
-        <translation type="unfinished"></translation>
+        <translation>Клієнт, проєкт, результат</translation>
     </message>
     <message>
         <source>Client and project workspaces. Planned for a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Робочі простори клієнтів і проєктів. Заплановано в пізнішій версії.</translation>
     </message>
     <message>
         <source>Department folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки відділів</translation>
     </message>
     <message>
         <source>Business-oriented folders grouped by department or function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ділові теки, згруповані за відділами або функціями.</translation>
     </message>
     <message>
         <source>Status lifecycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Життєвий цикл статусу</translation>
     </message>
     <message>
         <source>Workflow folders grouped by review, progress, approval, and archive status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки робочого процесу, згруповані за статусом перегляду, виконання, затвердження та архівування.</translation>
     </message>
     <message>
         <source>Knowledge base</source>
-        <translation type="unfinished"></translation>
+        <translation>База знань</translation>
     </message>
     <message>
         <source>Zettelkasten-adjacent folders for notes, references, topics, and maps of content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки в дусі Zettelkasten для нотаток, джерел, тем і карт вмісту.</translation>
     </message>
     <message>
         <source>Numbered prefix folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки з числовими префіксами</translation>
     </message>
     <message>
         <source>Simple numeric prefixes for predictable ordering in any file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прості числові префікси для передбачуваного порядку в будь-якому файловому менеджері.</translation>
     </message>
 </context>
 <context>
     <name>FolderStructureUiText</name>
     <message>
         <source>Create numbered folders, browse the archive index, and check your folder structure. Compatible with Johnny.Decimal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створюйте пронумеровані теки, переглядайте індекс архіву й перевіряйте структуру тек. Сумісно з Johnny.Decimal.</translation>
     </message>
     <message>
         <source>Ordwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordwick</translation>
     </message>
 </context>
 <context>
@@ -1114,688 +1123,700 @@ Status: %4%5
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити структуру тек призначення:
+%1
+
+%2</translation>
     </message>
     <message>
         <source>The destination contains folders deeper than %1 levels:
 %2
 
 Select a more specific destination folder or reorganize this branch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначення містить теки, вкладеність яких перевищує допустиму кількість рівнів (%1):
+%2
+
+Виберіть конкретнішу теку призначення або реорганізуйте цю гілку.</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalIndexWidget</name>
     <message>
         <source>Export Markdown index</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт індексу в Markdown</translation>
     </message>
     <message>
         <source>Markdown files (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли Markdown (*.md)</translation>
     </message>
     <message>
         <source>Search ID or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук за ID або назвою</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Стан</translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Unrecognized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нерозпізнана тека</translation>
     </message>
     <message>
         <source>Areas: %1 | Categories: %2 | Items: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Області: %1 | Категорії: %2 | Елементи: %3</translation>
     </message>
     <message>
         <source>Scan limit reached; the index may be incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Досягнуто межі сканування; індекс може бути неповним.</translation>
     </message>
     <message>
         <source>No matching folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповідних тек.</translation>
     </message>
     <message>
         <source>Choose an existing archive folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть наявну теку архіву.</translation>
     </message>
     <message>
         <source>Folder is unavailable or outside the archive. Refresh the index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека недоступна або розташована поза архівом. Оновіть індекс.</translation>
     </message>
     <message>
         <source>Could not open the selected folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити вибрану теку.</translation>
     </message>
     <message>
         <source>Index exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс експортовано.</translation>
     </message>
     <message>
         <source>Could not save the index: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти індекс: %1</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає ID елемента</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Хибний ID елемента</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент у неправильній категорії</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторюваний ID елемента</translation>
     </message>
 </context>
 <context>
     <name>JohnnyDecimalValidator</name>
     <message>
         <source>Item folders checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірено тек елементів: %1</translation>
     </message>
     <message>
         <source>Use a folder name such as 21.03 Project name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовуйте назву теки на зразок 21.03 Назва проєкту.</translation>
     </message>
     <message>
         <source>Missing item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає ID елемента</translation>
     </message>
     <message>
         <source>This direct child of a category has no item ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця безпосередня підтека категорії не має ID елемента.</translation>
     </message>
     <message>
         <source>Malformed item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Хибний ID елемента</translation>
     </message>
     <message>
         <source>Expected two digits, a dot, two digits, a space, and a title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікуються дві цифри, крапка, дві цифри, пробіл і назва.</translation>
     </message>
     <message>
         <source>Item in wrong category</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент у неправильній категорії</translation>
     </message>
     <message>
         <source>The item ID prefix differs from its parent category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Префікс ID елемента відрізняється від його батьківської категорії.</translation>
     </message>
     <message>
         <source>Move the item to its matching category or correct its ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістіть елемент до відповідної категорії або виправте його ID.</translation>
     </message>
     <message>
         <source>Duplicate item ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторюваний ID елемента</translation>
     </message>
     <message>
         <source>This item ID appears in more than one folder in this archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей ID елемента трапляється в цьому архіві більш ніж в одній теці.</translation>
     </message>
     <message>
         <source>Assign a unique ID to each item folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначте кожній теці елемента унікальний ID.</translation>
     </message>
 </context>
 <context>
     <name>LLMSelectionDialog</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендовано</translation>
     </message>
     <message>
         <source>Download required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне завантаження.</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження…</translation>
     </message>
     <message>
         <source>Download cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження скасовано.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>See details</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше</translation>
     </message>
     <message>
         <source>Hide details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати подробиці</translation>
     </message>
     <message>
         <source>Unsupported LLM selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримуваний вибір LLM.</translation>
     </message>
     <message>
         <source>Missing download URL environment variable (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутня змінна середовища з адресою завантаження (%1).</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файлу</translation>
     </message>
     <message>
         <source>GGUF text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстова модель GGUF</translation>
     </message>
     <message>
         <source>Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище виконання</translation>
     </message>
     <message>
         <source>Model ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID моделі</translation>
     </message>
     <message>
         <source>Remote URL: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалена адреса: невідома</translation>
     </message>
     <message>
         <source>Local path: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний шлях: недоступний</translation>
     </message>
     <message>
         <source>File size: unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір файлу: невідомий</translation>
     </message>
     <message>
         <source>Remote URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалена адреса</translation>
     </message>
     <message>
         <source>Local path</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальний шлях</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір файлу</translation>
     </message>
     <message>
         <source>Resume download</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити завантаження</translation>
     </message>
     <message>
         <source>Partial download detected. You can resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено неповне завантаження. Його можна продовжити.</translation>
     </message>
     <message>
         <source>Downloaded file is invalid or incomplete. Delete it and download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажений файл пошкоджений або неповний. Видаліть його й завантажте знову.</translation>
     </message>
     <message>
         <source>Model ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель готова.</translation>
     </message>
     <message>
         <source>Download complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження завершено.</translation>
     </message>
     <message>
         <source>Download error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження: %1</translation>
     </message>
     <message>
         <source>Delete downloaded model?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити завантажену модель?</translation>
     </message>
     <message>
         <source>Delete the downloaded model %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити завантажену модель %1?</translation>
     </message>
     <message>
         <source>Failed to delete downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити завантажену модель.</translation>
     </message>
     <message>
         <source>Deleted downloaded model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажену модель видалено.</translation>
     </message>
     <message>
         <source>No downloaded model found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено завантаженої моделі для видалення.</translation>
     </message>
     <message>
         <source>GGUF vision projector</source>
-        <translation type="unfinished"></translation>
+        <translation>Візуальний проєктор GGUF</translation>
     </message>
     <message>
         <source>Missing download URL environment variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсутня змінна середовища з адресою завантаження.</translation>
     </message>
     <message>
         <source>This file is also the chosen text model; it will no longer be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл також вибрано як текстову модель; вона більше не буде доступна.</translation>
     </message>
     <message>
         <source>API connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення API</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати…</translation>
     </message>
     <message>
         <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтернативна локальна модель 7B, що добре виконує інструкції. Найкраще працює з прискоренням GPU.
+Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Balanced local model for categorization with lower hardware requirements than 7B models.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збалансована локальна модель для категоризації з нижчими вимогами до обладнання, ніж у моделей 7B.
+Підтримує багато мов категоризації.
+Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>ChatGPT (OpenAI API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT (ключ API OpenAI)</translation>
     </message>
     <message>
         <source>ChatGPT will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>ChatGPT використовуватиме ваш ключ API і модель.</translation>
     </message>
     <message>
         <source>Choose LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір режиму LLM</translation>
     </message>
     <message>
         <source>Choose a downloaded visual model or a vision-capable API connection. Enable vision support when adding or editing a custom API connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть завантажену візуальну модель або підключення API з підтримкою зображень. Увімкніть підтримку зображень під час додавання чи зміни власного підключення API.</translation>
     </message>
     <message>
         <source>Choose or add a custom API endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть або додайте власну кінцеву точку API.</translation>
     </message>
     <message>
         <source>Choose or add a custom model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть або додайте власну модель.</translation>
     </message>
     <message>
         <source>Choose where downloaded local LLM files are stored. Leave empty to use the platform default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, де зберігати завантажені файли локальних LLM. Залиште порожнім, щоб використовувати типове розташування платформи.</translation>
     </message>
     <message>
         <source>Connection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення: %1</translation>
     </message>
     <message>
         <source>Custom API selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано власний API.</translation>
     </message>
     <message>
         <source>Custom OpenAI-compatible API (advanced)</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний API, сумісний з OpenAI (для досвідчених)</translation>
     </message>
     <message>
         <source>Custom local LLM (gguf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна локальна LLM (gguf)</translation>
     </message>
     <message>
         <source>Custom model selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано власну модель.</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна: %1</translation>
     </message>
     <message>
         <source>Default: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Типово: %1</translation>
     </message>
     <message>
         <source>Delete custom API</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити власний API</translation>
     </message>
     <message>
         <source>Delete custom model</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити власну модель</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити…</translation>
     </message>
     <message>
         <source>Enter your Gemini API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ключ API Gemini і модель, щоб продовжити.</translation>
     </message>
     <message>
         <source>Enter your OpenAI API key and model to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ключ API OpenAI і модель, щоб продовжити.</translation>
     </message>
     <message>
         <source>Gemini (Google AI Studio API key)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini (ключ API Google AI Studio)</translation>
     </message>
     <message>
         <source>Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API Gemini</translation>
     </message>
     <message>
         <source>Gemini will use your API key and model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemini використовуватиме ваш ключ API і модель.</translation>
     </message>
     <message>
         <source>Get a Gemini API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати ключ API Gemini</translation>
     </message>
     <message>
         <source>Get an OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати ключ API OpenAI</translation>
     </message>
     <message>
         <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
 Supports many languages for categorization.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Високоточна локальна модель для категоризації. Найкраще підходить для сортування за наявними структурами тек.
+Підтримує багато мов категоризації.
+Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Image analysis models</source>
-        <translation type="unfinished"></translation>
+        <translation>Моделі аналізу зображень</translation>
     </message>
     <message>
         <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
 Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Більша локальна модель. Повільніша на CPU, але працює значно краще з прискоренням GPU.
+Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Застаріла модель, збережена для вже виконаних завантажень.</translation>
     </message>
     <message>
         <source>Local LLMs</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні LLM</translation>
     </message>
     <message>
         <source>Local backends are not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні бекенди не встановлено.</translation>
     </message>
     <message>
         <source>Model storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище моделей</translation>
     </message>
     <message>
         <source>OpenAI API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API OpenAI</translation>
     </message>
     <message>
         <source>Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>Постачальник</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom API list? This does not affect the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити &apos;%1&apos; зі списку власних API? На сервер це не вплине.</translation>
     </message>
     <message>
         <source>Remove &apos;%1&apos; from your custom LLMs? This does not delete the file on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити &apos;%1&apos; з власних LLM? Файл на диску не буде видалено.</translation>
     </message>
     <message>
         <source>Select LLM Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір режиму LLM</translation>
     </message>
     <message>
         <source>Select model storage folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку для зберігання моделей</translation>
     </message>
     <message>
         <source>Set up local backends...</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати локальні бекенди...</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Use Google&apos;s Gemini models with your AI Studio API key (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати моделі Google Gemini з вашим ключем API AI Studio (потрібен інтернет).</translation>
     </message>
     <message>
         <source>Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати кінцеві точки, сумісні з OpenAI, як-от LM Studio або Ollama (локально чи віддалено).</translation>
     </message>
     <message>
         <source>Use a local GGUF model from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати локальну модель GGUF з вашого комп’ютера.</translation>
     </message>
     <message>
         <source>Use default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Use your own OpenAI API key to access ChatGPT models (internet required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати власний ключ API OpenAI для доступу до моделей ChatGPT (потрібен інтернет).</translation>
     </message>
     <message>
         <source>Visual model</source>
-        <translation type="unfinished"></translation>
+        <translation>Візуальна модель</translation>
     </message>
     <message>
         <source>Your key is stored locally in the config file for this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ключ зберігається локально у файлі конфігурації на цьому пристрої.</translation>
     </message>
     <message>
         <source>e.g. gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, gemini-2.5-flash-lite, gemini-2.5-flash, gemini-2.5-pro</translation>
     </message>
     <message>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
 </context>
 <context>
     <name>MainApp</name>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір теки</translation>
     </message>
     <message>
         <source>Select Destination Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір теки призначення</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування аналізу…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз…</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити аналіз</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналізувати теку</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Loaded folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено теку %1</translation>
     </message>
     <message>
         <source>Download required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне завантаження</translation>
     </message>
     <message>
         <source>Image analysis requires visual LLM files. Download them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Для аналізу зображень потрібні файли візуальної LLM. Завантажити їх зараз?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Switch local AI to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути локальний ШІ на CPU?</translation>
     </message>
     <message>
         <source>The local model encountered a GPU error or ran out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>У локальній моделі сталася помилка GPU або забракло пам’яті.</translation>
     </message>
     <message>
         <source>Retry on CPU instead? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити на CPU? «Скасувати» зупинить цей аналіз.</translation>
     </message>
     <message>
         <source>[WARN] GPU fallback to CPU declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Перехід із GPU на CPU відхилено. Аналіз скасовується.</translation>
     </message>
     <message>
         <source>Switch image analysis to CPU?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемкнути аналіз зображень на CPU?</translation>
     </message>
     <message>
         <source>Image analysis failed to start with the GPU backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити аналіз зображень із бекендом GPU.</translation>
     </message>
     <message>
         <source>Continue without visual analysis?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити без аналізу зображень?</translation>
     </message>
     <message>
         <source>Image analysis is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз зображень недоступний.</translation>
     </message>
     <message>
         <source>Continue this analysis using filenames only? Cancel will stop this analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити цей аналіз лише за назвами файлів? «Скасувати» зупинить цей аналіз.</translation>
     </message>
     <message>
         <source>[WARN] Continue without visual analysis declined. Cancelling analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Продовження без аналізу зображень відхилено. Аналіз скасовується.</translation>
     </message>
     <message>
         <source>[WARN] Available GPU memory is too low for GPU acceleration. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Доступної пам’яті GPU замало для прискорення GPU. Продовження на CPU (повільніше).</translation>
     </message>
     <message>
         <source>[WARN] GPU acceleration failed to initialize. Continuing on CPU (slower).</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] Не вдалося ініціалізувати прискорення GPU. Продовження на CPU (повільніше).</translation>
     </message>
     <message>
         <source>Analysis cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз скасовано</translation>
     </message>
     <message>
         <source>Destination selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано призначення: %1</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Failed to reset cached categorization for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося скинути збережену категоризацію для цієї теки.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Folder structure created: %1 new, %2 already existed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Структуру тек створено. Нових: %1, уже існувало: %2.</translation>
     </message>
     <message>
         <source>Keep existing</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити як є</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Послідовніше</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше</translation>
     </message>
     <message>
         <source>Recategorize folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторно категоризувати теку?</translation>
     </message>
     <message>
         <source>Recategorize</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризувати заново</translation>
     </message>
     <message>
         <source>This folder was categorized using the %1 mode. Do you want to recategorize it now using the %2 mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю теку було категоризовано в режимі «%1». Категоризувати її заново в режимі «%2»?</translation>
     </message>
     <message>
         <source>[ARCHIVE] Already categorized highlights:</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVE] Уже категоризовані елементи:</translation>
     </message>
     <message>
         <source>[DONE] No files to categorize.</source>
-        <translation type="unfinished"></translation>
+        <translation>[DONE] Немає файлів для категоризації.</translation>
     </message>
     <message>
         <source>[QUEUE] Items waiting for categorization:</source>
-        <translation type="unfinished"></translation>
+        <translation>[QUEUE] Елементи, що очікують категоризації:</translation>
     </message>
     <message>
         <source>[WARN] %1 will be re-categorized: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[WARN] %1 буде категоризовано заново: %2</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Тестовий режим</translation>
     </message>
     <message>
         <source>An analysis is already running. Stop it before starting a test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз уже виконується. Зупиніть його перед запуском тестового набору.</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити тест LLM із великим білим списком?</translation>
     </message>
     <message>
         <source>This will configure a temporary large whitelist, create sample files, and run the normal analysis flow with the currently selected real LLM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде налаштовано тимчасовий великий білий список, створено зразки файлів і запущено звичайний аналіз із поточною вибраною справжньою LLM.</translation>
     </message>
     <message>
         <source>Previous cached results for this sample folder will be cleared so the LLM is called again.
@@ -1805,23 +1826,29 @@ The sample folder is:
 
 Expected broad categories:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередні результати з кешу для цієї теки зразків буде очищено, щоб LLM було викликано знову.
+
+Тека зразків:
+%1
+
+Очікувані загальні категорії:
+%2</translation>
     </message>
     <message>
         <source>Run test</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити тест</translation>
     </message>
     <message>
         <source>Could not clear previous cached results for the large whitelist test preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося очистити попередні результати з кешу для тестового набору з великим білим списком.</translation>
     </message>
     <message>
         <source>Running large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується тест LLM із великим білим списком…</translation>
     </message>
     <message>
         <source>Current whitelists will be re-imported afterwards so selected whitelists still work.</source>
-        <translation>Поточні білі списки потім буде імпортовано повторно, щоб вибрані білі списки й далі працювали.</translation>
+        <translation>Потім поточні білі списки буде імпортовано знову, щоб вибрані білі списки й далі працювали.</translation>
     </message>
     <message>
         <source>Failed to clear the categorization cache.</source>
@@ -1849,13 +1876,13 @@ Expected broad categories:
     </message>
     <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
-        <translation>Буде видалено приклади категорій, вивчені з ваших схвалених переглядів. Звичайні кеші не очищаються, а ваші файли не зачіпаються.</translation>
+        <translation>Буде вилучено приклади категорій, вивчені з ухвалених вами переглядів. Звичайні кеші не очищуються, ваші файли не зачіпаються.</translation>
     </message>
     <message>
         <source>This will attempt to move files back to their original locations based on the last run.
 
 Plan file: %1</source>
-        <translation>Буде зроблено спробу повернути файли до їхніх початкових розташувань на основі останнього запуску.
+        <translation>Буде здійснено спробу повернути файли на початкові місця за даними останнього запуску.
 
 Файл плану: %1</translation>
     </message>
@@ -1893,7 +1920,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>E&amp;xtensions</source>
-        <translation>&amp;Розширення</translation>
+        <translation>Ро&amp;зширення</translation>
     </message>
     <message>
         <source>Could not open the Windows Explorer Extension download page.</source>
@@ -1925,7 +1952,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install the &quot;%1&quot; plugin mode now to enable provider-specific compatibility mode for this folder.</source>
-        <translation>Встановіть режим плагіна «%1» зараз, щоб увімкнути для цієї теки режим сумісності, специфічний для постачальника.</translation>
+        <translation>Встановіть режим плагіна «%1» зараз, щоб увімкнути для цієї теки режим сумісності з постачальником.</translation>
     </message>
     <message>
         <source>Detection source: %1</source>
@@ -1945,7 +1972,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Install failed</source>
-        <translation>Помилка встановлення</translation>
+        <translation>Не вдалося встановити</translation>
     </message>
     <message>
         <source>Failed to install compatibility support.</source>
@@ -1953,7 +1980,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Native Plugin Support Unavailable</source>
-        <translation>Вбудована підтримка плагінів недоступна</translation>
+        <translation>Вбудована підтримка плагіна недоступна</translation>
     </message>
     <message>
         <source>A %1 folder has been detected, but the &quot;%2&quot; plugin mode is not available on this build. The app will continue in local filesystem mode.</source>
@@ -1961,7 +1988,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>A %1 folder has been detected. Sorting on it is not currently supported in native mode via a plugin. The app will continue in local filesystem mode.</source>
-        <translation>Виявлено теку %1. Сортування в ній через плагін наразі не підтримується у вбудованому режимі. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
+        <translation>Виявлено теку %1. Сортування в ній зараз не підтримується у вбудованому режимі через плагін. Застосунок продовжить роботу в режимі локальної файлової системи.</translation>
     </message>
     <message>
         <source>Detected a supported cloud folder. The app switched to %1 compatibility mode.</source>
@@ -1981,11 +2008,11 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Loaded backend: Gemini API</source>
-        <translation>Завантажено бекенд: API Gemini</translation>
+        <translation>Завантажено бекенд: Gemini API</translation>
     </message>
     <message>
         <source>Loaded backend: OpenAI API</source>
-        <translation>Завантажено бекенд: API OpenAI</translation>
+        <translation>Завантажено бекенд: OpenAI API</translation>
     </message>
     <message>
         <source>Loaded backend: Remote API</source>
@@ -2013,7 +2040,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Folder-structure guidance is active for the destination folder.</source>
-        <translation>Для теки призначення діють підказки щодо структури тек.</translation>
+        <translation>Підказки щодо структури тек діють для теки призначення.</translation>
     </message>
     <message>
         <source>destination folder</source>
@@ -2025,7 +2052,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>%1: available</source>
-        <translation>%1: доступно</translation>
+        <translation>%1: доступний</translation>
     </message>
     <message>
         <source>This folder looks like a Johnny.Decimal archive.</source>
@@ -2033,7 +2060,7 @@ Plan file: %1</source>
     </message>
     <message>
         <source>The %1 looks like a Johnny.Decimal archive.</source>
-        <translation>Схоже, що %1 — це архів Johnny.Decimal.</translation>
+        <translation>Ця %1 схожа на архів Johnny.Decimal.</translation>
     </message>
     <message>
         <source>%1 is installed but disabled. Enable it to load its folder guidance.</source>
@@ -2045,15 +2072,15 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Ігнорувати</translation>
+        <translation>Пропустити</translation>
     </message>
     <message>
         <source>Do not suggest</source>
-        <translation>Більше не пропонувати</translation>
+        <translation>Не пропонувати</translation>
     </message>
     <message>
         <source>%1 can add dedicated starter folders and routing guidance.</source>
-        <translation>%1 може додати спеціальні початкові теки та підказки щодо розподілу.</translation>
+        <translation>%1 може додати спеціальні початкові теки й підказки щодо розподілу.</translation>
     </message>
     <message>
         <source>Install %1</source>
@@ -2105,11 +2132,11 @@ Plan file: %1</source>
     </message>
     <message>
         <source>Enable failed</source>
-        <translation>Не вдалося увімкнути</translation>
+        <translation>Не вдалося ввімкнути</translation>
     </message>
     <message>
         <source>Failed to enable %1.</source>
-        <translation>Не вдалося увімкнути %1.</translation>
+        <translation>Не вдалося ввімкнути %1.</translation>
     </message>
     <message>
         <source>Recommended model for existing folders</source>
@@ -2123,551 +2150,551 @@ Gemma 1.1 7B and LLMs accessed through an API are also suitable options.
 You can continue with your current model or change it in Select LLM.</source>
         <translation>Не всі LLM однаково добре працюють із наявними структурами тек. Для найкращих результатів під час вибору тек призначення ми рекомендуємо Qwen3.5 4B.
 
-Gemma 1.1 7B і LLM, доступні через API, також підходять.
+Gemma 1.1 7B і LLM, доступні через API, теж підходять.
 
-Ви можете продовжити з поточною моделлю або змінити її в розділі «Вибрати LLM».</translation>
+Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
     </message>
 </context>
 <context>
     <name>PluginsDialog</name>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування плагінами</translation>
     </message>
     <message>
         <source>Folder structure plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагіни структури тек</translation>
     </message>
     <message>
         <source>Storage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагіни сховищ</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>%1 total</source>
-        <translation type="unfinished"></translation>
+        <translation>усього %1</translation>
     </message>
     <message>
         <source> (tokenize %1, eval %2, gen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation> (токенізація %1, обчислення %2, генерація %3)</translation>
     </message>
     <message>
         <source>, image batches %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, пакети зображень %1/%2</translation>
     </message>
     <message>
         <source>Local LLM (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна LLM (%1)</translation>
     </message>
     <message>
         <source>Local LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна LLM</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Custom: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна: %1</translation>
     </message>
     <message>
         <source>CUDA</source>
-        <translation type="unfinished"></translation>
+        <translation>CUDA</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Metal</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>%1 (auto)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (авто)</translation>
     </message>
     <message>
         <source>GPU via CUDA unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через CUDA недоступний</translation>
     </message>
     <message>
         <source>Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan недоступний</translation>
     </message>
     <message>
         <source>GPU via Vulkan unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через Vulkan недоступний</translation>
     </message>
     <message>
         <source>GPU via Metal unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU через Metal недоступний</translation>
     </message>
     <message>
         <source>GPU init failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій ініціалізації GPU</translation>
     </message>
     <message>
         <source>GPU (target: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU (ціль: %1)</translation>
     </message>
     <message>
         <source>CPU (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU (%1)</translation>
     </message>
     <message>
         <source>CPU threads detected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявлено потоків CPU: %1</translation>
     </message>
     <message>
         <source>GPU backend override: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Примусовий бекенд GPU: %1</translation>
     </message>
     <message>
         <source>Metal available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal доступний: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>так</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ні</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення пам’яті GPU (Metal): %1 вільно / %2 усього</translation>
     </message>
     <message>
         <source>GPU memory allocation (Metal): unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділення пам’яті GPU (Metal): недоступно</translation>
     </message>
     <message>
         <source>optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>оптимально</translation>
     </message>
     <message>
         <source>acceptable</source>
-        <translation type="unfinished"></translation>
+        <translation>прийнятно</translation>
     </message>
     <message>
         <source>a bit long</source>
-        <translation type="unfinished"></translation>
+        <translation>задовгувато</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Categorization speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість категоризації: недоступно</translation>
     </message>
     <message>
         <source>Document analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість аналізу документів: недоступно</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>збій</translation>
     </message>
     <message>
         <source>Categorization speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість категоризації: %1</translation>
     </message>
     <message>
         <source>Document analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість аналізу документів: %1</translation>
     </message>
     <message>
         <source>Image analysis speed: unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість аналізу зображень: недоступно</translation>
     </message>
     <message>
         <source>Image analysis speed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість аналізу зображень: %1</translation>
     </message>
     <message>
         <source>Recommended Local LLM choice: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендована локальна LLM: %1</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>н/д</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для наявних структур тек ми рекомендуємо Qwen3.5 4B. Альтернативи — Gemma 1.1 7B і моделі API. Ці тести швидкості не вимірюють точність розподілу за теками.</translation>
     </message>
     <message>
         <source>You can toggle LLMs in Settings -&gt; Select LLM</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити LLM можна в меню Налаштування -&gt; Вибрати LLM</translation>
     </message>
     <message>
         <source>Local model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна модель: %1</translation>
     </message>
     <message>
         <source>    Measuring categorization (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Вимірювання категоризації (розігрів + прогонів: %1)...</translation>
     </message>
     <message>
         <source>    Measuring document analysis (warm-up + %1 run(s))...</source>
-        <translation type="unfinished"></translation>
+        <translation>    Вимірювання аналізу документів (розігрів + прогонів: %1)...</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>готово</translation>
     </message>
     <message>
         <source>    Warm-up: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Розігрів: %1</translation>
     </message>
     <message>
         <source>    Init: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Ініціалізація: %1</translation>
     </message>
     <message>
         <source>    Per-item (median of %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>    На елемент (медіана з %1): %2</translation>
     </message>
     <message>
         <source>    Per-item runs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>    Прогони на елемент: %1</translation>
     </message>
     <message>
         <source>Details: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці: %1</translation>
     </message>
     <message>
         <source>Backend used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Використаний бекенд: %1</translation>
     </message>
     <message>
         <source>Categorization: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризація: %1</translation>
     </message>
     <message>
         <source>Document analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз документів: %1</translation>
     </message>
     <message>
         <source>Model failed to load: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити модель: %1</translation>
     </message>
     <message>
         <source>What&apos;s new in version %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Що нового у версії %1:</translation>
     </message>
     <message>
         <source>- %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- %1</translation>
     </message>
     <message>
         <source>Required Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне обов’язкове оновлення</translation>
     </message>
     <message>
         <source>A new update is available. It is required because of major improvements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне нове оновлення. Воно обов’язкове через значні покращення.</translation>
     </message>
     <message>
         <source>Please update to continue. If you choose to quit, the application will close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновіть програму, щоб продовжити. Якщо ви вирішите вийти, застосунок закриється.</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити зараз</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Optional Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне необов’язкове оновлення</translation>
     </message>
     <message>
         <source>An optional update is available. Would you like to update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне необов’язкове оновлення. Оновити зараз?</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити цю версію</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>No download target is available for this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для цього оновлення немає цілі завантаження.</translation>
     </message>
     <message>
         <source>The download page could not be opened. Open %1 in a browser to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити сторінку завантаження. Щоб оновитися, відкрийте %1 у браузері.</translation>
     </message>
     <message>
         <source>Update Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій оновлення</translation>
     </message>
     <message>
         <source>Update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити вручну</translation>
     </message>
     <message>
         <source>Downloading the update installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження інсталятора оновлення...</translation>
     </message>
     <message>
         <source>Downloading Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження оновлення</translation>
     </message>
     <message>
         <source>Visit the Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати вебсайт</translation>
     </message>
     <message>
         <source>The source code is available %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихідний код доступний %1.</translation>
     </message>
     <message>
         <source>here</source>
-        <translation type="unfinished"></translation>
+        <translation>тут</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Про %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки</translation>
     </message>
     <message>
         <source>Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий посібник</translation>
     </message>
     <message>
         <source>About the AGPL License</source>
-        <translation type="unfinished"></translation>
+        <translation>Про ліцензію AGPL</translation>
     </message>
     <message>
         <source>%1 is free software: you can redistribute it and modify it under the terms of the GNU Affero General Public License, version 3.&lt;br&gt;&lt;br&gt;You can access the full source code at %2.&lt;br&gt;&lt;br&gt;A full copy of the license is provided with this application and available online at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — вільне програмне забезпечення: ви можете поширювати та змінювати його на умовах GNU Affero General Public License версії 3.&lt;br&gt;&lt;br&gt;Повний вихідний код доступний за адресою %2.&lt;br&gt;&lt;br&gt;Повна копія ліцензії додається до цього застосунку й доступна в інтернеті за адресою %3.</translation>
     </message>
     <message>
         <source>Edit whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити білий список</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва:</translation>
     </message>
     <message>
         <source>Main categories / top-level folders (comma separated):</source>
-        <translation type="unfinished"></translation>
+        <translation>Основні категорії / теки верхнього рівня (через кому):</translation>
     </message>
     <message>
         <source>Global subcategories (optional; active when category-specific rows are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні підкатегорії (необов’язково; діють, коли рядки окремих категорій порожні):</translation>
     </message>
     <message>
         <source>Category-specific subcategories (optional; active when global subcategories are empty):</source>
-        <translation type="unfinished"></translation>
+        <translation>Підкатегорії окремих категорій (необов’язково; діють, коли загальні підкатегорії порожні):</translation>
     </message>
     <message>
         <source>This name cannot be used for a whitelist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю назву не можна використати для білого списку.</translation>
     </message>
     <message>
         <source>A whitelist named &quot;%1&quot; already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Білий список із назвою &quot;%1&quot; уже існує.</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій</translation>
     </message>
     <message>
         <source>Passed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено (%1)</translation>
     </message>
     <message>
         <source>Test the selected model using the backend chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити вибрану модель із вибраним вище бекендом.</translation>
     </message>
     <message>
         <source>Compatibility Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест сумісності</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Бекенд</translation>
     </message>
     <message>
         <source>Automatic (try CPU if GPU fails)</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично (спробувати CPU у разі збою GPU)</translation>
     </message>
     <message>
         <source>All available backends</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі доступні бекенди</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Categorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Категоризація</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Retry selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити вибрані</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити невдалі</translation>
     </message>
     <message>
         <source>Try chosen backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати вибраний бекенд</translation>
     </message>
     <message>
         <source>Run a quick performance check to estimate how image analysis, document analysis, and file categorization will perform on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустіть швидку перевірку продуктивності, щоб оцінити, як аналіз зображень, аналіз документів і категоризація файлів працюватимуть у вашій системі.</translation>
     </message>
     <message>
         <source>Tests all downloaded local text and visual models, including custom GGUF models. API services and folder-routing accuracy are not benchmarked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряються всі завантажені локальні текстові й візуальні моделі, зокрема власні моделі GGUF. Служби API і точність розподілу за теками не тестуються.</translation>
     </message>
     <message>
         <source>It is recommended to quit any CPU- and GPU-intensive applications before running this test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед запуском цього тесту рекомендується закрити застосунки, що сильно навантажують CPU і GPU.</translation>
     </message>
     <message>
         <source>Run benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити тест</translation>
     </message>
     <message>
         <source>Do not auto-show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше не показувати це вікно автоматично</translation>
     </message>
     <message>
         <source>Stop Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити тест</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>No previous results yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередніх результатів ще немає.</translation>
     </message>
     <message>
         <source>Last run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Останній запуск: %1</translation>
     </message>
     <message>
         <source>Previous results:</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередні результати:</translation>
     </message>
     <message>
         <source>Last tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання перевірка: %1</translation>
     </message>
     <message>
         <source>The analysis runtime is busy. Wait for the current analysis or compatibility check to finish, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середовище аналізу зайняте. Дочекайтеся завершення поточного аналізу чи перевірки сумісності й повторіть спробу.</translation>
     </message>
     <message>
         <source>No usable local LLM files detected. Download a model or add a valid custom GGUF model to run the benchmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Придатних файлів локальних LLM не виявлено. Завантажте модель або додайте коректну власну модель GGUF, щоб запустити тест.</translation>
     </message>
     <message>
         <source>Could not start the compatibility check: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити перевірку сумісності: %1</translation>
     </message>
     <message>
         <source>[STOP] Benchmark will stop after the current step is processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>[STOP] Тест зупиниться після обробки поточного кроку.</translation>
     </message>
     <message>
         <source>Starting system compatibility check...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск перевірки сумісності системи...</translation>
     </message>
     <message>
         <source>Temporary directory setup failed; benchmark sample file creation may fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підготувати тимчасовий каталог; створення зразків файлів для тесту може завершитися помилкою.</translation>
     </message>
     <message>
         <source>Image analysis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз зображень: %1</translation>
     </message>
     <message>
         <source>The selected model files changed or are no longer available. Run the benchmark again to discover current models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрані файли моделей змінилися або більше недоступні. Запустіть тест знову, щоб знайти поточні моделі.</translation>
     </message>
     <message>
         <source>No matching model/backend pairs are available to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповідних пар модель/бекенд для перевірки.</translation>
     </message>
     <message>
         <source>Testing %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка %1 на %2</translation>
     </message>
     <message>
         <source>Model/backend check passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку моделі/бекенда пройдено.</translation>
     </message>
     <message>
         <source>Model/backend check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку моделі/бекенда не пройдено: %1</translation>
     </message>
     <message>
         <source>The GPU attempt failed. Testing this model on CPU as a separate result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спроба з GPU не вдалася. Цю модель буде перевірено на CPU як окремий результат.</translation>
     </message>
     <message>
         <source>Benchmark stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест зупинено.</translation>
     </message>
     <message>
         <source>Benchmark failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій тесту: %1</translation>
     </message>
     <message>
         <source>Edit selected items</source>
-        <translation>Редагувати вибрані елементи</translation>
+        <translation>Змінити вибрані елементи</translation>
     </message>
     <message>
         <source>Leave empty to keep existing</source>
@@ -2686,7 +2713,7 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     <name>ReviewHistoryDialog</name>
     <message>
         <source>Rename and Categorization History</source>
-        <translation>Історія перейменувань і категоризацій</translation>
+        <translation>Історія перейменувань і категоризації</translation>
     </message>
     <message>
         <source>Search:</source>
@@ -2694,7 +2721,7 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Search filenames, categories, descriptions, or paths</source>
-        <translation>Пошук за іменами файлів, категоріями, описами або шляхами</translation>
+        <translation>Пошук за назвами файлів, категоріями, описами або шляхами</translation>
     </message>
     <message>
         <source>Search review history</source>
@@ -2710,11 +2737,11 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Original filename</source>
-        <translation>Початкове ім&apos;я файлу</translation>
+        <translation>Початкова назва файлу</translation>
     </message>
     <message>
         <source>New filename</source>
-        <translation>Нове ім&apos;я файлу</translation>
+        <translation>Нова назва файлу</translation>
     </message>
     <message>
         <source>Category</source>
@@ -2754,19 +2781,19 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Rename</source>
-        <translation>Перейменувати</translation>
+        <translation>Перейменування</translation>
     </message>
     <message>
         <source>Rename and categorize</source>
-        <translation>Перейменувати й категоризувати</translation>
+        <translation>Перейменування й категоризація</translation>
     </message>
     <message>
         <source>Categorize</source>
-        <translation>Категоризувати</translation>
+        <translation>Категоризація</translation>
     </message>
     <message>
         <source>Missing destination: %1</source>
-        <translation>Відсутнє місце призначення: %1</translation>
+        <translation>Немає місця призначення: %1</translation>
     </message>
     <message>
         <source>Original path already exists: %1</source>
@@ -2774,19 +2801,19 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Size mismatch: %1</source>
-        <translation>Невідповідність розміру: %1</translation>
+        <translation>Не збігається розмір: %1</translation>
     </message>
     <message>
         <source>Revision mismatch: %1</source>
-        <translation>Невідповідність ревізії: %1</translation>
+        <translation>Не збігається версія: %1</translation>
     </message>
     <message>
         <source>Timestamp mismatch: %1</source>
-        <translation>Невідповідність позначки часу: %1</translation>
+        <translation>Не збігається позначка часу: %1</translation>
     </message>
     <message>
         <source>Identity mismatch: %1</source>
-        <translation>Невідповідність ідентичності: %1</translation>
+        <translation>Не збігається ідентичність: %1</translation>
     </message>
     <message>
         <source>No history items selected</source>
@@ -2810,7 +2837,7 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Missing history row: %1</source>
-        <translation>Відсутній рядок історії: %1</translation>
+        <translation>Немає рядка історії: %1</translation>
     </message>
     <message>
         <source>Already undone: %1</source>
@@ -2818,7 +2845,7 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     </message>
     <message>
         <source>Missing storage provider: %1</source>
-        <translation>Відсутній постачальник сховища: %1</translation>
+        <translation>Немає постачальника сховища: %1</translation>
     </message>
     <message>
         <source>Restored but could not update history row %1: %2</source>
@@ -2837,1107 +2864,1107 @@ Gemma 1.1 7B і LLM, доступні через API, також підходя�
     <name>SortingRulesDialog</name>
     <message>
         <source>Could not save settings to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти налаштування в &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Sorting Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортування</translation>
     </message>
     <message>
         <source>Maximum filename words</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум слів у назві файлу</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи</translation>
     </message>
     <message>
         <source>%1 words</source>
-        <translation type="unfinished"></translation>
+        <translation>слів: %1</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested picture filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальну кількість описових слів у запропонованих назвах файлів зображень (від 3 до 6). Додані дати й інші відомості можуть зробити повну назву довшою.</translation>
     </message>
     <message>
         <source>Set the maximum number of descriptive words in suggested document filenames (3 to 6). Added dates and other details may make the full name longer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте максимальну кількість описових слів у запропонованих назвах файлів документів (від 3 до 6). Додані дати й інші відомості можуть зробити повну назву довшою.</translation>
     </message>
     <message>
         <source>Image filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа слів у назві файлу зображення</translation>
     </message>
     <message>
         <source>Document filename word limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Межа слів у назві файлу документа</translation>
     </message>
 </context>
 <context>
     <name>StoragePluginDialog</name>
     <message>
         <source>Manage Storage Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування плагінами сховищ</translation>
     </message>
     <message>
         <source>Install optional storage plugins to enable compatibility support for cloud-backed folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановіть необов’язкові плагіни сховищ, щоб увімкнути підтримку сумісності з хмарними теками.</translation>
     </message>
     <message>
         <source>Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагін</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Дія</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>Install from File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити з файлу…</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановити</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source> (Installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (встановлено)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Unknown plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий плагін.</translation>
     </message>
     <message>
         <source>A newer or refreshed package can be installed from the configured plugin source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новіший або оновлений пакет можна встановити з налаштованого джерела плагінів.</translation>
     </message>
     <message>
         <source>This plugin entry point is not supported by this version of the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця точка входу плагіна не підтримується цією версією застосунку.</translation>
     </message>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення</translation>
     </message>
     <message>
         <source>Failed to check for storage plugin updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення плагінів сховищ.</translation>
     </message>
     <message>
         <source>Install failed</source>
-        <translation type="unfinished">Помилка встановлення</translation>
+        <translation>Не вдалося встановити</translation>
     </message>
     <message>
         <source>Failed to install plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити плагін.</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити</translation>
     </message>
     <message>
         <source>Failed to update plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити плагін.</translation>
     </message>
     <message>
         <source>Uninstall failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити</translation>
     </message>
     <message>
         <source>Failed to uninstall plugin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити плагін.</translation>
     </message>
     <message>
         <source>Install Storage Plugin</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлення плагіна сховища</translation>
     </message>
     <message>
         <source>Tessary plugins (*.tsryplugin *.zip);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плагіни Tessary (*.tsryplugin *.zip);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Failed to install plugin archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити архів плагіна.</translation>
     </message>
 </context>
 <context>
     <name>UiTranslator</name>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Африкаанс</translation>
     </message>
     <message>
         <source>Akan</source>
-        <translation type="unfinished"></translation>
+        <translation>Акан</translation>
     </message>
     <message>
         <source>Albanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Албанська</translation>
     </message>
     <message>
         <source>Amharic</source>
-        <translation type="unfinished"></translation>
+        <translation>Амхарська</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабська</translation>
     </message>
     <message>
         <source>Armenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Вірменська</translation>
     </message>
     <message>
         <source>Assamese</source>
-        <translation type="unfinished"></translation>
+        <translation>Асамська</translation>
     </message>
     <message>
         <source>Azerbaijani</source>
-        <translation type="unfinished"></translation>
+        <translation>Азербайджанська</translation>
     </message>
     <message>
         <source>Basque</source>
-        <translation type="unfinished"></translation>
+        <translation>Баскська</translation>
     </message>
     <message>
         <source>Belarusian</source>
-        <translation type="unfinished"></translation>
+        <translation>Білоруська</translation>
     </message>
     <message>
         <source>Bengali</source>
-        <translation type="unfinished"></translation>
+        <translation>Бенгальська</translation>
     </message>
     <message>
         <source>Bhojpuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Бходжпурі</translation>
     </message>
     <message>
         <source>Bosnian</source>
-        <translation type="unfinished"></translation>
+        <translation>Боснійська</translation>
     </message>
     <message>
         <source>Bulgarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Болгарська</translation>
     </message>
     <message>
         <source>Burmese</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірманська</translation>
     </message>
     <message>
         <source>Catalan</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталанська</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Корсиканська</translation>
     </message>
     <message>
         <source>Croatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Хорватська</translation>
     </message>
     <message>
         <source>Czech</source>
-        <translation type="unfinished"></translation>
+        <translation>Чеська</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Данська</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Нідерландська</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська</translation>
     </message>
     <message>
         <source>Esperanto</source>
-        <translation type="unfinished"></translation>
+        <translation>Есперанто</translation>
     </message>
     <message>
         <source>Estonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Естонська</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Фінська</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французька</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Фризька</translation>
     </message>
     <message>
         <source>Galician</source>
-        <translation type="unfinished"></translation>
+        <translation>Галісійська</translation>
     </message>
     <message>
         <source>Georgian</source>
-        <translation type="unfinished"></translation>
+        <translation>Грузинська</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Німецька</translation>
     </message>
     <message>
         <source>Greek</source>
-        <translation type="unfinished"></translation>
+        <translation>Грецька</translation>
     </message>
     <message>
         <source>Gujarati</source>
-        <translation type="unfinished"></translation>
+        <translation>Гуджараті</translation>
     </message>
     <message>
         <source>Haitian Creole</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаїтянська креольська</translation>
     </message>
     <message>
         <source>Hausa</source>
-        <translation type="unfinished"></translation>
+        <translation>Хауса</translation>
     </message>
     <message>
         <source>Hebrew</source>
-        <translation type="unfinished"></translation>
+        <translation>Іврит</translation>
     </message>
     <message>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Гінді</translation>
     </message>
     <message>
         <source>Hungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Угорська</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ісландська</translation>
     </message>
     <message>
         <source>Igbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігбо</translation>
     </message>
     <message>
         <source>Indonesian</source>
-        <translation type="unfinished"></translation>
+        <translation>Індонезійська</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ірландська</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Італійська</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японська</translation>
     </message>
     <message>
         <source>Javanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Яванська</translation>
     </message>
     <message>
         <source>Kannada</source>
-        <translation type="unfinished"></translation>
+        <translation>Каннада</translation>
     </message>
     <message>
         <source>Kazakh</source>
-        <translation type="unfinished"></translation>
+        <translation>Казахська</translation>
     </message>
     <message>
         <source>Khmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кхмерська</translation>
     </message>
     <message>
         <source>Kinyarwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Кіньяруанда</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейська</translation>
     </message>
     <message>
         <source>Kurdish</source>
-        <translation type="unfinished"></translation>
+        <translation>Курдська</translation>
     </message>
     <message>
         <source>Kyrgyz</source>
-        <translation type="unfinished"></translation>
+        <translation>Киргизька</translation>
     </message>
     <message>
         <source>Lao</source>
-        <translation type="unfinished"></translation>
+        <translation>Лаоська</translation>
     </message>
     <message>
         <source>Latvian</source>
-        <translation type="unfinished"></translation>
+        <translation>Латиська</translation>
     </message>
     <message>
         <source>Lithuanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Литовська</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Люксембурзька</translation>
     </message>
     <message>
         <source>Macedonian</source>
-        <translation type="unfinished"></translation>
+        <translation>Македонська</translation>
     </message>
     <message>
         <source>Malay</source>
-        <translation type="unfinished"></translation>
+        <translation>Малайська</translation>
     </message>
     <message>
         <source>Malayalam</source>
-        <translation type="unfinished"></translation>
+        <translation>Малаялам</translation>
     </message>
     <message>
         <source>Maltese</source>
-        <translation type="unfinished"></translation>
+        <translation>Мальтійська</translation>
     </message>
     <message>
         <source>Marathi</source>
-        <translation type="unfinished"></translation>
+        <translation>Маратхі</translation>
     </message>
     <message>
         <source>Mongolian</source>
-        <translation type="unfinished"></translation>
+        <translation>Монгольська</translation>
     </message>
     <message>
         <source>Nepali</source>
-        <translation type="unfinished"></translation>
+        <translation>Непальська</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Норвезька</translation>
     </message>
     <message>
         <source>Odia</source>
-        <translation type="unfinished"></translation>
+        <translation>Орія</translation>
     </message>
     <message>
         <source>Pashto</source>
-        <translation type="unfinished"></translation>
+        <translation>Пушту</translation>
     </message>
     <message>
         <source>Persian</source>
-        <translation type="unfinished"></translation>
+        <translation>Перська</translation>
     </message>
     <message>
         <source>Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>Польська</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальська</translation>
     </message>
     <message>
         <source>Punjabi</source>
-        <translation type="unfinished"></translation>
+        <translation>Панджабі</translation>
     </message>
     <message>
         <source>Romanian</source>
-        <translation type="unfinished"></translation>
+        <translation>Румунська</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Російська</translation>
     </message>
     <message>
         <source>Serbian</source>
-        <translation type="unfinished"></translation>
+        <translation>Сербська</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайська (спрощена)</translation>
     </message>
     <message>
         <source>Sindhi</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіндхі</translation>
     </message>
     <message>
         <source>Sinhala</source>
-        <translation type="unfinished"></translation>
+        <translation>Сингальська</translation>
     </message>
     <message>
         <source>Slovak</source>
-        <translation type="unfinished"></translation>
+        <translation>Словацька</translation>
     </message>
     <message>
         <source>Slovenian</source>
-        <translation type="unfinished"></translation>
+        <translation>Словенська</translation>
     </message>
     <message>
         <source>Somali</source>
-        <translation type="unfinished"></translation>
+        <translation>Сомалі</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Іспанська</translation>
     </message>
     <message>
         <source>Swahili</source>
-        <translation type="unfinished"></translation>
+        <translation>Суахілі</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Шведська</translation>
     </message>
     <message>
         <source>Tagalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тагальська</translation>
     </message>
     <message>
         <source>Tamil</source>
-        <translation type="unfinished"></translation>
+        <translation>Тамільська</translation>
     </message>
     <message>
         <source>Telugu</source>
-        <translation type="unfinished"></translation>
+        <translation>Телугу</translation>
     </message>
     <message>
         <source>Thai</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайська</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайська (традиційна)</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецька</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>Українська</translation>
     </message>
     <message>
         <source>Urdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Урду</translation>
     </message>
     <message>
         <source>Uyghur</source>
-        <translation type="unfinished"></translation>
+        <translation>Уйгурська</translation>
     </message>
     <message>
         <source>Uzbek</source>
-        <translation type="unfinished"></translation>
+        <translation>Узбецька</translation>
     </message>
     <message>
         <source>Vietnamese</source>
-        <translation type="unfinished"></translation>
+        <translation>В’єтнамська</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Валлійська</translation>
     </message>
     <message>
         <source>Xhosa</source>
-        <translation type="unfinished"></translation>
+        <translation>Коса</translation>
     </message>
     <message>
         <source>Yoruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Йоруба</translation>
     </message>
     <message>
         <source>Zulu</source>
-        <translation type="unfinished"></translation>
+        <translation>Зулу</translation>
     </message>
     <message>
         <source>&amp;English</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Англійська</translation>
     </message>
     <message>
         <source>&amp;French</source>
-        <translation type="unfinished"></translation>
+        <translation>Фран&amp;цузька</translation>
     </message>
     <message>
         <source>&amp;German</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні&amp;мецька</translation>
     </message>
     <message>
         <source>&amp;Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гінді</translation>
     </message>
     <message>
         <source>&amp;Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Італійська</translation>
     </message>
     <message>
         <source>&amp;Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>І&amp;спанська</translation>
     </message>
     <message>
         <source>&amp;Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Турецька</translation>
     </message>
     <message>
         <source>&amp;Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Корейська</translation>
     </message>
     <message>
         <source>&amp;Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;итайська (спрощена)</translation>
     </message>
     <message>
         <source>&amp;Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нідерландська</translation>
     </message>
     <message>
         <source>&amp;Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шведська</translation>
     </message>
     <message>
         <source>&amp;Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Іс&amp;ландська</translation>
     </message>
     <message>
         <source>&amp;Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Нор&amp;везька</translation>
     </message>
     <message>
         <source>&amp;Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фінська</translation>
     </message>
     <message>
         <source>&amp;Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Данська</translation>
     </message>
     <message>
         <source>&amp;Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Португальська</translation>
     </message>
     <message>
         <source>&amp;Polish</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ольська</translation>
     </message>
     <message>
         <source>&amp;Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Російська</translation>
     </message>
     <message>
         <source>&amp;Ukrainian</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Українська</translation>
     </message>
     <message>
         <source>Sorting rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортування...</translation>
     </message>
     <message>
         <source>Choose what to sort, how to group files, and how to name pictures and documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що сортувати, як групувати файли та як називати зображення й документи.</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначення:</translation>
     </message>
     <message>
         <source>Create category folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Створювати теки категорій</translation>
     </message>
     <message>
         <source>Use existing folder structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати наявну структуру тек</translation>
     </message>
     <message>
         <source>Create new category folders, or sort into the existing folders at your chosen destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створіть нові теки категорій або сортуйте в наявні теки у вибраному місці призначення.</translation>
     </message>
     <message>
         <source>Stop analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити аналіз</translation>
     </message>
     <message>
         <source>Analyze folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналізувати теку</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished">Категорія</translation>
+        <translation>Категорія</translation>
     </message>
     <message>
         <source>Subcategory</source>
-        <translation type="unfinished">Підкатегорія</translation>
+        <translation>Підкатегорія</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Стан</translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Налаштування</translation>
     </message>
     <message>
         <source>&amp;Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Плагіни</translation>
     </message>
     <message>
         <source>&amp;Development</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;озробка</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тести</translation>
     </message>
     <message>
         <source>Interface &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова інтерфейсу</translation>
     </message>
     <message>
         <source>Category &amp;language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова &amp;категорій</translation>
     </message>
     <message>
         <source>Sorting Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила сортування...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вийти</translation>
     </message>
     <message>
         <source>System compatibility check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка сумісності системи…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити структуру тек...</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копіювати</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;різати</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation type="unfinished">Скасувати останній запуск</translation>
+        <translation>Скасувати останній запуск</translation>
     </message>
     <message>
         <source>Rename and categorization history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія перейменувань і категоризації…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авити</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Видалити</translation>
     </message>
     <message>
         <source>File &amp;Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Провідник</translation>
     </message>
     <message>
         <source>Select &amp;LLM…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати &amp;LLM…</translation>
     </message>
     <message>
         <source>Manage plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування плагінами</translation>
     </message>
     <message>
         <source>Manage category whitelists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування білими списками категорій…</translation>
     </message>
     <message>
         <source>Reset learned behavior…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути вивчену поведінку…</translation>
     </message>
     <message>
         <source>Clear cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити кеш…</translation>
     </message>
     <message>
         <source>Log prompts and responses to stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>Виводити запити й відповіді в stdout</translation>
     </message>
     <message>
         <source>Run large whitelist LLM test…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити тест LLM із великим білим списком…</translation>
     </message>
     <message>
         <source>&amp;About Tessary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про Tessary</translation>
     </message>
     <message>
         <source>&amp;Quick Start Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Короткий посібник</translation>
     </message>
     <message>
         <source>&amp;FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;FAQ</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Про &amp;Qt</translation>
     </message>
     <message>
         <source>About &amp;AGPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Про ліцензію &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>File Explorer</source>
-        <translation type="unfinished">Провідник</translation>
+        <translation>Провідник</translation>
     </message>
     <message>
         <source>Choose the AI models used to sort and rename files. Local models run on your computer; API connections send analysis data to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть моделі ШІ для сортування й перейменування файлів. Локальні моделі працюють на вашому комп’ютері; підключення API надсилають дані для аналізу на вибраний сервер.</translation>
     </message>
     <message>
         <source>Create or edit lists of category names to use when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створюйте й змінюйте списки назв категорій для сортування за теками категорій.</translation>
     </message>
     <message>
         <source>Forget sorting preferences learned from your approved changes. Your files stay in place, and saved analysis results are kept. You will be asked to confirm first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забути вподобання сортування, вивчені з ухвалених вами змін. Файли залишаться на місці, збережені результати аналізу збережуться. Спершу буде запитано підтвердження.</translation>
     </message>
     <message>
         <source>Review or clear results saved from earlier analyses. This does not delete your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляньте або очистьте результати попередніх аналізів. Ваші файли при цьому не видаляються.</translation>
     </message>
     <message>
         <source>Choose the language for the app&apos;s windows and menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову вікон і меню застосунку.</translation>
     </message>
     <message>
         <source>Choose the language for category folder names and suggested filenames. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову назв тек категорій і запропонованих назв файлів. Наявні теки збережуть свої назви.</translation>
     </message>
     <message>
         <source>Cancelling analysis…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування аналізу…</translation>
     </message>
     <message>
         <source>Analyzing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналіз…</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека:</translation>
     </message>
     <message>
         <source>Choose the folder containing the files you want to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теку з файлами, які потрібно відсортувати.</translation>
     </message>
     <message>
         <source>Choose where sorted files and folders should go. Leave this blank to sort within the folder you are analyzing. Renaming alone does not move files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, куди помістити відсортовані файли й теки. Залиште поле порожнім, щоб сортувати всередині аналізованої теки. Саме лише перейменування не переміщує файли.</translation>
     </message>
     <message>
         <source>Use subcategories</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати підкатегорії</translation>
     </message>
     <message>
         <source>Create subfolders within category folders, for example Documents &gt; Invoices. Applies only when creating category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створювати підтеки в теках категорій, наприклад Документи &gt; Рахунки. Діє лише під час створення тек категорій.</translation>
     </message>
     <message>
         <source>Sorting style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль сортування</translation>
     </message>
     <message>
         <source>Choose More refined for detailed categories, or More consistent to group similar items under the same category names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть «Докладніше» для детальних категорій або «Послідовніше», щоб групувати схожі елементи під однаковими назвами категорій.</translation>
     </message>
     <message>
         <source>More refined</source>
-        <translation type="unfinished"></translation>
+        <translation>Докладніше</translation>
     </message>
     <message>
         <source>Use more detailed category names to describe each item, even if similar items end up in different categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати докладніші назви категорій для опису кожного елемента, навіть якщо схожі елементи потраплять до різних категорій.</translation>
     </message>
     <message>
         <source>More consistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Послідовніше</translation>
     </message>
     <message>
         <source>Group similar items under the same category names to keep your folders more consistent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Групувати схожі елементи під однаковими назвами категорій, щоб ваші теки були послідовнішими.</translation>
     </message>
     <message>
         <source>Suggest new folders when needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонувати нові теки за потреби</translation>
     </message>
     <message>
         <source>When sorting into existing folders, suggest a new folder if none fits. New folders are created only when you apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час сортування в наявні теки пропонувати нову теку, якщо жодна не підходить. Нові теки створюються лише після застосування змін.</translation>
     </message>
     <message>
         <source>Choose a starter folder structure and where to create it. You can then sort files into those folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть початкову структуру тек і місце, де її створити. Потім можна сортувати файли за цими теками.</translation>
     </message>
     <message>
         <source>Use a whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати білий список</translation>
     </message>
     <message>
         <source>Use only category and subcategory names from a list you choose. This applies when sorting into category folders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати лише назви категорій і підкатегорій із вибраного списку. Діє під час сортування за теками категорій.</translation>
     </message>
     <message>
         <source>Choose the list of allowed category names to use when the whitelist is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть список дозволених назв категорій, що використовується, коли білий список увімкнено.</translation>
     </message>
     <message>
         <source>Sort files</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати файли</translation>
     </message>
     <message>
         <source>Sort individual files into suitable folders. You can review the suggested moves before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати окремі файли за відповідними теками. Запропоновані переміщення можна переглянути перед застосуванням.</translation>
     </message>
     <message>
         <source>Sort folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати теки</translation>
     </message>
     <message>
         <source>Sort whole folders while keeping their contents together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати теки повністю, не розділяючи їхній вміст.</translation>
     </message>
     <message>
         <source>Scan subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканувати підтеки</translation>
     </message>
     <message>
         <source>Also look inside subfolders when finding files and folders to sort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати файли й теки для сортування також у підтеках.</translation>
     </message>
     <message>
         <source>Process picture files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробляти лише зображення (пропускати інші файли)</translation>
     </message>
     <message>
         <source>Work only with supported picture files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працювати лише з підтримуваними файлами зображень із вибраного.</translation>
     </message>
     <message>
         <source>Add image creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавати дату створення зображення (якщо є) до назви категорії</translation>
     </message>
     <message>
         <source>Include a picture&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включати дату створення зображення в назву його теки категорії, якщо дата відома. Наявні теки збережуть свої назви.</translation>
     </message>
     <message>
         <source>Add photo date and place to filename (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавати дату й місце зйомки до назви файлу (якщо є)</translation>
     </message>
     <message>
         <source>Dates are read locally from photo metadata. Place lookup sends photo GPS coordinates rounded to three decimal places to OpenStreetMap&apos;s Nominatim service, including when using local AI models. Turn this option off to keep photo locations local.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дати зчитуються локально з метаданих фотографій. Пошук місця надсилає GPS-координати фотографій, округлені до трьох знаків після коми, до служби Nominatim проєкту OpenStreetMap, зокрема й під час використання локальних моделей ШІ. Вимкніть цей параметр, щоб розташування фотографій залишалися локальними.</translation>
     </message>
     <message>
         <source>Add audio/video metadata to file name (if available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавати метадані аудіо/відео до назви файлу (якщо є)</translation>
     </message>
     <message>
         <source>Use details such as the year, artist, title, or album to suggest clearer names for music and video files when available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати відомості, як-от рік, виконавець, назва чи альбом, щоб пропонувати зрозуміліші назви для музичних і відеофайлів, якщо відомості доступні.</translation>
     </message>
     <message>
         <source>Offer to rename picture files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонувати перейменування зображень</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported picture files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонувати зрозуміліші назви для підтримуваних файлів зображень. Пропозиції можна переглянути перед застосуванням.</translation>
     </message>
     <message>
         <source>Rename pictures without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати зображення без переміщення</translation>
     </message>
     <message>
         <source>Keep pictures in their current folders and suggest new names only. Picture renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати зображення в поточних теках і пропонувати лише нові назви. Перейменування зображень також має бути ввімкнено.</translation>
     </message>
     <message>
         <source>Show or hide picture analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати параметри аналізу зображень</translation>
     </message>
     <message>
         <source>Analyze document files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналізувати документи за вмістом</translation>
     </message>
     <message>
         <source>Use the text inside supported documents to suggest suitable folders and clearer names. API connections send extracted document text to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати текст підтримуваних документів, щоб пропонувати відповідні теки й зрозуміліші назви. Підключення API надсилають видобутий текст документів на вибраний сервер.</translation>
     </message>
     <message>
         <source>Process document files only (ignore any other files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обробляти лише документи (пропускати інші файли)</translation>
     </message>
     <message>
         <source>Work only with supported document files in your selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працювати лише з підтримуваними файлами документів із вибраного.</translation>
     </message>
     <message>
         <source>Offer to rename document files</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонувати перейменування документів</translation>
     </message>
     <message>
         <source>Suggest clearer names for supported document files. You can review the suggestions before applying them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропонувати зрозуміліші назви для підтримуваних файлів документів. Пропозиції можна переглянути перед застосуванням.</translation>
     </message>
     <message>
         <source>Rename documents without moving</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати документи без переміщення</translation>
     </message>
     <message>
         <source>Keep documents in their current folders and suggest new names only. Document renaming must also be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишати документи в поточних теках і пропонувати лише нові назви. Перейменування документів також має бути ввімкнено.</translation>
     </message>
     <message>
         <source>Add document creation date (if available) to category name</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавати дату створення документа (якщо є) до назви категорії</translation>
     </message>
     <message>
         <source>Include a document&apos;s creation date in its category folder name when the date is available. Existing folders keep their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включати дату створення документа в назву його теки категорії, якщо дата відома. Наявні теки збережуть свої назви.</translation>
     </message>
     <message>
         <source>Show or hide document analysis options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати параметри аналізу документів</translation>
     </message>
     <message>
         <source>Analyze picture files by content</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналізувати зображення за вмістом</translation>
     </message>
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати модель ШІ, щоб зрозуміти, що зображено на картинках. Локальні моделі працюють на вашому комп’ютері; підключення API надсилають вміст зображень на вибраний сервер.</translation>
     </message>
 </context>
 <context>
     <name>VisualModelCatalog</name>
     <message>
         <source>Qwen3.5 4B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B (текстова модель)</translation>
     </message>
     <message>
         <source>Qwen3.5 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qwen3.5 4B mmproj (візуальний кодувальник)</translation>
     </message>
     <message>
         <source>LLaVA 1.6 Mistral 7B (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA 1.6 Mistral 7B (текстова модель)</translation>
     </message>
     <message>
         <source>LLaVA mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>LLaVA mmproj (візуальний кодувальник)</translation>
     </message>
     <message>
         <source>Gemma 3 4B IT (text model)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B IT (текстова модель)</translation>
     </message>
     <message>
         <source>Gemma 3 4B mmproj (vision encoder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemma 3 4B mmproj (візуальний кодувальник)</translation>
     </message>
     <message>
         <source>Custom visual text model</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна візуальна текстова модель</translation>
     </message>
     <message>
         <source>Custom mmproj</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний mmproj</translation>
     </message>
 </context>
 <context>
     <name>WhitelistManagerDialog</name>
     <message>
         <source>Category whitelists</source>
-        <translation type="unfinished"></translation>
+        <translation>Білі списки категорій</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Cannot remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо вилучити</translation>
     </message>
     <message>
         <source>The default list cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий список не можна вилучити.</translation>
     </message>
     <message>
         <source>Remove whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити білий список</translation>
     </message>
     <message>
         <source>Remove the whitelist &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити білий список &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Could not save the whitelists to &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти білі списки в &apos;%1&apos;.</translation>
     </message>
 </context>
 </TS>
