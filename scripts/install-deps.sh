@@ -29,9 +29,9 @@ PACKAGES=(
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
-    # Han and Hangul, and Devanagari: without them Chinese, Korean and Hindi
+    # Han, Hangul and Devanagari: without them Chinese, Korean and Hindi
     # render as boxes in the screenshots and measure wrong in the size checks.
-    fonts-droid-fallback fonts-lohit-deva
+    fonts-droid-fallback fonts-nanum fonts-lohit-deva
     qt6-translations-l10n gettext
 )
 
