@@ -47,6 +47,30 @@ std::string to_utf8(const QString& text)
     return text.toStdString();
 }
 
+// The labels a moved row is cached under: those the model gave, resolved by
+// their canonical names, while the user left them as they were; otherwise
+// the edited labels, resolved in the category language.
+DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel& model, DatabaseManager& database,
+                                                       CategoryLanguage language, int row, const std::string& category,
+                                                       const std::string& effective_subcategory)
+{
+    using Dialog = CategorizationDialog;
+    const QStandardItem* category_item = model.item(row, Dialog::kColumnCategory);
+    const QStandardItem* subcategory_item = model.item(row, Dialog::kColumnSubcategory);
+    const auto role_text = [](const QStandardItem* item, int role) {
+        return item != nullptr ? to_utf8(item->data(role).toString()) : std::string();
+    };
+    const std::string original_category = role_text(category_item, Dialog::kRoleOriginalCategory);
+    std::string original_subcategory = role_text(subcategory_item, Dialog::kRoleOriginalSubcategory);
+    if (original_subcategory.empty()) original_subcategory = original_category;
+    const std::string canonical_category = role_text(category_item, Dialog::kRoleCanonicalCategory);
+    const std::string canonical_subcategory = role_text(subcategory_item, Dialog::kRoleCanonicalSubcategory);
+    const bool unchanged = category == original_category && effective_subcategory == original_subcategory &&
+                           !canonical_category.empty();
+    return unchanged ? database.resolve_category(canonical_category, canonical_subcategory)
+                     : database.resolve_category_for_language(category, effective_subcategory, language);
+}
+
 QString from_utf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -563,22 +587,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
         if (subcategory.empty()) subcategory = derived_subcategory;
         const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
-        const std::string original_category =
-            category_item != nullptr ? to_utf8(category_item->data(kRoleOriginalCategory).toString()) : std::string();
-        std::string original_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
-                                        : std::string();
-        if (original_subcategory.empty()) original_subcategory = original_category;
-        const std::string canonical_category =
-            category_item != nullptr ? to_utf8(category_item->data(kRoleCanonicalCategory).toString()) : std::string();
-        const std::string canonical_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
-                                        : std::string();
-        DatabaseManager::ResolvedCategory resolved =
-            (category == original_category && effective_subcategory == original_subcategory &&
-             !canonical_category.empty())
-                ? database->resolve_category(canonical_category, canonical_subcategory)
-                : database->resolve_category_for_language(category, effective_subcategory, category_language);
+        DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
         std::string suggestion = destination_name;
         bool rename_applied = true;
         if (same_name) {
@@ -667,24 +676,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         if (database == nullptr) return;
         const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
         if (same_name && !include_subdirectories && !from_elsewhere) return;
-        const QStandardItem* category_item = model->item(row, kColumnCategory);
-        const QStandardItem* subcategory_item = model->item(row, kColumnSubcategory);
-        const std::string original_category =
-            category_item != nullptr ? to_utf8(category_item->data(kRoleOriginalCategory).toString()) : std::string();
-        std::string original_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
-                                        : std::string();
-        if (original_subcategory.empty()) original_subcategory = original_category;
-        const std::string canonical_category =
-            category_item != nullptr ? to_utf8(category_item->data(kRoleCanonicalCategory).toString()) : std::string();
-        const std::string canonical_subcategory =
-            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
-                                        : std::string();
-        const DatabaseManager::ResolvedCategory resolved =
-            (category == original_category && effective_subcategory == original_subcategory &&
-             !canonical_category.empty())
-                ? database->resolve_category(canonical_category, canonical_subcategory)
-                : database->resolve_category_for_language(category, effective_subcategory, category_language);
+        const DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
         const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
         std::string suggestion = destination_name;
         bool rename_applied = true;
@@ -832,3 +824,4 @@ void CategorizationDialog::show_close_button()
     if (continue_later_button != nullptr) continue_later_button->setVisible(false);
     if (close_button != nullptr) close_button->setVisible(true);
 }
+

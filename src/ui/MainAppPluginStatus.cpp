@@ -45,15 +45,6 @@ QString plugin_display_name()
     return QCoreApplication::translate("FolderStructureUiText", "Ordwick");
 }
 
-QString normalized_existing_directory_path(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return {};
-    const QDir dir(trimmed);
-    if (!dir.exists()) return {};
-    return QDir::cleanPath(dir.absolutePath());
-}
-
 FolderTreeCatalog::Catalog scan_destination(const QString& root)
 {
     return FolderTreeCatalog::Catalog::scan(Utils::utf8_to_path(root.toStdString()), kScanDepth, kScanEntries);
@@ -90,7 +81,7 @@ void MainApp::update_folder_structure_plugin_status(const QString&)
     }
     const std::vector<FolderStructurePluginProfile> profiles = folder_structure_plugins->installed_profiles();
     if (profiles.empty()) return;
-    const QString root = normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
+    const QString root = MainApp::normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
     if (root.isEmpty()) return;
     try {
         const auto catalog = scan_destination(root);
@@ -124,7 +115,7 @@ bool MainApp::johnny_decimal_plugin_active() const
 void MainApp::maybe_suggest_johnny_decimal_plugin_for_current_folder_tree()
 {
     if (settings.get_sorting_mode() != SortingMode::ExistingFolderTree) return;
-    const QString root = normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
+    const QString root = MainApp::normalized_existing_directory_path(QString::fromStdString(get_destination_folder_path()));
     if (root.isEmpty()) return;
     const std::string key = root.toStdString();
     if (key == last_johnny_decimal_check_root) return;
@@ -141,7 +132,7 @@ bool MainApp::should_offer_johnny_decimal_plugin_for_root(const QString& root) c
 {
     if (settings.get_sorting_mode() != SortingMode::ExistingFolderTree) return false;
     if (settings.get_hide_johnny_decimal_plugin_suggestion() || johnny_decimal_plugin_active()) return false;
-    const QString normal = normalized_existing_directory_path(root);
+    const QString normal = MainApp::normalized_existing_directory_path(root);
     if (normal.isEmpty()) return false;
     const auto catalog = scan_destination(normal);
     return FolderStructurePattern::infer_profile(catalog, {}, true).johnny_decimal_like;
