@@ -4,6 +4,7 @@
 // failures, cancelling, the language list, and the Johnny.Decimal tabs.
 #include "MainAppTestSupport.hpp"
 
+#include "AnalysisLockHolder.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
@@ -89,35 +90,6 @@ public:
 
 private:
     std::shared_ptr<Gate> gate_;
-};
-
-// Takes the shared analysis lock in another process, as a headless job does.
-class LockHolder {
-public:
-    explicit LockHolder(const fs::path& runtime_dir)
-    {
-        process_.setProgram(QStringLiteral(TESSARY_TEST_LOCK_HOLDER));
-        process_.setArguments({QStringLiteral("hold"), QString::fromStdString(Utils::path_to_utf8(runtime_dir))});
-        process_.start();
-    }
-    ~LockHolder()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    std::string read_line()
-    {
-        while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(20000)) return {};
-        }
-        return process_.readLine().trimmed().toStdString();
-    }
-    void release() { process_.write("\n"); }
-
-private:
-    QProcess process_;
 };
 
 QStringList texts_of(const QListWidget* list)
@@ -379,7 +351,7 @@ TEST_F(FolderStructureDialogTest, TranslationFailuresShowInTheStatusWithRetry)
 
 TEST_F(FolderStructureDialogTest, TheLockOfAnotherProcessStopsTranslationUntilItIsReleased)
 {
-    LockHolder holder(lock_dir);
+    AnalysisLockHolder holder(lock_dir);
     const std::string locked = holder.read_line();
     ASSERT_EQ(locked.rfind("LOCKED ", 0), 0u) << locked;
     gate->release();

@@ -1,5 +1,6 @@
 #include "MainAppTestSupport.hpp"
 
+#include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ModalDialogDriver.hpp"
@@ -38,34 +39,6 @@ void write(const fs::path& path, const std::string& bytes)
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Holds the shared analysis lock in another process, as a headless job does.
-class OtherLockHolder {
-public:
-    explicit OtherLockHolder(const fs::path& runtime_dir)
-    {
-        process_.setProgram(QStringLiteral(TESSARY_TEST_LOCK_HOLDER));
-        process_.setArguments({QStringLiteral("hold"), QString::fromStdString(Utils::path_to_utf8(runtime_dir))});
-        process_.start();
-    }
-    ~OtherLockHolder()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    bool locked()
-    {
-        while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(20000)) return false;
-        }
-        return process_.readLine().startsWith("LOCKED ");
-    }
-
-private:
-    QProcess process_;
-};
 
 class MainAppMaintenanceTest : public MainAppTest {
 protected:
@@ -147,7 +120,7 @@ TEST_F(MainAppMaintenanceTest, UndoLastRunAsksFirstRestoresAndKeepsWhatWasLeft)
     }
     {
         fs::remove(in / "b.pdf");
-        OtherLockHolder holder(data_dir / "runtime");
+        AnalysisLockHolder holder(data_dir / "runtime");
         ASSERT_TRUE(holder.locked());
         MessageBoxAnswerer answerer({"OK", "OK"});
         w.undo_last_run();

@@ -1,5 +1,6 @@
 #include "MainAppTestSupport.hpp"
 
+#include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
@@ -280,42 +281,13 @@ TEST_F(MainAppTest, PollingTwiceKeepsOneTimer)
     EXPECT_FALSE(w.runtime_lock_poll_timer->isActive());
 }
 
-// The lock helper: takes the shared analysis lock as a headless job would.
-class LockHolder {
-public:
-    explicit LockHolder(const fs::path& runtime_dir)
-    {
-        process_.setProgram(QStringLiteral(TESSARY_TEST_LOCK_HOLDER));
-        process_.setArguments({QStringLiteral("hold"), QString::fromStdString(Utils::path_to_utf8(runtime_dir))});
-        process_.start();
-    }
-    ~LockHolder()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    std::string read_line()
-    {
-        while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(20000)) return {};
-        }
-        return process_.readLine().trimmed().toStdString();
-    }
-    void release() { process_.write("\n"); }
-
-private:
-    QProcess process_;
-};
-
 TEST_F(MainAppTest, AnotherHolderOfTheAnalysisLockDisablesAnalyzeUntilItLetsGo)
 {
     CapturedLog ui_log("ui_logger");
     MainApp& w = open();
     ASSERT_TRUE(wait_for_depth_check());
     ASSERT_TRUE(w.analyze_button->isEnabled());
-    LockHolder holder(data_dir / "runtime");
+    AnalysisLockHolder holder(data_dir / "runtime");
     const std::string locked = holder.read_line();
     ASSERT_EQ(locked.rfind("LOCKED ", 0), 0u) << locked;
     const std::string pid = locked.substr(7);
@@ -352,7 +324,7 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     ASSERT_TRUE(wait_for_depth_check());
     ASSERT_TRUE(w.analyze_button->isEnabled());
 
-    LockHolder holder(data_dir / "runtime");
+    AnalysisLockHolder holder(data_dir / "runtime");
     ASSERT_EQ(holder.read_line().rfind("LOCKED ", 0), 0u);
     MessageBoxAnswerer answerer;
     w.on_analyze_clicked();
