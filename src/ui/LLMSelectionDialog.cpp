@@ -54,6 +54,44 @@ const char* const kLabelStyle = "color: #1f6feb;";
 
 QString tr_text(const char* text) { return QCoreApplication::translate("LLMSelectionDialog", text); }
 
+// The row under a list of own entries (custom models, custom endpoints): a
+// combo box and Add, Edit and Delete, named "custom<kind>Controls",
+// "custom<kind>Combo", "addCustom<kind>Button" and so on.
+struct CustomEntryRow {
+    QWidget* controls;
+    QComboBox* combo;
+    QPushButton* add;
+    QPushButton* edit;
+    QPushButton* remove;
+};
+
+CustomEntryRow build_custom_entry_row(QWidget* page, const QString& kind, const QString& placeholder)
+{
+    CustomEntryRow built{};
+    built.controls = new QWidget(page);
+    built.controls->setObjectName(QStringLiteral("custom%1Controls").arg(kind));
+    auto* row = new QHBoxLayout(built.controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    built.combo = new QComboBox(built.controls);
+    built.combo->setObjectName(QStringLiteral("custom%1Combo").arg(kind));
+    built.combo->setPlaceholderText(placeholder);
+    built.combo->setMinimumContentsLength(10);
+    built.combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    built.combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(built.combo, 1);
+    built.add = new QPushButton(tr_text("Add…"), built.controls);
+    built.edit = new QPushButton(tr_text("Edit…"), built.controls);
+    built.remove = new QPushButton(tr_text("Delete"), built.controls);
+    built.add->setObjectName(QStringLiteral("addCustom%1Button").arg(kind));
+    built.edit->setObjectName(QStringLiteral("editCustom%1Button").arg(kind));
+    built.remove->setObjectName(QStringLiteral("deleteCustom%1Button").arg(kind));
+    for (QPushButton* button : {built.add, built.edit, built.remove}) {
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addWidget(button);
+    }
+    return built;
+}
+
 bool is_remote(LLMChoice choice)
 {
     return choice == LLMChoice::Remote_OpenAI || choice == LLMChoice::Remote_Gemini ||
@@ -319,27 +357,13 @@ QWidget* LLMSelectionDialog::build_local_tab()
     connect(manage_button, &QPushButton::clicked, this, [this] { manage_local_backends(); });
     layout->addWidget(manage_button, 0, Qt::AlignLeft);
 
-    custom_local_controls = new QWidget(page);
-    custom_local_controls->setObjectName(QStringLiteral("customLocalControls"));
-    auto* row = new QHBoxLayout(custom_local_controls);
-    row->setContentsMargins(0, 0, 0, 0);
-    custom_llm_combo = new QComboBox(custom_local_controls);
-    custom_llm_combo->setObjectName(QStringLiteral("customLocalCombo"));
-    custom_llm_combo->setPlaceholderText(tr_text("Choose or add a custom model."));
-    custom_llm_combo->setMinimumContentsLength(10);
-    custom_llm_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    custom_llm_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row->addWidget(custom_llm_combo, 1);
-    add_custom_llm_button = new QPushButton(tr_text("Add…"), custom_local_controls);
-    edit_custom_llm_button = new QPushButton(tr_text("Edit…"), custom_local_controls);
-    delete_custom_llm_button = new QPushButton(tr_text("Delete"), custom_local_controls);
-    add_custom_llm_button->setObjectName(QStringLiteral("addCustomLocalButton"));
-    edit_custom_llm_button->setObjectName(QStringLiteral("editCustomLocalButton"));
-    delete_custom_llm_button->setObjectName(QStringLiteral("deleteCustomLocalButton"));
-    for (QPushButton* button : {add_custom_llm_button, edit_custom_llm_button, delete_custom_llm_button}) {
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        row->addWidget(button);
-    }
+    const CustomEntryRow local_row =
+        build_custom_entry_row(page, QStringLiteral("Local"), tr_text("Choose or add a custom model."));
+    custom_local_controls = local_row.controls;
+    custom_llm_combo = local_row.combo;
+    add_custom_llm_button = local_row.add;
+    edit_custom_llm_button = local_row.edit;
+    delete_custom_llm_button = local_row.remove;
     layout->addWidget(custom_local_controls);
     layout->addStretch(1);
     return page;
@@ -438,27 +462,13 @@ QWidget* LLMSelectionDialog::build_api_tab()
     openai->setParent(page);
     layout->addWidget(openai);
 
-    custom_api_controls = new QWidget(page);
-    custom_api_controls->setObjectName(QStringLiteral("customApiControls"));
-    auto* row = new QHBoxLayout(custom_api_controls);
-    row->setContentsMargins(0, 0, 0, 0);
-    custom_api_combo = new QComboBox(custom_api_controls);
-    custom_api_combo->setObjectName(QStringLiteral("customApiCombo"));
-    custom_api_combo->setPlaceholderText(tr_text("Choose or add a custom API endpoint."));
-    custom_api_combo->setMinimumContentsLength(10);
-    custom_api_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    custom_api_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row->addWidget(custom_api_combo, 1);
-    add_custom_api_button = new QPushButton(tr_text("Add…"), custom_api_controls);
-    edit_custom_api_button = new QPushButton(tr_text("Edit…"), custom_api_controls);
-    delete_custom_api_button = new QPushButton(tr_text("Delete"), custom_api_controls);
-    add_custom_api_button->setObjectName(QStringLiteral("addCustomApiButton"));
-    edit_custom_api_button->setObjectName(QStringLiteral("editCustomApiButton"));
-    delete_custom_api_button->setObjectName(QStringLiteral("deleteCustomApiButton"));
-    for (QPushButton* button : {add_custom_api_button, edit_custom_api_button, delete_custom_api_button}) {
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        row->addWidget(button);
-    }
+    const CustomEntryRow api_row =
+        build_custom_entry_row(page, QStringLiteral("Api"), tr_text("Choose or add a custom API endpoint."));
+    custom_api_controls = api_row.controls;
+    custom_api_combo = api_row.combo;
+    add_custom_api_button = api_row.add;
+    edit_custom_api_button = api_row.edit;
+    delete_custom_api_button = api_row.remove;
     layout->addWidget(custom_api_controls);
     layout->addStretch(1);
     return page;
