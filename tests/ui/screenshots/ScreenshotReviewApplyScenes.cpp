@@ -89,9 +89,9 @@ struct Tree {
 
 // Loads the tree's rows, unchecks the last one, presses the primary button
 // (with the dry-run box as given) and grabs the dialog afterwards.
-QImage review_after_batch(bool dry_run)
+QImage review_after_batch(bool dry_run, Theme theme = Theme::Light)
 {
-    apply_theme(Theme::Light);
+    apply_theme(theme);
     Tree tree;
     CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
     QImage image;
@@ -197,6 +197,7 @@ std::vector<Scene> review_apply_scenes()
 {
     return {
         {QStringLiteral("review-dialog-applied"), [] { return review_after_batch(false); }},
+        {QStringLiteral("review-dialog-applied-dark"), [] { return review_after_batch(false, Theme::Dark); }},
         {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
         {QStringLiteral("undo-last-run"), [] { return undo_last_run(); }},
         {QStringLiteral("backend-offer"), [] { return backend_offer(); }},

@@ -25,9 +25,9 @@ void settle()
     test::wait_for([] { return false; }, std::chrono::milliseconds(150));
 }
 
-QImage bulk_edit()
+QImage bulk_edit(Theme theme = Theme::Light)
 {
-    apply_theme(Theme::Light);
+    apply_theme(theme);
     BulkEditDialog dialog(true);
     dialog.subcategory_edit->setText(QStringLiteral("Receipts"));
     dialog.show();
@@ -36,9 +36,9 @@ QImage bulk_edit()
     return dialog.grab().toImage();
 }
 
-QImage review_history()
+QImage review_history(Theme theme = Theme::Light)
 {
-    apply_theme(Theme::Light);
+    apply_theme(theme);
     QTemporaryDir folder;
     if (!folder.isValid()) throw std::runtime_error("no temporary folder");
     ReviewHistoryStore store(folder.path().toStdString());
@@ -99,7 +99,9 @@ std::vector<Scene> review_history_scenes()
 {
     return {
         {QStringLiteral("bulk-edit"), [] { return bulk_edit(); }},
+        {QStringLiteral("bulk-edit-dark"), [] { return bulk_edit(Theme::Dark); }},
         {QStringLiteral("review-history"), [] { return review_history(); }},
+        {QStringLiteral("review-history-dark"), [] { return review_history(Theme::Dark); }},
     };
 }
 

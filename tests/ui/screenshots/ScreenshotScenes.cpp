@@ -857,9 +857,9 @@ fs::path scene_folder(const std::string& relative)
     return path;
 }
 
-QImage main_window_too_deep()
+QImage main_window_too_deep(Theme theme = Theme::Light)
 {
-    WindowFixture fixture(Theme::Light);
+    WindowFixture fixture(theme);
     MainApp& window = *fixture.window;
     const fs::path archive = scene_folder("Archive");
     fs::create_directories(archive / "Projects/2024/Clients/Acme/Contracts/Drafts/Old/Scans/Originals");
@@ -1232,6 +1232,7 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
         {QStringLiteral("main-window-mode1-too-deep"), [] { return main_window_too_deep(); }},
+        {QStringLiteral("main-window-mode1-too-deep-dark"), [] { return main_window_too_deep(Theme::Dark); }},
         {QStringLiteral("install-compatibility-support"), [] { return install_compatibility_support(); }},
         {QStringLiteral("main-window-file-explorer"), [] { return main_window_file_explorer(); }},
         {QStringLiteral("plugins_folder_structure_installed"),
