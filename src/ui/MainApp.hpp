@@ -25,6 +25,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/FolderTreeView.hpp"
 #include "ui/MainAppProgressController.hpp"
 #include "ui/MainAppServices.hpp"
 #include "ui/StorageSupportResolution.hpp"
@@ -358,7 +359,7 @@ public:
     QPointer<QTreeView> categorized_results_view;
     QPointer<QStandardItemModel> results_model;
     QPointer<QStackedWidget> results_stack;
-    QPointer<QTreeView> folder_contents_view;
+    QPointer<FolderTreeView> folder_contents_view;
     QPointer<QFileSystemModel> folder_contents_model;
     QPointer<QFrame> file_listing_panel;
     // 9.
@@ -366,7 +367,7 @@ public:
     int folder_contents_page = -1;
     // 10.
     QPointer<QDockWidget> file_explorer_dock;
-    QPointer<QTreeView> file_explorer_view;
+    QPointer<FolderTreeView> file_explorer_view;
     QPointer<QFileSystemModel> file_explorer_model;
 
     // 11. Menus and actions.

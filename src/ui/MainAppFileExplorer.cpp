@@ -48,7 +48,7 @@ void MainApp::setup_file_system_model()
 void MainApp::setup_file_explorer_view()
 {
     if (!file_explorer_dock || !file_explorer_model) return;
-    auto* view = new QTreeView(file_explorer_dock);
+    auto* view = new FolderTreeView(file_explorer_dock);
     view->setObjectName(QStringLiteral("tsryFileExplorerView"));
     view->setModel(file_explorer_model);
     view->setRootIndex(file_explorer_model->index(file_explorer_model->rootPath()));
@@ -65,17 +65,17 @@ void MainApp::setup_file_explorer_view()
 void MainApp::connect_file_explorer_signals()
 {
     if (!file_explorer_view || file_explorer_view->selectionModel() == nullptr) return;
-    connect(file_explorer_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                if (syncing_file_explorer || !file_explorer_model || !current.isValid()) return;
-                if (!file_explorer_model->isDir(current)) return;
-                const QString path = file_explorer_model->filePath(current);
-                if (folder_path_edit && folder_path_edit->text() == path) {
-                    update_folder_contents(path);
-                } else {
-                    on_directory_selected(path, true);
-                }
-            });
+    // As in the folder-contents view, only the user's own choice counts.
+    file_explorer_view->set_choice_handler([this](const QModelIndex& current) {
+        if (syncing_file_explorer || !file_explorer_model || !current.isValid()) return;
+        if (!file_explorer_model->isDir(current)) return;
+        const QString path = file_explorer_model->filePath(current);
+        if (folder_path_edit && folder_path_edit->text() == path) {
+            update_folder_contents(path);
+        } else {
+            on_directory_selected(path, true);
+        }
+    });
     if (file_explorer_dock) {
         connect(file_explorer_dock, &QDockWidget::visibilityChanged, this, [this](bool) { update_results_view_mode(); });
     }

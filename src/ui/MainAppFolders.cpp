@@ -91,12 +91,14 @@ void MainApp::connect_folder_contents_signals()
 {
     if (!folder_contents_view || !folder_contents_model || folder_contents_view->selectionModel() == nullptr) return;
     folder_contents_view->setExpandsOnDoubleClick(true);
-    connect(folder_contents_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                if (syncing_folder_contents || !folder_contents_model || !current.isValid()) return;
-                if (!folder_contents_model->isDir(current)) return;
-                on_directory_selected(folder_contents_model->filePath(current), true);
-            });
+    // Only the user's own choice in the view changes the folder; a current
+    // row moved by focus, by removed rows or by input meant for a box that
+    // has just closed does not (see FolderTreeView).
+    folder_contents_view->set_choice_handler([this](const QModelIndex& current) {
+        if (syncing_folder_contents || !folder_contents_model || !current.isValid()) return;
+        if (!folder_contents_model->isDir(current)) return;
+        on_directory_selected(folder_contents_model->filePath(current), true);
+    });
     connect(folder_contents_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
         if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
             folder_contents_view->resizeColumnToContents(0);

@@ -6,6 +6,7 @@
 #include "ui/ContentSizedPushButton.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/DisclosureToggleButton.hpp"
+#include "ui/FolderTreeView.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/SortingRulesDialog.hpp"
 
@@ -274,7 +275,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     contents_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     contents_model->setRootPath(QDir::homePath());
     window.folder_contents_model = contents_model;
-    auto* contents_view = new QTreeView(stack);
+    auto* contents_view = new FolderTreeView(stack);
     contents_view->setObjectName(QStringLiteral("tsryFolderContentsView"));
     contents_view->setModel(contents_model);
     contents_view->setRootIndex(contents_model->index(QDir::homePath()));

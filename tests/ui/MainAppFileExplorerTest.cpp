@@ -1,3 +1,4 @@
+#include "FolderViewClick.hpp"
 #include "MainAppTestSupport.hpp"
 
 #include "WaitFor.hpp"
@@ -49,7 +50,7 @@ protected:
     }
     void make_current(MainApp& w, const QString& path)
     {
-        w.file_explorer_view->setCurrentIndex(w.file_explorer_model->index(path));
+        click_folder_row(*w.file_explorer_view, w.file_explorer_model->index(path));
     }
     QString status() const { return window->statusBar()->currentMessage(); }
 

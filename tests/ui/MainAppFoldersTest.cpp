@@ -1,3 +1,4 @@
+#include "FolderViewClick.hpp"
 #include "MainAppTestSupport.hpp"
 
 #include "MessageBoxAnswerer.hpp"
@@ -5,6 +6,7 @@
 #include "WaitFor.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -140,13 +142,48 @@ TEST_F(MainAppFoldersTest, AChosenFolderReRootsTheContentsViewWithoutChoosingAga
     EXPECT_FALSE(w.syncing_folder_contents);
     // A directory made current in the contents view is chosen from a folder view.
     const QString inner_path = QString::fromStdString(Utils::path_to_utf8(inner));
-    w.folder_contents_view->setCurrentIndex(w.folder_contents_model->index(inner_path));
+    click_folder_row(*w.folder_contents_view, w.folder_contents_model->index(inner_path));
     EXPECT_EQ(settings->get_sort_folder(), inner_path.toStdString());
     EXPECT_EQ(w.folder_contents_model->rootPath(), inner_path);
     // An empty or missing folder leaves the view as it was.
     w.update_folder_contents(QString());
     w.update_folder_contents(QString::fromStdString(Utils::path_to_utf8(env().root() / "missing")));
     EXPECT_EQ(w.folder_contents_model->rootPath(), inner_path);
+}
+
+TEST_F(MainAppFoldersTest, OnlyAChoiceInAFolderViewChangesTheFolder)
+{
+    // Focus coming back to the views (after a box closes) and rows removed
+    // from under the current one move their current rows; neither is the
+    // user's choice.
+    const fs::path base = Utils::utf8_to_path(folder.toStdString());
+    for (const char* name : {"Archiv", "Finance", "Projekte alt"}) fs::create_directories(base / name);
+    MainApp& w = open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.on_directory_selected(folder, false);
+    ASSERT_TRUE(wait_for([&] { return w.folder_contents_model->rowCount(w.folder_contents_view->rootIndex()) == 3; }));
+    w.statusBar()->clearMessage();
+
+    QFocusEvent focus_in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w.folder_contents_view.data(), &focus_in);
+    EXPECT_TRUE(w.folder_contents_view->currentIndex().isValid());
+    const QString finance = QString::fromStdString(Utils::path_to_utf8(base / "Finance"));
+    w.folder_contents_view->setCurrentIndex(w.folder_contents_model->index(finance));
+    fs::remove(base / "Finance");
+    ASSERT_TRUE(wait_for([&] { return w.folder_contents_model->rowCount(w.folder_contents_view->rootIndex()) == 2; }));
+    QApplication::sendEvent(w.file_explorer_view.data(), &focus_in);
+    QTest::qWait(50);
+    EXPECT_EQ(w.folder_path_edit->text(), folder);
+    EXPECT_EQ(settings->get_sort_folder(), folder.toStdString());
+    EXPECT_TRUE(status().isEmpty()) << status().toStdString();
+
+    // A click on a row is; the status line says so.
+    const QString archiv = QString::fromStdString(Utils::path_to_utf8(base / "Archiv"));
+    click_folder_row(*w.folder_contents_view, w.folder_contents_model->index(archiv));
+    EXPECT_EQ(w.folder_path_edit->text(), archiv);
+    EXPECT_EQ(settings->get_sort_folder(), archiv.toStdString());
+    EXPECT_EQ(status(), "Folder selected: " + archiv);
 }
 
 TEST_F(MainAppFoldersTest, TheExplorerExtensionEntriesAreHiddenAndTheirOpenersWarn)

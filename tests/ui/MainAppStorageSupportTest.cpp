@@ -1,3 +1,4 @@
+#include "FolderViewClick.hpp"
 #include "MainAppTestSupport.hpp"
 
 #include "CapturedLog.hpp"
@@ -84,12 +85,10 @@ protected:
         return QString::fromStdString(Utils::path_to_utf8(path));
     }
 
-    // Makes the folder current in the folder-contents view, as a click does.
+    // Chooses the folder in the folder-contents view with a click on its row.
     void choose_in_contents_view(const QString& folder)
     {
-        QTreeView* view = window->folder_contents_view;
-        view->setCurrentIndex(QModelIndex());
-        view->setCurrentIndex(window->folder_contents_model->index(folder));
+        click_folder_row(*window->folder_contents_view, window->folder_contents_model->index(folder));
     }
 
     std::string provider_id() const { return window->storage_provider ? window->storage_provider->id() : ""; }
@@ -289,7 +288,7 @@ TEST_F(MainAppStorageSupportTest, AFolderChosenDuringARunGetsItsProviderAfterThe
     w.on_analyze_clicked();
     ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
     MessageBoxAnswerer answerer({kOfferButton, "OK", "OK"});
-    w.file_explorer_view->setCurrentIndex(w.file_explorer_model->index(dropbox));
+    click_folder_row(*w.file_explorer_view, w.file_explorer_model->index(dropbox));
     EXPECT_EQ(w.folder_path_edit->text(), dropbox);
     EXPECT_EQ(w.folder_contents_model->rootPath(), dropbox);
     QTest::qWait(50);

@@ -878,7 +878,7 @@ QImage install_compatibility_support()
     WindowFixture fixture(Theme::Light);
     MainApp& window = *fixture.window;
     const QString dropbox = QString::fromStdString(Utils::path_to_utf8(scene_folder("Dropbox/Papers")));
-    return grab_dialog([&] { window.folder_contents_view->setCurrentIndex(window.folder_contents_model->index(dropbox)); });
+    return grab_dialog([&] { window.on_directory_selected(dropbox, true); });
 }
 
 QImage main_window_file_explorer()
