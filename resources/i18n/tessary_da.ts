@@ -2154,6 +2154,34 @@ Gemma 1.1 7B og LLM&apos;er, der bruges via et API, er også egnede muligheder.
 
 Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>fortrydelse</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>oversættelse af mappestruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>job uden vindue</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>optaget af: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>optaget af: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,34 @@ Plandatei: %1</translation>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>Kompatibilitätstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>Übersetzung der Ordnerstruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>Auftrag ohne Fenster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>belegt von: %1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>belegt von: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,34 @@ Gemma 1.1 7B y los LLM a los que se accede mediante una API también son opcione
 
 Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>análisis</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>prueba de compatibilidad</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traducción de la estructura de carpetas</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>trabajo sin ventana</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>en uso por: %1, proceso %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>en uso por: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

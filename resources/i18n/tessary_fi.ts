@@ -2154,6 +2154,34 @@ Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoj
 
 Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>kumoaminen</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyysi</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>yhteensopivuustesti</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>kansiorakenteen käännös</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>työ ilman ikkunaa</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>varattu: %1, prosessi %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>varattu: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,34 @@ Gemma 1.1 7B et les LLM utilisés via une API sont également adaptés.
 
 Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner le LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>annulation</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test de compatibilité</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traduction de la structure de dossiers</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>tâche sans fenêtre</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>occupé par : %1, processus %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>occupé par : %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

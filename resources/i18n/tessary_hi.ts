@@ -2154,6 +2154,34 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
 
 आप अपने वर्तमान मॉडल के साथ जारी रख सकते हैं या LLM चुनें में इसे बदल सकते हैं।</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>पूर्ववत करना</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>विश्लेषण</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>संगतता जाँच</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>फ़ोल्डर संरचना का अनुवाद</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>बिना विंडो वाला कार्य</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>इसके पास: %1, प्रक्रिया %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>इसके पास: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

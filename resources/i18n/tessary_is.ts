@@ -2154,6 +2154,34 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
 
 Þú getur haldið áfram með núverandi líkan eða skipt um það undir „Velja LLM“.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>afturköllun</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>greining</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>samhæfnipróf</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>þýðing möppuskipanar</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>verk án glugga</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>í notkun hjá: %1, ferli %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>í notkun hjá: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

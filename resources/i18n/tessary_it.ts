@@ -2154,6 +2154,34 @@ Anche Gemma 1.1 7B e gli LLM usati tramite un&apos;API sono opzioni adatte.
 
 Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>annullamento</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analisi</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test di compatibilità</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traduzione della struttura di cartelle</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>attività senza finestra</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>occupato da: %1, processo %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>occupato da: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

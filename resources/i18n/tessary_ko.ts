@@ -2154,6 +2154,34 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
 
 현재 모델을 계속 사용하거나 LLM 선택에서 바꿀 수 있습니다.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>분석</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>호환성 검사</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>폴더 구조 번역</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>창 없는 작업</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>사용 중: %1, 프로세스 %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>사용 중: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

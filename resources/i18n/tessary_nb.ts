@@ -2154,6 +2154,34 @@ Gemma 1.1 7B og LLM-er som brukes via et API, er også egnede alternativer.
 
 Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM».</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>angring</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>oversettelse av mappestruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>jobb uten vindu</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>opptatt av: %1, prosess %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>opptatt av: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

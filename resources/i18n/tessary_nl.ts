@@ -2154,6 +2154,34 @@ Gemma 1.1 7B en LLM&apos;s die via een API worden gebruikt, zijn ook geschikte o
 
 U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>ongedaan maken</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>compatibiliteitstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>vertaling van de mapstructuur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>taak zonder venster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>in gebruik door: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>in gebruik door: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

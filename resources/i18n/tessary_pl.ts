@@ -2154,6 +2154,34 @@ Odpowiednie są też Gemma 1.1 7B oraz modele LLM dostępne przez API.
 
 Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>cofanie</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analiza</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test zgodności</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>tłumaczenie struktury folderów</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>zadanie bez okna</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>zajęte przez: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>zajęte przez: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

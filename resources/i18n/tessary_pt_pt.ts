@@ -2154,6 +2154,34 @@ O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequ
 
 Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>anulação</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>análise</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>teste de compatibilidade</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>tradução da estrutura de pastas</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>tarefa sem janela</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>em uso por: %1, processo %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>em uso por: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,34 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
 
 Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>отмена</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>анализ</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>проверка совместимости</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>перевод структуры папок</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>задание без окна</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>занято: %1, процесс %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>занято: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

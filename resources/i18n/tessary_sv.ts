@@ -2154,6 +2154,34 @@ Gemma 1.1 7B och LLM:er som används via ett API är också lämpliga alternativ
 
 Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>ångring</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analys</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>översättning av mappstruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>jobb utan fönster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>upptaget av: %1, process %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>upptaget av: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

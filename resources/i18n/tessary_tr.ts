@@ -2154,6 +2154,34 @@ Gemma 1.1 7B ve API üzerinden erişilen LLM&apos;ler de uygun seçeneklerdir.
 
 Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilirsiniz.</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>geri alma</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analiz</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>uyumluluk testi</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>klasör yapısı çevirisi</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>penceresiz iş</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>kullanan: %1, işlem %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>kullanan: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

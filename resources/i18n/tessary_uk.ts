@@ -2154,6 +2154,34 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
 
 Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>скасування</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>аналіз</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>перевірка сумісності</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>переклад структури тек</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>завдання без вікна</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>зайнято: %1, процес %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>зайнято: %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,34 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
 
 您可以继续使用当前模型，或在“选择 LLM”中更换。</translation>
     </message>
+    <message>
+        <source>an undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>兼容性检查</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>文件夹结构翻译</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>无窗口任务</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>占用者：%1，进程 %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>占用者：%1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

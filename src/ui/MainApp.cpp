@@ -321,6 +321,8 @@ void MainApp::retranslate_ui()
 {
     if (!ui_translator) return;
     ui_translator->retranslate_all({analysis_in_progress, stop_analysis.load(), status_ready});
+    // Blocked by another holder: its name in the new language too.
+    if (!analysis_in_progress && analysis_lock_held_elsewhere) show_analyzing_status();
     if (manage_local_backends_action != nullptr) {
         manage_local_backends_action->setText(
             QCoreApplication::translate("BackendManagementDialog", "Manage local backends..."));
@@ -376,14 +378,11 @@ void MainApp::connect_signals()
     }
     if (destination_browse_button) {
         connect(destination_browse_button, &QPushButton::clicked, this, [this] {
-            QString start;
-            if (destination_path_edit && !destination_path_edit->text().trimmed().isEmpty()) {
-                start = destination_path_edit->text();
-            } else if (folder_path_edit) {
-                start = folder_path_edit->text();
-            } else {
-                start = QDir::homePath();
-            }
+            // The destination, else the folder, else home: a blank entry
+            // would open the chooser in the working directory.
+            QString start = destination_path_edit ? destination_path_edit->text().trimmed() : QString();
+            if (start.isEmpty() && folder_path_edit) start = folder_path_edit->text().trimmed();
+            if (start.isEmpty()) start = QDir::homePath();
             const QString chosen = QFileDialog::getExistingDirectory(
                 this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Select Destination Directory")), start, QFileDialog::ShowDirsOnly);
             if (!chosen.isEmpty()) on_destination_directory_selected(chosen);
@@ -511,9 +510,43 @@ void MainApp::request_stop_analysis()
     status_ready = false;
 }
 
+namespace {
+
+// What holds the shared analysis lock, as the status line names it: the
+// holders this program writes by their kind, any other by its own words.
+QString lock_holder_text(const AnalysisRuntimeLock::Metadata& holder)
+{
+    const std::string& description = holder.description;
+    QString what;
+    if (description == "GUI undo") {
+        what = tr_main(QT_TRANSLATE_NOOP("MainApp", "an undo"));
+    } else if (description == "GUI analysis") {
+        what = tr_main(QT_TRANSLATE_NOOP("MainApp", "an analysis"));
+    } else if (description == "System compatibility check") {
+        what = tr_main(QT_TRANSLATE_NOOP("MainApp", "the compatibility check"));
+    } else if (description == "Folder structure translation") {
+        what = tr_main(QT_TRANSLATE_NOOP("MainApp", "a folder structure translation"));
+    } else if (holder.owner == AnalysisRuntimeLock::Owner::Headless) {
+        what = tr_main(QT_TRANSLATE_NOOP("MainApp", "a job without a window"));
+    } else if (!description.empty()) {
+        what = QString::fromStdString(description);
+    } else {
+        what = QString::fromStdString(AnalysisRuntimeLock::owner_to_string(holder.owner));
+    }
+    return holder.pid > 0 ? tr_main(QT_TRANSLATE_NOOP("MainApp", "held by %1, process %2")).arg(what).arg(holder.pid)
+                          : tr_main(QT_TRANSLATE_NOOP("MainApp", "held by %1")).arg(what);
+}
+
+} // namespace
+
 void MainApp::show_analyzing_status()
 {
-    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…")));
+    QString text = tr_main(QT_TRANSLATE_NOOP("MainApp", "Analyzing…"));
+    // Blocked by another holder of the lock: say which.
+    if (!analysis_in_progress && analysis_lock_held_elsewhere && analysis_lock_holder) {
+        text = QStringLiteral("%1 (%2)").arg(text, lock_holder_text(*analysis_lock_holder));
+    }
+    statusBar()->showMessage(text);
     status_ready = false;
 }
 
@@ -556,6 +589,11 @@ void MainApp::refresh_analysis_runtime_lock_state()
     }
     AnalysisRuntimeLock::Metadata holder;
     const bool locked = analysis_runtime_lock.is_locked(&holder);
+    if (locked) {
+        analysis_lock_holder = holder;
+    } else {
+        analysis_lock_holder.reset();
+    }
     if (locked != analysis_lock_held_elsewhere) {
         analysis_lock_held_elsewhere = locked;
         if (locked) {

@@ -486,6 +486,11 @@ public:
     std::atomic<bool> stop_analysis{false};
     std::optional<AnalysisRuntimeLock::Lease> analysis_lock_lease;
     QPointer<QTimer> runtime_lock_poll_timer;
+    // The other holder the last poll saw, named by the status line.
+    std::optional<AnalysisRuntimeLock::Metadata> analysis_lock_holder;
+    // Replaceable for tests: runs between the lock poll and the attempt to
+    // take the lock (a holder taking it there is the race the attempt meets).
+    std::function<void()> analysis_lock_attempt_step;
     // 35.
     bool analysis_in_progress = false;
     bool analysis_lock_held_elsewhere = false;

@@ -243,6 +243,7 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
 {
     refresh_analysis_runtime_lock_state();
     if (analysis_lock_held_elsewhere) return false;
+    if (analysis_lock_attempt_step) analysis_lock_attempt_step();
     AnalysisRuntimeLock::Metadata metadata;
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI analysis";
@@ -251,13 +252,9 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
     if (!lease) {
         core_logger->warn("Could not acquire shared analysis runtime lock for '{}': {}", folder,
                           error.empty() ? std::string("unknown error") : error);
-        // Whatever holds it now is seen as another holder.
-        analysis_lock_held_elsewhere = false;
-        AnalysisRuntimeLock::Metadata holder;
-        if (analysis_runtime_lock.is_locked(&holder)) {
-            analysis_lock_held_elsewhere = true;
-            update_analyze_button_state(false);
-        }
+        // Taken since the poll: the poll sees the new holder, logs it and
+        // disables the button.
+        refresh_analysis_runtime_lock_state();
         return false;
     }
     release_analysis_runtime_lock();

@@ -12,6 +12,7 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/FolderStructurePluginInstallFlow.hpp"
 #include "ui/FolderStructureUiText.hpp"
+#include "ui/UserInputGate.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -192,6 +193,7 @@ bool MainApp::show_johnny_decimal_plugin_suggestion(const std::string& place)
     }
     if (read_more != nullptr && clicked == read_more) {
         refresh_johnny_decimal_plugin_catalog_for_suggestion();
+        if (window_closing.load()) return false;
         open_johnny_decimal_plugin_page();
         return true;
     }
@@ -206,9 +208,11 @@ bool MainApp::refresh_johnny_decimal_plugin_catalog_for_suggestion()
 {
     if (!folder_structure_plugins) return false;
     if (!folder_structure_plugins->remote_catalog_configured()) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     // The download runs on a helper thread; the window keeps painting and
-    // serving its events meanwhile.
+    // serving its timers meanwhile, but takes no input: Analyze, another
+    // folder (a second offer and a second wait) or a menu would run in the
+    // middle of this one. Closing the window ends the wait at once; the
+    // helper then finishes on its own (it holds only shared state).
     struct Outcome {
         std::atomic<bool> done{false};
         bool ok = false;
@@ -216,24 +220,50 @@ bool MainApp::refresh_johnny_decimal_plugin_catalog_for_suggestion()
     };
     auto outcome = std::make_shared<Outcome>();
     std::thread helper([manager = folder_structure_plugins, outcome] {
+        bool ok = false;
+        std::string error;
         try {
-            outcome->ok = manager->refresh_remote_catalog(&outcome->error);
-        } catch (const std::exception& error) {
-            outcome->ok = false;
-            outcome->error = error.what();
+            ok = manager->refresh_remote_catalog(&error);
+        } catch (const std::exception& e) {
+            ok = false;
+            error = e.what();
         }
+        outcome->ok = ok;
+        outcome->error = std::move(error);
         outcome->done.store(true, std::memory_order_release);
     });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &outcome] {
         if (outcome->done.load(std::memory_order_acquire)) loop.quit();
     });
-    poll.start();
-    if (!outcome->done.load(std::memory_order_acquire)) loop.exec();
-    helper.join();
+    bool closing = false;
+    {
+        UserInputGate gate(this, [&loop, &closing] {
+            closing = true;
+            loop.quit();
+        });
+        poll.start();
+        if (!outcome->done.load(std::memory_order_acquire)) loop.exec();
+        poll.stop();
+    }
     QApplication::restoreOverrideCursor();
+    if (closing || window_closing.load()) {
+        if (outcome->done.load(std::memory_order_acquire)) {
+            helper.join();
+        } else {
+            helper.detach();
+        }
+        // The close asked for during the wait, now that nothing waits.
+        if (closing) {
+            window_closing.store(true);
+            QTimer::singleShot(0, this, [this] { close(); });
+        }
+        return false;
+    }
+    helper.join();
     if (!outcome->ok && !outcome->error.empty()) {
         core_logger->warn("Failed to refresh Johnny.Decimal plugin catalog for suggestion action: {}", outcome->error);
     }
@@ -244,6 +274,8 @@ bool MainApp::install_johnny_decimal_plugin_from_suggestion()
 {
     if (!folder_structure_plugins) return false;
     refresh_johnny_decimal_plugin_catalog_for_suggestion();
+    // Closed during the refresh: no further box.
+    if (window_closing.load()) return false;
     const auto entry = folder_structure_plugins->find_plugin(kJohnnyDecimalPluginId);
     const QString name = plugin_display_name();
     if (entry && !entry->package_download_url.empty() && !entry->package_sha256.empty()) {

@@ -109,6 +109,35 @@ TEST_F(MainAppFoldersTest, ChoosingFoldersStoresThemAndKeepsTheDestinationContro
     }
 }
 
+TEST_F(MainAppFoldersTest, TheDestinationBrowseStartsAtTheDestinationElseTheFolderElseHome)
+{
+    const QString home = QString::fromStdString(Utils::path_to_utf8(env().home()));
+    struct Case {
+        QString destination_text;
+        QString folder_text;
+        QString start;
+    };
+    const std::vector<Case> cases = {
+        {"  " + other + " ", folder, other},
+        {"   ", folder, folder},
+        {"", " " + folder + "  ", folder},
+        {" ", "", home},
+    };
+    for (const Case& c : cases) {
+        MainApp& w = open();
+        w.folder_path_edit->setText(c.folder_text);
+        w.destination_path_edit->setText(c.destination_text);
+        QString started_at;
+        ModalDialogDriver driver("Select Destination Directory", [&](QDialog& dialog) {
+            started_at = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+            dialog.reject();
+        });
+        w.destination_browse_button->click();
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(started_at, c.start) << c.destination_text.toStdString() << " / " << c.folder_text.toStdString();
+    }
+}
+
 TEST_F(MainAppFoldersTest, ReturnOnAFolderThatIsNotThereStoresNothing)
 {
     for (const bool destination : {false, true}) {

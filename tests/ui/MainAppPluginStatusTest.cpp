@@ -9,9 +9,11 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -310,6 +312,71 @@ TEST_F(MainAppPluginStatusTest, ASlowCatalogRefreshKeepsTheWindowServingEvents)
     // A download on the GUI thread would let it fire once at most.
     EXPECT_GE(ticks, 10) << "the timer kept firing during the 3 s refresh";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// While the catalog refresh waits (its loop keeps the window painting),
+// the window takes no input: Analyze starts nothing, another folder brings no
+// second offer. Closing the window ends the wait at once, without a box.
+TEST_F(MainAppPluginStatusTest, DuringAHeldCatalogRefreshOnlyACloseGetsThrough)
+{
+    CustomApiEndpoint custom;
+    custom.name = "Unreached";
+    custom.base_url = "http://127.0.0.1:9/v1";
+    custom.model = "m";
+    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+    settings->set_llm_choice(LLMChoice::Remote_Custom);
+    manager->entries = {FolderStructurePluginCatalogEntry{kPluginId, "Johnny.Decimal Support", "", "1.0.0", "", ""}};
+    const QString first = QString::fromStdString(Utils::path_to_utf8(archive));
+    const QString second = QString::fromStdString(Utils::path_to_utf8(make_archive("second")));
+    settings->set_sort_folder(first.toStdString());
+    MainApp& w = open_existing_tree();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(wait_for_depth_check());
+    ASSERT_TRUE(w.analyze_button->isEnabled());
+    const std::string stored = settings->get_sort_folder();
+    QStringList opened;
+    w.url_opener = [&opened](const QString& url) { opened << url; return true; };
+
+    manager->hold_refresh = true;
+    bool acted = false;
+    bool analysis_started = false;
+    std::optional<std::chrono::steady_clock::time_point> closed_at;
+    QTimer during;
+    during.setInterval(10);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (acted || !manager->refreshing.load()) return;
+        acted = true;
+        QTest::mouseClick(w.analyze_button, Qt::LeftButton);
+        analysis_started = w.analysis_thread.joinable() || w.progress_dialog != nullptr;
+        w.folder_path_edit->setFocus();
+        w.folder_path_edit->setText(second);
+        QTest::keyClick(w.folder_path_edit, Qt::Key_Return);
+        closed_at = std::chrono::steady_clock::now();
+        w.close();
+        // A refresh that ignored the close would wait for this.
+        QTimer::singleShot(1500, [this] { manager->hold_refresh = false; });
+    });
+    during.start();
+    MessageBoxAnswerer answerer({"Install Ordwick"});
+    EXPECT_FALSE(w.maybe_show_johnny_decimal_plugin_suggestion({}));
+    const auto returned_at = std::chrono::steady_clock::now();
+    during.stop();
+    ASSERT_TRUE(closed_at.has_value());
+    EXPECT_LT(returned_at - *closed_at, 500ms) << "the close did not end the wait";
+    EXPECT_FALSE(analysis_started);
+    EXPECT_EQ(settings->get_sort_folder(), stored);
+    ASSERT_EQ(answerer.seen.size(), 1u) << answerer.seen.back().title.toStdString();
+    EXPECT_EQ(answerer.seen[0].title, "Ordwick: available");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(wait_for([&] { return !w.isVisible(); })) << "the window did not close";
+    EXPECT_EQ(manager->installs.load(), 0);
+    EXPECT_TRUE(opened.isEmpty());
+    // The helper ends on its own once the catalog answers.
+    manager->hold_refresh = false;
+    EXPECT_TRUE(wait_for([&] { return !manager->refreshing.load(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.seen.size(), 1u);
 }
 
 // What a run asks through its context's callback, from the worker.

@@ -4,6 +4,7 @@
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
 #include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/MenuMnemonicController.hpp"
@@ -293,7 +294,8 @@ TEST_F(MainAppTest, AnotherHolderOfTheAnalysisLockDisablesAnalyzeUntilItLetsGo)
     const std::string pid = locked.substr(7);
 
     EXPECT_TRUE(wait_for([&w] { return !w.analyze_button->isEnabled(); }, std::chrono::milliseconds(2500)));
-    EXPECT_EQ(status_text(w), "Analyzing\u2026");
+    EXPECT_EQ(status_text(w),
+              QString::fromStdString("Analyzing\u2026 (held by a job without a window, process " + pid + ")"));
     EXPECT_FALSE(w.status_ready);
     EXPECT_TRUE(ui_log.contains("Analyze button disabled by shared analysis runtime lock from owner 'headless' pid " +
                                 pid + "."))
@@ -318,25 +320,88 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
     settings->set_llm_choice(LLMChoice::Remote_Custom);
     const fs::path folder = env().make_dir("sort-me");
+    CapturedLog ui_log("ui_logger");
     MainApp& w = open();
     w.runtime_lock_poll_timer->stop(); // the poll has not seen it yet
     w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
     ASSERT_TRUE(wait_for_depth_check());
     ASSERT_TRUE(w.analyze_button->isEnabled());
 
-    AnalysisLockHolder holder(data_dir / "runtime");
-    ASSERT_EQ(holder.read_line().rfind("LOCKED ", 0), 0u);
-    MessageBoxAnswerer answerer;
-    w.on_analyze_clicked();
-    EXPECT_FALSE(w.analysis_thread.joinable());
-    EXPECT_FALSE(w.analysis_in_progress);
-    EXPECT_EQ(w.progress_dialog, nullptr);
-    EXPECT_FALSE(w.analyze_button->isEnabled());
-    EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
-    EXPECT_EQ(status_text(w), "Analyzing\u2026");
-    EXPECT_TRUE(answerer.seen.empty());
-    holder.release();
-    ASSERT_EQ(holder.read_line(), "RELEASED");
+    // Taken before Analyze polls, or between its poll and its attempt: the
+    // poll's line is logged either way.
+    for (const bool in_the_race : {false, true}) {
+        std::unique_ptr<AnalysisLockHolder> holder;
+        std::string pid;
+        const auto take = [&] {
+            holder = std::make_unique<AnalysisLockHolder>(data_dir / "runtime");
+            const std::string locked = holder->read_line();
+            ASSERT_EQ(locked.rfind("LOCKED ", 0), 0u) << locked;
+            pid = locked.substr(7);
+        };
+        if (in_the_race) {
+            w.analysis_lock_attempt_step = take;
+        } else {
+            take();
+        }
+        MessageBoxAnswerer answerer;
+        w.on_analyze_clicked();
+        w.analysis_lock_attempt_step = nullptr;
+        EXPECT_FALSE(w.analysis_thread.joinable()) << in_the_race;
+        EXPECT_FALSE(w.analysis_in_progress) << in_the_race;
+        EXPECT_EQ(w.progress_dialog, nullptr) << in_the_race;
+        EXPECT_FALSE(w.analyze_button->isEnabled()) << in_the_race;
+        EXPECT_EQ(w.analyze_button->text(), "Analyze folder") << in_the_race;
+        EXPECT_EQ(status_text(w),
+                  QString::fromStdString("Analyzing\u2026 (held by a job without a window, process " + pid + ")"))
+            << in_the_race;
+        EXPECT_TRUE(ui_log.contains("Analyze button disabled by shared analysis runtime lock from owner 'headless' pid " +
+                                    pid + "."))
+            << in_the_race << ui_log.text();
+        EXPECT_TRUE(answerer.seen.empty()) << in_the_race;
+        ASSERT_TRUE(holder);
+        holder->release();
+        ASSERT_EQ(holder->read_line(), "RELEASED");
+        w.refresh_analysis_runtime_lock_state();
+        ASSERT_TRUE(w.analyze_button->isEnabled()) << in_the_race;
+    }
+}
+
+// A holder in this window, such as an undo, is named in the status line.
+TEST_F(MainAppTest, TheStatusLineNamesWhatHoldsTheLock)
+{
+    MainApp& w = open();
+    w.runtime_lock_poll_timer->stop();
+    ASSERT_TRUE(wait_for_depth_check());
+    const AnalysisRuntimeLock lock(data_dir / "runtime");
+    const std::string pid = std::to_string(QCoreApplication::applicationPid());
+    struct Case {
+        std::string description;
+        AnalysisRuntimeLock::Owner owner;
+        QString status;
+    };
+    const std::vector<Case> cases = {
+        {"GUI undo", AnalysisRuntimeLock::Owner::Gui, "an undo"},
+        {"GUI analysis", AnalysisRuntimeLock::Owner::Gui, "an analysis"},
+        {"System compatibility check", AnalysisRuntimeLock::Owner::Gui, "the compatibility check"},
+        {"Folder structure translation", AnalysisRuntimeLock::Owner::Gui, "a folder structure translation"},
+        {"Headless categorize", AnalysisRuntimeLock::Owner::Headless, "a job without a window"},
+        {"Explorer sort", AnalysisRuntimeLock::Owner::ExplorerWorker, "Explorer sort"},
+    };
+    for (const Case& c : cases) {
+        AnalysisRuntimeLock::Metadata metadata;
+        metadata.owner = c.owner;
+        metadata.description = c.description;
+        std::string error;
+        auto lease = lock.try_acquire(metadata, &error);
+        ASSERT_TRUE(lease) << error;
+        w.refresh_analysis_runtime_lock_state();
+        EXPECT_FALSE(w.analyze_button->isEnabled()) << c.description;
+        EXPECT_EQ(status_text(w), "Analyzing\u2026 (held by " + c.status + ", process " + QString::fromStdString(pid) + ")")
+            << c.description;
+        lease->release();
+        w.refresh_analysis_runtime_lock_state();
+        EXPECT_EQ(status_text(w), "Ready") << c.description;
+    }
 }
 
 // Prompt logging follows the action only in development mode; elsewhere the

@@ -25,6 +25,10 @@ public:
     std::optional<std::string> set_enabled_failure; // set: set_enabled fails with this text
     bool install_succeeds = true;
     std::atomic<int> refreshes{0};
+    // Set: every refresh waits until it is cleared (a catalog that answers
+    // only when the test says so); refreshing tells that one waits.
+    std::atomic<bool> hold_refresh{false};
+    std::atomic<bool> refreshing{false};
     std::atomic<int> installs{0};
 
     std::vector<FolderStructurePluginProfile> installed_profiles() const override
@@ -53,7 +57,10 @@ public:
     bool refresh_remote_catalog(std::string* error) override
     {
         ++refreshes;
+        refreshing = true;
         std::this_thread::sleep_for(refresh_time);
+        while (hold_refresh.load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        refreshing = false;
         if (entries.empty()) {
             if (error) *error = "Folder-structure plugin catalog did not contain any plugins.";
             return false;
