@@ -487,6 +487,46 @@ TEST_F(ManagerTest, EditedProgramIsDroppedUnstarted)
     EXPECT_FALSE(plugin_ran());
 }
 
+TEST_F(ManagerTest, ProgramReplacedUnderALiveProviderIsNeverStarted)
+{
+    std::string error;
+    auto plugins = manager();
+    ASSERT_TRUE(plugins->install_from_archive(external_archive(), nullptr, &error)) << error;
+    const StoragePluginLoader loader(StoragePluginManager::manifest_directory_for_config_dir(config()),
+                                     plugins->program_gate());
+    const auto providers = loader.create_providers_for_installed_plugins(plugins->installed_plugin_manifests());
+    ASSERT_EQ(ids_of(providers), std::vector<std::string>{"acme"});
+    fs::remove(log_path());
+    const fs::path folder = env().make_dir("synced");
+    providers[0]->path_exists((folder / "first").string());
+    ASSERT_TRUE(plugin_ran());
+
+    // Another program in the verified one's place, as a new file and as the
+    // same file rewritten.
+    const fs::path program = storage_dir() / "packages" / "acme_plugin" / "1.0.0" / "bin" / "provider";
+    const fs::path marker = env().root() / "replacement-ran";
+    const std::string replacement = "#!/bin/sh\ntouch '" + marker.string() + "'\necho '{}'\n";
+    for (const bool rewrite_in_place : {false, true}) {
+        SCOPED_TRACE(rewrite_in_place ? "rewritten in place" : "replaced by a new file");
+        fs::remove(log_path());
+        if (!rewrite_in_place) {
+            const fs::path swapped = program.parent_path() / "swapped";
+            write_file(swapped, replacement);
+            fs::permissions(swapped, fs::perms::owner_all);
+            fs::rename(swapped, program);
+        } else {
+            write_file(program, replacement + "# again\n");
+        }
+        error.clear();
+        EXPECT_FALSE(providers[0]->ensure_directory((folder / "second").string(), &error));
+        EXPECT_NE(error.find("changed after it was verified"), std::string::npos) << error;
+        const auto moved = providers[0]->move_entry((folder / "a").string(), (folder / "b").string());
+        EXPECT_FALSE(moved.success);
+        EXPECT_FALSE(fs::exists(marker));
+        EXPECT_FALSE(plugin_ran());
+    }
+}
+
 TEST_F(ManagerTest, ReinstallReplacesTheVersionWhole)
 {
     std::string error;
