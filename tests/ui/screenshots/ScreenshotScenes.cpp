@@ -6,6 +6,7 @@
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
 #include "../ScriptedFolderStructurePluginManager.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
@@ -848,6 +849,27 @@ QImage main_window_results()
     return fixture.window->grab().toImage();
 }
 
+// Analyze blocked while an undo holds the shared analysis lock: the status
+// line names the holder.
+QImage main_window_lock_held_by_undo(Theme theme)
+{
+    WindowFixture fixture(theme);
+    MainApp& window = *fixture.window;
+    const AnalysisRuntimeLock lock(Utils::utf8_to_path(window.data_dir) / "runtime");
+    AnalysisRuntimeLock::Metadata metadata;
+    metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+    metadata.description = "GUI undo";
+    std::string error;
+    auto lease = lock.try_acquire(metadata, &error);
+    if (!lease) throw std::runtime_error("no lock: " + error);
+    window.refresh_analysis_runtime_lock_state();
+    settle();
+    if (window.analyze_button->isEnabled()) throw std::runtime_error("the held lock did not block Analyze");
+    QImage picture = window.grab().toImage();
+    lease->release();
+    return picture;
+}
+
 // A fixed folder outside the read-only home, so the pictures show the same
 // path on every run.
 fs::path scene_folder(const std::string& relative)
@@ -1231,6 +1253,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
+        {QStringLiteral("main-window-lock-held-by-undo"), [] { return main_window_lock_held_by_undo(Theme::Light); }},
+        {QStringLiteral("main-window-lock-held-by-undo-dark"), [] { return main_window_lock_held_by_undo(Theme::Dark); }},
         {QStringLiteral("main-window-mode1-too-deep"), [] { return main_window_too_deep(); }},
         {QStringLiteral("main-window-mode1-too-deep-dark"), [] { return main_window_too_deep(Theme::Dark); }},
         {QStringLiteral("install-compatibility-support"), [] { return install_compatibility_support(); }},
