@@ -73,6 +73,7 @@ bool CategorizationDialog::undo_move_history()
         last_undone.push_back(*it);
     }
     if (last_undone.empty()) return false;
+    withdraw_learning(last_undone);
     std::reverse(remaining.begin(), remaining.end());
     move_history = std::move(remaining);
     std::reverse(last_undone.begin(), last_undone.end());
