@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DatabaseManager;
@@ -46,6 +47,9 @@ enum class ReviewRowStatus : std::int32_t {
     Skipped = 4,
     NotSelected = 5,
     Preview = 6,
+    // Selected, and applying it had nothing to do (a rename-only row whose
+    // name stays): nothing was moved, so it does not say Moved.
+    Unchanged = 7,
 };
 
 // The modal "Review and Confirm" window: one table row per analysed entry
@@ -112,9 +116,10 @@ public:
         bool rename_only = false;
     };
 
-    // One applied move of the last batch, for undo.
+    // One applied move of the last batch, for undo. The row is followed
+    // through sorting (the File cell's index), never kept as a number.
     struct MoveRecord {
-        int row = -1;
+        QPersistentModelIndex row;
         std::string source;
         std::string destination;
         std::uint64_t size = 0;
@@ -168,6 +173,7 @@ public:
     bool validate_filename(const std::string& name, std::string& error) const;
     void update_status_column(int row, bool success, bool selected, bool renamed, bool moved);
     void set_preview_status(int row, const std::string& destination_path);
+    void set_unchanged_status(int row);
 
     // --- Derived cells -----------------------------------------------------------
 
@@ -177,6 +183,8 @@ public:
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
     std::optional<std::string> compute_preview_path(int row) const;
+    // Every row's Destination again, once the state it depends on is final.
+    void refresh_all_destinations();
     void apply_rename_visibility();
     void update_select_all_state();
     void update_preview_button_state();
@@ -233,7 +241,8 @@ public:
 
     // Writes what the table shows into the categorization cache; applying
     // also notes what the selected rows would teach the learning store.
-    void record_categorization_to_db(bool applying);
+    // False when an error stopped it (the user was told which file and why).
+    bool record_categorization_to_db(bool applying);
     // After an applied batch: the rows it really moved teach the learning
     // store what the record pass noted for them, tied to their moves so that
     // undoing a move takes its teaching back. Rows that stayed teach nothing.
@@ -264,7 +273,9 @@ public:
     void on_undo_button_clicked();
     // True when at least one move was taken back; the records taken back
     // leave move_history, the others stay for another attempt.
-    bool undo_move_history();
+    // An error stops the walk; failure (when given) then names the file and
+    // the reason.
+    bool undo_move_history(std::optional<std::pair<std::string, std::string>>* failure = nullptr);
     bool move_file_back(const std::string& source, const std::string& destination,
                         const std::vector<std::string>& created_directories, std::string* error = nullptr);
     void update_status_after_undo();
@@ -286,6 +297,13 @@ public:
         UserLearningStore::ApprovedMapping mapping;
     };
     std::vector<PendingLearning> pending_learning;
+    // An error stopped the last batch: the next Apply goes on with the rows
+    // it did not reach, and its moves join the same undo plan.
+    bool batch_interrupted = false;
+    // The table row a move record belongs to now; -1 when the row is gone.
+    int row_of(const MoveRecord& record) const;
+    // The row was applied by this dialog (moved or renamed).
+    bool row_already_applied(int row) const;
 
     DatabaseManager* database = nullptr;
     UserLearningStore* learning_store = nullptr;
@@ -363,4 +381,10 @@ private:
                              const std::string& destination, const std::vector<std::string>& created,
                              std::vector<std::string>& unmoved);
     void unique_name_pass(const std::string& base_folder);
+    // The one error box of a batch (or an undo) that an error stopped: the
+    // file it stopped at, when known, and why.
+    // The record pass itself; current_file follows the row it is at.
+    void record_reviewed_rows(bool applying, std::string& current_file);
+    void report_record_failure(const std::string& file_name, const std::string& reason);
+    void show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing = false);
 };
