@@ -590,6 +590,7 @@ TEST_F(CategorizationDialogApplyTest, OnlyMovedRowsWithShownLabelsTeachAndAHisto
     EXPECT_EQ(read(in / "a.pdf"), "A");
     EXPECT_EQ(learning->approved_example_count(), 0u);
     EXPECT_EQ(learning->taxonomy_entry_count(), 0u);
+}
 
 namespace {
 
