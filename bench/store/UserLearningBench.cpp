@@ -144,17 +144,21 @@ void BM_OpenStore(benchmark::State& state)
 }
 BENCHMARK(BM_OpenStore)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Learning one applied batch: kBatchRows rows over kBatchPairs label pairs,
-// all of them pairs the store already holds (so every refresh reads an
-// entry that has examples of its own), into a store of range(0) examples
-// spread over kStoreEntries entries. Each batch is withdrawn again outside
-// the timing, so every iteration meets the same store. The cost per batch
-// should stay flat from the small store to the large one.
+// Learning one applied batch: kBatchRows rows over kBatchPairs label pairs
+// into a store of range(0) examples spread over kStoreEntries entries;
+// range(1) 1: the pairs are entries the store holds (each holding 1/200 of
+// its examples, which the refresh of that entry reads), 0: new pairs. Each
+// batch is withdrawn again outside the timing, so every iteration meets the
+// same store. The cost per batch stays flat from the small store to the
+// large one for new pairs; for held pairs it grows only with what those
+// entries themselves hold (one refresh per entry, never one per row).
 constexpr int kStoreEntries = 200;
 constexpr int kBatchRows = 1000;
 constexpr int kBatchPairs = 20;
 
-std::vector<UserLearningStore::ApprovedMapping> applied_batch(int round)
+// held: the batch's pairs are entries the store already holds (each refresh
+// then reads that entry's own examples); otherwise pairs it has never seen.
+std::vector<UserLearningStore::ApprovedMapping> applied_batch(int round, bool held = true)
 {
     std::vector<UserLearningStore::ApprovedMapping> batch;
     batch.reserve(kBatchRows);
@@ -163,7 +167,7 @@ std::vector<UserLearningStore::ApprovedMapping> applied_batch(int round)
         UserLearningStore::ApprovedMapping mapping;
         mapping.file_name = "scan_" + std::to_string(round) + "_" + std::to_string(i) + ".pdf";
         mapping.dir_path = "/home/user/Downloads/batch";
-        mapping.category = "Category" + std::to_string(e % 40);
+        mapping.category = held ? "Category" + std::to_string(e % 40) : "Fresh" + std::to_string(e % 40);
         mapping.subcategory = "Topic" + std::to_string(e);
         mapping.suggested_name = "scan_" + std::to_string(i) + ".pdf";
         mapping.context_text = "Document summary: a scanned letter number " + std::to_string(i);
@@ -182,7 +186,7 @@ void BM_LearnAppliedBatch(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto batch = applied_batch(++round);
+        const auto batch = applied_batch(++round, state.range(1) != 0);
         std::vector<UserLearningStore::AppliedMove> moves;
         moves.reserve(batch.size());
         for (const auto& mapping : batch) moves.push_back({mapping.moved_from, mapping.moved_to});
@@ -202,7 +206,13 @@ void BM_LearnAppliedBatch(benchmark::State& state)
                                                       benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LearnAppliedBatch)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LearnAppliedBatch)
+    ->Args({1000, 1})
+    ->Args({100000, 1})
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Undoing that batch: the same pairs and rows taken back.
 void BM_WithdrawAppliedBatch(benchmark::State& state)
@@ -229,5 +239,20 @@ void BM_WithdrawAppliedBatch(benchmark::State& state)
     state.counters["store_examples"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_WithdrawAppliedBatch)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One refresh of a held entry (1/200 of range(0) examples): what learning
+// paid for every row when each row refreshed its entry, and what a batch now
+// pays once per changed entry.
+void BM_RefreshHeldEntry(benchmark::State& state)
+{
+    LearningFixture fixture(kStoreEntries, static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    const int id = store.find_taxonomy_entry("Category1", "Topic1")->id;
+    for (auto _ : state) {
+        if (!store.refresh_taxonomy_embedding(id)) throw std::runtime_error("refresh failed");
+    }
+    state.counters["store_examples"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RefreshHeldEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
