@@ -189,7 +189,11 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
 
-    SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId));
+    // The configuration folder is known before anything is read from it:
+    // the single-instance guard keys on it.
+    Settings settings;
+    SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId),
+                                          QString::fromStdString(settings.get_config_dir()));
     QString message;
     if (arguments.show_llm_selection) {
         message = QStringLiteral("show-llm-selection");
@@ -204,7 +208,6 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
         return 0;
     }
 
-    Settings settings;
     settings.load();
     TranslationManager::instance().initialize_for_app(&app, settings.get_language());
 
@@ -231,19 +234,8 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     MainApp window(settings, arguments.development || arguments.test, arguments.test, profile_path, nullptr);
     window.restart_requester = [](QWidget* parent, bool saved) { return ApplicationRestart::request(parent, saved); };
     QPointer<MainApp> guarded(&window);
-    coordinator.set_activation_callback([guarded, message] {
-        bring_to_front(preferred_activation_target());
-        if (!guarded) {
-            return;
-        }
-        if (message == QLatin1String("show-cache-maintenance")) {
-            open_cache_maintenance_later(*guarded);
-        } else if (message == QLatin1String("show-review-history")) {
-            open_review_history_later(*guarded);
-        } else if (message == QLatin1String("show-llm-selection")) {
-            open_llm_selection_later(*guarded);
-        }
-    });
+    // What a later start asks for arrives with each activation.
+    coordinator.set_activation_callback([guarded](QString received) { handle_window_activation(guarded, received); });
     window.run();
     if (reopen_llm_selection) {
         open_llm_selection_later(window);
@@ -272,6 +264,21 @@ bool initialize_loggers(Logger::ConsoleOutput console)
             std::fprintf(stderr, "Failed to initialize loggers: %s\n", e.what());
         }
         return false;
+    }
+}
+
+void handle_window_activation(MainApp* window, const QString& message)
+{
+    bring_to_front(preferred_activation_target());
+    if (window == nullptr) {
+        return;
+    }
+    if (message == QLatin1String("show-cache-maintenance")) {
+        open_cache_maintenance_later(*window);
+    } else if (message == QLatin1String("show-review-history")) {
+        open_review_history_later(*window);
+    } else if (message == QLatin1String("show-llm-selection")) {
+        open_llm_selection_later(*window);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "app/ParsedArguments.hpp"
 #include "config/Logger.hpp"
 
+class MainApp;
+class QString;
 class QWidget;
 
 // The whole start-up: arguments, predecessor wait, options, loggers, TLS,
@@ -16,6 +18,12 @@ int run_application(const ParsedArguments& arguments);
 
 // True when the three loggers exist.
 bool initialize_loggers(Logger::ConsoleOutput console);
+
+// What a later start asked of the running window: brings a window forward
+// and, for "show-cache-maintenance", "show-review-history" or
+// "show-llm-selection", opens that dialog from the event loop. A null window
+// (one already gone) is only brought forward.
+void handle_window_activation(MainApp* window, const QString& message);
 
 // The window to bring forward on activation: the active modal widget, else
 // the active window, else the first visible top-level widget, else none.

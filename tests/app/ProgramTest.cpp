@@ -191,6 +191,7 @@ public:
         return false;
     }
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    int exit_code() const { return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1; }
     std::string output()
     {
         return process_.readAllStandardOutput().toStdString() + process_.readAllStandardError().toStdString();
@@ -260,4 +261,24 @@ TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
     RunningProgram test_mode({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
     EXPECT_TRUE(test_mode.runs_with(env().config_dir() / "Tessary" / "test_mode_profile" / "whitelists.ini"));
     EXPECT_EQ(test_mode.output().find("--updater-live-test requires"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondWindowOnTheSameProfileIsRefusedWhateverItsRuntimeFolder)
+{
+    store_ready_model_choice();
+    const fs::path profile = env().config_dir() / "Tessary" / "test_mode_profile";
+    RunningProgram window({QStringLiteral("--test")});
+    ASSERT_TRUE(window.runs_with(profile / "whitelists.ini")) << window.output();
+
+    // Another session's runtime folder: the runtime lock of the first window
+    // is not there, the profile's lock is.
+    const fs::path other_runtime = env().make_dir("other-runtime");
+    fs::permissions(other_runtime, fs::perms::owner_all);
+    env().set("TESSARY_SINGLE_INSTANCE_RUNTIME_DIR", std::nullopt);
+    env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(other_runtime));
+    RunningProgram second({QStringLiteral("--test"), QStringLiteral("--review-history")});
+    EXPECT_FALSE(second.runs_with(env().root() / "never", std::chrono::seconds(30))) << second.output();
+    EXPECT_FALSE(second.running()) << second.output();
+    EXPECT_EQ(second.exit_code(), 0) << second.output();
+    EXPECT_TRUE(window.running());
 }
