@@ -2154,6 +2154,10 @@ Gemma 1.1 7B og LLM&apos;er, der bruges via et API, er også egnede muligheder.
 
 Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analysen kan ikke starte, fordi dens låsefil ikke kunne oprettes.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

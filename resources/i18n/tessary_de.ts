@@ -2154,6 +2154,10 @@ Plandatei: %1</translation>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Die Analyse kann nicht starten, weil ihre Sperrdatei nicht erstellt werden konnte.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B y los LLM a los que se accede mediante una API también son opcione
 
 Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>El análisis no puede iniciarse porque no se pudo crear su archivo de bloqueo.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B et les LLM utilisés via une API sont également adaptés.
 
 Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner le LLM.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>L’analyse ne peut pas démarrer, car son fichier de verrou n’a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
 
 आप अपने वर्तमान मॉडल के साथ जारी रख सकते हैं या LLM चुनें में इसे बदल सकते हैं।</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>विश्लेषण शुरू नहीं हो सकता, क्योंकि उसकी लॉक फ़ाइल नहीं बनाई जा सकी।</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
 
 Þú getur haldið áfram með núverandi líkan eða skipt um það undir „Velja LLM“.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Greiningin getur ekki hafist því ekki tókst að búa til lásskrá hennar.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Anche Gemma 1.1 7B e gli LLM usati tramite un&apos;API sono opzioni adatte.
 
 Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>L’analisi non può iniziare perché non è stato possibile creare il relativo file di blocco.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

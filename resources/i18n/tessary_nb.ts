@@ -2154,6 +2154,10 @@ Gemma 1.1 7B og LLM-er som brukes via et API, er også egnede alternativer.
 
 Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM».</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analysen kan ikke starte fordi låsefilen ikke kunne opprettes.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

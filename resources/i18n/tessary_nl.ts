@@ -2154,6 +2154,10 @@ Gemma 1.1 7B en LLM&apos;s die via een API worden gebruikt, zijn ook geschikte o
 
 U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>De analyse kan niet starten omdat het vergrendelingsbestand niet kon worden aangemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

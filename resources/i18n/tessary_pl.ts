@@ -2154,6 +2154,10 @@ Odpowiednie są też Gemma 1.1 7B oraz modele LLM dostępne przez API.
 
 Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Nie można rozpocząć analizy, ponieważ nie udało się utworzyć jej pliku blokady.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequ
 
 Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>A análise não pode começar porque não foi possível criar o respetivo ficheiro de bloqueio.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
 
 Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B och LLM:er som används via ett API är också lämpliga alternativ
 
 Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analysen kan inte starta eftersom dess låsfil inte kunde skapas.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B ve API üzerinden erişilen LLM&apos;ler de uygun seçeneklerdir.
 
 Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilirsiniz.</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Kilit dosyası oluşturulamadığı için analiz başlatılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
 
 Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Не вдається почати аналіз: не вдалося створити файл блокування.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2154,6 +2154,10 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
 
 您可以继续使用当前模型，或在“选择 LLM”中更换。</translation>
     </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>无法创建分析的锁文件，因此分析无法开始。</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -247,10 +247,18 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI analysis";
     std::string error;
-    auto lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    auto lease = analysis_runtime_lock.try_acquire(metadata, &error, &failure);
     if (!lease) {
         core_logger->warn("Could not acquire shared analysis runtime lock for '{}': {}", folder,
                           error.empty() ? std::string("unknown error") : error);
+        if (failure == AnalysisRuntimeLock::Failure::NotCreated) {
+            // Nobody holds it and the button stays usable; without a word
+            // the click would seem to do nothing.
+            const QString lead = tr_main("The analysis cannot start because its lock file could not be created.");
+            show_error_dialog(to_utf8(lead) + "\n\n" + error);
+            return false;
+        }
         // Whatever holds it now is seen as another holder.
         analysis_lock_held_elsewhere = false;
         AnalysisRuntimeLock::Metadata holder;
