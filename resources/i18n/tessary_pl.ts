@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Nie można uruchomić programu Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>

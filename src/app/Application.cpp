@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +40,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +70,38 @@ std::string message_catalogue_folder()
         return Utils::path_to_utf8(beside);
     }
     return Utils::path_to_utf8(exe_dir.parent_path() / "share" / "locale");
+}
+
+// A window start that fails before it can say so in a window: the text
+// (already on standard error) is shown in a box as well, since a start from
+// the desktop has no terminal. Without an application object yet, one is
+// made for the box, in the user's language; without any display the
+// standard error output stays the only report.
+void show_startup_failure(const std::string& failure, std::vector<char*> qt_arguments)
+{
+    const auto display = [](const char* name) {
+        const auto value = Utils::getenv_utf8(name);
+        return value && !value->empty();
+    };
+    if (QApplication::instance() == nullptr
+        && !display("QT_QPA_PLATFORM") && !display("DISPLAY") && !display("WAYLAND_DISPLAY")) {
+        return;
+    }
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    std::unique_ptr<QApplication> own;
+    if (QApplication::instance() == nullptr) {
+        own = std::make_unique<QApplication>(qt_argc, qt_arguments.data());
+        QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+        Settings settings;
+        if (!settings.get_config_dir().empty()) {
+            settings.load();
+        }
+        TranslationManager::instance().initialize_for_app(own.get(), settings.get_language());
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessary"),
+                    QCoreApplication::translate("Application", "Tessary could not start."), QMessageBox::Ok);
+    box.setInformativeText(QString::fromStdString(failure));
+    box.exec();
 }
 
 void bring_to_front(QWidget* widget)
@@ -108,6 +142,17 @@ void open_cache_maintenance_later(MainApp& window)
         bring_to_front(&window);
         window.open_cache_cleanup_dialog();
     });
+}
+
+// A profile needs a folder; without HOME (and without the variables that
+// name one) there is none, and a path built anyway would land below "/" or
+// in the working folder.
+void require_config_folder(const Settings& settings)
+{
+    if (settings.get_config_dir().empty()) {
+        throw std::runtime_error("No folder for the profile: HOME, XDG_DATA_HOME and TESSARY_CONFIG_DIR are unset "
+                                 "or empty.");
+    }
 }
 
 int run_self_test(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
@@ -174,10 +219,13 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
         return HeadlessAnalysisCommand::kExitInvalidCommand;
     }
     Settings settings;
+    require_config_folder(settings);
     settings.load();
     const auto runtime_dir = Utils::utf8_to_path(settings.get_config_dir()) / "runtime";
     return HeadlessAnalysisCommand::run(arguments.headless_options, runtime_dir, std::cout, std::cerr);
 }
+
+int run_window(QApplication& app, const ParsedArguments& arguments);
 
 int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
@@ -188,10 +236,21 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+    try {
+        return run_window(app, arguments);
+    } catch (const std::exception& e) {
+        log_critical(std::string("Error: ") + e.what());
+        show_startup_failure(std::string("Error: ") + e.what(), qt_arguments);
+        return 1;
+    }
+}
 
+int run_window(QApplication& app, const ParsedArguments& arguments)
+{
     // The configuration folder is known before anything is read from it:
     // the single-instance guard keys on it.
     Settings settings;
+    require_config_folder(settings);
     SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId),
                                           QString::fromStdString(settings.get_config_dir()));
     QString message;
@@ -252,12 +311,13 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
 
 } // namespace
 
-bool initialize_loggers(Logger::ConsoleOutput console)
+bool initialize_loggers(Logger::ConsoleOutput console, std::string* failure)
 {
     try {
         Logger::setup_loggers(console);
         return true;
     } catch (const std::exception& e) {
+        if (failure) *failure = std::string("Failed to initialize loggers: ") + e.what();
         if (auto logger = Logger::get_logger("core_logger")) {
             logger->critical("Failed to initialize loggers: {}", e.what());
         } else {
@@ -354,8 +414,13 @@ int tessary_main(int argc, char** argv)
     arguments.headless_options = std::move(headless.options);
     parse_own_options(process_arguments.count(), process_arguments.data(), arguments);
 
+    const bool windowed =
+        !arguments.self_test_suite && !arguments.visual_gpu_probe_model_id && !arguments.headless_requested;
+    std::string failure;
     if (!initialize_loggers(arguments.headless_requested ? Logger::ConsoleOutput::StandardError
-                                                         : Logger::ConsoleOutput::StandardOutput)) {
+                                                         : Logger::ConsoleOutput::StandardOutput,
+                            &failure)) {
+        if (windowed) show_startup_failure(failure, arguments.qt_arguments);
         return 1;
     }
 
@@ -363,6 +428,7 @@ int tessary_main(int argc, char** argv)
         CurlTls::initialize();
     } catch (const std::exception& e) {
         log_critical(std::string("TLS initialization failed: ") + e.what());
+        if (windowed) show_startup_failure(std::string("TLS initialization failed: ") + e.what(), arguments.qt_arguments);
         return 1;
     }
     if (auto logger = Logger::get_logger("core_logger")) {

@@ -3,6 +3,8 @@
 #include "app/ParsedArguments.hpp"
 #include "config/Logger.hpp"
 
+#include <string>
+
 class MainApp;
 class QString;
 class QWidget;
@@ -16,8 +18,9 @@ int tessary_main(int argc, char** argv);
 // Exceptions pass to the caller.
 int run_application(const ParsedArguments& arguments);
 
-// True when the three loggers exist.
-bool initialize_loggers(Logger::ConsoleOutput console);
+// True when the three loggers exist. On failure the reason, as printed
+// ("Failed to initialize loggers: …"), goes to failure when given.
+bool initialize_loggers(Logger::ConsoleOutput console, std::string* failure = nullptr);
 
 // What a later start asked of the running window: brings a window forward
 // and, for "show-cache-maintenance", "show-review-history" or

@@ -27,11 +27,14 @@ struct Outcome {
 
 // Runs the program as a child with the test's environment, keeping this
 // process's event loop running meanwhile.
-Outcome run_program(const QStringList& arguments)
+Outcome run_program(const QStringList& arguments, const fs::path& working_folder = {})
 {
     QProcess process;
     process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
     process.setArguments(arguments);
+    if (!working_folder.empty()) {
+        process.setWorkingDirectory(QString::fromStdString(Utils::path_to_utf8(working_folder)));
+    }
     {
         auto lock = Utils::lock_environment();
         process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -281,4 +284,28 @@ TEST_F(ProgramTest, ASecondWindowOnTheSameProfileIsRefusedWhateverItsRuntimeFold
     EXPECT_FALSE(second.running()) << second.output();
     EXPECT_EQ(second.exit_code(), 0) << second.output();
     EXPECT_TRUE(window.running());
+}
+
+// Without HOME (and without the variables that name the profile's folder)
+// the start stops with its reason and builds no folder from the empty home:
+// none below "/", none in the working folder.
+TEST_F(ProgramTest, WithoutAHomeNothingIsMadeBelowTheRootOrInTheWorkingFolder)
+{
+    env().set("HOME", std::nullopt);
+    env().set("XDG_DATA_HOME", std::nullopt);
+    env().set("TESSARY_CONFIG_DIR", std::nullopt);
+    const fs::path working = env().make_dir("working");
+    const bool root_had_local = fs::exists("/.local");
+    const fs::path input = env().make_dir("in");
+    const auto outcome = run_program({QStringLiteral("--headless"), QStringLiteral("--operation"),
+                                      QStringLiteral("categorize"), QStringLiteral("--path"),
+                                      QString::fromStdString(Utils::path_to_utf8(input))},
+                                     working);
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.err.find("Error: No folder for the profile: HOME, XDG_DATA_HOME and TESSARY_CONFIG_DIR are "
+                               "unset or empty."),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_TRUE(fs::is_empty(working));
+    if (!root_had_local) EXPECT_FALSE(fs::exists("/.local"));
 }
