@@ -24,6 +24,7 @@
 #include "ui/LLMSelectionDialog.hpp"
 #include "ui/LLMSelectionStore.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -283,7 +284,7 @@ int run_window(QApplication& app, const ParsedArguments& arguments)
             return 0;
         }
         LLMSelectionStore::store(dialog, settings);
-        const bool saved = settings.save();
+        const bool saved = SettingsSaver::save(settings, nullptr);
         if (dialog.restart_requested && ApplicationRestart::request(nullptr, saved)) {
             return 0;
         }

@@ -2,13 +2,13 @@
 
 #include "storage/StoragePluginManager.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "storage/StoragePluginArchiveExtractor.hpp"
 #include "storage/StorageTestHooks.hpp"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -194,11 +194,15 @@ bool StoragePluginManager::install_from_archive_internal(const fs::path& archive
         if (!expected->version.empty() && manifest->version != expected->version) {
             return fail(error, "The downloaded plugin archive version does not match the requested plugin version.");
         }
-        // Only where to fetch it again; what the package says about itself
-        // (platforms included) stays as signed.
+        // What the package leaves out comes from the entry it was fetched
+        // for: where to fetch it again, and the platforms it was offered
+        // for, so a package without a platform list cannot slip past a
+        // catalog entry that names another platform.
         if (manifest->remote_manifest_url.empty()) manifest->remote_manifest_url = expected->remote_manifest_url;
         if (manifest->package_download_url.empty()) manifest->package_download_url = expected->package_download_url;
         if (manifest->package_sha256.empty()) manifest->package_sha256 = expected->package_sha256;
+        if (manifest->platforms.empty()) manifest->platforms = expected->platforms;
+        if (manifest->architectures.empty()) manifest->architectures = expected->architectures;
     }
     bool installed = false;
     if (manifest->entry_point_kind == "builtin_bundle") {
@@ -284,11 +288,7 @@ bool StoragePluginManager::install_declarative(const StoragePluginManifest& mani
     // The record went back: so does the manifest file.
     std::error_code code;
     if (previous_file) {
-        QSaveFile restore(qpath(manifest_path));
-        if (restore.open(QIODevice::WriteOnly)) {
-            restore.write(*previous_file);
-            restore.commit();
-        }
+        AtomicFileWriter::write(manifest_path, *previous_file, nullptr);
     } else {
         fs::remove(manifest_path, code);
     }
@@ -311,12 +311,11 @@ bool StoragePluginManager::install_signed_builtin(const StoragePluginManifest& m
     }
     {
         QFile in(qpath(package_file));
-        QSaveFile out(qpath(target));
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        if (!in.open(QIODevice::ReadOnly)) {
             return fail(error, "Could not save the signed declarative plugin package.");
         }
         const QByteArray bytes = in.readAll();
-        if (out.write(bytes) != bytes.size() || !out.commit()) {
+        if (!AtomicFileWriter::write(target, bytes, nullptr)) {
             return fail(error, "Could not save the signed declarative plugin package.");
         }
     }
