@@ -740,6 +740,12 @@ void LLMSelectionDialog::update_custom_choice_ui()
     visual_models_group->setVisible(shows_downloads);
     downloads_container->setVisible(shows_downloads && downloads_toggle->isChecked());
     local_download_area->setVisible(is_builtin(llm_choice));
+    if (!is_builtin(llm_choice)) {
+        // The built-in model's controls belong to that model alone; its
+        // status pass shows them again.
+        progress_bar->setVisible(false);
+        download_button->setVisible(false);
+    }
     adjust_dialog_size();
 
     const bool openai = llm_choice == LLMChoice::Remote_OpenAI;
@@ -802,6 +808,7 @@ void LLMSelectionDialog::update_openai_fields_state()
     set_status_message(valid ? tr_text("ChatGPT will use your API key and model.")
                              : tr_text("Enter your OpenAI API key and model to continue."));
     set_ok_enabled(valid);
+    download_button->setEnabled(false);
 }
 
 void LLMSelectionDialog::update_gemini_fields_state()
@@ -813,6 +820,7 @@ void LLMSelectionDialog::update_gemini_fields_state()
     set_status_message(valid ? tr_text("Gemini will use your API key and model.")
                              : tr_text("Enter your Gemini API key and model to continue."));
     set_ok_enabled(valid);
+    download_button->setEnabled(false);
 }
 
 bool LLMSelectionDialog::openai_inputs_valid() const
