@@ -16,4 +16,15 @@ void show_error_dialog(QWidget* parent, const std::string& message)
     box.exec();
 }
 
+QString window_title(const QString& menu_text)
+{
+    QString title = menu_text.trimmed();
+    if (title.endsWith(QChar(0x2026))) {
+        title.chop(1);
+    } else if (title.endsWith(QLatin1String("..."))) {
+        title.chop(3);
+    }
+    return title.trimmed();
+}
+
 } // namespace DialogUtils

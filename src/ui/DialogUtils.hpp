@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string>
 
 class QWidget;
@@ -11,5 +13,10 @@ namespace DialogUtils {
 // closed. The message is shown as plain text, so markup inside an exception
 // text is never interpreted.
 void show_error_dialog(QWidget* parent, const std::string& message);
+
+// The text of a menu entry or button that opens a window, as that window's
+// title: the ellipsis that promises a further step ("...", "…") and the
+// blanks before it are dropped.
+QString window_title(const QString& menu_text);
 
 } // namespace DialogUtils

@@ -46,6 +46,21 @@ public:
     QSize sizeHint() const override { return hint; }
 };
 
+TEST(DialogUtils, AWindowTitleDropsTheEllipsisOfTheEntryThatOpensIt)
+{
+    const struct {
+        const char* entry;
+        const char* title;
+    } cases[] = {{"Manage local backends...", "Manage local backends"},
+                 {"Gérer les moteurs locaux …", "Gérer les moteurs locaux"},
+                 {"管理本地后端...", "管理本地后端"},
+                 {"Undo last run", "Undo last run"},
+                 {"Wait.", "Wait."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogUtils::window_title(QString::fromUtf8(c.entry)).toStdString(), c.title) << c.entry;
+    }
+}
+
 TEST(DownloadProgressStyle, ABarGetsItsFixedLook)
 {
     HintedBar bar;
