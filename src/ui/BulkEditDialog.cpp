@@ -2,16 +2,40 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 QString tr_text(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
+}
+
+// Wide enough for its placeholder in full: a line edit's own size hint is
+// made for 17 "x" characters, which "Leave empty to keep existing" exceeds.
+void fit_placeholder(QLineEdit* edit)
+{
+    const QFontMetrics metrics(edit->font());
+    const int room = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    edit->setMinimumWidth(room + metrics.horizontalAdvance(edit->placeholderText()));
+}
+
+// Room for the title in a title bar: the window manager shows it with the
+// application's name and puts its buttons beside it.
+int title_width(const QWidget& window)
+{
+    const QFontMetrics metrics(window.font());
+    QString shown = window.windowTitle();
+    const QString application = QGuiApplication::applicationDisplayName();
+    if (!application.isEmpty()) shown += QStringLiteral(" \u2014 ") + application;
+    return metrics.horizontalAdvance(shown) + 16 * metrics.averageCharWidth();
 }
 
 } // namespace
@@ -43,6 +67,10 @@ BulkEditDialog::BulkEditDialog(bool allow_subcategory_in, QWidget* parent)
         connect(subcategory_edit, &QLineEdit::textChanged, this, [this] { update_ok_state(); });
     }
     update_ok_state();
+
+    fit_placeholder(category_edit);
+    if (subcategory_edit != nullptr) fit_placeholder(subcategory_edit);
+    setMinimumWidth(std::max(minimumSizeHint().width(), title_width(*this)));
 }
 
 BulkEditDialog::~BulkEditDialog() = default;
