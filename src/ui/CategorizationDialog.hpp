@@ -174,6 +174,11 @@ public:
     void apply_status_text(QStandardItem* item) const;
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
+    // Columns sized to their texts within a share of the table each, so that
+    // a long label never squeezes Destination; a row's later text widens its
+    // columns within the same share.
+    void fit_columns_to_contents();
+    void widen_columns_for_row(int row);
     std::optional<std::string> compute_preview_path(int row) const;
     void apply_rename_visibility();
     void update_select_all_state();

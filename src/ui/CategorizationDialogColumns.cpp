@@ -4,17 +4,21 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "ui/ReviewPathDelegate.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,7 +35,52 @@ std::string label_or_empty(const QStandardItem* item)
     return ReviewNameValidator::is_missing_category_label(text) ? std::string() : text;
 }
 
+// The columns that hold names and labels of any length, with the most
+// average characters each may take before its text is elided.
+struct TextColumn {
+    int column;
+    int characters;
+};
+constexpr TextColumn kTextColumns[] = {
+    {CategorizationDialog::kColumnFile, 32},     {CategorizationDialog::kColumnSuggestedName, 32},
+    {CategorizationDialog::kColumnCategory, 28}, {CategorizationDialog::kColumnSubcategory, 28},
+    {CategorizationDialog::kColumnTargetFolder, 32},
+};
+
+int widest_for(const QTableView& table, const TextColumn& text)
+{
+    return QFontMetrics(table.font()).averageCharWidth() * text.characters;
+}
+
 } // namespace
+
+void CategorizationDialog::fit_columns_to_contents()
+{
+    if (table_view == nullptr) return;
+    // A path stays on one line, elided in its middle where it does not fit;
+    // its cell's tip holds it in full.
+    table_view->setWordWrap(false);
+    if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
+        table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
+    }
+    table_view->resizeColumnsToContents();
+    for (const TextColumn& text : kTextColumns) {
+        const int widest = widest_for(*table_view, text);
+        if (table_view->columnWidth(text.column) > widest) table_view->setColumnWidth(text.column, widest);
+    }
+}
+
+void CategorizationDialog::widen_columns_for_row(int row)
+{
+    if (table_view == nullptr || model == nullptr || row < 0 || row >= model->rowCount()) return;
+    const int grid = table_view->showGrid() ? 1 : 0;
+    for (const TextColumn& text : kTextColumns) {
+        if (table_view->isColumnHidden(text.column)) continue;
+        const int needed =
+            std::min(table_view->sizeHintForIndex(model->index(row, text.column)).width() + grid, widest_for(*table_view, text));
+        if (table_view->columnWidth(text.column) < needed) table_view->setColumnWidth(text.column, needed);
+    }
+}
 
 void CategorizationDialog::ensure_unique_suggested_names_in_model()
 {
@@ -136,6 +185,8 @@ void CategorizationDialog::update_preview_column(int row)
         item->setText(QStringLiteral("-"));
         item->setToolTip(QString());
     }
+    // An edited label or name may need more room than the column has.
+    widen_columns_for_row(row);
 }
 
 void CategorizationDialog::apply_rename_visibility()
