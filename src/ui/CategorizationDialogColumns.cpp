@@ -63,6 +63,12 @@ void CategorizationDialog::fit_columns_to_contents()
     table_view->setWordWrap(false);
     if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
         table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
+        // A label or name changed later (an edit, a bulk edit) may need more
+        // room than its column has; only the changed cell is measured.
+        if (model != nullptr) {
+            connect(model, &QStandardItemModel::itemChanged, table_view,
+                    [this](QStandardItem* item) { widen_column_for(item); });
+        }
     }
     table_view->resizeColumnsToContents();
     for (const TextColumn& text : kTextColumns) {
@@ -71,15 +77,15 @@ void CategorizationDialog::fit_columns_to_contents()
     }
 }
 
-void CategorizationDialog::widen_columns_for_row(int row)
+void CategorizationDialog::widen_column_for(const QStandardItem* item)
 {
-    if (table_view == nullptr || model == nullptr || row < 0 || row >= model->rowCount()) return;
-    const int grid = table_view->showGrid() ? 1 : 0;
+    if (table_view == nullptr || item == nullptr || item->model() != model) return;
+    const int column = item->column();
     for (const TextColumn& text : kTextColumns) {
-        if (table_view->isColumnHidden(text.column)) continue;
-        const int needed =
-            std::min(table_view->sizeHintForIndex(model->index(row, text.column)).width() + grid, widest_for(*table_view, text));
-        if (table_view->columnWidth(text.column) < needed) table_view->setColumnWidth(text.column, needed);
+        if (text.column != column || table_view->isColumnHidden(column)) continue;
+        const int grid = table_view->showGrid() ? 1 : 0;
+        const int needed = std::min(table_view->sizeHintForIndex(item->index()).width() + grid, widest_for(*table_view, text));
+        if (table_view->columnWidth(column) < needed) table_view->setColumnWidth(column, needed);
     }
 }
 
@@ -186,8 +192,6 @@ void CategorizationDialog::update_preview_column(int row)
         item->setText(QStringLiteral("-"));
         item->setToolTip(QString());
     }
-    // An edited label or name may need more room than the column has.
-    widen_columns_for_row(row);
 }
 
 void CategorizationDialog::refresh_all_destinations()
