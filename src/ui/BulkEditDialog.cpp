@@ -1,10 +1,11 @@
 #include "ui/BulkEditDialog.hpp"
 
+#include "ui/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,17 +26,6 @@ void fit_placeholder(QLineEdit* edit)
     const QFontMetrics metrics(edit->font());
     const int room = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
     edit->setMinimumWidth(room + metrics.horizontalAdvance(edit->placeholderText()));
-}
-
-// Room for the title in a title bar: the window manager shows it with the
-// application's name and puts its buttons beside it.
-int title_width(const QWidget& window)
-{
-    const QFontMetrics metrics(window.font());
-    QString shown = window.windowTitle();
-    const QString application = QGuiApplication::applicationDisplayName();
-    if (!application.isEmpty()) shown += QStringLiteral(" \u2014 ") + application;
-    return metrics.horizontalAdvance(shown) + 16 * metrics.averageCharWidth();
 }
 
 } // namespace
@@ -70,7 +60,11 @@ BulkEditDialog::BulkEditDialog(bool allow_subcategory_in, QWidget* parent)
 
     fit_placeholder(category_edit);
     if (subcategory_edit != nullptr) fit_placeholder(subcategory_edit);
-    setMinimumWidth(std::max(minimumSizeHint().width(), title_width(*this)));
+    // The fields' new minimum reaches the window through its layout; the
+    // title only asks for a wider start.
+    layout->activate();
+    const QSize hint = sizeHint();
+    resize(std::max(hint.width(), DialogUtils::title_bar_width(*this)), hint.height());
 }
 
 BulkEditDialog::~BulkEditDialog() = default;

@@ -1,7 +1,12 @@
 #include "ui/DialogUtils.hpp"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace DialogUtils {
 
@@ -25,6 +30,28 @@ QString window_title(const QString& menu_text)
         title.chop(3);
     }
     return title.trimmed();
+}
+
+int title_bar_width(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QString shown = window.windowTitle();
+    const QString application = QGuiApplication::applicationDisplayName();
+    if (!application.isEmpty()) shown += QStringLiteral(" \u2014 ") + application;
+    return metrics.horizontalAdvance(shown) + 16 * metrics.averageCharWidth();
+}
+
+void make_room_for_title(QMessageBox& box)
+{
+    // A message box sizes itself from its texts alone; a spacer across its
+    // grid is what it lets widen it.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(title_bar_width(box) - margins, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace DialogUtils

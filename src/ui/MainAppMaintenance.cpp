@@ -86,6 +86,7 @@ void MainApp::undo_last_run()
         none.setTextFormat(Qt::PlainText);
         none.setText(QStringLiteral("No undo plans available."));
         none.setStandardButtons(QMessageBox::Ok);
+        DialogUtils::make_room_for_title(none);
         none.exec();
         return;
     }

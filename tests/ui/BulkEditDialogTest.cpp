@@ -52,9 +52,16 @@ TEST_F(BulkEditDialogTest, OpensWideEnoughForItsPlaceholdersAndTitle)
             QApplication::processEvents();
             const QFontMetrics metrics(dialog.font());
             EXPECT_GE(dialog.width(), metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.averageCharWidth());
-            for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-                const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText());
-                EXPECT_GE(text_room(*edit), needed) << edit->placeholderText().toStdString();
+            // As it opens, and made as narrow as the window lets it be.
+            for (const bool narrowest : {false, true}) {
+                if (narrowest) {
+                    dialog.resize(1, dialog.height());
+                    QApplication::processEvents();
+                }
+                for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+                    const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText());
+                    EXPECT_GE(text_room(*edit), needed) << edit->placeholderText().toStdString() << " " << narrowest;
+                }
             }
         }
     }

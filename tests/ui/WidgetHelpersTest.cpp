@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -59,6 +61,20 @@ TEST(DialogUtils, AWindowTitleDropsTheEllipsisOfTheEntryThatOpensIt)
     for (const auto& c : cases) {
         EXPECT_EQ(DialogUtils::window_title(QString::fromUtf8(c.entry)).toStdString(), c.title) << c.entry;
     }
+}
+
+TEST(DialogUtils, AShortMessageBoxLeavesRoomForItsTitle)
+{
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Undo last run"));
+    box.setText(QStringLiteral("None."));
+    box.setStandardButtons(QMessageBox::Ok);
+    DialogUtils::make_room_for_title(box);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), DialogUtils::title_bar_width(box));
+    EXPECT_GT(DialogUtils::title_bar_width(box), QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()));
+    box.close();
 }
 
 TEST(DownloadProgressStyle, ABarGetsItsFixedLook)
