@@ -15,6 +15,7 @@
 #include "ui/CategorizationDialog.hpp"
 #include "ui/CategorizationProgressDialog.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -188,7 +189,9 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
                                              QMessageBox::AcceptRole);
         box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart later"), QMessageBox::RejectRole);
         box.exec();
-        if (box.clickedButton() == restart && restart_requester) restart_requester(this, settings.save());
+        if (box.clickedButton() == restart && restart_requester) {
+            restart_requester(this, SettingsSaver::save(settings, this));
+        }
     } else if (llm_selection_opener) {
         llm_selection_opener();
     } else {

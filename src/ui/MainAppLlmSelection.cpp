@@ -4,6 +4,7 @@
 #include "config/Settings.hpp"
 #include "ui/LLMSelectionDialog.hpp"
 #include "ui/LLMSelectionStore.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,7 @@ void MainApp::show_llm_selection_dialog()
         const LLMChoice choice = settings.get_llm_choice();
         local_llm_selected = !is_remote_llm_choice(choice);
         refresh_category_language_menu();
-        const bool saved = settings.save();
+        const bool saved = SettingsSaver::save(settings, this);
         if (dialog.restart_requested && restart_requester && restart_requester(this, saved)) return;
         refresh_backend_status_label();
         schedule_backend_status_probe();
