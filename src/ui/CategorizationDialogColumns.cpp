@@ -73,9 +73,9 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
     if (item == nullptr) return;
     const QString kind = item->data(kRoleEntryKind).toString();
     QIcon icon;
-    if (QStyle* style = QApplication::style()) {
+    if (QApplication::style() != nullptr) {
         if (kind == QLatin1String("D")) {
-            icon = style->standardIcon(QStyle::SP_DirIcon);
+            icon = ReviewTableIcons::folder_icon();
         } else if (kind == QLatin1String("I")) {
             QString folder;
             QString name;
@@ -89,7 +89,7 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
             const QString path = folder.isEmpty() ? name : QDir(folder).filePath(name);
             icon = ReviewTableIcons::image_icon(path);
         } else {
-            icon = style->standardIcon(QStyle::SP_FileIcon);
+            icon = ReviewTableIcons::file_icon();
         }
     }
     item->setData(icon, Qt::DecorationRole);
