@@ -41,21 +41,14 @@ void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::Un
                               const std::shared_ptr<spdlog::logger>& logger)
 {
     if (!history.is_open() || result.restored_entries.empty()) return;
-    const std::vector<ReviewHistoryStore::Entry> rows = history.entries(0);
+    std::vector<std::pair<std::string, std::string>> moves;
+    moves.reserve(result.restored_entries.size());
     for (const UndoManager::Entry& restored : result.restored_entries) {
-        const ReviewHistoryStore::Entry* newest = nullptr;
-        for (const auto& row : rows) {
-            if (row.undone || row.source_path != restored.source || row.destination_path != restored.destination) {
-                continue;
-            }
-            if (newest == nullptr || row.id > newest->id) newest = &row;
-        }
-        if (newest == nullptr) continue;
-        std::string error;
-        if (!history.mark_undone(newest->id, &error) && logger) {
-            logger->warn("Failed to mark review history row {} undone: {}", newest->id, error);
-        }
+        moves.emplace_back(restored.source, restored.destination);
     }
+    std::string error;
+    history.mark_moves_undone(moves, &error);
+    if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
 }
 
 } // namespace
