@@ -558,9 +558,14 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
             return;
         }
         created.insert(created.end(), missing.begin(), missing.end());
-        if (active_batch != nullptr) active_batch->routing.invalidate();
+        if (active_batch != nullptr) {
+            active_batch->directories.add(missing);
+            active_batch->routing.invalidate();
+        }
     }
-    std::vector<std::string> row_created = StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
+    std::vector<std::string> row_created =
+        active_batch != nullptr ? active_batch->directories.recorded_for(target_dir)
+                                : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
     if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
     const StorageMutationResult moved = storage_provider->move_entry(source, destination);
     update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
@@ -647,13 +652,28 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
             return;
         }
         const std::string destination_dir = parent_utf8(paths.destination);
-        const std::vector<std::string> missing =
-            StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
-        if (active_batch != nullptr) active_batch->directories.attempt(missing);
-        move.create_cat_dirs(show_subcategories);
-        created.insert(created.end(), missing.begin(), missing.end());
-        std::vector<std::string> row_created =
-            StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
+        std::vector<std::string> row_created;
+        if (active_batch != nullptr) {
+            // Each destination folder is looked at and made once per batch,
+            // not once per row that goes there.
+            ApplyBatchDirectories& directories = active_batch->directories;
+            if (!directories.ensured.contains(destination_dir)) {
+                const std::vector<std::string> missing =
+                    StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+                directories.attempt(missing);
+                move.create_cat_dirs(show_subcategories);
+                created.insert(created.end(), missing.begin(), missing.end());
+                directories.add(missing);
+                directories.ensured.insert(destination_dir);
+            }
+            row_created = directories.recorded_for(destination_dir);
+        } else {
+            const std::vector<std::string> missing =
+                StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+            move.create_cat_dirs(show_subcategories);
+            created.insert(created.end(), missing.begin(), missing.end());
+            row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
+        }
         if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
         const StorageMutationResult moved = move.move_file(show_subcategories);
         const bool same_name = destination_name == file_name;
