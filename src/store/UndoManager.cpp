@@ -411,7 +411,7 @@ std::optional<QString> UndoManager::latest_plan_path() const
     return plans.last().absoluteFilePath();
 }
 
-UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
+UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const Progress& progress) const
 {
     UndoResult result;
     auto skip = [&result](const QString& message) {
@@ -461,7 +461,9 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
     // one left (A to B, then C to A) or moved a folder an earlier move took
     // a file out of.
     std::vector<bool> restored(static_cast<std::size_t>(entries.size()), false);
+    const auto total = static_cast<std::size_t>(entries.size());
     for (qsizetype index = entries.size() - 1; index >= 0; --index) {
+        if (progress) progress(total - static_cast<std::size_t>(index) - 1, total);
         const QJsonValue element = entries.at(index);
         if (!element.isObject()) {
             ++result.skipped_count;
@@ -495,6 +497,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
         }
     }
 
+    if (progress) progress(total, total);
     if (result.restored_count == 0) return result;
 
     // Keep what could not be restored, so a later undo can try again; a plan

@@ -16,11 +16,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -50,6 +56,48 @@ void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::Un
     history.mark_moves_undone(moves, &error);
     if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
 }
+
+// Keeps the window painting while a long plan undo runs on the GUI thread:
+// once the undo has run for a moment a bar shows the entries done of the
+// plan's entries, and only paint and timer events are let through, so
+// nothing the user does reaches the window until the undo is over.
+class UndoProgress {
+public:
+    explicit UndoProgress(QWidget* parent) : dialog_(parent)
+    {
+        dialog_.setWindowTitle(tr_main("Undo last run"));
+        // Not modal: a modal progress dialog lets every kind of event through
+        // whenever its value changes.
+        dialog_.setWindowModality(Qt::NonModal);
+        dialog_.setCancelButton(nullptr);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        // Shown from here, not by the dialog's own timer.
+        dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+        auto* bar = new QProgressBar(&dialog_);
+        bar->setFormat(QStringLiteral("%v / %m"));
+        dialog_.setBar(bar);
+        clock_.start();
+    }
+
+    void operator()(std::size_t done, std::size_t total)
+    {
+        if (clock_.elapsed() < kShowAfterMs && done < total) return;
+        if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
+        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
+        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        if (!dialog_.isVisible() && done < total) dialog_.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        last_pump_.start();
+    }
+
+private:
+    static constexpr qint64 kShowAfterMs = 300;
+    static constexpr qint64 kPumpIntervalMs = 40;
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+    QElapsedTimer last_pump_;
+};
 
 } // namespace
 
@@ -99,7 +147,11 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     const std::optional<AnalysisRuntimeLock::Lease> lease = take_undo_lock();
     if (!lease) return std::nullopt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const UndoManager::UndoResult result = undo_manager.undo_plan(plan_path);
+    UndoManager::UndoResult result;
+    {
+        UndoProgress progress(this);
+        result = undo_manager.undo_plan(plan_path, std::ref(progress));
+    }
     QApplication::restoreOverrideCursor();
     mark_restored_in_history(review_history, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;

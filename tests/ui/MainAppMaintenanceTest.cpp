@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -26,8 +27,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace tessary::test;
@@ -153,6 +156,79 @@ TEST_F(MainAppMaintenanceTest, UndoLastRunOfAWholePlanReportsEveryFile)
     EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
     EXPECT_EQ(read_text(in / "b.pdf"), "b.pdf");
     EXPECT_FALSE(QFile::exists(plan));
+}
+
+namespace {
+
+// The local provider, a millisecond slower at every move back: a plan of a
+// few hundred entries then takes long enough to need its progress.
+class SlowUndoProvider : public LocalFsProvider {
+public:
+    using LocalFsProvider::undo_move;
+    std::string id() const override { return "slow_undo"; }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created_directories) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LocalFsProvider::undo_move(source, destination, created_directories);
+    }
+};
+
+} // namespace
+
+// A long "Undo last run" keeps the window alive: a bar counts the entries
+// done of the plan's entries while the window's timers and paints go on,
+// and the bar is gone when the summary shows.
+TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPainting)
+{
+    MainApp& w = open();
+    w.storage_registry.register_builtin(std::make_shared<SlowUndoProvider>());
+    in = env().root() / "in";
+    out = env().root() / "out";
+    constexpr int kEntries = 600;
+    std::vector<UndoManager::Entry> entries;
+    LocalFsProvider provider;
+    fs::create_directories(out);
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        ASSERT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    }
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "slow_undo", entries, nullptr));
+
+    int ticks = 0;
+    int shown_maximum = 0;
+    bool partly_done = false; // a value between none and all was shown
+    QString shown_title;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QProgressDialog* progress : w.findChildren<QProgressDialog*>()) {
+            if (!progress->isVisible()) continue;
+            shown_maximum = progress->maximum();
+            partly_done = partly_done || (progress->value() > 0 && progress->value() < kEntries);
+            shown_title = progress->windowTitle();
+        }
+    });
+    ticker.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ticker.stop();
+
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 600 file(s). Skipped 0.");
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(shown_title, "Undo last run");
+    EXPECT_EQ(shown_maximum, kEntries);
+    EXPECT_TRUE(partly_done);
+    EXPECT_TRUE(w.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_EQ(read_text(in / "file599.txt"), "file599.txt");
 }
 
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
