@@ -4,6 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "ui/FlagScope.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ int CategorizationDialog::status_from_item(const QStandardItem* item) const
     if (item == nullptr) return 0;
     bool ok = false;
     const int value = item->data(kRoleStatus).toInt(&ok);
-    return ok && value >= 0 && value <= 6 ? value : 0;
+    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Unchanged) ? value : 0;
 }
 
 void CategorizationDialog::apply_status_text(QStandardItem* item) const
@@ -136,6 +137,13 @@ void CategorizationDialog::update_preview_column(int row)
         item->setText(QStringLiteral("-"));
         item->setToolTip(QString());
     }
+}
+
+void CategorizationDialog::refresh_all_destinations()
+{
+    if (model == nullptr) return;
+    const FlagScope rewriting(updating_model);
+    for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
 }
 
 void CategorizationDialog::apply_rename_visibility()
