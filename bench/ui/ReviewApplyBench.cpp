@@ -240,6 +240,35 @@ void BM_DialogApply(benchmark::State& state)
                    (learn ? "" : ", without learning"));
 }
 
+// Opening the review: show_results until the dialog runs (the table filled,
+// every row's icons, destination and columns), the time the user waits
+// before the window answers.
+void BM_DialogOpen(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        Batch batch(rows, false);
+        const auto entries = batch.entries();
+        DatabaseManager database(batch.config);
+        batch.seed_cache(database, entries);
+        ReviewHistoryStore history(batch.config);
+        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, nullptr,
+                                    &history);
+        double seconds = 0;
+        const auto start = std::chrono::steady_clock::now();
+        QTimer::singleShot(0, &dialog, [&] {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            dialog.reject();
+        });
+        dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    figures()[key("open", rows, false)] = total / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 constexpr const char* kMemoryProbeOption = "--review-dialog-memory-rows=";
 
 // The peak resident memory of this process, in bytes.
@@ -375,6 +404,7 @@ BENCHMARK(BM_DialogApply)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_DialogOpen)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogPeakMemory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UndoPlan)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -418,12 +448,18 @@ void print_summary()
                 key("dialog", 1000, false), 1000.0 / 20000.0, 1.5);
     print_ratio("headless per row, 20,000 rows / 1,000 rows", key("headless", 20000, false),
                 key("headless", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("opening the review per row, 20,000 rows / 1,000 rows", key("open", 20000, false),
+                key("open", 1000, false), 1000.0 / 20000.0, 1.5);
     print_ratio("undo per row, 20,000 rows / 1,000 rows", key("undo", 20000, false), key("undo", 1000, false),
                 1000.0 / 20000.0, 1.5);
     const auto peak = figures().find(key("dialog-peak-bytes", 20000, false));
     if (peak != figures().end()) {
         std::printf("  %-58s %6.0f MB (%.1f kB per row)\n", "peak memory of a 20,000-row dialog (apply included)",
                     peak->second / 1e6, peak->second / 20000.0 / 1e3);
+    }
+    const auto open = figures().find(key("open", 20000, false));
+    if (open != figures().end()) {
+        std::printf("  %-58s %6.2f s\n", "opening a 20,000-row review", open->second);
     }
     const auto undo = figures().find(key("undo", 20000, false));
     if (undo != figures().end()) {
