@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
 #include "ui/FlagScope.hpp"
 #include "ui/TableSortingPause.hpp"
 
@@ -75,8 +76,12 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     // comes back before that folder is removed. An error stops the walk:
     // that record and the older ones stay for another attempt.
     std::optional<std::pair<std::string, std::string>> stopped;
+    // The history rows marked undone go in a few commits, not one per row.
+    std::optional<ReviewHistoryWriteBatch> history_rows;
+    if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
     std::size_t index = move_history.size();
     while (index > 0) {
+        if (history_rows) history_rows->step();
         MoveRecord& record = move_history[index - 1];
         std::string error;
         bool back = false;
@@ -117,6 +122,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         }
         last_undone.push_back(record);
     }
+    if (history_rows) history_rows->finish();
     if (stopped && failure != nullptr) *failure = stopped;
     // The records the walk did not reach stay, oldest first.
     std::reverse(remaining.begin(), remaining.end());
