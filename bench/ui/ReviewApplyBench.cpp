@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -240,6 +241,49 @@ void BM_DialogApply(benchmark::State& state)
                    (learn ? "" : ", without learning"));
 }
 
+// The dialog's own "Undo this change" after applying every row: each move
+// back, its history row marked, the rows' status and destination rewritten.
+void BM_DialogUndo(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        Batch batch(rows, false);
+        const auto entries = batch.entries();
+        DatabaseManager database(batch.config);
+        batch.seed_cache(database, entries);
+        UserLearningStore learning(batch.config);
+        ReviewHistoryStore history(batch.config);
+        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, &learning,
+                                    &history);
+        double seconds = 0;
+        bool restored = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            const auto wait_until = [](const std::function<bool()>& done) {
+                const auto start = std::chrono::steady_clock::now();
+                while (!done() && std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                }
+            };
+            dialog.confirm_button->click();
+            wait_until([&] { return dialog.close_button == nullptr || !dialog.close_button->isHidden(); });
+            const auto start = std::chrono::steady_clock::now();
+            dialog.undo_button->click();
+            // Over once the dialog offers Apply again.
+            wait_until([&] { return dialog.confirm_button == nullptr || !dialog.confirm_button->isHidden(); });
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            restored = dialog.move_history.empty() && fs::exists(batch.in / Batch::name(rows - 1));
+            dialog.accept();
+        });
+        dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+        if (!restored) state.SkipWithError("not every file came back");
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    figures()[key("dialog-undo", rows, false)] = total / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 // Opening the review: show_results until the dialog runs (the table filled,
 // every row's icons, destination and columns), the time the user waits
 // before the window answers.
@@ -404,6 +448,7 @@ BENCHMARK(BM_DialogApply)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_DialogUndo)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogOpen)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DialogPeakMemory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UndoPlan)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -450,6 +495,8 @@ void print_summary()
                 key("headless", 1000, false), 1000.0 / 20000.0, 1.5);
     print_ratio("opening the review per row, 20,000 rows / 1,000 rows", key("open", 20000, false),
                 key("open", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("dialog undo per row, 20,000 rows / 1,000 rows", key("dialog-undo", 20000, false),
+                key("dialog-undo", 1000, false), 1000.0 / 20000.0, 1.5);
     print_ratio("undo per row, 20,000 rows / 1,000 rows", key("undo", 20000, false), key("undo", 1000, false),
                 1000.0 / 20000.0, 1.5);
     const auto peak = figures().find(key("dialog-peak-bytes", 20000, false));
@@ -463,7 +510,11 @@ void print_summary()
     }
     const auto undo = figures().find(key("undo", 20000, false));
     if (undo != figures().end()) {
-        std::printf("  %-58s %6.2f s\n", "undo of a 20,000-row plan", undo->second);
+        std::printf("  %-58s %6.2f s\n", "Undo last run of a 20,000-row plan", undo->second);
+    }
+    const auto dialog_undo = figures().find(key("dialog-undo", 20000, false));
+    if (dialog_undo != figures().end()) {
+        std::printf("  %-58s %6.2f s\n", "the dialog's undo of 20,000 rows", dialog_undo->second);
     }
 }
 
