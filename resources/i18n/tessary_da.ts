@@ -540,6 +540,22 @@ Dette kan ikke fortrydes.</translation>
         <source>Unchanged</source>
         <translation>Uændret</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Indlæser gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gemmer gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Anvender ændringer: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Fortryder: %1 af %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

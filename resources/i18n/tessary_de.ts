@@ -540,6 +540,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Unchanged</source>
         <translation>Unverändert</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Prüfung wird geladen: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Prüfung wird gespeichert: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Änderungen werden angewendet: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Wird rückgängig gemacht: %1 von %2 Dateien</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Esta acción no se puede deshacer.</translation>
         <source>Unchanged</source>
         <translation>Sin cambios</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Cargando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Guardando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Aplicando cambios: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Deshaciendo: %1 de %2 archivos</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Tätä ei voi kumota.</translation>
         <source>Unchanged</source>
         <translation>Ennallaan</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Ladataan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Tallennetaan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Toteutetaan muutoksia: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Kumotaan: %1/%2 tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

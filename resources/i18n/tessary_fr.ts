@@ -540,6 +540,22 @@ Cette action est irréversible.</translation>
         <source>Unchanged</source>
         <translation>Inchangé</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Chargement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Enregistrement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Application des modifications : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annulation : %1 fichiers sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

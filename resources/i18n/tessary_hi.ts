@@ -540,6 +540,22 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>अपरिवर्तित</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>समीक्षा लोड हो रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>समीक्षा सहेजी जा रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>बदलाव लागू किए जा रहे हैं: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>पूर्ववत किया जा रहा है: %2 में से %1 फ़ाइलें</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Unchanged</source>
         <translation>Óbreytt</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Hleð yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Vista yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Beiti breytingum: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Afturkalla: %1 af %2 skrám</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Unchanged</source>
         <translation>Invariato</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Caricamento della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Salvataggio della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Applicazione delle modifiche: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annullamento: %1 di %2 file</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>변경 없음</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>검토 불러오는 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>검토 저장 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>변경 사항 적용 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>되돌리는 중: %2개 파일 중 %1개</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Unchanged</source>
         <translation>Ongewijzigd</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Controle laden: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Controle opslaan: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Wijzigingen toepassen: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ongedaan maken: %1 van %2 bestanden</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Tej operacji nie można cofnąć.</translation>
         <source>Unchanged</source>
         <translation>Bez zmian</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Wczytywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Zapisywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Stosowanie zmian: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Cofanie: %1 z %2 plików</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Esta ação não pode ser anulada.</translation>
         <source>Unchanged</source>
         <translation>Sem alterações</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>A carregar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>A guardar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>A aplicar alterações: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>A anular: %1 de %2 ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>Без изменений</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Загрузка проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Сохранение проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Применение изменений: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Отмена: %1 из %2 файлов</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

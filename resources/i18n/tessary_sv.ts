@@ -540,6 +540,22 @@ Detta kan inte ångras.</translation>
         <source>Unchanged</source>
         <translation>Oförändrad</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Läser in granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Sparar granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Verkställer ändringar: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ångrar: %1 av %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ Bu işlem geri alınamaz.</translation>
         <source>Unchanged</source>
         <translation>Değişmedi</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme yükleniyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme kaydediliyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Değişiklikler uygulanıyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Geri alınıyor: %2 dosyadan %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>Без змін</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Завантаження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Збереження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Застосування змін: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Скасування: %1 з %2 файлів</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -540,6 +540,22 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>未更改</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>正在加载审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>正在保存审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>正在应用更改：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

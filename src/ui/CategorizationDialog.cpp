@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -210,6 +211,16 @@ void CategorizationDialog::setup_ui()
     auto* button_row = new QHBoxLayout();
     button_row->setContentsMargins(0, 0, 0, 0);
     button_row->setSpacing(8);
+    batch_progress_label = new QLabel(this);
+    batch_progress_label->setObjectName(QStringLiteral("tsryReviewBatchProgressLabel"));
+    batch_progress_label->hide();
+    batch_progress_bar = new QProgressBar(this);
+    batch_progress_bar->setObjectName(QStringLiteral("tsryReviewBatchProgressBar"));
+    batch_progress_bar->setTextVisible(false);
+    batch_progress_bar->setMaximumWidth(240);
+    batch_progress_bar->hide();
+    button_row->addWidget(batch_progress_label);
+    button_row->addWidget(batch_progress_bar);
     button_row->addStretch();
     for (QPushButton* button : {preview_button, confirm_button, continue_later_button, undo_button, close_button}) {
         button_row->addWidget(button);

@@ -26,10 +26,12 @@ class QCloseEvent;
 class QEvent;
 class QLabel;
 class QModelIndex;
+class QProgressBar;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class ReviewBatchProgress;
 class ReviewHistoryStore;
 class UserLearningStore;
 
@@ -241,7 +243,9 @@ public:
     // Writes what the table shows into the categorization cache; applying
     // also teaches the learning store the selected rows. False when an error
     // stopped it (the user was told which file and why).
-    bool record_categorization_to_db(bool applying);
+    // With failure given, the caller is told instead of the user.
+    bool record_categorization_to_db(bool applying,
+                                     std::optional<std::pair<std::string, std::string>>* failure = nullptr);
     void on_confirm_and_sort_button_clicked();
     void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
                              const std::string& category, const std::string& subcategory, const std::string& folder,
@@ -324,6 +328,12 @@ public:
     QPointer<QCheckBox> rename_documents_only_checkbox;
     QPointer<QPushButton> undo_button;
     QPointer<QLabel> tip_label;
+    // The count of a long batch (loading, applying, undoing), shown beside
+    // the buttons while it runs.
+    QPointer<QLabel> batch_progress_label;
+    QPointer<QProgressBar> batch_progress_bar;
+    // The break-taker of the batch that runs; none between batches.
+    ReviewBatchProgress* batch_progress = nullptr;
     std::vector<MoveRecord> move_history;
     bool updating_checks = false;
     bool updating_model = false;

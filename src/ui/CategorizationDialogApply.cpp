@@ -21,6 +21,7 @@
 #include "ui/DialogUtils.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TableSortingPause.hpp"
 #include "ui/TestHooks.hpp"
 
@@ -28,6 +29,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -36,6 +39,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -112,6 +116,18 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Runs its action however the scope ends.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+    ~ScopeExit() { action_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
 struct CollisionState {
     ReviewFileNaming::UsedNames used_names;
     ReviewFileNaming::SuffixCounters counters;
@@ -167,8 +183,10 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
     std::unordered_map<std::string, CollisionState> states;
     states.reserve(static_cast<std::size_t>(model->rowCount()));
     for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(0);
         const QStandardItem* process = model->item(row, kColumnProcess);
         if (process != nullptr && process->checkState() != Qt::Checked) continue;
+        if (row_already_applied(row)) continue;
         QStandardItem* file_item = model->item(row, kColumnFile);
         QStandardItem* category_item = model->item(row, kColumnCategory);
         if (file_item == nullptr || category_item == nullptr) continue;
@@ -228,9 +246,26 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (!lease) return;
     }
     std::optional<WaitCursor> wait_cursor(std::in_place);
+    // A long batch shows its count and lets the window paint; nothing the
+    // user does reaches it meanwhile.
+    std::optional<ReviewBatchProgress> progress;
+    progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
+                     model != nullptr ? model->rowCount() : 0);
+    batch_progress = &*progress;
+    const auto end_progress = [&] {
+        batch_progress = nullptr;
+        progress.reset();
+    };
+    const ScopeExit clear_progress([this] { batch_progress = nullptr; });
 
-    // The record pass tells the user itself when it fails; nothing moves then.
-    if (!record_categorization_to_db(!dry_run)) return;
+    // Nothing moves when the review could not be recorded.
+    std::optional<std::pair<std::string, std::string>> record_failure;
+    if (!record_categorization_to_db(!dry_run, &record_failure)) {
+        end_progress();
+        wait_cursor.reset();
+        report_record_failure(record_failure->first, record_failure->second);
+        return;
+    }
     if (files.empty()) {
         if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
         return;
@@ -275,6 +310,13 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (batch->cache) batch->cache->finish();
     };
 
+    int selected = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
+    }
+    progress->restart(ReviewBatchProgress::Kind::Applying, selected);
+
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
         if (!dry_run) {
@@ -291,6 +333,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 std::vector<ApplyUndoJournal::Intent> intents;
                 ApplyBatchDirectories simulated;
                 for (int row = 0; row < model->rowCount(); ++row) {
+                    progress->advance(0);
                     const QStandardItem* process = model->item(row, kColumnProcess);
                     if (process != nullptr && process->checkState() != Qt::Checked) continue;
                     if (row_already_applied(row)) continue;
@@ -325,7 +368,14 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         fail({}, "unknown error");
     }
 
+    int done = 0;
+    // Closing the window stops the batch after the row in progress.
+    bool closing = false;
     for (int row = 0; !failure && row < model->rowCount(); ++row) {
+        if (progress->close_requested()) {
+            closing = true;
+            break;
+        }
         // A row an earlier, stopped batch applied is done.
         if (row_already_applied(row)) continue;
         const QStandardItem* process = model->item(row, kColumnProcess);
@@ -355,6 +405,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             if (folder.empty()) folder = base_folder;
             handle_selected_row(row, file_name, suggested, category, subcategory, folder, base_folder, unmoved, type,
                                 rename_only, used_hints, dry_run, created);
+            progress->advance(++done);
             if (batch) {
                 if (batch->journal) batch->journal->entry_finished(static_cast<std::size_t>(row), batch->journal_moves);
                 if (batch->cache) batch->cache->step();
@@ -396,6 +447,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 entries.push_back(preview_entry_for_record(row, *record));
             }
             if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
+            end_progress();
             wait_cursor.reset();
             DryRunPreviewDialog preview(entries, this);
             preview.exec();
@@ -405,6 +457,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             undo_button->setEnabled(false);
         }
         restore_action_buttons();
+        end_progress();
+        wait_cursor.reset();
         if (failure) show_batch_failure(*failure);
         return;
     }
@@ -426,12 +480,14 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         undo_button->setVisible(true);
         undo_button->setEnabled(true);
     }
-    if (failure) {
-        // The rows not reached can still be applied.
+    if (failure || closing) {
+        // The rows not reached can still be applied (the window closes once
+        // the batch has ended, when that was asked for).
         batch_interrupted = true;
         restore_action_buttons();
+        end_progress();
         wait_cursor.reset();
-        show_batch_failure(*failure);
+        if (failure) show_batch_failure(*failure);
         return;
     }
     show_close_button();

@@ -5,6 +5,7 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
@@ -143,7 +144,10 @@ void CategorizationDialog::refresh_all_destinations()
 {
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
-    for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(row);
+        update_preview_column(row);
+    }
 }
 
 void CategorizationDialog::apply_rename_visibility()

@@ -5,9 +5,12 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QCoreApplication>
 #include <QList>
 #include <QPushButton>
@@ -16,8 +19,12 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// From this many rows on, the review opens first and loads in view.
+constexpr std::size_t kLoadInOpenWindowRows = 2000;
 
 QString from_utf8(const std::string& text)
 {
@@ -96,6 +103,18 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
         undo_button->setVisible(false);
     }
 
+    // Opened over a window, a long list is loaded in the open review, which
+    // shows how far it got and paints meanwhile, instead of the window
+    // freezing until the review appears; a short one is there at once.
+    std::optional<ReviewBatchProgress> progress;
+    if (files.size() >= kLoadInOpenWindowRows && parentWidget() != nullptr && !isVisible()) {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Loading,
+                         static_cast<int>(files.size()));
+        batch_progress = &*progress;
+    }
+
     {
         const FlagScope loading(updating_model);
         populate_model();
@@ -118,6 +137,8 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     }
     update_subcategory_checkbox_state();
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
+    batch_progress = nullptr;
+    progress.reset();
 
     return exec();
 }
@@ -133,6 +154,7 @@ void CategorizationDialog::populate_model()
             table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
         }
         for (const CategorizedFile& entry : files) {
+            if (batch_progress != nullptr) batch_progress->advance(model->rowCount());
             auto* process = new QStandardItem();
             process->setCheckable(true);
             process->setCheckState(Qt::Checked);

@@ -13,11 +13,14 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TestHooks.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -84,18 +87,25 @@ void CategorizationDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-bool CategorizationDialog::record_categorization_to_db(bool applying)
+bool CategorizationDialog::record_categorization_to_db(bool applying,
+                                                       std::optional<std::pair<std::string, std::string>>* failure)
 {
     if (database == nullptr || model == nullptr) return true;
     // The file the pass is at, for the message when something fails.
     std::string current_file;
+    std::optional<std::pair<std::string, std::string>> stopped;
     try {
         record_reviewed_rows(applying, current_file);
         return true;
     } catch (const std::exception& error) {
-        report_record_failure(current_file, error.what());
+        stopped.emplace(current_file, error.what());
     } catch (...) {
-        report_record_failure(current_file, "unknown error");
+        stopped.emplace(current_file, "unknown error");
+    }
+    if (failure != nullptr) {
+        *failure = stopped;
+    } else {
+        report_record_failure(stopped->first, stopped->second);
     }
     return false;
 }
@@ -129,6 +139,7 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();
+        if (batch_progress != nullptr) batch_progress->advance(row);
         QStandardItem* file_item = model->item(row, kColumnFile);
         if (file_item == nullptr) continue;
         // A row this dialog has applied is no longer where the table says

@@ -5,10 +5,13 @@
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TableSortingPause.hpp"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -31,6 +34,11 @@ void CategorizationDialog::on_undo_button_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const TableSortingPause sorting_pause(table_view);
+        // A long undo shows its count and lets the window paint; closing the
+        // window stops it after the file in progress.
+        ReviewBatchProgress progress(this, batch_progress_label, batch_progress_bar,
+                                     ReviewBatchProgress::Kind::Undoing, static_cast<int>(move_history.size()));
+        batch_progress = &progress;
         try {
             undone = undo_move_history(&failure);
             if (undone) {
@@ -50,6 +58,7 @@ void CategorizationDialog::on_undo_button_clicked()
                 if (!failure) failure.emplace(std::string(), error.what());
             }
         }
+        batch_progress = nullptr;
     }
     QApplication::restoreOverrideCursor();
     if (undone) batch_interrupted = false;
@@ -77,6 +86,10 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     std::optional<std::pair<std::string, std::string>> stopped;
     std::size_t index = move_history.size();
     while (index > 0) {
+        if (batch_progress != nullptr) {
+            batch_progress->advance(static_cast<int>(total - index));
+            if (batch_progress->close_requested()) break;
+        }
         MoveRecord& record = move_history[index - 1];
         std::string error;
         bool back = false;
@@ -151,6 +164,7 @@ void CategorizationDialog::update_status_after_undo()
 {
     if (model == nullptr) return;
     for (const MoveRecord& record : last_undone) {
+        if (batch_progress != nullptr) batch_progress->advance(static_cast<int>(last_undone.size()));
         const int row = row_of(record);
         if (row < 0) continue;
         update_status_column(row, false, false, false, false);

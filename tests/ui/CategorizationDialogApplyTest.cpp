@@ -1,6 +1,7 @@
 #include "ReviewApplyFixture.hpp"
 
 #include "ModalDialogDriver.hpp"
+#include "WaitFor.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "storage/LocalFsProvider.hpp"
@@ -12,6 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +26,7 @@
 #include <cerrno>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -826,4 +834,118 @@ TEST_F(CategorizationDialogApplyTest, AnErrorInTheRecordPassOrTheUndoIsShownOnce
         EXPECT_TRUE(dialog->move_history.empty());
         EXPECT_TRUE(plans().empty());
     });
+}
+
+namespace {
+
+// A local provider that takes its time over each move and lets a test act
+// in the middle of a batch.
+class SlowProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        std::this_thread::sleep_for(delay);
+        ++moves;
+        if (during) during(moves);
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    std::chrono::milliseconds delay{2};
+    std::function<void(int)> during;
+    mutable int moves = 0;
+};
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, ALongBatchShowsItsCountKeepsPaintingAndTakesNoInput)
+{
+    constexpr int kRows = 400;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat" + std::to_string(i % 3), "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    int ticks_during = 0;
+    bool in_batch = false;
+    QStringList shown;
+    bool controls_disabled = false;
+    provider->during = [&](int moves) {
+        if (moves == 1) {
+            // What a user does meanwhile: Escape (would reject the dialog),
+            // a click on the header (would sort), Apply pressed again.
+            QCoreApplication::postEvent(dialog.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QWidget* header = dialog->table_view->horizontalHeader()->viewport();
+            const QPointF at(dialog->table_view->columnViewportPosition(Dialog::kColumnFile) + 5, 5);
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonPress, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonRelease, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        if (moves == kRows * 3 / 4) {
+            controls_disabled = !dialog->confirm_button->isEnabled() && !dialog->table_view->isEnabled();
+            if (!dialog->batch_progress_label->isHidden()) shown << dialog->batch_progress_label->text();
+        }
+    };
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (in_batch) ++ticks_during;
+    });
+    run(*dialog, files, out, [&] {
+        const QString first = cell(*dialog, 0, Dialog::kColumnFile);
+        ticker.start();
+        in_batch = true;
+        dialog->confirm_button->click();
+        in_batch = false;
+        ticker.stop();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnFile), first); // not sorted by the click
+        EXPECT_EQ(dialog->move_history.size(), static_cast<std::size_t>(kRows));
+        EXPECT_TRUE(dialog->batch_progress_label->isHidden());
+        EXPECT_TRUE(dialog->batch_progress_bar->isHidden());
+        EXPECT_TRUE(dialog->table_view->isEnabled());
+        EXPECT_TRUE(dialog->undo_button->isEnabled());
+    });
+    // The window went on answering its timers while the batch ran.
+    EXPECT_GT(ticks_during, 5);
+    EXPECT_TRUE(controls_disabled);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Applying changes: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(" of 400 rows")) << shown[0].toStdString();
+}
+
+TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRowInProgressAndKeepsThePlan)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat", "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    provider->during = [&](int moves) {
+        if (moves == 5) dialog->close();
+    };
+    bool closed_after = false;
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(dialog->move_history.size(), 5u);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+        for (int i = 0; i < 20; ++i) {
+            const std::string name = "f" + std::to_string(i) + ".txt";
+            EXPECT_EQ(fs::exists(out / "Cat" / "Sub" / name), i < 5) << name;
+        }
+        // The close that was asked for happens once the batch is over.
+        tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
+        closed_after = !dialog->isVisible();
+    });
+    EXPECT_TRUE(closed_after);
 }
