@@ -2206,6 +2206,14 @@ Gemma 1.1 7B og LLM&apos;er, der bruges via et API, er også egnede muligheder.
 
 Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke blevet flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 mere blev ikke gendannet: se detaljerne.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Plandatei: %1</translation>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 aufgeführte Datei(en) wurde(n) nie verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 weitere nicht wiederhergestellt: siehe Details.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

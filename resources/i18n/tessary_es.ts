@@ -2206,6 +2206,14 @@ Gemma 1.1 7B y los LLM a los que se accede mediante una API también son opcione
 
 Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 archivo(s) de la lista no se habían movido.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 más sin restaurar: consulte los detalles.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

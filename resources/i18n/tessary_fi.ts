@@ -2206,6 +2206,14 @@ Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoj
 
 Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 luettelossa ollutta tiedostoa ei ollut siirretty.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 muuta jäi palauttamatta: katso tiedot.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

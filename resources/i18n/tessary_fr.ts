@@ -2206,6 +2206,14 @@ Gemma 1.1 7B et les LLM utilisés via une API sont également adaptés.
 
 Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner le LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fichier(s) de la liste n&apos;avai(en)t pas été déplacé(s).</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 autre(s) non restauré(s) : voir les détails.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
 
 आप अपने वर्तमान मॉडल के साथ जारी रख सकते हैं या LLM चुनें में इसे बदल सकते हैं।</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>सूची की %1 फ़ाइल(ें) ले जाई ही नहीं गई थीं।</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 और पुनर्स्थापित नहीं हुईं: विवरण देखें।</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
 
 Þú getur haldið áfram með núverandi líkan eða skipt um það undir „Velja LLM“.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 skrá(r) á listanum höfðu ekki verið færðar.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 í viðbót var ekki endurheimt: sjá nánar.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Anche Gemma 1.1 7B e gli LLM usati tramite un&apos;API sono opzioni adatte.
 
 Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 file dell&apos;elenco non erano stati spostati.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Altri %1 non ripristinati: vedi i dettagli.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
 
 현재 모델을 계속 사용하거나 LLM 선택에서 바꿀 수 있습니다.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>목록의 파일 %1개는 이동되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1개가 더 복원되지 않았습니다. 자세한 내용을 보십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

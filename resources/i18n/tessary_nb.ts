@@ -2206,6 +2206,14 @@ Gemma 1.1 7B og LLM-er som brukes via et API, er også egnede alternativer.
 
 Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM».</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 til ble ikke gjenopprettet: se detaljene.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

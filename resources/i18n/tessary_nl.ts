@@ -2206,6 +2206,14 @@ Gemma 1.1 7B en LLM&apos;s die via een API worden gebruikt, zijn ook geschikte o
 
 U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 vermelde bestand(en) waren niet verplaatst.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nog %1 niet hersteld: zie de details.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

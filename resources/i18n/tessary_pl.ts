@@ -2206,6 +2206,14 @@ Odpowiednie są też Gemma 1.1 7B oraz modele LLM dostępne przez API.
 
 Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Nie przeniesiono %1 plików z listy.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nie przywrócono jeszcze %1: zobacz szczegóły.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequ
 
 Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 ficheiro(s) da lista não tinham sido movidos.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Mais %1 não repostos: consulte os detalhes.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

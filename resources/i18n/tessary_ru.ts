@@ -2206,6 +2206,14 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
 
 Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлов из списка, которые не перемещались: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не восстановлено ещё: %1 (см. подробности).</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B och LLM:er som används via ett API är också lämpliga alternativ
 
 Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) i listan hade inte flyttats.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 till återställdes inte: se detaljerna.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B ve API üzerinden erişilen LLM&apos;ler de uygun seçeneklerdir.
 
 Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilirsiniz.</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Listedeki %1 dosya hiç taşınmamıştı.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 tane daha geri yüklenmedi: ayrıntılara bakın.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

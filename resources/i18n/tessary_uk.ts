@@ -2206,6 +2206,14 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
 
 Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлів зі списку, які не переміщувалися: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не відновлено ще: %1 (див. подробиці).</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2206,6 +2206,14 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
 
 您可以继续使用当前模型，或在“选择 LLM”中更换。</translation>
     </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>列表中有 %1 个文件从未被移动。</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>另有 %1 个未恢复：请查看详细信息。</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
