@@ -100,6 +100,10 @@ public:
         kRoleTargetFolderExists = Qt::UserRole + 17,
         kRoleFolderTreeAllowNewFolders = Qt::UserRole + 18,
         kRoleRoutingExplanation = Qt::UserRole + 19,
+        // The entry's folder and name as the scan found them (bytes, not
+        // necessarily UTF-8); the File cell's text only displays them.
+        kRoleDirPathBytes = Qt::UserRole + 20,
+        kRoleFileNameBytes = Qt::UserRole + 21,
         kRoleStatus = Qt::UserRole + 100,
     };
 
@@ -165,6 +169,11 @@ public:
     // The line of the dry-run window for a row's record.
     DryRunPreviewDialog::Entry preview_entry_for_record(int row, const PreviewRecord& record) const;
 
+    // The File cell's name and folder as bytes (the display text when the
+    // cell has no bytes of them).
+    static std::string file_name_of(const QStandardItem* file_item);
+    static std::string folder_of(const QStandardItem* file_item);
+    static void set_file_name_of(QStandardItem* file_item, const std::string& name);
     // The cell's text, or the label a rename-only switch keeps under role.
     static std::string read_item_or_hidden_text(const QStandardItem* item, int role);
     bool row_is_supported_image(int row) const;

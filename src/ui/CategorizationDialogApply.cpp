@@ -199,10 +199,10 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
         std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
         if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory.clear();
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-        std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        std::string folder = folder_of(file_item);
         if (folder.empty()) folder = base_folder;
 
         CategorizedFile entry;
@@ -393,7 +393,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             update_status_column(row, false, true, false, false);
             continue;
         }
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         const std::size_t moves_before = move_history.size();
         try {
             const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
@@ -401,7 +401,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
             const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
             const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-            std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+            std::string folder = folder_of(file_item);
             if (folder.empty()) folder = base_folder;
             handle_selected_row(row, file_name, suggested, category, subcategory, folder, base_folder, unmoved, type,
                                 rename_only, used_hints, dry_run, created);

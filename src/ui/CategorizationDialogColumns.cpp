@@ -47,9 +47,9 @@ void CategorizationDialog::ensure_unique_suggested_names_in_model()
         CategorizedFile entry;
         entry.type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
         if (entry.type != FileType::File) continue;
-        entry.filePath = to_utf8(file_item->data(kRoleDirPath).toString());
+        entry.filePath = folder_of(file_item);
         if (entry.filePath.empty()) entry.filePath = base_dir;
-        entry.fileName = to_utf8(file_item->text());
+        entry.fileName = file_name_of(file_item);
         entry.renameOnly = file_item->data(kRoleRenameOnly).toBool();
         entry.renameApplied = file_item->data(kRoleRenameApplied).toBool();
         entry.category = label_or_empty(model->item(row, kColumnCategory));

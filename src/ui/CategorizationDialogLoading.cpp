@@ -170,6 +170,8 @@ void CategorizationDialog::populate_model()
             file->setEditable(false);
             file->setData(from_utf8(entry.filePath), kRoleDirPath);
             file->setData(from_utf8(entry.fileName), kRoleFileName);
+            file->setData(QByteArray::fromStdString(entry.filePath), kRoleDirPathBytes);
+            file->setData(QByteArray::fromStdString(entry.fileName), kRoleFileNameBytes);
             file->setData(entry.usedConsistencyHints, kRoleUsedConsistencyHints);
             file->setData(entry.renameOnly, kRoleRenameOnly);
             file->setData(static_cast<int>(entry.type), kRoleFileType);

@@ -165,9 +165,9 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         }
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         current_file = file_name;
-        const std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        const std::string folder = folder_of(file_item);
         const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
         const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
         const std::string type_letter = file_type == FileType::Directory ? "D" : "F";

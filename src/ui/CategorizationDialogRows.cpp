@@ -50,7 +50,7 @@ bool CategorizationDialog::row_is_supported_image(int row) const
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    return ReviewFileNaming::is_supported_image_entry(to_utf8(file->data(kRoleDirPath).toString()), to_utf8(file->text()),
+    return ReviewFileNaming::is_supported_image_entry(folder_of(file), file_name_of(file),
                                                       static_cast<FileType>(file->data(kRoleFileType).toInt()));
 }
 
@@ -59,8 +59,8 @@ bool CategorizationDialog::row_is_supported_document(int row) const
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    return ReviewFileNaming::is_supported_document_entry(to_utf8(file->data(kRoleDirPath).toString()),
-                                                         to_utf8(file->text()),
+    return ReviewFileNaming::is_supported_document_entry(folder_of(file),
+                                                         file_name_of(file),
                                                          static_cast<FileType>(file->data(kRoleFileType).toInt()));
 }
 
@@ -144,8 +144,8 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
     if (file_item == nullptr || category_item == nullptr) return fail("Missing file/category item");
 
     try {
-        const std::string file_name = to_utf8(file_item->text());
-        std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        const std::string file_name = file_name_of(file_item);
+        std::string folder = folder_of(file_item);
         if (folder.empty()) folder = base_dir;
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
@@ -242,4 +242,25 @@ DryRunPreviewDialog::Entry CategorizationDialog::preview_entry_for_record(int ro
         entry.to_path = record.destination_path;
     }
     return entry;
+}
+
+std::string CategorizationDialog::file_name_of(const QStandardItem* file_item)
+{
+    if (file_item == nullptr) return {};
+    const QVariant bytes = file_item->data(kRoleFileNameBytes);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : to_utf8(file_item->text());
+}
+
+std::string CategorizationDialog::folder_of(const QStandardItem* file_item)
+{
+    if (file_item == nullptr) return {};
+    const QVariant bytes = file_item->data(kRoleDirPathBytes);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : to_utf8(file_item->data(kRoleDirPath).toString());
+}
+
+void CategorizationDialog::set_file_name_of(QStandardItem* file_item, const std::string& name)
+{
+    if (file_item == nullptr) return;
+    file_item->setData(QByteArray::fromStdString(name), kRoleFileNameBytes);
+    file_item->setText(QString::fromStdString(name));
 }

@@ -329,9 +329,9 @@ bool CategorizationDialog::preview_row(int row)
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    std::string folder = to_utf8(file->data(kRoleDirPath).toString());
+    std::string folder = folder_of(file);
     if (folder.empty()) folder = base_dir;
-    const std::string name = to_utf8(file->text());
+    const std::string name = file_name_of(file);
     if (folder.empty() || name.empty()) return false;
     if (!preview_service) preview_service = create_file_preview_service();
     const std::filesystem::path path = Utils::utf8_to_path(folder) / Utils::utf8_to_path(name);

@@ -171,9 +171,7 @@ void CategorizationDialog::update_status_after_undo()
         if (QStandardItem* status = model->item(row, kColumnStatus)) status->setToolTip(QString());
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         QStandardItem* file_item = model->item(row, kColumnFile);
-        if (file_item != nullptr && !name.empty() && file_item->text() != QString::fromStdString(name)) {
-            file_item->setText(QString::fromStdString(name));
-        }
+        if (file_item != nullptr && !name.empty() && file_name_of(file_item) != name) set_file_name_of(file_item, name);
         update_preview_column(row);
     }
 }

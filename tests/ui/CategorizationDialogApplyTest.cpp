@@ -5,6 +5,8 @@
 #include "MessageBoxAnswerer.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "ui/ReviewHistoryDialog.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -948,4 +951,59 @@ TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRow
         closed_after = !dialog->isVisible();
     });
     EXPECT_TRUE(closed_after);
+}
+
+TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughApplyUndoAndHistoryUndo)
+{
+    const std::vector<std::string> names = {std::string("bad\xff\xfe.txt"), std::string("latin1_caf\xe9.txt"),
+                                            "valid.txt"};
+    std::vector<CategorizedFile> files;
+    for (const std::string& name : names) {
+        write(in / name, "bytes of " + name);
+        files.push_back(entry(in, name, "Misc", "Text"));
+    }
+    const auto at_destination = [&](bool moved) {
+        for (const std::string& name : names) {
+            const fs::path there = moved ? out / "Misc" / "Text" / name : in / name;
+            EXPECT_EQ(read(there), "bytes of " + name) << there;
+            EXPECT_FALSE(fs::exists(moved ? in / name : out / "Misc" / "Text" / name)) << name;
+        }
+    };
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << row;
+        }
+        at_destination(true);
+        dialog->undo_button->click();
+        at_destination(false);
+        // Applied again, and taken back from the history window this time.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            dialog->model->item(row, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        }
+        dialog->confirm_button->click();
+        at_destination(true);
+    });
+    std::vector<std::string> recorded;
+    for (const auto& row : history->entries(0)) {
+        if (!row.undone) recorded.push_back(row.source_path);
+    }
+    std::sort(recorded.begin(), recorded.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : names) expected.push_back((in / name).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(recorded, expected);
+
+    LocalFsProvider provider;
+    StorageProviderRegistry registry;
+    ReviewHistoryDialog window(*history, provider, &registry);
+    QItemSelectionModel* selection = window.table_view->selectionModel();
+    for (int row = 0; row < window.model->rowCount(); ++row) {
+        if (window.model->item(row, 0)->data(ReviewHistoryDialog::kRoleUndone).toBool()) continue;
+        selection->select(window.model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
+    window.undo_button->click();
+    at_destination(false);
 }
