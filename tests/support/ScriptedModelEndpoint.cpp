@@ -19,7 +19,7 @@ std::string chat_reply(const std::string& content)
 
 ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
 {
-    server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+    server_.server().Post("/v1/chat/completions", [this](const httplib::Request& req, httplib::Response& res) {
         const std::size_t ordinal = started_.fetch_add(1) + 1;
         std::function<void(std::size_t)> hook;
         {
@@ -36,7 +36,7 @@ ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::lock_guard lock(mutex_);
-        res.set_content(chat_reply(content_), "application/json");
+        res.set_content(chat_reply(answer_for_ ? answer_for_(req.body) : content_), "application/json");
     });
     server_.start();
 }
@@ -51,6 +51,12 @@ void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> h
 {
     std::lock_guard lock(mutex_);
     before_answer_ = std::move(hook);
+}
+
+void ScriptedModelEndpoint::set_answer_for(std::function<std::string(const std::string& body)> answer)
+{
+    std::lock_guard lock(mutex_);
+    answer_for_ = std::move(answer);
 }
 
 void ScriptedModelEndpoint::set_content(std::string content)

@@ -23,6 +23,9 @@ public:
     ~ScriptedModelEndpoint();
 
     void set_content(std::string content);
+    // Chooses each answer from the request's body (its prompt names the
+    // file); the fixed content answers again once this is cleared.
+    void set_answer_for(std::function<std::string(const std::string& body)> answer);
     void hold_answers(bool hold) { hold_.store(hold); }
     // Holds every answer until release_answers (or the endpoint's end).
     void hold_until_released() { hold_forever_.store(true); }
@@ -44,6 +47,7 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<std::size_t> started_{0};
     std::function<void(std::size_t)> before_answer_;
+    std::function<std::string(const std::string&)> answer_for_;
 };
 
 } // namespace tessary::test
