@@ -244,18 +244,31 @@ DryRunPreviewDialog::Entry CategorizationDialog::preview_entry_for_record(int ro
     return entry;
 }
 
+namespace {
+
+// The bytes kept beside a shown text, while that text still shows them; a
+// text set anew since (it is always UTF-8) stands for itself.
+std::string bytes_or_text(const QVariant& bytes, const QString& shown)
+{
+    if (bytes.isValid()) {
+        std::string raw = bytes.toByteArray().toStdString();
+        if (QString::fromStdString(raw) == shown) return raw;
+    }
+    return shown.toStdString();
+}
+
+} // namespace
+
 std::string CategorizationDialog::file_name_of(const QStandardItem* file_item)
 {
     if (file_item == nullptr) return {};
-    const QVariant bytes = file_item->data(kRoleFileNameBytes);
-    return bytes.isValid() ? bytes.toByteArray().toStdString() : to_utf8(file_item->text());
+    return bytes_or_text(file_item->data(kRoleFileNameBytes), file_item->text());
 }
 
 std::string CategorizationDialog::folder_of(const QStandardItem* file_item)
 {
     if (file_item == nullptr) return {};
-    const QVariant bytes = file_item->data(kRoleDirPathBytes);
-    return bytes.isValid() ? bytes.toByteArray().toStdString() : to_utf8(file_item->data(kRoleDirPath).toString());
+    return bytes_or_text(file_item->data(kRoleDirPathBytes), file_item->data(kRoleDirPath).toString());
 }
 
 void CategorizationDialog::set_file_name_of(QStandardItem* file_item, const std::string& name)
