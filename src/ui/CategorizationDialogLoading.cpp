@@ -241,7 +241,7 @@ void CategorizationDialog::populate_model()
     }
     apply_subcategory_visibility();
     apply_rename_visibility();
-    if (table_view != nullptr) table_view->resizeColumnsToContents();
+    fit_columns_to_contents();
     update_select_all_state();
     update_preview_button_state();
 }
