@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QStandardItem>
@@ -101,13 +102,20 @@ int CategorizationDialog::status_from_item(const QStandardItem* item) const
     if (item == nullptr) return 0;
     bool ok = false;
     const int value = item->data(kRoleStatus).toInt(&ok);
-    return ok && value >= 0 && value <= 6 ? value : 0;
+    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Failed) ? value : 0;
 }
 
 void CategorizationDialog::apply_status_text(QStandardItem* item) const
 {
     if (item == nullptr) return;
-    item->setText(status_text(status_from_item(item)));
+    const int status = status_from_item(item);
+    const QString reason = item->data(kRoleStatusReason).toString();
+    if (status == static_cast<int>(ReviewRowStatus::Failed) && !reason.isEmpty()) {
+        // The reason itself is the analysis's own sentence.
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1").arg(reason));
+        return;
+    }
+    item->setText(status_text(status));
 }
 
 std::optional<std::string> CategorizationDialog::compute_preview_path(int row) const

@@ -55,8 +55,10 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
 {
     if (&files_in != &files) files = files_in;
     include_subdirectories = include_subdirectories_in;
-    folder_tree_mode = std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
+    folder_tree_mode = host_folder_tree.has_value() ||
+                       std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
     folder_tree_allows_new_folders =
+        host_folder_tree.value_or(false) ||
         std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeAllowNewFolders; });
 
     offer_rename_images = offer_rename_images_in;
@@ -118,6 +120,7 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     }
     update_subcategory_checkbox_state();
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
+    show_loaded_summary();
 
     return exec();
 }
@@ -154,6 +157,7 @@ void CategorizationDialog::populate_model()
             file->setData(from_utf8(entry.learningContext), kRoleLearningContext);
             file->setData(entry.renameApplied, kRoleRenameApplied);
             file->setData(settled, kRoleRenameSettled);
+            file->setData(from_utf8(entry.unassignedReason), kRoleUnassignedReason);
 
             QString kind = QStringLiteral("F");
             if (entry.type == FileType::Directory) {
@@ -211,13 +215,29 @@ void CategorizationDialog::populate_model()
 
             model->appendRow(QList<QStandardItem*>{process, file, type, suggested, category, subcategory, target,
                                                    status, destination});
+            const int row = model->rowCount() - 1;
             update_type_icon(type);
-            update_preview_column(model->rowCount() - 1);
+            remember_reviewed_state(row);
+            // A row the analysis could give nothing says why and is not
+            // selected: applying it would only be refused.
+            if (!entry.unassignedReason.empty() && !entry.renameOnly) {
+                process->setCheckState(Qt::Unchecked);
+                mark_row_failed(row, entry.unassignedReason);
+            }
+            update_preview_column(row);
         }
     }
     apply_subcategory_visibility();
     apply_rename_visibility();
-    if (table_view != nullptr) table_view->resizeColumnsToContents();
+    if (table_view != nullptr) {
+        table_view->resizeColumnsToContents();
+        // A failed row's reason is a sentence: the cell shows its start and
+        // the tooltip all of it.
+        constexpr int kStatusColumnMaxWidth = 280;
+        if (table_view->columnWidth(kColumnStatus) > kStatusColumnMaxWidth) {
+            table_view->setColumnWidth(kColumnStatus, kStatusColumnMaxWidth);
+        }
+    }
     update_select_all_state();
     update_preview_button_state();
 }

@@ -6,6 +6,8 @@
 #include "store/ReviewHistoryStore.hpp"
 
 #include <QApplication>
+#include <QBrush>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -34,6 +36,16 @@ void CategorizationDialog::on_undo_button_clicked()
     }
     QApplication::restoreOverrideCursor();
     if (!undone) return;
+    const int taken_back = static_cast<int>(last_undone.size());
+    const int still_out = static_cast<int>(move_history.size());
+    set_summary_line([taken_back, still_out] {
+        const QString undone_text =
+            QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
+        if (still_out == 0) return undone_text;
+        return undone_text + QLatin1Char(' ') +
+               QCoreApplication::translate("CategorizationDialog", "%1 could not be taken back; their Status says why.")
+                   .arg(still_out);
+    });
     if (move_history.empty()) {
         restore_action_buttons();
         if (undo_button != nullptr) {
@@ -103,8 +115,18 @@ void CategorizationDialog::update_status_after_undo()
     if (model == nullptr) return;
     for (const MoveRecord& record : last_undone) {
         if (record.row < 0 || record.row >= model->rowCount()) continue;
-        update_status_column(record.row, false, false, false, false);
-        if (QStandardItem* status = model->item(record.row, kColumnStatus)) status->setToolTip(QString());
+        // The row is back where it was before the batch: still selected (or
+        // not) and not applied.
+        const QStandardItem* process = model->item(record.row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) {
+            update_status_column(record.row, false, false, false, false);
+        } else if (QStandardItem* status = model->item(record.row, kColumnStatus)) {
+            status->setData(static_cast<int>(ReviewRowStatus::None), kRoleStatus);
+            status->setData(QVariant(), kRoleStatusReason);
+            status->setToolTip(QString());
+            status->setForeground(QBrush());
+            apply_status_text(status);
+        }
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         QStandardItem* file_item = model->item(record.row, kColumnFile);
         if (file_item != nullptr && !name.empty() && file_item->text() != QString::fromStdString(name)) {

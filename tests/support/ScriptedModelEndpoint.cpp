@@ -19,7 +19,7 @@ std::string chat_reply(const std::string& content)
 
 ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std::move(content))
 {
-    server_.server().Post("/v1/chat/completions", [this](const httplib::Request&, httplib::Response& res) {
+    server_.server().Post("/v1/chat/completions", [this](const httplib::Request& req, httplib::Response& res) {
         const std::size_t ordinal = started_.fetch_add(1) + 1;
         std::function<void(std::size_t)> hook;
         {
@@ -36,6 +36,12 @@ ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::lock_guard lock(mutex_);
+        if (!failing_needle_.empty() && req.body.find(failing_needle_) != std::string::npos) {
+            res.status = 500;
+            res.set_content(R"({"error":{"message":"scripted server error","type":"server_error"}})",
+                            "application/json");
+            return;
+        }
         res.set_content(chat_reply(content_), "application/json");
     });
     server_.start();
@@ -51,6 +57,12 @@ void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> h
 {
     std::lock_guard lock(mutex_);
     before_answer_ = std::move(hook);
+}
+
+void ScriptedModelEndpoint::fail_requests_containing(std::string needle)
+{
+    std::lock_guard lock(mutex_);
+    failing_needle_ = std::move(needle);
 }
 
 void ScriptedModelEndpoint::set_content(std::string content)

@@ -27,6 +27,9 @@ public:
     // Holds every answer until release_answers (or the endpoint's end).
     void hold_until_released() { hold_forever_.store(true); }
     void release_answers() { hold_forever_.store(false); }
+    // Every request whose body contains needle is answered with a server
+    // error (HTTP 500) instead; an empty needle fails none.
+    void fail_requests_containing(std::string needle);
     // Runs on the server's thread before the n-th request (1-based) is answered.
     void set_before_answer(std::function<void(std::size_t)> hook);
     std::size_t chat_requests() const;
@@ -39,6 +42,7 @@ private:
     ScriptedHttpServer server_;
     mutable std::mutex mutex_;
     std::string content_;
+    std::string failing_needle_;
     std::atomic<bool> hold_{false};
     std::atomic<bool> hold_forever_{false};
     std::atomic<bool> closing_{false};

@@ -364,7 +364,7 @@ TEST_F(CategorizationDialogTest, StatusCellsShowTheTextOfTheirStatusOnly)
     };
     const Case cases[] = {
         {0, "", 0},          {1, "Moved", 1},        {2, "Renamed", 2}, {3, "Renamed & Moved", 3},
-        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "", 0},
+        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "Failed", 7}, {8, "", 0},
         {-1, "", 0},         {QStringLiteral("abc"), "", 0}, {QVariant(), "", 0},
     };
     for (const Case& c : cases) {
