@@ -36,10 +36,14 @@ ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::lock_guard lock(mutex_);
-        if (!failing_needle_.empty() && req.body.find(failing_needle_) != std::string::npos) {
-            res.status = 500;
-            res.set_content(R"({"error":{"message":"scripted server error","type":"server_error"}})",
-                            "application/json");
+        if (!special_needle_.empty() && req.body.find(special_needle_) != std::string::npos) {
+            res.status = special_status_;
+            if (special_status_ >= 400) {
+                res.set_content(R"({"error":{"message":")" + special_content_ + R"(","type":"server_error"}})",
+                                "application/json");
+            } else {
+                res.set_content(chat_reply(special_content_), "application/json");
+            }
             return;
         }
         res.set_content(chat_reply(content_), "application/json");
@@ -59,10 +63,12 @@ void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> h
     before_answer_ = std::move(hook);
 }
 
-void ScriptedModelEndpoint::fail_requests_containing(std::string needle)
+void ScriptedModelEndpoint::answer_requests_containing(std::string needle, std::string content, int status)
 {
     std::lock_guard lock(mutex_);
-    failing_needle_ = std::move(needle);
+    special_needle_ = std::move(needle);
+    special_content_ = std::move(content);
+    special_status_ = status;
 }
 
 void ScriptedModelEndpoint::set_content(std::string content)

@@ -27,9 +27,10 @@ public:
     // Holds every answer until release_answers (or the endpoint's end).
     void hold_until_released() { hold_forever_.store(true); }
     void release_answers() { hold_forever_.store(false); }
-    // Every request whose body contains needle is answered with a server
-    // error (HTTP 500) instead; an empty needle fails none.
-    void fail_requests_containing(std::string needle);
+    // Every request whose body contains needle is answered with this
+    // content and HTTP status instead (a server error: a status of 500);
+    // an empty needle changes none.
+    void answer_requests_containing(std::string needle, std::string content, int status = 200);
     // Runs on the server's thread before the n-th request (1-based) is answered.
     void set_before_answer(std::function<void(std::size_t)> hook);
     std::size_t chat_requests() const;
@@ -42,7 +43,9 @@ private:
     ScriptedHttpServer server_;
     mutable std::mutex mutex_;
     std::string content_;
-    std::string failing_needle_;
+    std::string special_needle_;
+    std::string special_content_;
+    int special_status_ = 200;
     std::atomic<bool> hold_{false};
     std::atomic<bool> hold_forever_{false};
     std::atomic<bool> closing_{false};
