@@ -504,6 +504,42 @@ Dette kan ikke fortrydes.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Fremhæv en eller flere rækker for at redigere deres kategorier.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Fortrydelsen stoppede: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Fortrydelsen stoppede ved &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>De filer, der endnu ikke er flyttet tilbage, forbliver på listen; vælg %1 for at prøve igen.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Anvendelsen stoppede: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Anvendelsen stoppede ved &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>De filer, der er flyttet indtil nu, kan fortrydes; vælg %1 igen for at fortsætte med de rækker, der ikke blev nået.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Gennemgangen kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Gennemgangen kunne ikke gemmes ved &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Uændret</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

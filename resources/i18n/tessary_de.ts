@@ -504,6 +504,42 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Markieren Sie eine oder mehrere Zeilen, um ihre Kategorien zu bearbeiten.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Das Rückgängigmachen wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Das Rückgängigmachen wurde bei „%1“ abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Die noch nicht zurückverschobenen Dateien bleiben aufgeführt; wählen Sie %1, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Das Anwenden wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Das Anwenden wurde bei „%1“ abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Die bisher verschobenen Dateien lassen sich rückgängig machen; wählen Sie erneut %1, um mit den nicht erreichten Zeilen fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Die Prüfung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Die Prüfung konnte bei „%1“ nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Esta acción no se puede deshacer.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Resalte una o varias filas para editar sus categorías.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>La acción de deshacer se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>La acción de deshacer se detuvo en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Los archivos que aún no se han devuelto siguen en la lista; elija %1 para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>La aplicación se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>La aplicación se detuvo en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Los archivos movidos hasta ahora se pueden deshacer; elija %1 de nuevo para continuar con las filas que no se alcanzaron.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>No se pudo guardar la revisión: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar la revisión en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Sin cambios</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Tätä ei voi kumota.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Korosta yksi tai useampi rivi muokataksesi niiden luokkia.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Kumoaminen keskeytyi: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Kumoaminen keskeytyi kohdassa &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Tiedostot, joita ei ole vielä siirretty takaisin, pysyvät luettelossa; yritä uudelleen valitsemalla %1.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Toteutus keskeytyi: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Toteutus keskeytyi kohdassa &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Tähän asti siirretyt tiedostot voi kumota; valitse %1 uudelleen jatkaaksesi riveillä, joihin ei ehditty.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Tarkistusta ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Tarkistusta ei voitu tallentaa kohdassa &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Ennallaan</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Cette action est irréversible.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Mettez en surbrillance une ou plusieurs lignes pour modifier leurs catégories.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>L&apos;annulation s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>L&apos;annulation s&apos;est arrêtée à « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Les fichiers pas encore remis en place restent dans la liste ; choisissez %1 pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>L&apos;application s&apos;est arrêtée : %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>L&apos;application s&apos;est arrêtée à « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Les fichiers déplacés jusqu&apos;ici peuvent être annulés ; choisissez de nouveau %1 pour continuer avec les lignes non atteintes.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>La vérification n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>La vérification n&apos;a pas pu être enregistrée à « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ This cannot be undone.</source>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>उनकी श्रेणियाँ संपादित करने के लिए एक या अधिक पंक्तियाँ हाइलाइट करें।</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>पूर्ववत करना रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; पर पूर्ववत करना रुक गया: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>जो फ़ाइलें अभी तक वापस नहीं ले जाई गईं, वे सूची में बनी रहती हैं; फिर से प्रयास करने के लिए %1 चुनें।</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>लागू करना रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; पर लागू करना रुक गया: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>अब तक ले जाई गई फ़ाइलें पूर्ववत की जा सकती हैं; जिन पंक्तियों तक नहीं पहुँचा गया, उनके साथ आगे बढ़ने के लिए फिर से %1 चुनें।</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>समीक्षा सहेजी नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; पर समीक्षा सहेजी नहीं जा सकी: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>अपरिवर्तित</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

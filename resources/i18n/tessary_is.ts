@@ -504,6 +504,42 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Auðkenndu eina eða fleiri raðir til að breyta flokkum þeirra.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Afturköllun var hætt: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Afturköllun var hætt við &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Skrár sem hafa ekki enn verið færðar til baka eru áfram á listanum; veldu %1 til að reyna aftur.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Beitingu breytinga var hætt: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Beitingu breytinga var hætt við &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Hægt er að afturkalla þær skrár sem hafa verið færðar hingað til; veldu %1 aftur til að halda áfram með línurnar sem ekki náðist í.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Ekki tókst að vista yfirferðina: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Ekki tókst að vista yfirferðina við &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Óbreytt</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Evidenzia una o più righe per modificarne le categorie.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>L&apos;annullamento si è interrotto: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>L&apos;annullamento si è interrotto su &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>I file non ancora riportati indietro restano nell&apos;elenco; scegli %1 per riprovare.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>L&apos;applicazione si è interrotta: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>L&apos;applicazione si è interrotta su &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>I file spostati finora possono essere annullati; scegli di nuovo %1 per proseguire con le righe non raggiunte.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Non è stato possibile salvare la revisione: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Non è stato possibile salvare la revisione su &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Invariato</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ This cannot be undone.</source>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>카테고리를 편집하려면 행을 하나 이상 강조 표시하세요.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>되돌리기가 중단되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에서 되돌리기가 중단되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>아직 되돌리지 않은 파일은 목록에 남아 있습니다. 다시 시도하려면 %1을(를) 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>적용이 중단되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에서 적용이 중단되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>지금까지 이동한 파일은 되돌릴 수 있습니다. 처리되지 않은 행을 계속하려면 %1을(를) 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>검토 내용을 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;에서 검토 내용을 저장할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>변경 없음</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Dette kan ikke angres.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Uthev én eller flere rader for å redigere kategoriene deres.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Angringen stoppet: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Angringen stoppet ved «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Filene som ennå ikke er flyttet tilbake, blir stående på listen; velg %1 for å prøve igjen.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Bruken av endringene stoppet: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Bruken av endringene stoppet ved «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Filene som er flyttet så langt, kan angres; velg %1 igjen for å fortsette med radene som ikke ble nådd.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Gjennomgangen kunne ikke lagres: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Gjennomgangen kunne ikke lagres ved «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Uendret</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

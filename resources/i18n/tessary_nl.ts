@@ -504,6 +504,42 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Markeer een of meer rijen om hun categorieën te bewerken.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Het ongedaan maken is gestopt: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Het ongedaan maken is gestopt bij ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>De bestanden die nog niet zijn teruggezet, blijven in de lijst; kies %1 om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Het toepassen is gestopt: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Het toepassen is gestopt bij ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>De tot nu toe verplaatste bestanden kunnen ongedaan worden gemaakt; kies opnieuw %1 om verder te gaan met de rijen die niet zijn bereikt.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>De controle kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>De controle kon niet worden opgeslagen bij ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Ongewijzigd</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Tej operacji nie można cofnąć.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Wyróżnij jeden lub więcej wierszy, aby edytować ich kategorie.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Cofanie zostało przerwane: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Cofanie zostało przerwane na „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Pliki, których jeszcze nie przeniesiono z powrotem, pozostają na liście; wybierz %1, aby spróbować ponownie.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Stosowanie zmian zostało przerwane: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Stosowanie zmian zostało przerwane na „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Przeniesione dotąd pliki można cofnąć; wybierz ponownie %1, aby kontynuować z wierszami, do których nie dotarto.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Nie udało się zapisać przeglądu: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Nie udało się zapisać przeglądu na „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Esta ação não pode ser anulada.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Destaque uma ou mais linhas para editar as suas categorias.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>A anulação parou: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>A anulação parou em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Os ficheiros ainda não repostos continuam na lista; escolha %1 para tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>A aplicação parou: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>A aplicação parou em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Os ficheiros movidos até agora podem ser anulados; escolha %1 novamente para continuar com as linhas que não foram alcançadas.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Não foi possível guardar a revisão: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Não foi possível guardar a revisão em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Sem alterações</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

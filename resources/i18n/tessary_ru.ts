@@ -504,6 +504,42 @@ This cannot be undone.</source>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Выделите одну или несколько строк, чтобы изменить их категории.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Отмена остановлена: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Отмена остановлена на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Файлы, которые ещё не возвращены, остаются в списке; выберите «%1», чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Применение остановлено: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Применение остановлено на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Перемещение уже перемещённых файлов можно отменить; выберите «%1» ещё раз, чтобы продолжить с необработанными строками.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Не удалось сохранить результаты проверки: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить результаты проверки на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Без изменений</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -504,6 +504,42 @@ Detta kan inte ångras.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Markera en eller flera rader för att redigera deras kategorier.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Ångrandet avbröts: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Ångrandet avbröts vid ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>De filer som ännu inte har flyttats tillbaka finns kvar i listan; välj %1 för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Verkställandet avbröts: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Verkställandet avbröts vid ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>De filer som har flyttats hittills kan ångras; välj %1 igen för att fortsätta med de rader som inte nåddes.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Granskningen kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Granskningen kunde inte sparas vid ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Oförändrad</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

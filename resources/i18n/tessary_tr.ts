@@ -504,6 +504,42 @@ Bu işlem geri alınamaz.</translation>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Kategorilerini düzenlemek için bir veya daha fazla satırı vurgulayın.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Geri alma durdu: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Geri alma &quot;%1&quot; dosyasında durdu: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Henüz geri taşınmayan dosyalar listede kalır; yeniden denemek için %1 seçin.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Uygulama durdu: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Uygulama &quot;%1&quot; dosyasında durdu: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Şimdiye kadar taşınan dosyalar geri alınabilir; ulaşılmayan satırlarla devam etmek için yeniden %1 seçin.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Gözden geçirme kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Gözden geçirme &quot;%1&quot; dosyasında kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Değişmedi</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

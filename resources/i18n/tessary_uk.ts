@@ -504,6 +504,42 @@ This cannot be undone.</source>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>Виділіть один або кілька рядків, щоб змінити їхні категорії.</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>Скасування зупинено: %1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>Скасування зупинено на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>Файли, які ще не повернуто, залишаються в списку; виберіть «%1», щоб спробувати ще раз.</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>Застосування зупинено: %1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>Застосування зупинено на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>Переміщення вже переміщених файлів можна скасувати; виберіть «%1» ще раз, щоб продовжити з необробленими рядками.</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>Не вдалося зберегти результати перегляду: %1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>Не вдалося зберегти результати перегляду на «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Без змін</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

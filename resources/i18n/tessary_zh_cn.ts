@@ -504,6 +504,42 @@ This cannot be undone.</source>
         <source>Highlight one or more rows to edit their categories.</source>
         <translation>请突出显示一行或多行以编辑其类别。</translation>
     </message>
+    <message>
+        <source>Undo stopped: %1</source>
+        <translation>撤销已停止：%1</translation>
+    </message>
+    <message>
+        <source>Undo stopped at &quot;%1&quot;: %2</source>
+        <translation>撤销在“%1”处停止：%2</translation>
+    </message>
+    <message>
+        <source>The files not moved back yet stay listed; choose %1 to try again.</source>
+        <translation>尚未移回的文件仍保留在列表中；选择“%1”可重试。</translation>
+    </message>
+    <message>
+        <source>Applying stopped: %1</source>
+        <translation>应用已停止：%1</translation>
+    </message>
+    <message>
+        <source>Applying stopped at &quot;%1&quot;: %2</source>
+        <translation>应用在“%1”处停止：%2</translation>
+    </message>
+    <message>
+        <source>The files moved so far can be undone; choose %1 again to go on with the rows that were not reached.</source>
+        <translation>到目前为止已移动的文件可以撤销；再次选择“%1”可继续处理尚未处理的行。</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded: %1</source>
+        <translation>无法保存审阅结果：%1</translation>
+    </message>
+    <message>
+        <source>The review could not be recorded at &quot;%1&quot;: %2</source>
+        <translation>无法在“%1”处保存审阅结果：%2</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>未更改</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -58,12 +58,17 @@ ApplyUndoJournal::ApplyUndoJournal(std::string undo_dir, std::string base_dir, s
 {
 }
 
-bool ApplyUndoJournal::begin(std::vector<Intent> intents)
+bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<MoveRecord>& done,
+                             std::string plan_path)
 {
     intents_ = std::move(intents);
     next_intent_ = 0;
+    plan_path_ = std::move(plan_path);
     intent_texts_.clear();
     intent_texts_.reserve(intents_.size());
+    for (const MoveRecord& move : done) {
+        include_source(move.source);
+    }
     for (const auto& intent : intents_) {
         include_source(intent.second.source);
         intent_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(intent.second)));
@@ -71,7 +76,7 @@ bool ApplyUndoJournal::begin(std::vector<Intent> intents)
     if (intents_.empty()) {
         return true;
     }
-    return save({}, nullptr);
+    return save(done, nullptr);
 }
 
 void ApplyUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)

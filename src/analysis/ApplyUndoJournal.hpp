@@ -31,8 +31,11 @@ public:
                         std::shared_ptr<spdlog::logger> logger, std::chrono::milliseconds save_interval);
 
     // Saves the plan of the intended moves (in entry order). False when a
-    // plan was needed and could not be written.
-    bool begin(std::vector<Intent> intents);
+    // plan was needed and could not be written. A batch that goes on after
+    // it was stopped passes the moves it made so far and its plan's path:
+    // the plan keeps listing them, in the same file.
+    bool begin(std::vector<Intent> intents, const std::vector<MoveRecord>& done = {},
+               std::string plan_path = {});
     // Before the move of entry index: true when the saved plan lists it
     // (saving it first when needed). On false the move must not be made.
     bool before_move(std::size_t index, const MoveRecord& planned, const std::vector<MoveRecord>& done);

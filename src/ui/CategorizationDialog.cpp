@@ -318,9 +318,7 @@ void CategorizationDialog::changeEvent(QEvent* event)
         break;
     case QEvent::LanguageChange:
         retranslate_ui();
-        if (model != nullptr) {
-            for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
-        }
+        refresh_all_destinations();
         break;
     default:
         break;
@@ -349,6 +347,7 @@ void CategorizationDialog::set_show_subcategory_column(bool show)
     }
     apply_subcategory_visibility();
     update_subcategory_checkbox_state();
+    refresh_all_destinations();
 }
 
 void CategorizationDialog::set_show_rename_column(bool show)
@@ -446,6 +445,8 @@ QString CategorizationDialog::status_text(int status)
         return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Not selected"));
     case ReviewRowStatus::Preview:
         return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview"));
+    case ReviewRowStatus::Unchanged:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Unchanged"));
     case ReviewRowStatus::Failed:
         return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Failed"));
     case ReviewRowStatus::None:

@@ -8,6 +8,7 @@
 #include "ui/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DatabaseManager;
@@ -45,8 +47,11 @@ enum class ReviewRowStatus : std::int32_t {
     Skipped = 4,
     NotSelected = 5,
     Preview = 6,
+    // Selected, and applying it had nothing to do (a rename-only row whose
+    // name stays): nothing was moved, so it does not say Moved.
+    Unchanged = 7,
     // The analysis gave the row nothing to apply (its reason is kept).
-    Failed = 7,
+    Failed = 8,
 };
 
 // The modal "Review and Confirm" window: one table row per analysed entry
@@ -119,9 +124,10 @@ public:
         bool rename_only = false;
     };
 
-    // One applied move of the last batch, for undo.
+    // One applied move of the last batch, for undo. The row is followed
+    // through sorting (the File cell's index), never kept as a number.
     struct MoveRecord {
-        int row = -1;
+        QPersistentModelIndex row;
         std::string source;
         std::string destination;
         std::uint64_t size = 0;
@@ -189,6 +195,7 @@ public:
     // Why the row's entry at source is no longer what the table showed, or
     // nothing (the rule the headless apply uses).
     std::optional<std::string> changed_since_review(int row, const std::string& source) const;
+    void set_unchanged_status(int row);
 
     // --- Derived cells -----------------------------------------------------------
 
@@ -204,6 +211,8 @@ public:
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
     std::optional<std::string> compute_preview_path(int row) const;
+    // Every row's Destination again, once the state it depends on is final.
+    void refresh_all_destinations();
     void apply_rename_visibility();
     void update_select_all_state();
     void update_preview_button_state();
@@ -259,8 +268,9 @@ public:
     // --- Recording, applying and undo ---------------------------------------------
 
     // Writes what the table shows into the categorization cache; applying
-    // also teaches the learning store the selected rows.
-    void record_categorization_to_db(bool applying);
+    // also teaches the learning store the selected rows. False when an error
+    // stopped it (the user was told which file and why).
+    bool record_categorization_to_db(bool applying);
     void on_confirm_and_sort_button_clicked();
     void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
                              const std::string& category, const std::string& subcategory, const std::string& folder,
@@ -285,7 +295,9 @@ public:
     void on_undo_button_clicked();
     // True when at least one move was taken back; the records taken back
     // leave move_history, the others stay for another attempt.
-    bool undo_move_history();
+    // An error stops the walk; failure (when given) then names the file and
+    // the reason.
+    bool undo_move_history(std::optional<std::pair<std::string, std::string>>* failure = nullptr);
     bool move_file_back(const std::string& source, const std::string& destination,
                         const std::vector<std::string>& created_directories, std::string* error = nullptr);
     void update_status_after_undo();
@@ -300,6 +312,13 @@ public:
     ApplyBatch* active_batch = nullptr;
     // The moves the last undo took back, by their row (the status refresh).
     std::vector<MoveRecord> last_undone;
+    // An error stopped the last batch: the next Apply goes on with the rows
+    // it did not reach, and its moves join the same undo plan.
+    bool batch_interrupted = false;
+    // The table row a move record belongs to now; -1 when the row is gone.
+    int row_of(const MoveRecord& record) const;
+    // The row was applied by this dialog (moved or renamed).
+    bool row_already_applied(int row) const;
 
     DatabaseManager* database = nullptr;
     UserLearningStore* learning_store = nullptr;
@@ -384,4 +403,10 @@ private:
                              const std::string& destination, const std::vector<std::string>& created,
                              std::vector<std::string>& unmoved);
     void unique_name_pass(const std::string& base_folder);
+    // The one error box of a batch (or an undo) that an error stopped: the
+    // file it stopped at, when known, and why.
+    // The record pass itself; current_file follows the row it is at.
+    void record_reviewed_rows(bool applying, std::string& current_file);
+    void report_record_failure(const std::string& file_name, const std::string& reason);
+    void show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing = false);
 };

@@ -20,6 +20,8 @@
 #include "store/UndoManager.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/FlagScope.hpp"
+#include "ui/TableSortingPause.hpp"
 #include "ui/TestHooks.hpp"
 
 #include <QApplication>
@@ -38,6 +40,11 @@
 #include <unordered_set>
 
 namespace {
+
+QString tr_text(const char* text)
+{
+    return QCoreApplication::translate("CategorizationDialog", text);
+}
 
 constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
@@ -210,6 +217,8 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
 
 void CategorizationDialog::on_confirm_and_sort_button_clicked()
 {
+    // A click that arrives while a batch runs never starts a second one.
+    if (active_batch != nullptr) return;
     const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
     // A batch that moves runs under the analysis lock, like a headless apply:
     // when another process holds it, nothing is recorded or moved.
@@ -218,16 +227,23 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         lease = take_analysis_lock("GUI apply");
         if (!lease) return;
     }
-    const WaitCursor wait_cursor;
+    std::optional<WaitCursor> wait_cursor(std::in_place);
 
-    record_categorization_to_db(!dry_run);
+    // The record pass tells the user itself when it fails; nothing moves then.
+    if (!record_categorization_to_db(!dry_run)) return;
     if (files.empty()) {
         if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
         return;
     }
     const std::string base_folder = base_dir.empty() ? files.front().filePath : base_dir;
-    move_history.clear();
-    undo_plan_path.clear();
+    // After an error stopped a batch, Apply goes on with the rows it did not
+    // reach: the moves made stay in the same batch and undo plan.
+    const bool continuing = !dry_run && batch_interrupted && !move_history.empty();
+    batch_interrupted = false;
+    if (!continuing) {
+        move_history.clear();
+        undo_plan_path.clear();
+    }
     if (undo_button != nullptr) {
         undo_button->setEnabled(false);
         undo_button->setVisible(false);
@@ -236,67 +252,103 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
 
     std::vector<std::string> unmoved;
     std::vector<std::string> created;
-    const bool was_updating = updating_model;
-    updating_model = true;
-    if (include_subdirectories) unique_name_pass(base_folder);
+    const FlagScope batch_rewriting(updating_model);
+    // The rows keep their places while the batch runs: the batch and its
+    // journal address them by position.
+    const TableSortingPause sorting_pause(table_view);
 
     std::optional<ApplyBatch> batch;
-    if (!dry_run) {
-        batch.emplace(database, history_store, base_folder);
-        if (!undo_dir.empty()) {
-            // The plan is saved before the first move, with every move the
-            // batch intends to make: a batch killed at any point leaves a
-            // plan that covers each moved file.
-            std::vector<ApplyUndoJournal::Intent> intents;
-            ApplyBatchDirectories simulated;
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QStandardItem* process = model->item(row, kColumnProcess);
-                if (process != nullptr && process->checkState() != Qt::Checked) continue;
-                const auto record = build_preview_record_for_row(row, nullptr);
-                if (!record || record->source_path == record->destination_path) continue;
-                ApplyMoveRecord intent;
-                intent.source = record->source_path;
-                intent.destination = record->destination_path;
-                if (!record->rename_only && storage_provider != nullptr) {
-                    const std::string folder = parent_utf8(record->destination_path);
-                    simulated.add(simulated.missing_for(*storage_provider, folder));
-                    intent.created_directories = simulated.recorded_for(folder);
-                }
-                intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
-            }
-            batch->journal.emplace(undo_dir, base_folder, storage_provider ? storage_provider->id() : "local_fs",
-                                   core_logger, kUndoPlanSaveInterval);
-            if (!batch->journal->begin(std::move(intents)) && core_logger) {
-                core_logger->warn("The undo plan could not be saved in '{}'; rows are skipped until it can be.",
-                                  undo_dir);
-            }
-        } else if (core_logger) {
-            core_logger->warn("No undo folder is set; nothing will be moved.");
+    // The first error ends the batch: the file it happened on and why.
+    std::optional<std::pair<std::string, std::string>> failure;
+    const auto fail = [&](const std::string& file_name, const char* reason) {
+        if (!failure) failure.emplace(file_name, reason);
+    };
+    const auto finish_batch = [&] {
+        if (!batch) return;
+        persist_move_plan();
+        // Folders made for rows that then could not move go again.
+        StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
+        if (batch->history_rows && !batch->history_rows->finish() && core_logger) {
+            core_logger->warn(
+                "Some review history rows of this batch could not be saved; its undo plan lists every move.");
         }
-        active_batch = &*batch;
-    }
+        if (batch->cache) batch->cache->finish();
+    };
 
     try {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QStandardItem* process = model->item(row, kColumnProcess);
-            if (process != nullptr && process->checkState() != Qt::Checked) {
-                // A failed row left out keeps saying why it failed.
-                if (status_from_item(model->item(row, kColumnStatus)) != static_cast<int>(ReviewRowStatus::Failed)) {
-                    update_status_column(row, false, false, false, false);
+        if (include_subdirectories) unique_name_pass(base_folder);
+        if (!dry_run) {
+            batch.emplace(database, history_store, base_folder);
+            for (const MoveRecord& record : move_history) {
+                batch->journal_moves.push_back(ApplyMoveRecord{
+                    record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
+                    record.stable_identity, record.revision_token, record.created_directories});
+            }
+            if (!undo_dir.empty()) {
+                // The plan is saved before the first move, with every move the
+                // batch intends to make: a batch killed at any point leaves a
+                // plan that covers each moved file.
+                std::vector<ApplyUndoJournal::Intent> intents;
+                ApplyBatchDirectories simulated;
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QStandardItem* process = model->item(row, kColumnProcess);
+                    if (process != nullptr && process->checkState() != Qt::Checked) continue;
+                    if (row_already_applied(row)) continue;
+                    const auto record = build_preview_record_for_row(row, nullptr);
+                    if (!record || record->source_path == record->destination_path) continue;
+                    ApplyMoveRecord intent;
+                    intent.source = record->source_path;
+                    intent.destination = record->destination_path;
+                    if (!record->rename_only && storage_provider != nullptr) {
+                        const std::string folder = parent_utf8(record->destination_path);
+                        simulated.add(simulated.missing_for(*storage_provider, folder));
+                        intent.created_directories = simulated.recorded_for(folder);
+                    }
+                    intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
                 }
-                continue;
+                batch->journal.emplace(undo_dir, base_folder, storage_provider ? storage_provider->id() : "local_fs",
+                                       core_logger, kUndoPlanSaveInterval);
+                if (!batch->journal->begin(std::move(intents), batch->journal_moves,
+                                           continuing ? undo_plan_path : std::string()) &&
+                    core_logger) {
+                    core_logger->warn("The undo plan could not be saved in '{}'; rows are skipped until it can be.",
+                                      undo_dir);
+                }
+            } else if (core_logger) {
+                core_logger->warn("No undo folder is set; nothing will be moved.");
             }
-            QStandardItem* file_item = model->item(row, kColumnFile);
-            QStandardItem* category_item = model->item(row, kColumnCategory);
-            bool rename_only = false;
-            bool used_hints = false;
-            FileType type = FileType::File;
-            if (file_item == nullptr || category_item == nullptr ||
-                !resolve_row_flags(row, rename_only, used_hints, type)) {
-                mark_row_skipped(row, "The row has no file or category cell.");
-                continue;
+            active_batch = &*batch;
+        }
+    } catch (const std::exception& error) {
+        fail({}, error.what());
+    } catch (...) {
+        fail({}, "unknown error");
+    }
+
+    for (int row = 0; !failure && row < model->rowCount(); ++row) {
+        // A row an earlier, stopped batch applied is done.
+        if (row_already_applied(row)) continue;
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) {
+            // A failed row left out keeps saying why it failed.
+            if (status_from_item(model->item(row, kColumnStatus)) != static_cast<int>(ReviewRowStatus::Failed)) {
+                update_status_column(row, false, false, false, false);
             }
-            const std::string file_name = to_utf8(file_item->text());
+            continue;
+        }
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        bool rename_only = false;
+        bool used_hints = false;
+        FileType type = FileType::File;
+        if (file_item == nullptr || category_item == nullptr ||
+            !resolve_row_flags(row, rename_only, used_hints, type)) {
+            mark_row_skipped(row, "The row has no file or category cell.");
+            continue;
+        }
+        const std::string file_name = to_utf8(file_item->text());
+        const std::size_t moves_before = move_history.size();
+        try {
             const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
             const std::string subcategory =
                 read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
@@ -311,63 +363,79 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 if (batch->cache) batch->cache->step();
                 if (batch->history_rows) batch->history_rows->step();
             }
+        } catch (const std::exception& error) {
+            fail(file_name, error.what());
+        } catch (...) {
+            fail(file_name, "unknown error");
         }
-    } catch (...) {
-        // Whatever ends the batch, the moves made so far keep their plan.
-        if (batch && batch->journal) batch->journal->finish(batch->journal_moves);
-        active_batch = nullptr;
-        updating_model = was_updating;
-        throw;
+        if (failure && move_history.size() == moves_before) {
+            // The row did not move; it keeps the reason for the next try.
+            mark_row_skipped(row, failure->second);
+            unmoved.push_back(file_name);
+        }
+    }
+    if (failure && core_logger) {
+        core_logger->error("The batch stopped at '{}': {}", failure->first, failure->second);
     }
 
     if (dry_run) {
-        if (core_logger) core_logger->info("Dry run completed. No files were moved.");
-        std::vector<DryRunPreviewDialog::Entry> entries;
-        entries.reserve(static_cast<std::size_t>(model->rowCount()));
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QStandardItem* process = model->item(row, kColumnProcess);
-            if (process != nullptr && process->checkState() != Qt::Checked) continue;
-            if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
-            std::string error;
-            const auto record = build_preview_record_for_row(row, &error);
-            if (!record) {
-                if (core_logger) core_logger->warn("Dry run preview skipped row {}: {}", row, error);
-                continue;
+        if (!failure) {
+            if (core_logger) core_logger->info("Dry run completed. No files were moved.");
+            std::vector<DryRunPreviewDialog::Entry> entries;
+            entries.reserve(static_cast<std::size_t>(model->rowCount()));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QStandardItem* process = model->item(row, kColumnProcess);
+                if (process != nullptr && process->checkState() != Qt::Checked) continue;
+                if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
+                std::string error;
+                const auto record = build_preview_record_for_row(row, &error);
+                if (!record) {
+                    if (core_logger) core_logger->warn("Dry run preview skipped row {}: {}", row, error);
+                    continue;
+                }
+                entries.push_back(preview_entry_for_record(row, *record));
             }
-            entries.push_back(preview_entry_for_record(row, *record));
+            if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
+            wait_cursor.reset();
+            DryRunPreviewDialog preview(entries, this);
+            preview.exec();
         }
-        if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
-        updating_model = was_updating;
-        DryRunPreviewDialog preview(entries, this);
-        preview.exec();
         if (undo_button != nullptr) {
             undo_button->setVisible(false);
             undo_button->setEnabled(false);
         }
         restore_action_buttons();
+        if (failure) show_batch_failure(*failure);
         return;
     }
 
     if (!unmoved.empty()) {
         if (ui_logger) ui_logger->info("Categorization complete. Unmoved files: {}", unmoved.size());
-    } else if (core_logger) {
+    } else if (!failure && core_logger) {
         core_logger->info("All files have been sorted and moved successfully.");
     }
-    persist_move_plan();
-    // Folders made for rows that then could not move go again.
-    StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
-    if (batch->history_rows && !batch->history_rows->finish() && core_logger) {
-        core_logger->warn("Some review history rows of this batch could not be saved; its undo plan lists every move.");
+    try {
+        finish_batch();
+    } catch (const std::exception& error) {
+        fail({}, error.what());
+    } catch (...) {
+        fail({}, "unknown error");
     }
-    if (batch->cache) batch->cache->finish();
     active_batch = nullptr;
     if (!move_history.empty() && undo_button != nullptr) {
         undo_button->setVisible(true);
         undo_button->setEnabled(true);
     }
+    if (failure) {
+        // The rows not reached can still be applied.
+        batch_interrupted = true;
+        restore_action_buttons();
+        wait_cursor.reset();
+        show_batch_failure(*failure);
+        return;
+    }
     show_close_button();
     show_batch_summary();
-    updating_model = was_updating;
 }
 
 bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,
@@ -442,8 +510,11 @@ void CategorizationDialog::handle_selected_row(int row, const std::string& file_
         }
     }
     // A rename-only row that keeps its name has nothing to do; it did not
-    // move either, so its status stays as it was.
-    if (same_name && rename_only) return;
+    // move either, so it says so instead of Moved.
+    if (same_name && rename_only) {
+        set_unchanged_status(row);
+        return;
+    }
     if (rename_only) {
         rename_form(row, file_name, destination_name, folder, file_type, used_consistency_hints, dry_run, unmoved);
         return;
@@ -507,6 +578,7 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
                 }
             }
         }
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
         database->remove_file_categorization(folder, file_name, file_type);
         database->insert_or_update_file_with_categorization(destination_name,
                                                             file_type == FileType::Directory ? "D" : "F", folder,
@@ -628,6 +700,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         resolved.target_folder_exists = true;
         resolved.target_folder_suggested_new = false;
         resolved.folder_tree_allow_new_folders = allow_new;
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
         database->remove_file_categorization(folder, file_name, file_type);
         database->insert_or_update_file_with_categorization(destination_name, type_letter, target_dir, resolved,
                                                             used_consistency_hints, suggestion, false,
@@ -664,22 +737,30 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         }
         return;
     }
+    // Building the move may refuse the row (a label the move request
+    // rejects, a folder that cannot be made): only this row is skipped. What
+    // fails from the move on ends the batch (its caller reports it).
+    std::optional<MovableCategorizedFile> move;
+    MovableCategorizedFile::PreviewPaths paths;
+    std::string destination_dir;
+    std::vector<std::string> row_created;
     try {
-        const MovableCategorizedFile move(*storage_provider, folder, base_folder, category, effective_subcategory,
-                                          file_name, destination_name);
-        const MovableCategorizedFile::PreviewPaths paths = move.preview_move_paths(show_subcategories);
+        move.emplace(*storage_provider, folder, base_folder, category, effective_subcategory, file_name,
+                     destination_name);
+        paths = move->preview_move_paths(show_subcategories);
         if (dry_run) {
             set_preview_status(row, paths.destination);
             if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", paths.source, paths.destination);
             return;
         }
-        const std::string destination_dir = parent_utf8(paths.destination);
+        destination_dir = parent_utf8(paths.destination);
         const std::vector<std::string> missing =
             StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         try {
-            move.create_cat_dirs(show_subcategories);
+            move->create_cat_dirs(show_subcategories);
         } catch (const std::exception& error) {
+            // The first folder missing is the one that could not be made.
             mark_row_skipped(row, std::string(error.what()) + " creating " +
                                       (missing.empty() ? destination_dir : missing.front()));
             unmoved.push_back(file_name);
@@ -687,51 +768,52 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
             return;
         }
         created.insert(created.end(), missing.begin(), missing.end());
-        std::vector<std::string> row_created =
-            StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
-        if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
-        const StorageMutationResult moved = move.move_file(show_subcategories);
-        const bool same_name = destination_name == file_name;
-        update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
-        if (!moved.success) {
-            mark_row_skipped(row, or_default(moved.message, "Move failed."));
-            unmoved.push_back(file_name);
-            if (core_logger) {
-                core_logger->warn("File {} was not moved: {}", file_name,
-                                  or_default(moved.message, "operation skipped"));
-            }
-            return;
-        }
-        const std::int64_t history_id = record_review_history(
-            row, same_name ? "categorize" : "rename_and_categorize", paths.source, paths.destination, file_name,
-            destination_name, category, effective_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
-            moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
-        record_move_for_undo(row, paths.source, paths.destination, moved.metadata.size_bytes, moved.metadata.mtime,
-                             moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
-
-        if (database == nullptr) return;
-        const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
-        if (same_name && !include_subdirectories && !from_elsewhere) return;
-        const DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
-        const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
-        std::string suggestion = destination_name;
-        bool rename_applied = true;
-        if (same_name) {
-            const auto cached = database->get_categorized_file(folder, file_name, file_type);
-            suggestion = cached ? cached->suggestedName : std::string();
-            rename_applied = cached && cached->renameApplied;
-        }
-        database->remove_file_categorization(folder, file_name, file_type);
-        database->insert_or_update_file_with_categorization(destination_name,
-                                                            file_type == FileType::Directory ? "D" : "F",
-                                                            cache_folder, resolved, used_consistency_hints,
-                                                            suggestion, false, rename_applied);
-        if (!same_name) refresh_renamed_row(row, destination_name);
+        row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
     } catch (const std::exception& error) {
         mark_row_skipped(row, error.what());
         unmoved.push_back(file_name);
         if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
+        return;
     }
+    if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
+    const StorageMutationResult moved = move->move_file(show_subcategories);
+    const bool same_name = destination_name == file_name;
+    update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
+    if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
+        unmoved.push_back(file_name);
+        if (core_logger) {
+            core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
+        }
+        return;
+    }
+    const std::int64_t history_id = record_review_history(
+        row, same_name ? "categorize" : "rename_and_categorize", paths.source, paths.destination, file_name,
+        destination_name, category, effective_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
+        moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
+    record_move_for_undo(row, paths.source, paths.destination, moved.metadata.size_bytes, moved.metadata.mtime,
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
+    // The row shows its new name before the cache follows the file.
+    if (!same_name) refresh_renamed_row(row, destination_name);
+
+    if (database == nullptr) return;
+    const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
+    if (same_name && !include_subdirectories && !from_elsewhere) return;
+    const DatabaseManager::ResolvedCategory resolved =
+        resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
+    const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
+    std::string suggestion = destination_name;
+    bool rename_applied = true;
+    if (same_name) {
+        const auto cached = database->get_categorized_file(folder, file_name, file_type);
+        suggestion = cached ? cached->suggestedName : std::string();
+        rename_applied = cached && cached->renameApplied;
+    }
+    if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+    database->remove_file_categorization(folder, file_name, file_type);
+    database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
+                                                        cache_folder, resolved, used_consistency_hints, suggestion,
+                                                        false, rename_applied);
 }
 
 void CategorizationDialog::refresh_renamed_row(int row, const std::string& destination_name)
@@ -795,7 +877,8 @@ void CategorizationDialog::record_move_for_undo(int row, const std::string& sour
                                                               mtime, stable_identity, revision_token,
                                                               created_directories});
     }
-    move_history.push_back(MoveRecord{row, source, destination, size, mtime, stable_identity, revision_token,
+    const QPersistentModelIndex index(model != nullptr ? model->index(row, kColumnFile) : QModelIndex());
+    move_history.push_back(MoveRecord{index, source, destination, size, mtime, stable_identity, revision_token,
                                       std::move(created_directories), history_id});
 }
 
@@ -861,3 +944,52 @@ void CategorizationDialog::show_close_button()
     if (close_button != nullptr) close_button->setVisible(true);
 }
 
+void CategorizationDialog::set_unchanged_status(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(static_cast<int>(ReviewRowStatus::Unchanged), kRoleStatus);
+    item->setForeground(QBrush(QApplication::palette().color(QPalette::Active, QPalette::Text)));
+    apply_status_text(item);
+}
+
+int CategorizationDialog::row_of(const MoveRecord& record) const
+{
+    return record.row.isValid() && record.row.model() == model ? record.row.row() : -1;
+}
+
+bool CategorizationDialog::row_already_applied(int row) const
+{
+    if (model == nullptr || row < 0 || row >= model->rowCount()) return false;
+    const auto status = static_cast<ReviewRowStatus>(status_from_item(model->item(row, kColumnStatus)));
+    return status == ReviewRowStatus::Moved || status == ReviewRowStatus::Renamed ||
+           status == ReviewRowStatus::RenamedAndMoved;
+}
+
+void CategorizationDialog::show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing)
+{
+    const QString reason = from_utf8(failure.second);
+    QString text;
+    if (undoing) {
+        text = failure.first.empty()
+                   ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo stopped: %1")).arg(reason)
+                   : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo stopped at \"%1\": %2"))
+                         .arg(from_utf8(failure.first), reason);
+        text += QStringLiteral("\n\n") +
+                tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                          "The files not moved back yet stay listed; choose %1 to try again."))
+                    .arg(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo this change")));
+    } else {
+        text = failure.first.empty()
+                   ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Applying stopped: %1")).arg(reason)
+                   : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Applying stopped at \"%1\": %2"))
+                         .arg(from_utf8(failure.first), reason);
+        text += QStringLiteral("\n\n") +
+                tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                          "The files moved so far can be undone; choose %1 again to go on with the "
+                                          "rows that were not reached."))
+                    .arg(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
+    }
+    DialogUtils::show_error_dialog(this, text.toStdString());
+}

@@ -4,6 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "ui/FlagScope.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
@@ -144,6 +145,13 @@ void CategorizationDialog::update_preview_column(int row)
         item->setText(QStringLiteral("-"));
         item->setToolTip(QString());
     }
+}
+
+void CategorizationDialog::refresh_all_destinations()
+{
+    if (model == nullptr) return;
+    const FlagScope rewriting(updating_model);
+    for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
 }
 
 void CategorizationDialog::apply_rename_visibility()

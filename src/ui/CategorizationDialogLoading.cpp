@@ -389,19 +389,20 @@ void CategorizationDialog::on_rename_only_toggled(bool checked, bool pictures)
 {
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
-    std::vector<int> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         if (pictures ? !row_is_supported_image(row) : !row_is_supported_document(row)) continue;
-        rows.push_back(row);
         if (QStandardItem* file = model->item(row, kColumnFile)) file->setData(checked, kRoleRenameOnly);
         set_label_editable(model->item(row, kColumnCategory), !checked);
         set_label_editable(model->item(row, kColumnSubcategory), !checked);
     }
     ensure_unique_suggested_names_in_model();
-    for (const int row : rows) update_preview_column(row);
     apply_category_visibility();
     apply_subcategory_visibility();
     apply_rename_only_row_visibility();
     update_subcategory_checkbox_state();
+    // Only now is every switch the toggle moves final (subcategories may
+    // have gone off, names of other rows may have changed): every row's
+    // Destination follows.
+    refresh_all_destinations();
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
 }

@@ -11,8 +11,12 @@
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/DialogUtils.hpp"
+#include "ui/FlagScope.hpp"
+#include "ui/TestHooks.hpp"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QStandardItem>
 #include <QStandardItemModel>
@@ -80,9 +84,36 @@ void CategorizationDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void CategorizationDialog::record_categorization_to_db(bool applying)
+bool CategorizationDialog::record_categorization_to_db(bool applying)
 {
-    if (database == nullptr || model == nullptr) return;
+    if (database == nullptr || model == nullptr) return true;
+    // The file the pass is at, for the message when something fails.
+    std::string current_file;
+    try {
+        record_reviewed_rows(applying, current_file);
+        return true;
+    } catch (const std::exception& error) {
+        report_record_failure(current_file, error.what());
+    } catch (...) {
+        report_record_failure(current_file, "unknown error");
+    }
+    return false;
+}
+
+void CategorizationDialog::report_record_failure(const std::string& file_name, const std::string& reason)
+{
+    if (db_logger) db_logger->error("Recording the review stopped at '{}': {}", file_name, reason);
+    const QString why = from_utf8(reason);
+    const QString text =
+        file_name.empty()
+            ? QCoreApplication::translate("CategorizationDialog", "The review could not be recorded: %1").arg(why)
+            : QCoreApplication::translate("CategorizationDialog", "The review could not be recorded at \"%1\": %2")
+                  .arg(from_utf8(file_name), why);
+    DialogUtils::show_error_dialog(this, text.toStdString());
+}
+
+void CategorizationDialog::record_reviewed_rows(bool applying, std::string& current_file)
+{
 
     // One scan of the destination serves every row of the pass.
     FolderTreeRoutingRecordBuilder routing(folder_tree_mode ? base_dir : std::string());
@@ -91,8 +122,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
     // The label cells this pass rewrites must not reach automatic selection
     // (a row the user unchecked would be checked again); the rows it changed
     // get their Destination refreshed instead.
-    const bool was_updating = updating_model;
-    updating_model = true;
+    const FlagScope rewriting(updating_model);
     std::vector<int> changed_rows;
     // The learned pairs of the pass go in one transaction at its end.
     std::vector<UserLearningStore::ApprovedMapping> learned;
@@ -125,6 +155,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
         const std::string file_name = to_utf8(file_item->text());
+        current_file = file_name;
         const std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
         const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
         const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
@@ -198,6 +229,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
             }
             record_routing();
             if (!already_equal(cached, true, suggested, used_hints, resolved)) {
+                if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
                 database->insert_or_update_file_with_categorization(file_name, type_letter, folder,
                                                                     with_target(resolved), used_hints, suggested,
                                                                     true, false);
@@ -239,6 +271,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
         }
 
         if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
         database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
                                                             used_hints, suggested, false, false);
         if (!applying) continue;
@@ -263,6 +296,7 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
         if (changed) changed_rows.push_back(row);
     }
     write_batch.finish();
+    current_file.clear();
     if (!learned.empty() && learning_store != nullptr) {
         std::vector<std::pair<std::size_t, std::string>> failures;
         learning_store->record_approved_mappings(learned, failures);
@@ -272,6 +306,6 @@ void CategorizationDialog::record_categorization_to_db(bool applying)
             }
         }
     }
+    current_file.clear();
     for (const int row : changed_rows) update_preview_column(row);
-    updating_model = was_updating;
 }

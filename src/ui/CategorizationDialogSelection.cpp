@@ -261,10 +261,13 @@ void CategorizationDialog::on_item_changed(QStandardItem* item)
                                  ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "This folder will be created if approved."))
                                  : QString());
         }
+    }
+    if (is_label_column(column)) update_subcategory_checkbox_state();
+    {
+        const FlagScope rewriting(updating_model);
         update_preview_column(row);
     }
     update_auto_approval_for_row(row);
-    if (is_label_column(column)) update_subcategory_checkbox_state();
 }
 
 void CategorizationDialog::on_bulk_edit_clicked()
@@ -403,10 +406,7 @@ void CategorizationDialog::on_show_subcategories_toggled(bool checked)
     show_subcategories = checked;
     apply_subcategory_visibility();
     apply_rename_only_row_visibility();
-    if (model != nullptr) {
-        const FlagScope rewriting(updating_model);
-        for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
-    }
+    refresh_all_destinations();
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
 }
 

@@ -4,6 +4,8 @@
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
+#include "ui/FlagScope.hpp"
+#include "ui/TableSortingPause.hpp"
 
 #include <QApplication>
 #include <QBrush>
@@ -15,77 +17,127 @@
 #include <spdlog/logger.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 void CategorizationDialog::on_undo_button_clicked()
 {
+    if (active_batch != nullptr) return;
     std::optional<AnalysisRuntimeLock::Lease> lease;
     if (analysis_lock) {
         lease = take_analysis_lock("GUI undo");
         if (!lease) return;
     }
+    std::optional<std::pair<std::string, std::string>> failure;
+    bool undone = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool undone = undo_move_history();
-    if (undone) {
-        const bool was_updating = updating_model;
-        updating_model = true;
-        update_status_after_undo();
-        updating_model = was_updating;
-        // The saved plan keeps only the moves still out, or goes.
-        persist_move_plan();
+    {
+        const TableSortingPause sorting_pause(table_view);
+        try {
+            undone = undo_move_history(&failure);
+            if (undone) {
+                const FlagScope rewriting(updating_model);
+                update_status_after_undo();
+            }
+        } catch (const std::exception& error) {
+            if (!failure) failure.emplace(std::string(), error.what());
+        } catch (...) {
+            if (!failure) failure.emplace(std::string(), "unknown error");
+        }
+        if (undone) {
+            try {
+                // The saved plan keeps only the moves still out, or goes.
+                persist_move_plan();
+            } catch (const std::exception& error) {
+                if (!failure) failure.emplace(std::string(), error.what());
+            }
+        }
     }
     QApplication::restoreOverrideCursor();
-    if (!undone) return;
-    const int taken_back = static_cast<int>(last_undone.size());
-    const int still_out = static_cast<int>(move_history.size());
-    set_summary_line([taken_back, still_out] {
-        const QString undone_text =
-            QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
-        if (still_out == 0) return undone_text;
-        return undone_text + QLatin1Char(' ') +
-               QCoreApplication::translate("CategorizationDialog", "%1 could not be taken back; their Status says why.")
-                   .arg(still_out);
-    });
-    if (move_history.empty()) {
-        restore_action_buttons();
-        if (undo_button != nullptr) {
-            undo_button->setEnabled(false);
-            undo_button->setVisible(false);
+    if (undone) {
+        batch_interrupted = false;
+        const int taken_back = static_cast<int>(last_undone.size());
+        const int still_out = static_cast<int>(move_history.size());
+        set_summary_line([taken_back, still_out] {
+            const QString undone_text =
+                QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
+            if (still_out == 0) return undone_text;
+            return undone_text + QLatin1Char(' ') +
+                   QCoreApplication::translate("CategorizationDialog",
+                                               "%1 could not be taken back; their Status says why.")
+                       .arg(still_out);
+        });
+        if (move_history.empty()) {
+            restore_action_buttons();
+            if (undo_button != nullptr) {
+                undo_button->setEnabled(false);
+                undo_button->setVisible(false);
+            }
         }
     }
     // Otherwise the moves that could not come back keep the undo button and
     // Close, for another attempt.
+    if (failure) show_batch_failure(*failure, true);
 }
 
-bool CategorizationDialog::undo_move_history()
+bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string, std::string>>* failure)
 {
     last_undone.clear();
     if (move_history.empty()) return false;
     const std::size_t total = move_history.size();
     std::vector<MoveRecord> remaining;
     // Newest first: a file moved into a folder made earlier in the batch
-    // comes back before that folder is removed.
-    for (auto it = move_history.rbegin(); it != move_history.rend(); ++it) {
+    // comes back before that folder is removed. An error stops the walk:
+    // that record and the older ones stay for another attempt.
+    std::optional<std::pair<std::string, std::string>> stopped;
+    std::size_t index = move_history.size();
+    while (index > 0) {
+        MoveRecord& record = move_history[index - 1];
         std::string error;
-        if (!move_file_back(it->source, it->destination, it->created_directories, &error)) {
-            if (model != nullptr && it->row >= 0 && it->row < model->rowCount()) {
-                if (QStandardItem* status = model->item(it->row, kColumnStatus)) {
+        bool back = false;
+        const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
+        try {
+            back = move_file_back(record.source, record.destination, record.created_directories, &error);
+            if (back && history_store != nullptr && record.history_id >= 1) {
+                std::string mark_error;
+                if (!history_store->mark_undone(record.history_id, &mark_error) && core_logger) {
+                    core_logger->warn("Failed to mark review history row {} undone: {}", record.history_id,
+                                      mark_error);
+                }
+            }
+        } catch (const std::exception& thrown) {
+            stopped.emplace(name, thrown.what());
+            if (core_logger) core_logger->error("Undo stopped at '{}': {}", record.source, thrown.what());
+        } catch (...) {
+            stopped.emplace(name, "unknown error");
+            if (core_logger) core_logger->error("Undo stopped at '{}': unknown error", record.source);
+        }
+        if (stopped) {
+            if (back) {
+                last_undone.push_back(record);
+                --index;
+            }
+            break;
+        }
+        --index;
+        if (!back) {
+            const int row = row_of(record);
+            if (model != nullptr && row >= 0) {
+                if (QStandardItem* status = model->item(row, kColumnStatus)) {
                     status->setToolTip(QString::fromStdString(error));
                 }
             }
-            remaining.push_back(*it);
+            remaining.push_back(record);
             continue;
         }
-        if (history_store != nullptr && it->history_id >= 1) {
-            std::string mark_error;
-            if (!history_store->mark_undone(it->history_id, &mark_error) && core_logger) {
-                core_logger->warn("Failed to mark review history row {} undone: {}", it->history_id, mark_error);
-            }
-        }
-        last_undone.push_back(*it);
+        last_undone.push_back(record);
     }
-    if (last_undone.empty()) return false;
+    if (stopped && failure != nullptr) *failure = stopped;
+    // The records the walk did not reach stay, oldest first.
     std::reverse(remaining.begin(), remaining.end());
+    remaining.insert(remaining.begin(), move_history.begin(),
+                     move_history.begin() + static_cast<std::ptrdiff_t>(index));
+    if (last_undone.empty()) return false;
     move_history = std::move(remaining);
     std::reverse(last_undone.begin(), last_undone.end());
     if (core_logger) core_logger->info("Undo completed for {} of {} moved file(s)", last_undone.size(), total);
@@ -114,13 +166,14 @@ void CategorizationDialog::update_status_after_undo()
 {
     if (model == nullptr) return;
     for (const MoveRecord& record : last_undone) {
-        if (record.row < 0 || record.row >= model->rowCount()) continue;
+        const int row = row_of(record);
+        if (row < 0) continue;
         // The row is back where it was before the batch: still selected (or
         // not) and not applied.
-        const QStandardItem* process = model->item(record.row, kColumnProcess);
+        const QStandardItem* process = model->item(row, kColumnProcess);
         if (process != nullptr && process->checkState() != Qt::Checked) {
-            update_status_column(record.row, false, false, false, false);
-        } else if (QStandardItem* status = model->item(record.row, kColumnStatus)) {
+            update_status_column(row, false, false, false, false);
+        } else if (QStandardItem* status = model->item(row, kColumnStatus)) {
             status->setData(static_cast<int>(ReviewRowStatus::None), kRoleStatus);
             status->setData(QVariant(), kRoleStatusReason);
             status->setToolTip(QString());
@@ -128,10 +181,10 @@ void CategorizationDialog::update_status_after_undo()
             apply_status_text(status);
         }
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
-        QStandardItem* file_item = model->item(record.row, kColumnFile);
+        QStandardItem* file_item = model->item(row, kColumnFile);
         if (file_item != nullptr && !name.empty() && file_item->text() != QString::fromStdString(name)) {
             file_item->setText(QString::fromStdString(name));
         }
-        update_preview_column(record.row);
+        update_preview_column(row);
     }
 }

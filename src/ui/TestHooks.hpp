@@ -23,4 +23,11 @@ void reset_categorization_move_probe();
 // The installed probe; empty when none.
 const CategorizationMoveProbe& categorization_move_probe();
 
+// Called with the new name right before an applied row's cache row is
+// written; a test makes it throw to stand for a failing cache write.
+using CategorizationCacheWriteProbe = std::function<void(const std::string& file_name)>;
+void set_categorization_cache_write_probe(CategorizationCacheWriteProbe probe);
+void reset_categorization_cache_write_probe();
+const CategorizationCacheWriteProbe& categorization_cache_write_probe();
+
 } // namespace TestHooks

@@ -5,6 +5,7 @@
 #include "ModalDialogDriver.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
+#include "storage/LocalFsProvider.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -483,7 +486,7 @@ TEST_F(CategorizationDialogApplyTest, TheRecordPassLeavesUncheckedAndAppliedRows
                     .has_value());
 }
 
-TEST_F(CategorizationDialogApplyTest, AnUnchangedRenameOnlyRowKeepsItsStatus)
+TEST_F(CategorizationDialogApplyTest, AnUnchangedRenameOnlyRowSaysSoAndIsNotMoved)
 {
     write(in / "a.pdf", "A");
     auto file = entry(in, "a.pdf", "", "");
@@ -491,10 +494,12 @@ TEST_F(CategorizationDialogApplyTest, AnUnchangedRenameOnlyRowKeepsItsStatus)
     auto dialog = make_dialog();
     run(*dialog, {file}, out, [&] {
         dialog->confirm_button->click();
-        EXPECT_EQ(status_of(*dialog, 0), static_cast<int>(ReviewRowStatus::None));
-        EXPECT_NE(cell(*dialog, 0, Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(status_of(*dialog, 0), static_cast<int>(ReviewRowStatus::Unchanged));
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Unchanged");
+        EXPECT_TRUE(dialog->move_history.empty());
     });
     EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_TRUE(plans().empty());
 }
 
 TEST_F(CategorizationDialogApplyTest, AFolderTreeTargetThroughALinkOutOfTheDestinationIsNotUsed)
@@ -587,6 +592,47 @@ std::vector<std::vector<std::string>> table_texts(const Dialog& dialog, bool wit
         rows.push_back(texts);
     }
     return rows;
+}
+
+// A local provider whose moves (and moves back) can be told to throw, the
+// way a provider plugin or a failing library call does.
+class ThrowingProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override
+    {
+        count_move();
+        return LocalFsProvider::move_entry(source, destination);
+    }
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        count_move();
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created) const override
+    {
+        if (++undo_calls == throw_on_undo) throw std::runtime_error("the undo broke down");
+        return LocalFsProvider::undo_move(source, destination, created);
+    }
+
+    int throw_on_move = 0; // the n-th move throws; 0: none
+    int throw_on_undo = 0;
+    mutable int moves = 0;
+    mutable int undo_calls = 0;
+
+private:
+    void count_move() const
+    {
+        if (++moves == throw_on_move) throw std::runtime_error("the disk went away");
+    }
+};
+
+std::vector<std::string> plan_sources(const fs::path& plan)
+{
+    std::vector<std::string> sources;
+    for (const auto& value : plan_entries(plan)) sources.push_back(value.toObject().value("source").toString().toStdString());
+    std::sort(sources.begin(), sources.end());
+    return sources;
 }
 
 } // namespace
@@ -731,11 +777,11 @@ TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADr
         dialog->dry_run_checkbox->setChecked(false);
         dialog->confirm_button->click();
         // Refused with the analysis's reason, or (a picture or document that
-        // has no new name either) still failed with it.
+        // has no new name either) left unchanged, the reason still at hand.
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
             const int status = status_of(*dialog, row);
             EXPECT_TRUE(status == static_cast<int>(ReviewRowStatus::Skipped) ||
-                        status == static_cast<int>(ReviewRowStatus::Failed))
+                        status == static_cast<int>(ReviewRowStatus::Unchanged))
                 << text_of(*dialog, row, Dialog::kColumnFile);
             EXPECT_EQ(tooltip_of(*dialog, row), reason) << row;
         }
@@ -747,4 +793,242 @@ TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADr
     EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
     for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
     EXPECT_TRUE(history->entries(0).empty());
+}
+
+TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWithItsFile)
+{
+    struct File {
+        std::string name;
+        std::string category;
+        std::string subcategory;
+        std::string suggested;
+        bool selected = true;
+    };
+    const std::vector<File> specs = {
+        {"a.pdf", "Finance", "Taxes", "alpha.pdf"},
+        {"b.pdf", "Travel", "Tickets", ""},
+        {"c.txt", "Home", "Bills", "zulu"},
+        {"d.pdf", "Archive", "Old", "", false},
+        {"e.txt", "Books", "Novels", "mike.txt"},
+    };
+    const auto content = [](const File& file) { return "content of " + file.name; };
+    const auto final_name = [](const File& file) {
+        if (file.suggested.empty()) return file.name;
+        return file.suggested.find('.') == std::string::npos ? file.suggested + fs::path(file.name).extension().string()
+                                                             : file.suggested;
+    };
+    // The sortable columns the table shows here (the target folder is hidden
+    // outside a folder tree).
+    const std::vector<int> columns = {Dialog::kColumnProcess,     Dialog::kColumnFile,        Dialog::kColumnType,
+                                      Dialog::kColumnSuggestedName, Dialog::kColumnCategory, Dialog::kColumnSubcategory,
+                                      Dialog::kColumnStatus,      Dialog::kColumnDestination};
+    for (const int column : columns) {
+        SCOPED_TRACE("sorted by column " + std::to_string(column));
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::vector<CategorizedFile> files;
+        for (const File& file : specs) {
+            write(in / file.name, content(file));
+            files.push_back(entry(in, file.name, file.category, file.subcategory, file.suggested));
+        }
+        auto dialog = make_dialog();
+        // Every row shows one file's name, labels, status and destination, and
+        // that file is where the row says (its bytes are there).
+        const auto check = [&](bool applied, const char* moment) {
+            SCOPED_TRACE(moment);
+            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(specs.size()));
+            std::set<std::string> seen;
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
+                const auto spec = std::find_if(specs.begin(), specs.end(), [&](const File& f) { return f.name == name; });
+                ASSERT_NE(spec, specs.end()) << name;
+                seen.insert(name);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), spec->category) << name;
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), spec->subcategory) << name;
+                const fs::path destination = out / spec->category / spec->subcategory / final_name(*spec);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), destination.string()) << name;
+                const bool moved = applied && spec->selected;
+                // Undone, a selected row is back to not applied yet.
+                QString status = spec->selected ? "" : "Not selected";
+                if (moved) status = spec->suggested.empty() ? "Moved" : "Renamed & Moved";
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), status) << name;
+                const fs::path where = moved ? destination : in / spec->name;
+                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*spec)))
+                    << name << " at " << where;
+                EXPECT_FALSE(fs::exists(moved ? in / spec->name : destination)) << name;
+            }
+            EXPECT_EQ(seen.size(), specs.size());
+        };
+        run(*dialog, files, out, [&] {
+            uncheck(*dialog, row_of(*dialog, "d.pdf"));
+            dialog->confirm_button->click();
+            check(true, "applied");
+            dialog->table_view->sortByColumn(column, Qt::DescendingOrder);
+            check(true, "applied, then sorted");
+            dialog->undo_button->click();
+            check(false, "undone");
+            dialog->table_view->sortByColumn(column, Qt::AscendingOrder);
+            check(false, "undone, then sorted");
+            uncheck(*dialog, row_of(*dialog, "d.pdf"));
+            for (const File& file : specs) {
+                if (!file.selected) continue;
+                dialog->model->item(row_of(*dialog, QString::fromStdString(file.name)), Dialog::kColumnProcess)
+                    ->setCheckState(Qt::Checked);
+            }
+            dialog->confirm_button->click();
+            check(true, "applied again");
+            dialog->table_view->sortByColumn(column, Qt::DescendingOrder);
+            dialog->undo_button->click();
+            check(false, "sorted and undone again");
+        });
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, AnErrorDuringABatchEndsItThereAndTheNextApplyGoesOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ThrowingProvider&)> arm;
+        const char* file;       // the file the error box names
+        const char* reason;
+        std::size_t moved_first; // moves of the first batch
+    };
+    const std::vector<Case> cases = {
+        {"the third move throws", [](ThrowingProvider& provider) { provider.throw_on_move = 3; }, "c.pdf",
+         "the disk went away", 2},
+        {"the cache write of the second row throws",
+         [](ThrowingProvider&) {
+             auto thrown = std::make_shared<bool>(false);
+             TestHooks::set_categorization_cache_write_probe([thrown](const std::string& name) {
+                 if (name == "new b.pdf" && !*thrown) {
+                     *thrown = true;
+                     throw std::runtime_error("database is locked");
+                 }
+             });
+         },
+         "b.pdf", "database is locked", 2},
+    };
+    const std::vector<std::string> names = {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::remove_all(undo);
+        fs::create_directories(out);
+        TestHooks::reset_categorization_cache_write_probe();
+        std::vector<CategorizedFile> files;
+        for (const std::string& name : names) {
+            write(in / name, name);
+            files.push_back(entry(in, name, "Finance", "Taxes", "new " + name));
+        }
+        auto provider = std::make_shared<ThrowingProvider>();
+        c.arm(*provider);
+        auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                               nullptr, learning.get(), history.get());
+        run(*dialog, files, out, [&] {
+            {
+                tessary::test::MessageBoxAnswerer answerer;
+                dialog->confirm_button->click();
+                ASSERT_EQ(answerer.seen.size(), 1u);
+                EXPECT_TRUE(answerer.seen[0].text.contains(QString("\"%1\"").arg(c.file))) << answerer.seen[0].text.toStdString();
+                EXPECT_TRUE(answerer.seen[0].text.contains(c.reason)) << answerer.seen[0].text.toStdString();
+            }
+            EXPECT_FALSE(dialog->updating_model);
+            EXPECT_EQ(dialog->active_batch, nullptr);
+            ASSERT_EQ(dialog->move_history.size(), c.moved_first);
+            const auto saved = plans();
+            ASSERT_EQ(saved.size(), 1u);
+            std::vector<std::string> expected;
+            for (std::size_t i = 0; i < c.moved_first; ++i) expected.push_back((in / names[i]).string());
+            EXPECT_EQ(plan_sources(saved[0]), expected);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool moved = i < c.moved_first;
+                EXPECT_EQ(fs::exists(out / "Finance" / "Taxes" / ("new " + names[i])), moved) << names[i];
+                EXPECT_EQ(fs::exists(in / names[i]), !moved) << names[i];
+            }
+            // The rows the batch never reached keep their state.
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "e.pdf"), Dialog::kColumnStatus), "");
+            EXPECT_FALSE(dialog->confirm_button->isHidden());
+            EXPECT_FALSE(dialog->undo_button->isHidden());
+
+            // Applying again goes on with the rows that were not applied, in
+            // the same batch and plan.
+            {
+                tessary::test::MessageBoxAnswerer answerer;
+                dialog->confirm_button->click();
+                EXPECT_TRUE(answerer.seen.empty());
+            }
+            EXPECT_EQ(dialog->move_history.size(), names.size());
+            for (const std::string& name : names) {
+                EXPECT_EQ(read(out / "Finance" / "Taxes" / ("new " + name)), name);
+                EXPECT_EQ(cell(*dialog, row_of(*dialog, QString::fromStdString(name)), Dialog::kColumnStatus),
+                          "Renamed & Moved");
+            }
+            const auto after = plans();
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_EQ(after[0], saved[0]);
+            std::vector<std::string> all;
+            for (const std::string& name : names) all.push_back((in / name).string());
+            EXPECT_EQ(plan_sources(after[0]), all);
+            EXPECT_TRUE(dialog->confirm_button->isHidden());
+
+            dialog->undo_button->click();
+            for (const std::string& name : names) EXPECT_EQ(read(in / name), name);
+            EXPECT_TRUE(plans().empty());
+        });
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, AnErrorInTheRecordPassOrTheUndoIsShownOnceAndEndsNothingElse)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    write(in / "c.pdf", "C");
+    auto provider = std::make_shared<ThrowingProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    const std::vector<CategorizedFile> files = {entry(in, "a.pdf", "Finance", "Taxes"),
+                                                entry(in, "b.pdf", "Finance", "Taxes"),
+                                                entry(in, "c.pdf", "Finance", "Taxes")};
+    run(*dialog, files, out, [&] {
+        TestHooks::set_categorization_cache_write_probe([](const std::string& name) {
+            if (name == "b.pdf") throw std::runtime_error("disk I/O error");
+        });
+        {
+            tessary::test::MessageBoxAnswerer answerer;
+            dialog->confirm_button->click();
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_TRUE(answerer.seen[0].text.contains("\"b.pdf\"")) << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(answerer.seen[0].text.contains("disk I/O error"));
+        }
+        // Nothing moved, the guard flag is down again and Apply is offered.
+        EXPECT_FALSE(dialog->updating_model);
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        TestHooks::reset_categorization_cache_write_probe();
+
+        dialog->confirm_button->click();
+        ASSERT_EQ(dialog->move_history.size(), 3u);
+        provider->throw_on_undo = 2; // newest first: b's move back throws
+        {
+            tessary::test::MessageBoxAnswerer answerer;
+            dialog->undo_button->click();
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_TRUE(answerer.seen[0].text.contains("\"b.pdf\"")) << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(answerer.seen[0].text.contains("the undo broke down"));
+        }
+        EXPECT_FALSE(dialog->updating_model);
+        EXPECT_EQ(read(in / "c.pdf"), "C");
+        ASSERT_EQ(dialog->move_history.size(), 2u);
+        EXPECT_EQ(plan_sources(plans().at(0)), (std::vector<std::string>{(in / "a.pdf").string(), (in / "b.pdf").string()}));
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+    });
 }

@@ -568,3 +568,80 @@ TEST_F(CategorizationDialogEditingTest, SubcategorySwitchRecomputesDestinationsA
 }
 
 } // namespace
+
+TEST_F(CategorizationDialogEditingTest, EveryControlThatChangesWhereRowsGoRefreshesTheirDestination)
+{
+    touch(in / "photo.jpg");
+    touch(in / "sheet.xlsx");
+    touch(in / "letter.pdf");
+    touch(in / "data.bin");
+    const std::vector<CategorizedFile> files{
+        entry(in, "photo.jpg", "Photos", "Trips", "beach.jpg"),
+        entry(in, "sheet.xlsx", "Finance", "Budgets"),
+        entry(in, "letter.pdf", "Finance", "Letters", "note"),
+        entry(in, "data.bin", "Misc", "Data"),
+    };
+    auto dialog = make_dialog(true);
+    // What each row's Destination must show: where its preview record says
+    // applying would put it, "-" for a row renamed in place or not applicable.
+    const auto expect_current = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const auto record = dialog->build_preview_record_for_row(row, nullptr);
+            const QString expected = dialog->row_covered_by_rename_only(row) || !record
+                                         ? QStringLiteral("-")
+                                         : QString::fromStdString(record->destination_path);
+            EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), expected.toStdString())
+                << cell(*dialog, row, Dialog::kColumnFile).toStdString();
+        }
+    };
+    run(*dialog, files, [&] {
+        const int sheet = row_of(*dialog, "sheet.xlsx");
+        const int data = row_of(*dialog, "data.bin");
+        expect_current("loading");
+        ASSERT_EQ(cell(*dialog, sheet, Dialog::kColumnDestination).toStdString(), under_out("Finance/Budgets/sheet.xlsx"));
+
+        dialog->rename_images_only_checkbox->setChecked(true);
+        expect_current("pictures renamed in place");
+        // Subcategories went off with the picture box: the sheet goes into
+        // its category folder now.
+        EXPECT_EQ(cell(*dialog, sheet, Dialog::kColumnDestination).toStdString(), under_out("Finance/sheet.xlsx"));
+        dialog->rename_documents_only_checkbox->setChecked(true);
+        expect_current("documents renamed in place too");
+        dialog->rename_images_only_checkbox->setChecked(false);
+        expect_current("pictures moved again");
+        dialog->rename_documents_only_checkbox->setChecked(false);
+        expect_current("documents moved again");
+
+        dialog->create_subfolders_checkbox->setChecked(true);
+        expect_current("subcategory folders on");
+        dialog->set_show_subcategory_column(false);
+        expect_current("subcategories off from the main window");
+        EXPECT_EQ(cell(*dialog, data, Dialog::kColumnDestination).toStdString(), under_out("Misc/data.bin"));
+        dialog->set_show_subcategory_column(true);
+        expect_current("subcategories on from the main window");
+
+        edit(*dialog, data, Dialog::kColumnCategory, "Archive");
+        expect_current("a category edited");
+        edit(*dialog, sheet, Dialog::kColumnSuggestedName, "plan");
+        expect_current("a name edited");
+        edit(*dialog, data, Dialog::kColumnSubcategory, "Raw");
+        expect_current("a subcategory edited");
+
+        highlight(*dialog, {sheet, data});
+        ModalDialogDriver driver("Edit selected items", [](QDialog& shown) {
+            auto& editor = static_cast<BulkEditDialog&>(shown);
+            editor.category_edit->setText("Office");
+            editor.subcategory_edit->setText("Shared");
+            editor.ok_button->click();
+        });
+        dialog->bulk_edit_button->click();
+        EXPECT_TRUE(driver.acted());
+        expect_current("a bulk edit");
+        EXPECT_EQ(cell(*dialog, data, Dialog::kColumnDestination).toStdString(), under_out("Office/Shared/data.bin"));
+
+        QEvent language_change(QEvent::LanguageChange);
+        QApplication::sendEvent(dialog.get(), &language_change);
+        expect_current("a language change");
+    });
+}

@@ -50,6 +50,7 @@ protected:
     {
         StorageTestHooks::reset();
         TestHooks::reset_categorization_move_probe();
+        TestHooks::reset_categorization_cache_write_probe();
         IsolatedTest::TearDown();
     }
 
