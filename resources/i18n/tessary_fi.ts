@@ -540,6 +540,42 @@ Tätä ei voi kumota.</translation>
         <source>Unchanged</source>
         <translation>Ennallaan</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1/%2 kohdetta ei voitu analysoida, eikä niitä ole valittu; niiden tila kertoo syyn.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Siirretty tai nimetty uudelleen: %1  |  Ohitettu: %2  |  Epäonnistunut: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Ei muokattavaa</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Korostetut rivit nimetään uudelleen siirtämättä, joten niillä ei ole muokattavaa luokkaa.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Muokattiin %1 riviä; %2 korostettua riviä jätettiin ennalleen: ne nimetään uudelleen siirtämättä.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Kumottu: %1 muutosta peruttu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 ei voitu perua; niiden tila kertoo syyn.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -614,6 +650,14 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analyysi pysähtyy, kun nykyinen kohde on käsitelty.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Epäonnistunut: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
     </message>
 </context>
 <context>

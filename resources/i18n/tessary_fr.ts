@@ -540,6 +540,42 @@ Cette action est irréversible.</translation>
         <source>Unchanged</source>
         <translation>Inchangé</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 entrées sur %2 n’ont pas pu être analysées et ne sont pas sélectionnées ; leur état indique pourquoi.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Déplacés ou renommés : %1  |  Ignorés : %2  |  Échecs : %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Rien à modifier</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Les lignes en surbrillance sont renommées sans être déplacées : elles n’ont pas de catégorie à modifier.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 ligne(s) modifiée(s) ; %2 ligne(s) en surbrillance laissée(s) telle(s) quelle(s) : elles sont renommées sans être déplacées.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Annulé : %1 modification(s) reprise(s).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 n’ont pas pu être reprises ; leur état indique pourquoi.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -614,6 +650,14 @@ Cette action est irréversible.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] L&apos;analyse s&apos;arrêtera après le traitement de l&apos;élément en cours.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Échecs : %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>

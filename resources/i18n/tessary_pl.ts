@@ -540,6 +540,42 @@ Tej operacji nie można cofnąć.</translation>
         <source>Unchanged</source>
         <translation>Bez zmian</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>Nie udało się przeanalizować %1 z %2 pozycji i nie są zaznaczone; ich stan podaje przyczynę.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Przeniesione lub ze zmienioną nazwą: %1  |  Pominięte: %2  |  Nieudane: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nic do edycji</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Wyróżnione wiersze mają zmienianą nazwę bez przenoszenia, więc nie mają kategorii do edycji.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Zmieniono %1 wiersz(y); %2 wyróżnionych wierszy pozostawiono bez zmian: ich nazwa jest zmieniana bez przenoszenia.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Cofnięto: wycofano %1 zmian(y).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>Nie udało się wycofać %1; ich stan podaje przyczynę.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -614,6 +650,14 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analiza zatrzyma się po przetworzeniu bieżącego elementu.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Nieudane: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
     </message>
 </context>
 <context>

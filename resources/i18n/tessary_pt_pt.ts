@@ -540,6 +540,42 @@ Esta ação não pode ser anulada.</translation>
         <source>Unchanged</source>
         <translation>Sem alterações</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 de %2 entradas não puderam ser analisadas e não estão selecionadas; o respetivo estado indica o motivo.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Movidos ou com nome alterado: %1  |  Ignorados: %2  |  Falhados: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nada para editar</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>As linhas realçadas mudam de nome sem serem movidas, por isso não têm categoria para editar.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 linha(s) editada(s); %2 linha(s) realçada(s) sem alterações: mudam de nome sem serem movidas.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Anulado: %1 alteração(ões) revertida(s).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 não puderam ser revertidas; o respetivo estado indica o motivo.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -614,6 +650,14 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] A análise vai parar depois de processado o item atual.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Falhados: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
