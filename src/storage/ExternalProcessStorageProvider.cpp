@@ -543,12 +543,24 @@ const char* exists_text(const std::optional<bool>& exists)
 } // namespace
 
 ExternalProcessStorageProvider::ExternalProcessStorageProvider(StoragePluginManifest manifest, std::string provider_id,
-                                                               std::string id, bool detection_only)
+                                                               std::string id, bool detection_only,
+                                                               ProgramGate program_gate)
     : manifest_(std::move(manifest)),
       provider_id_(std::move(provider_id)),
       id_(std::move(id)),
-      detection_only_(detection_only)
+      detection_only_(detection_only),
+      program_gate_(std::move(program_gate))
 {
+}
+
+bool ExternalProcessStorageProvider::exchange(const QJsonObject& request, QJsonObject* reply, std::string* error) const
+{
+    if (program_gate_ && !program_gate_(manifest_)) {
+        set_error(error, "Storage plugin package changed after it was verified; it is not run until it is installed "
+                         "again.");
+        return false;
+    }
+    return invoke_process(manifest_, request, reply, error);
 }
 
 bool ExternalProcessStorageProvider::validate_plugin_manifest(const StoragePluginManifest& manifest,
@@ -586,7 +598,7 @@ StorageProviderDetection ExternalProcessStorageProvider::detect(const std::strin
     QJsonObject request = make_request(manifest_, provider_id_, "detect");
     request.insert(QStringLiteral("root_path"), qstring_from_utf8(path));
     QJsonObject reply;
-    if (!invoke_process(manifest_, request, &reply, nullptr)) return {};
+    if (!exchange(request, &reply, nullptr)) return {};
     const QJsonObject answer = object_member(reply, "detection");
     if (!bool_member(answer, "matched", false)) return {};
     StorageProviderDetection detection;
@@ -604,7 +616,7 @@ StorageProviderDetection ExternalProcessStorageProvider::detect(const std::strin
 std::optional<StorageProviderCapabilities> ExternalProcessStorageProvider::fetch_capabilities() const
 {
     QJsonObject reply;
-    if (!invoke_process(manifest_, make_request(manifest_, provider_id_, "capabilities"), &reply, nullptr)) {
+    if (!exchange(make_request(manifest_, provider_id_, "capabilities"), &reply, nullptr)) {
         return std::nullopt;
     }
     const QJsonObject answer = object_member(reply, "capabilities");
@@ -642,7 +654,7 @@ std::vector<FileEntry> ExternalProcessStorageProvider::list_directory(const std:
     request.insert(QStringLiteral("options"), static_cast<int>(options));
     QJsonObject reply;
     std::string error;
-    if (!invoke_process(manifest_, request, &reply, &error)) {
+    if (!exchange(request, &reply, &error)) {
         throw std::runtime_error("Could not scan '" + directory + "': " + error);
     }
     const QJsonValue listed = reply.value(QStringLiteral("entries"));
@@ -674,7 +686,7 @@ StorageUndoCheck ExternalProcessStorageProvider::inspect_for_undo(const std::str
     }
     StorageUndoCheck check;
     QJsonObject reply;
-    if (!invoke_process(manifest_, request, &reply, nullptr)) return check;
+    if (!exchange(request, &reply, nullptr)) return check;
     check.status = status_from_json(object_member(reply, "status"));
     const QJsonValue matches = reply.value(QStringLiteral("content_revision_matches"));
     if (matches.isBool()) check.content_revision_matches = matches.toBool();
@@ -695,7 +707,7 @@ StorageMovePreflight ExternalProcessStorageProvider::preflight_move(const std::s
     QJsonObject reply;
     std::string error;
     StorageMovePreflight preflight;
-    if (!invoke_process(manifest_, request, &reply, &error)) {
+    if (!exchange(request, &reply, &error)) {
         preflight.allowed = false;
         preflight.message = error;
         return preflight;
@@ -719,7 +731,7 @@ std::optional<bool> ExternalProcessStorageProvider::query_exists(const std::stri
     QJsonObject request = make_request(manifest_, provider_id_, "path_exists");
     request.insert(QStringLiteral("path"), qstring_from_utf8(path));
     QJsonObject reply;
-    if (!invoke_process(manifest_, request, &reply, nullptr)) return std::nullopt;
+    if (!exchange(request, &reply, nullptr)) return std::nullopt;
     return bool_member(reply, "exists", false);
 }
 
@@ -738,7 +750,7 @@ bool ExternalProcessStorageProvider::ensure_directory(const std::string& directo
     request.insert(QStringLiteral("directory"), qstring_from_utf8(directory));
     QJsonObject reply;
     std::string failure;
-    if (invoke_process(manifest_, request, &reply, &failure)) {
+    if (exchange(request, &reply, &failure)) {
         if (bool_member(reply, "success", false)) return true;
         failure = "Storage plugin process did not confirm that the folder exists.";
     }
@@ -768,7 +780,7 @@ StorageMutationResult ExternalProcessStorageProvider::move_entry(const std::stri
     request.insert(QStringLiteral("destination"), qstring_from_utf8(destination));
     QJsonObject reply;
     std::string error;
-    if (!invoke_process(manifest_, request, &reply, &error)) {
+    if (!exchange(request, &reply, &error)) {
         StorageMutationResult failed;
         failed.message = error;
         describe_state_after_failure(failed, source, destination);
@@ -793,7 +805,7 @@ StorageMutationResult ExternalProcessStorageProvider::move_entry(const std::stri
     capture.insert(QStringLiteral("expected_revision_token"), qstring_from_utf8(result.metadata.revision_token));
     QJsonObject captured;
     std::string capture_error;
-    if (invoke_process(manifest_, capture, &captured, &capture_error)) {
+    if (exchange(capture, &captured, &capture_error)) {
         const std::string token = string_member(captured, "content_revision_token");
         if (!token.empty()) result.metadata.revision_token = token;
     } else if (const auto logger = Logger::get_logger("core_logger")) {
@@ -818,7 +830,7 @@ StorageMutationResult ExternalProcessStorageProvider::undo_move(const std::strin
     request.insert(QStringLiteral("created_directories"), string_array(created_directories));
     QJsonObject reply;
     std::string error;
-    if (!invoke_process(manifest_, request, &reply, &error)) {
+    if (!exchange(request, &reply, &error)) {
         StorageMutationResult failed;
         failed.message = error;
         describe_state_after_failure(failed, source, destination);

@@ -3,6 +3,9 @@
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePluginManifest.hpp"
 
+#include <QJsonObject>
+
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,10 +23,16 @@
 // The program must lie inside the folder of the plugin's manifest; it runs
 // there with a minimal environment, bounded output and time limits, and is
 // killed (with anything it started) when it overruns them.
+//
+// With a program gate, the gate is asked before every start of the
+// program: a package that changed after it was verified is refused as the
+// error of that call and its file never runs.
 class ExternalProcessStorageProvider : public IStorageProvider {
 public:
+    using ProgramGate = std::function<bool(const StoragePluginManifest&)>;
+
     ExternalProcessStorageProvider(StoragePluginManifest manifest, std::string provider_id, std::string id,
-                                   bool detection_only);
+                                   bool detection_only, ProgramGate program_gate = {});
 
     // Starts the program once with "probe": true when it serves every
     // provider id of the manifest.
@@ -53,6 +62,8 @@ public:
                                       const std::string& expected_revision_token) const override;
 
 private:
+    // One request to the program, after the gate's word.
+    bool exchange(const QJsonObject& request, QJsonObject* reply, std::string* error) const;
     std::optional<StorageProviderCapabilities> fetch_capabilities() const;
     // The plugin's answer to "path_exists", or nothing when it cannot be had.
     std::optional<bool> query_exists(const std::string& path) const;
@@ -64,6 +75,7 @@ private:
     std::string provider_id_;
     std::string id_;
     bool detection_only_ = false;
+    ProgramGate program_gate_;
 
     // Filled from const operations, possibly on several threads.
     mutable std::mutex cache_mutex_;

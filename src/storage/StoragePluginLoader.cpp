@@ -38,10 +38,10 @@ StoragePluginLoader::StoragePluginLoader(std::filesystem::path manifest_dir, Pro
              return false;
          },
          [may_run](const StoragePluginManifest& manifest) {
-             return may_run(manifest) ? make_external_detection_bundle(manifest) : Providers{};
+             return may_run(manifest) ? make_external_detection_bundle(manifest, may_run) : Providers{};
          },
          [may_run](const StoragePluginManifest& manifest) {
-             return may_run(manifest) ? make_external_runtime_bundle(manifest) : Providers{};
+             return may_run(manifest) ? make_external_runtime_bundle(manifest, may_run) : Providers{};
          }});
     registry_.register_factory("builtin_bundle", "onedrive_storage_bundle",
                                {nullptr, nullptr, [](const StoragePluginManifest& manifest) {

@@ -244,6 +244,21 @@ std::optional<StoragePluginManifest> StoragePluginManager::load_installed_packag
     return manifest;
 }
 
+void StoragePluginManager::keep_recorded_sources(StoragePluginManifest& manifest) const
+{
+    // The signed manifest seldom names where it came from; the listing the
+    // install wrote does, and without it the plugin could never be checked
+    // for updates after a restart. Only where to fetch from is taken: what
+    // runs is the verified package alone.
+    const auto listed = load_storage_plugin_manifest_from_file(manifest_path_for_plugin(manifest.id), nullptr);
+    if (!listed || listed->id != manifest.id || listed->version != manifest.version) return;
+    if (manifest.remote_manifest_url.empty()) manifest.remote_manifest_url = listed->remote_manifest_url;
+    if (manifest.package_download_url.empty() && manifest.package_sha256.empty()) {
+        manifest.package_download_url = listed->package_download_url;
+        manifest.package_sha256 = listed->package_sha256;
+    }
+}
+
 bool StoragePluginManager::reload(std::string* error)
 {
     std::lock_guard operation(operation_mutex_);
@@ -296,6 +311,7 @@ bool StoragePluginManager::reload(std::string* error)
             && fs::exists(package_directory_for_config_dir(config_dir_) / id / version / "plugin-signature.json",
                           exists_error)) {
             if (auto manifest = load_installed_package(id, version)) {
+                keep_recorded_sources(*manifest);
                 std::string write_error;
                 if (!persist_manifest(*manifest, &write_error) && first_error.empty()) first_error = write_error;
                 records[id] = {id, version, std::nullopt, std::move(manifest)};

@@ -83,6 +83,9 @@ public:
     std::filesystem::path install_state_path() const;
     std::filesystem::path manifest_path_for_plugin(const std::string& plugin_id) const;
     std::filesystem::path package_directory_for_plugin(const StoragePluginManifest& manifest) const;
+    // Fills the package manifest's empty update sources from the listing
+    // written when it was installed.
+    void keep_recorded_sources(StoragePluginManifest& manifest) const;
     bool persist_manifest(const StoragePluginManifest& manifest, std::string* error) const;
 
     // The form the window's dialogs call.

@@ -194,11 +194,15 @@ bool StoragePluginManager::install_from_archive_internal(const fs::path& archive
         if (!expected->version.empty() && manifest->version != expected->version) {
             return fail(error, "The downloaded plugin archive version does not match the requested plugin version.");
         }
-        // Only where to fetch it again; what the package says about itself
-        // (platforms included) stays as signed.
+        // What the package leaves out comes from the entry it was fetched
+        // for: where to fetch it again, and the platforms it was offered
+        // for, so a package without a platform list cannot slip past a
+        // catalog entry that names another platform.
         if (manifest->remote_manifest_url.empty()) manifest->remote_manifest_url = expected->remote_manifest_url;
         if (manifest->package_download_url.empty()) manifest->package_download_url = expected->package_download_url;
         if (manifest->package_sha256.empty()) manifest->package_sha256 = expected->package_sha256;
+        if (manifest->platforms.empty()) manifest->platforms = expected->platforms;
+        if (manifest->architectures.empty()) manifest->architectures = expected->architectures;
     }
     bool installed = false;
     if (manifest->entry_point_kind == "builtin_bundle") {

@@ -43,23 +43,27 @@ StorageProviderList make_cloud_runtime_bundle()
     };
 }
 
-StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest)
+StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest,
+                                                   const ExternalProcessStorageProvider::ProgramGate& program_gate)
 {
     StorageProviderList providers;
     if (manifest.entry_point.empty()) return providers;
     for (const auto& provider_id : manifest.provider_ids) {
         providers.push_back(
-            std::make_shared<ExternalProcessStorageProvider>(manifest, provider_id, provider_id + "_detector", true));
+            std::make_shared<ExternalProcessStorageProvider>(manifest, provider_id, provider_id + "_detector", true,
+                                                             program_gate));
     }
     return providers;
 }
 
-StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest)
+StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest,
+                                                 const ExternalProcessStorageProvider::ProgramGate& program_gate)
 {
     StorageProviderList providers;
     if (manifest.entry_point.empty()) return providers;
     for (const auto& provider_id : manifest.provider_ids) {
-        providers.push_back(std::make_shared<ExternalProcessStorageProvider>(manifest, provider_id, provider_id, false));
+        providers.push_back(
+            std::make_shared<ExternalProcessStorageProvider>(manifest, provider_id, provider_id, false, program_gate));
     }
     return providers;
 }

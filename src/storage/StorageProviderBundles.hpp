@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/ExternalProcessStorageProvider.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePluginManifest.hpp"
 
@@ -17,9 +18,12 @@ StorageProviderList make_cloud_runtime_bundle();
 
 // An external-process plugin: one provider per provider id of the manifest
 // (the detection-only ones with "_detector" appended); none without an
-// entry point.
-StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest);
-StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest);
+// entry point. Each provider asks `program_gate` before every start of the
+// program.
+StorageProviderList make_external_detection_bundle(const StoragePluginManifest& manifest,
+                                                   const ExternalProcessStorageProvider::ProgramGate& program_gate = {});
+StorageProviderList make_external_runtime_bundle(const StoragePluginManifest& manifest,
+                                                 const ExternalProcessStorageProvider::ProgramGate& program_gate = {});
 
 // The sync-folder bundle: an operating OneDrive provider, followed by an
 // operating native Dropbox provider when the manifest names exactly

@@ -16,7 +16,9 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -391,6 +393,112 @@ TEST_F(ManagerTest, DownloadedPackageOfAnotherVersionIsRefused)
     EXPECT_FALSE(plugins->is_installed("acme_plugin"));
 }
 
+// ---- Remote sources ----------------------------------------------------------
+
+// Serves fixed bodies by URL; any other URL fails as a download would.
+PluginPackageFetcher::DownloadFunction serve_urls(std::map<std::string, std::string> bodies)
+{
+    return [bodies = std::move(bodies)](const std::string& url, const fs::path& destination, const auto&,
+                                        const auto&) {
+        const auto found = bodies.find(url);
+        if (found == bodies.end()) throw std::runtime_error("HTTP 404 for " + url);
+        write_file(destination, found->second);
+    };
+}
+
+constexpr const char* kRemoteManifestUrl = "https://plugins.tessary.invalid/acme/manifest.json";
+constexpr const char* kPackageUrl = "https://plugins.tessary.invalid/acme/acme-1.1.0.tsryplugin";
+
+std::string acme_entry(const std::string& version, const std::string& extra)
+{
+    return R"({"id":"acme_plugin","name":"Acme","version":")" + version
+           + R"(","entry_point_kind":"external_process","entry_point":"bin/provider","provider_ids":["acme"])" + extra
+           + "}";
+}
+
+TEST_F(ManagerTest, RemoteManifestsThatCannotBeInstalledAreRefusedWithTheirReason)
+{
+    const fs::path package = external_archive("1.1.0");
+    const std::string digest = PluginPackageBuilder::sha256_hex(read_file(package));
+    const std::string package_source =
+        std::string(R"(,"package_download_url":")") + kPackageUrl + R"(","package_sha256":")" + digest + R"(")";
+    struct Case {
+        const char* name;
+        std::string catalog_entry;
+        std::string remote_manifest; // empty: the entry names no remote manifest
+        const char* error;
+    };
+    const std::string remote = std::string(R"(,"remote_manifest_url":")") + kRemoteManifestUrl + R"(")";
+    const Case cases[] = {
+        {"a remote manifest of another plugin", acme_entry("1.1.0", remote),
+         R"({"id":"other_plugin","name":"Other","version":"1.1.0","entry_point_kind":"external_process",)"
+         R"("entry_point":"bin/provider","provider_ids":["acme"]})",
+         "Downloaded plugin manifest does not match the requested plugin id."},
+        {"a package without platforms offered for another platform", acme_entry("1.1.0", remote),
+         acme_entry("1.1.0", package_source + R"(,"platforms":["macos"],"architectures":["arm64"])"),
+         "Plugin targets a different platform."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(storage_dir());
+        write_file(storage_dir() / "catalog" / "acme_plugin.json", c.catalog_entry);
+        std::map<std::string, std::string> bodies{{kPackageUrl, read_file(package)}};
+        if (!c.remote_manifest.empty()) bodies[kRemoteManifestUrl] = c.remote_manifest;
+        auto plugins = manager(serve_urls(bodies));
+        std::string error;
+        EXPECT_FALSE(plugins->install("acme_plugin", &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(plugins->is_installed("acme_plugin"));
+        EXPECT_FALSE(fs::exists(storage_dir() / "packages" / "acme_plugin"));
+        EXPECT_FALSE(plugin_ran());
+    }
+}
+
+TEST_F(ManagerTest, UpdateFromARemoteManifestInstallsItsPackageAndKeepsTheSource)
+{
+    std::string error;
+    ASSERT_TRUE(manager()->install_from_archive(external_archive("1.0.0"), nullptr, &error)) << error;
+    const fs::path package = external_archive("1.1.0");
+    const std::string digest = PluginPackageBuilder::sha256_hex(read_file(package));
+    write_file(storage_dir() / "catalog" / "acme_plugin.json",
+               acme_entry("1.0.0", std::string(R"(,"remote_manifest_url":")") + kRemoteManifestUrl + R"(")"));
+    auto plugins = manager(serve_urls(
+        {{kRemoteManifestUrl, acme_entry("1.1.0", std::string(R"(,"package_download_url":")") + kPackageUrl
+                                                      + R"(","package_sha256":")" + digest + R"(")")},
+         {kPackageUrl, read_file(package)}}));
+    ASSERT_TRUE(plugins->update("acme_plugin", &error)) << error;
+    EXPECT_EQ(plugins->find_plugin("acme_plugin")->version, "1.1.0");
+    EXPECT_EQ(plugins->find_plugin("acme_plugin")->remote_manifest_url, kRemoteManifestUrl);
+    EXPECT_TRUE(fs::exists(storage_dir() / "packages" / "acme_plugin" / "1.1.0" / "bin" / "provider"));
+    const auto installed = manager()->installed_plugin_manifests();
+    ASSERT_EQ(installed.size(), 1u);
+    EXPECT_EQ(installed[0].version, "1.1.0");
+}
+
+TEST_F(ManagerTest, AFailingCatalogStillRefreshesFromAnInstalledPluginsRemoteManifest)
+{
+    const fs::path package = external_archive("1.0.0");
+    const std::string digest = PluginPackageBuilder::sha256_hex(read_file(package));
+    const std::string source = std::string(R"(,"remote_manifest_url":")") + kRemoteManifestUrl + R"(")";
+    const std::string package_source =
+        std::string(R"(,"package_download_url":")") + kPackageUrl + R"(","package_sha256":")" + digest + R"(")";
+    write_file(storage_dir() / "catalog" / "acme_plugin.json", acme_entry("1.0.0", source));
+    std::string error;
+    ASSERT_TRUE(manager(serve_urls({{kRemoteManifestUrl, acme_entry("1.0.0", package_source)},
+                                    {kPackageUrl, read_file(package)}}))
+                    ->install("acme_plugin", &error))
+        << error;
+
+    env().set("TESSARY_STORAGE_PLUGIN_CATALOG_URL", "https://plugins.tessary.invalid/catalog.json");
+    auto plugins = manager(serve_urls({{kRemoteManifestUrl, acme_entry("1.2.0", package_source)}}));
+    ASSERT_TRUE(plugins->refresh_remote_catalog(&error)) << error;
+    const auto listed = load_storage_plugin_manifest_from_file(storage_dir() / "catalog" / "acme_plugin.json", &error);
+    ASSERT_TRUE(listed) << error;
+    EXPECT_EQ(listed->version, "1.2.0");
+    EXPECT_EQ(listed->remote_manifest_url, kRemoteManifestUrl);
+    EXPECT_EQ(plugins->find_plugin("acme_plugin")->version, "1.0.0"); // installed stays until updated
+}
+
 TEST_F(ManagerTest, UnwritableStateFileRestoresThePreviousRecord)
 {
     std::string error;
@@ -485,6 +593,46 @@ TEST_F(ManagerTest, EditedProgramIsDroppedUnstarted)
     EXPECT_FALSE(plugins->supports_plugin("acme_plugin") && plugin_ran());
     EXPECT_FALSE(manager()->is_installed("acme_plugin"));
     EXPECT_FALSE(plugin_ran());
+}
+
+TEST_F(ManagerTest, ProgramReplacedUnderALiveProviderIsNeverStarted)
+{
+    std::string error;
+    auto plugins = manager();
+    ASSERT_TRUE(plugins->install_from_archive(external_archive(), nullptr, &error)) << error;
+    const StoragePluginLoader loader(StoragePluginManager::manifest_directory_for_config_dir(config()),
+                                     plugins->program_gate());
+    const auto providers = loader.create_providers_for_installed_plugins(plugins->installed_plugin_manifests());
+    ASSERT_EQ(ids_of(providers), std::vector<std::string>{"acme"});
+    fs::remove(log_path());
+    const fs::path folder = env().make_dir("synced");
+    providers[0]->path_exists((folder / "first").string());
+    ASSERT_TRUE(plugin_ran());
+
+    // Another program in the verified one's place, as a new file and as the
+    // same file rewritten.
+    const fs::path program = storage_dir() / "packages" / "acme_plugin" / "1.0.0" / "bin" / "provider";
+    const fs::path marker = env().root() / "replacement-ran";
+    const std::string replacement = "#!/bin/sh\ntouch '" + marker.string() + "'\necho '{}'\n";
+    for (const bool rewrite_in_place : {false, true}) {
+        SCOPED_TRACE(rewrite_in_place ? "rewritten in place" : "replaced by a new file");
+        fs::remove(log_path());
+        if (!rewrite_in_place) {
+            const fs::path swapped = program.parent_path() / "swapped";
+            write_file(swapped, replacement);
+            fs::permissions(swapped, fs::perms::owner_all);
+            fs::rename(swapped, program);
+        } else {
+            write_file(program, replacement + "# again\n");
+        }
+        error.clear();
+        EXPECT_FALSE(providers[0]->ensure_directory((folder / "second").string(), &error));
+        EXPECT_NE(error.find("changed after it was verified"), std::string::npos) << error;
+        const auto moved = providers[0]->move_entry((folder / "a").string(), (folder / "b").string());
+        EXPECT_FALSE(moved.success);
+        EXPECT_FALSE(fs::exists(marker));
+        EXPECT_FALSE(plugin_ran());
+    }
 }
 
 TEST_F(ManagerTest, ReinstallReplacesTheVersionWhole)
