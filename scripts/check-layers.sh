@@ -5,8 +5,8 @@
 #   plugin_packages            on that floor too: the package code both plugin
 #                              kinds share; it includes only the ground floor,
 #                              itself and src/llm's downloader (LLMDownloader,
-#                              CurlTls), so storage and folder_structures can
-#                              both use it one way
+#                              CurlTls, TransferUrlPolicy), so storage and
+#                              folder_structures can both use it one way
 #   categorize, content, routing, folder_structures
 #   analysis                   the analysis run
 #   headless, ui, updates      the two front ends
@@ -63,7 +63,8 @@ while IFS= read -r -d '' file; do
                     report "$file:$line_no: the ground floor includes another folder: $line"
                 elif [ "$folder" = plugin_packages ] && [ "${level[$target_folder]}" -ne 0 ] &&
                      [ "$target_folder" != plugin_packages ] &&
-                     [ "$target" != llm/LLMDownloader.hpp ] && [ "$target" != llm/CurlTls.hpp ]; then
+                     [ "$target" != llm/LLMDownloader.hpp ] && [ "$target" != llm/CurlTls.hpp ] \
+                     && [ "$target" != llm/TransferUrlPolicy.hpp ]; then
                     report "$file:$line_no: plugin_packages includes more than the ground floor and the downloader: $line"
                 elif [ "$own" -eq 4 ] && [ "${level[$target_folder]}" -eq 4 ] && [ "$folder" = headless ] &&
                      [ "$target_folder" != headless ]; then

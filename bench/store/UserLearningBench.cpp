@@ -1,6 +1,7 @@
 // What the learning store costs a categorization run: one candidate
 // retrieval per file against every learned example, and the opening of the
-// store, which rebuilds the vector of every learned entry.
+// store, which rebuilds the vector of every learned entry; and what learning
+// an applied batch costs, with a small and a large store behind it.
 #include "config/Utils.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -12,10 +13,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kExamples = 10000;
+constexpr int kDefaultExamples = 10000;
 
 void exec_or_throw(sqlite3* db, const char* sql)
 {
@@ -27,7 +29,7 @@ void exec_or_throw(sqlite3* db, const char* sql)
 // `entries` learned pairs sharing kExamples approved files, written through
 // a second connection in one transaction (the store's own recording would
 // rebuild a vector per file).
-void populate(const std::string& db_file, int entries)
+void populate(const std::string& db_file, int entries, int examples = kDefaultExamples)
 {
     sqlite3* db = nullptr;
     sqlite3_open(db_file.c_str(), &db);
@@ -37,7 +39,7 @@ void populate(const std::string& db_file, int entries)
                        "INSERT INTO learned_taxonomy_entries (id, category, subcategory, normalized_category, "
                        "normalized_subcategory, example_count) VALUES (?1, ?2, ?3, lower(?2), lower(?3), ?4);",
                        -1, &entry, nullptr);
-    const int per_entry = kExamples / entries;
+    const int per_entry = examples / entries;
     for (int e = 1; e <= entries; ++e) {
         const std::string category = "Category" + std::to_string(e % 40);
         const std::string subcategory = "Topic" + std::to_string(e);
@@ -55,7 +57,7 @@ void populate(const std::string& db_file, int entries)
                        "INSERT INTO approved_category_examples (taxonomy_entry_id, file_name, file_type, dir_path, "
                        "extension, suggested_name, context_text) VALUES (?1, ?2, 'F', ?3, '.pdf', ?4, ?5);",
                        -1, &example, nullptr);
-    for (int i = 0; i < kExamples; ++i) {
+    for (int i = 0; i < examples; ++i) {
         const int e = i % entries + 1;
         const std::string name = "invoice_" + std::to_string(i) + "_march_report.pdf";
         const std::string dir = "/home/user/Documents/Finance/" + std::to_string(e);
@@ -78,11 +80,11 @@ struct LearningFixture {
     QTemporaryDir dir;
     std::string config_dir;
 
-    explicit LearningFixture(int entries) : config_dir(dir.path().toStdString())
+    explicit LearningFixture(int entries, int examples = kDefaultExamples) : config_dir(dir.path().toStdString())
     {
         UserLearningStore first(config_dir); // makes the schema
         if (!first.is_open()) throw std::runtime_error("store did not open");
-        populate(Utils::path_to_utf8(first.database_path()), entries);
+        populate(Utils::path_to_utf8(first.database_path()), entries, examples);
     }
 };
 
@@ -97,7 +99,7 @@ void BM_RetrieveTaxonomyCandidates(benchmark::State& state)
         found += candidates.size();
         benchmark::DoNotOptimize(found);
     }
-    state.counters["examples"] = kExamples;
+    state.counters["examples"] = kDefaultExamples;
 }
 BENCHMARK(BM_RetrieveTaxonomyCandidates)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -138,8 +140,119 @@ void BM_OpenStore(benchmark::State& state)
         UserLearningStore store(fixture.config_dir);
         benchmark::DoNotOptimize(store.is_open());
     }
-    state.counters["examples"] = kExamples;
+    state.counters["examples"] = kDefaultExamples;
 }
 BENCHMARK(BM_OpenStore)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Learning one applied batch: kBatchRows rows over kBatchPairs label pairs
+// into a store of range(0) examples spread over kStoreEntries entries;
+// range(1) 1: the pairs are entries the store holds (each holding 1/200 of
+// its examples, which the refresh of that entry reads), 0: new pairs. Each
+// batch is withdrawn again outside the timing, so every iteration meets the
+// same store. The cost per batch stays flat from the small store to the
+// large one for new pairs; for held pairs it grows only with what those
+// entries themselves hold (one refresh per entry, never one per row).
+constexpr int kStoreEntries = 200;
+constexpr int kBatchRows = 1000;
+constexpr int kBatchPairs = 20;
+
+// held: the batch's pairs are entries the store already holds (each refresh
+// then reads that entry's own examples); otherwise pairs it has never seen.
+std::vector<UserLearningStore::ApprovedMapping> applied_batch(int round, bool held = true)
+{
+    std::vector<UserLearningStore::ApprovedMapping> batch;
+    batch.reserve(kBatchRows);
+    for (int i = 0; i < kBatchRows; ++i) {
+        const int e = i % kBatchPairs + 1;
+        UserLearningStore::ApprovedMapping mapping;
+        mapping.file_name = "scan_" + std::to_string(round) + "_" + std::to_string(i) + ".pdf";
+        mapping.dir_path = "/home/user/Downloads/batch";
+        mapping.category = held ? "Category" + std::to_string(e % 40) : "Fresh" + std::to_string(e % 40);
+        mapping.subcategory = "Topic" + std::to_string(e);
+        mapping.suggested_name = "scan_" + std::to_string(i) + ".pdf";
+        mapping.context_text = "Document summary: a scanned letter number " + std::to_string(i);
+        mapping.moved_from = mapping.dir_path + "/" + mapping.file_name;
+        mapping.moved_to = "/home/user/Sorted/" + mapping.category + "/" + mapping.subcategory + "/" +
+                           mapping.file_name;
+        batch.push_back(std::move(mapping));
+    }
+    return batch;
+}
+
+void BM_LearnAppliedBatch(benchmark::State& state)
+{
+    LearningFixture fixture(kStoreEntries, static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto batch = applied_batch(++round, state.range(1) != 0);
+        std::vector<UserLearningStore::AppliedMove> moves;
+        moves.reserve(batch.size());
+        for (const auto& mapping : batch) moves.push_back({mapping.moved_from, mapping.moved_to});
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        state.ResumeTiming();
+
+        store.record_approved_mappings(batch, failures);
+
+        state.PauseTiming();
+        if (!failures.empty()) throw std::runtime_error(failures.front().second);
+        if (!store.withdraw_applied_moves(moves)) throw std::runtime_error("withdrawal failed");
+        state.ResumeTiming();
+    }
+    state.counters["store_examples"] = static_cast<double>(state.range(0));
+    state.counters["rows"] = kBatchRows;
+    state.counters["us_per_row"] = benchmark::Counter(static_cast<double>(kBatchRows) * 1e-6,
+                                                      benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LearnAppliedBatch)
+    ->Args({1000, 1})
+    ->Args({100000, 1})
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Undoing that batch: the same pairs and rows taken back.
+void BM_WithdrawAppliedBatch(benchmark::State& state)
+{
+    LearningFixture fixture(kStoreEntries, static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto batch = applied_batch(++round);
+        std::vector<UserLearningStore::AppliedMove> moves;
+        moves.reserve(batch.size());
+        for (const auto& mapping : batch) moves.push_back({mapping.moved_from, mapping.moved_to});
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        store.record_approved_mappings(batch, failures);
+        if (!failures.empty()) throw std::runtime_error(failures.front().second);
+        state.ResumeTiming();
+
+        std::size_t withdrawn = 0;
+        if (!store.withdraw_applied_moves(moves, &withdrawn) || withdrawn != moves.size()) {
+            throw std::runtime_error("withdrawal failed");
+        }
+    }
+    state.counters["store_examples"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_WithdrawAppliedBatch)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One refresh of a held entry (1/200 of range(0) examples): what learning
+// paid for every row when each row refreshed its entry, and what a batch now
+// pays once per changed entry.
+void BM_RefreshHeldEntry(benchmark::State& state)
+{
+    LearningFixture fixture(kStoreEntries, static_cast<int>(state.range(0)));
+    UserLearningStore store(fixture.config_dir);
+    const int id = store.find_taxonomy_entry("Category1", "Topic1")->id;
+    for (auto _ : state) {
+        if (!store.refresh_taxonomy_embedding(id)) throw std::runtime_error("refresh failed");
+    }
+    state.counters["store_examples"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RefreshHeldEntry)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

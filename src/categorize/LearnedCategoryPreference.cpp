@@ -38,6 +38,15 @@ DatabaseManager::ResolvedCategory LearnedCategoryPreference::prefer_learned_cand
     if (std::string_view(candidate.source).starts_with(kWhitelistSourcePrefix) || candidate.score < kMinimumScore) {
         return resolved;
     }
+    // Only what the user confirmed for files of this kind: a picture's
+    // labels never go to a document or a text file, and back, whatever the
+    // hints setting (with hints on the family normalisation below would
+    // otherwise dress a picture's pair up as a document one). A placeholder
+    // pair, which an older store may still hold, says nothing.
+    if ((candidate.example_families & UserLearningStore::example_family_bit(prompt_name, type)) == 0
+        || UserLearningStore::is_placeholder_pair(candidate.category, candidate.subcategory)) {
+        return resolved;
+    }
 
     const bool use_hints = settings_.get_use_consistency_hints();
     const auto [category, subcategory] = CategoryLabelNormalizer::normalize_for_file_family(

@@ -13,8 +13,9 @@ class Settings;
 
 // When the model's answer says little ("Other", "Misc", a subcategory that
 // repeats the category), a strong learned candidate from the user's confirmed
-// categorizations takes its place. Never under a whitelist; without an open
-// learning store the answer always stands.
+// categorizations takes its place, but only one confirmed for files of the
+// same family as this one. Never under a whitelist; without an open learning
+// store the answer always stands.
 class LearnedCategoryPreference {
 public:
     static constexpr int kMinimumScore = 12;

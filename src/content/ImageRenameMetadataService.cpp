@@ -5,6 +5,7 @@
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
 #include "llm/CurlTls.hpp"
+#include "llm/TransferUrlPolicy.hpp"
 #include "store/SqliteStatement.hpp"
 
 #include <curl/curl.h>
@@ -64,25 +65,6 @@ struct CurlListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 
-bool is_loopback_host(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || host == QLatin1String("::1")) {
-        return true;
-    }
-    const QStringList parts = host.split(QLatin1Char('.'));
-    if (parts.size() != 4 || parts[0] != QLatin1String("127")) {
-        return false;
-    }
-    for (const QString& part : parts) {
-        bool ok = false;
-        const int value = part.toInt(&ok);
-        if (!ok || value < 0 || value > 255) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The geocoder learns where the user's photos were taken, so it is reached
 // over https only (plain http only on this machine's loopback, for tests).
 // The base must be a plain address: the query is ours.
@@ -102,14 +84,10 @@ std::optional<GeocoderBase> geocoder_base()
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()) {
         return std::nullopt;
     }
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https")) {
-        return GeocoderBase{base, false};
+    if (!TransferUrlPolicy::is_allowed(base)) {
+        return std::nullopt;
     }
-    if (scheme == QLatin1String("http") && is_loopback_host(url.host())) {
-        return GeocoderBase{base, true};
-    }
-    return std::nullopt;
+    return GeocoderBase{base, url.scheme().toLower() == QLatin1String("http")};
 }
 
 std::optional<std::string> pick_place_name(const Json::Value& answer)

@@ -4,6 +4,7 @@
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/GgufHeader.hpp"
+#include "llm/TransferUrlPolicy.hpp"
 #include "storage/LocalFileTransfer.hpp"
 
 #include <curl/curl.h>
@@ -135,25 +136,6 @@ LLMDownloader::~LLMDownloader()
     }
 }
 
-std::string LLMDownloader::allowed_protocols(const std::string& url)
-{
-    std::string scheme = url.substr(0, std::min<std::size_t>(url.size(), 8));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "https://" ? "https" : "http,https";
-}
-
-bool LLMDownloader::is_loopback_host(const std::string& host)
-{
-    std::string lowered = host;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lowered.size() > 2 && lowered.front() == '[' && lowered.back() == ']') {
-        lowered = lowered.substr(1, lowered.size() - 2);
-    }
-    return lowered == "127.0.0.1" || lowered == "localhost" || lowered == "::1";
-}
-
 void LLMDownloader::set_stall_timeout(std::chrono::seconds timeout)
 {
     stall_seconds() = static_cast<long>(std::max<std::chrono::seconds::rep>(1, timeout.count()));
@@ -238,10 +220,8 @@ void LLMDownloader::prepare_handle(void* raw) const
 {
     CURL* handle = static_cast<CURL*>(raw);
     CurlTls::configure(handle);
-    const std::string protocols = allowed_protocols(url_);
     curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
+    TransferUrlPolicy::guard_requests(handle, url_);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
@@ -324,6 +304,9 @@ void LLMDownloader::probe_headers()
     curl_off_t length = -1;
     if (curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
         total_length_ = static_cast<std::int64_t>(length);
+    }
+    if (const auto refused = TransferUrlPolicy::refused_address(handle.get())) {
+        throw std::runtime_error("CURL HEAD request failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
     if (rc != CURLE_OK) {
         throw std::runtime_error(std::string("CURL HEAD request failed: ") + curl_easy_strerror(rc));
@@ -471,6 +454,9 @@ void LLMDownloader::transfer()
             }
             rc = perform(handle.get(), 0);
         }
+    }
+    if (const auto refused = TransferUrlPolicy::refused_address(handle.get())) {
+        throw std::runtime_error("Download failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
     if (rc == CURLE_ABORTED_BY_CALLBACK) {
         if (error_callback_) {

@@ -48,14 +48,6 @@ public:
     std::string get_download_url() const { return url_; }
     void set_download_url(const std::string& url);
 
-    // Protocols a transfer and its redirects may use: an https URL stays on
-    // https; any other URL may use http and https, nothing else.
-    static std::string allowed_protocols(const std::string& url);
-    // Whether a URL host names this machine's loopback interface
-    // ("127.0.0.1", "localhost", "::1", with or without IPv6 brackets, any
-    // letter case): the only hosts plain http may reach where a caller
-    // requires https elsewhere.
-    static bool is_loopback_host(const std::string& host);
     // A transfer slower than one byte per second for this long fails (a
     // stalled server). Process-wide; tests shorten it.
     static void set_stall_timeout(std::chrono::seconds timeout);

@@ -4,7 +4,7 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
-#include "llm/LLMDownloader.hpp"
+#include "llm/TransferUrlPolicy.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "plugin_packages/PluginSite.hpp"
@@ -114,7 +114,7 @@ void PluginPackageFetcher::download_with_limits(const std::string& url, const fs
                                                 const PluginTransferLimits& limits, std::uint64_t max_bytes)
 {
     const std::string refused = "Plugin download failed for " + url + ": only HTTPS sources are allowed.";
-    if (!PluginSite::is_allowed_transfer_url(url)) throw std::runtime_error(refused);
+    if (!TransferUrlPolicy::is_allowed(url)) throw std::runtime_error(refused);
     std::error_code ec;
     if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), ec);
     if (ec) throw std::runtime_error("Failed to create plugin download directory: " + ec.message());
@@ -136,9 +136,8 @@ void PluginPackageFetcher::download_with_limits(const std::string& url, const fs
     std::string current = url;
     long status = 0;
     for (int redirects = 0;; ++redirects) {
-        const std::string protocols = LLMDownloader::allowed_protocols(current);
         curl_easy_setopt(handle.get(), CURLOPT_URL, current.c_str());
-        curl_easy_setopt(handle.get(), CURLOPT_PROTOCOLS_STR, protocols.c_str());
+        TransferUrlPolicy::guard_requests(handle.get(), current);
         curl_easy_setopt(handle.get(), CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(handle.get(), CURLOPT_FAILONERROR, 0L);
         curl_easy_setopt(handle.get(), CURLOPT_NOPROGRESS, 0L);
@@ -165,7 +164,7 @@ void PluginPackageFetcher::download_with_limits(const std::string& url, const fs
                                      + curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
         }
         current = location;
-        if (!PluginSite::is_allowed_transfer_url(current)) throw std::runtime_error(refused);
+        if (!TransferUrlPolicy::is_allowed(current)) throw std::runtime_error(refused);
         // Only the final answer's body is kept.
         if (std::fflush(file.get()) != 0 || ::ftruncate(fileno(file.get()), 0) != 0
             || std::fseek(file.get(), 0, SEEK_SET) != 0) {

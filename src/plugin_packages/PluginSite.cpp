@@ -1,8 +1,5 @@
 #include "plugin_packages/PluginSite.hpp"
 
-#include "config/TextEncoding.hpp"
-#include "llm/LLMDownloader.hpp"
-
 #include <QString>
 #include <QUrl>
 
@@ -41,14 +38,4 @@ std::string PluginSite::default_folder_structure_catalog_url()
 std::string PluginSite::default_storage_catalog_url()
 {
     return TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL;
-}
-
-bool PluginSite::is_allowed_transfer_url(const std::string& url)
-{
-    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.host().isEmpty()) return false;
-    const std::string protocols = LLMDownloader::allowed_protocols(url);
-    if (protocols == "https") return true;
-    const std::string scheme = TextEncoding::to_lower_ascii(parsed.scheme().toStdString());
-    return scheme == "http" && LLMDownloader::is_loopback_host(parsed.host().toStdString());
 }

@@ -4,7 +4,7 @@
 
 // The plugin site of this build (the build setting TESSARY_PLUGIN_SITE): the
 // catalogs, the plugin pages and the publisher host the plugin dialogs show
-// all come from it, and the rule of which addresses plugin transfers may use.
+// all come from it.
 class PluginSite {
 public:
     // "https://…" without a trailing "/".
@@ -21,8 +21,4 @@ public:
     // TESSARY_STORAGE_PLUGIN_CATALOG_DEFAULT_URL, by default on the plugin
     // site).
     static std::string default_storage_catalog_url();
-
-    // https anywhere, or http only to a loopback host (as the model
-    // downloader judges loopback); nothing else.
-    static bool is_allowed_transfer_url(const std::string& url);
 };

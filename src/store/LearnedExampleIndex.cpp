@@ -101,7 +101,7 @@ bool LearnedExampleIndex::load(sqlite3* db, std::string_view embedding_model)
     SqliteStatement rows(db,
                          "SELECT e.id, e.category, e.subcategory, e.example_count, e.source, "
                          "x.file_name, x.dir_path, x.extension, x.suggested_name, x.context_text, "
-                         "t.dimension, t.vector FROM learned_taxonomy_entries e "
+                         "t.dimension, t.vector, x.file_type FROM learned_taxonomy_entries e "
                          "LEFT JOIN approved_category_examples x ON x.taxonomy_entry_id = e.id "
                          "LEFT JOIN taxonomy_embeddings t ON t.taxonomy_entry_id = e.id AND t.embedding_model = ?1 "
                          "ORDER BY e.id, x.id;");
@@ -141,6 +141,10 @@ bool LearnedExampleIndex::load(sqlite3* db, std::string_view embedding_model)
             }
         }
         const auto position = static_cast<std::uint32_t>(entries_.size() - 1);
+        if (!rows.column_is_null(5)) {
+            entries_[position].families |= UserLearningStore::example_family_bit(
+                column_view(row, 5), column_view(row, 12) == "D" ? FileType::Directory : FileType::File);
+        }
         add_text(position, column_view(row, 5), kFileNameWeight);
         add_text(position, column_view(row, 6), kDirPathWeight);
         add_text(position, column_view(row, 7), kExtensionWeight);
@@ -285,6 +289,7 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
         candidate.score = r.score;
         candidate.similarity = r.similarity;
         candidate.semantic_match = r.semantic_match;
+        candidate.example_families = entry.families;
         candidates.push_back(std::move(candidate));
     }
     return candidates;

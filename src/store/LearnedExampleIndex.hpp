@@ -38,6 +38,7 @@ private:
         std::string subcategory;
         std::string source;
         int example_count = 0;
+        std::uint32_t families = 0; // UserLearningStore::example_family_bit of its examples
     };
     struct Posting {
         std::uint32_t entry = 0;

@@ -1,5 +1,6 @@
 #include "store/UserLearningStore.hpp"
 
+#include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -7,9 +8,11 @@
 #include "store/SqliteStatement.hpp"
 #include "store/TextEmbeddingService.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -113,7 +116,7 @@ constexpr const char* kSchemaSql =
     "CREATE TABLE IF NOT EXISTS learning_meta ("
     " key TEXT PRIMARY KEY,"
     " value TEXT NOT NULL);"
-    "INSERT OR REPLACE INTO learning_meta(key, value) VALUES ('schema_version', '2');"
+    "INSERT OR REPLACE INTO learning_meta(key, value) VALUES ('schema_version', '3');"
     "CREATE TABLE IF NOT EXISTS learned_taxonomy_entries ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " category TEXT NOT NULL,"
@@ -164,7 +167,35 @@ constexpr const char* kSchemaSql =
     " vector BLOB NOT NULL,"
     " created_at DATETIME DEFAULT CURRENT_TIMESTAMP,"
     " PRIMARY KEY(taxonomy_entry_id, embedding_model),"
-    " FOREIGN KEY(taxonomy_entry_id) REFERENCES learned_taxonomy_entries(id));";
+    " FOREIGN KEY(taxonomy_entry_id) REFERENCES learned_taxonomy_entries(id));"
+    // What each applied move taught, with what it replaced, so that undoing
+    // the move takes it back. A store made before this table gets it on its
+    // next open; its rows stay as they are (they cannot be withdrawn).
+    "CREATE TABLE IF NOT EXISTS learned_example_changes ("
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " moved_from TEXT NOT NULL,"
+    " moved_to TEXT NOT NULL,"
+    " file_name TEXT NOT NULL,"
+    " file_type TEXT NOT NULL,"
+    " dir_path TEXT NOT NULL,"
+    " taxonomy_entry_id INTEGER NOT NULL,"
+    " created_entry INTEGER NOT NULL DEFAULT 0,"
+    " previous_category TEXT,"
+    " previous_subcategory TEXT,"
+    " previous_entry_source TEXT,"
+    " previous_taxonomy_entry_id INTEGER,"
+    " previous_extension TEXT,"
+    " previous_suggested_name TEXT,"
+    " previous_context_text TEXT,"
+    " previous_source TEXT,"
+    " previous_used_consistency_hints INTEGER,"
+    " previous_approved_at TEXT,"
+    " recorded_at DATETIME DEFAULT CURRENT_TIMESTAMP);"
+    "CREATE INDEX IF NOT EXISTS idx_learned_example_changes_move ON learned_example_changes(moved_from, moved_to);"
+    "CREATE INDEX IF NOT EXISTS idx_learned_example_changes_example "
+    "ON learned_example_changes(file_name, file_type, dir_path);"
+    "CREATE INDEX IF NOT EXISTS idx_learned_example_changes_previous "
+    "ON learned_example_changes(previous_taxonomy_entry_id);";
 
 } // namespace
 
@@ -212,6 +243,7 @@ UserLearningStore::~UserLearningStore()
 {
     retrieval_index.reset();
     data_version_statement = SqliteStatement();
+    statements.clear();
     if (db != nullptr) {
         sqlite3_close(db);
         db = nullptr;
@@ -244,6 +276,28 @@ std::string UserLearningStore::normalize_label(const std::string& label)
         out.pop_back();
     }
     return out;
+}
+
+bool UserLearningStore::is_placeholder_pair(const std::string& category, const std::string& subcategory)
+{
+    const std::string key = normalize_label(category);
+    if (key.empty() || key == "uncategorized") {
+        return true;
+    }
+    if (key != "general") {
+        return false;
+    }
+    const std::string sub = normalize_label(subcategory);
+    return sub.empty() || sub == "general";
+}
+
+std::uint32_t UserLearningStore::example_family_bit(std::string_view file_name, FileType type)
+{
+    constexpr std::uint32_t kFolderBit = 1u << 31;
+    if (type == FileType::Directory) {
+        return kFolderBit;
+    }
+    return 1u << static_cast<unsigned>(FileFamily::of_file_name(file_name));
 }
 
 bool UserLearningStore::initialize_schema(std::string* error)
@@ -328,100 +382,232 @@ bool UserLearningStore::record_approved_mapping(const ApprovedMapping& mapping, 
         set_error(error, kNotOpen);
         return false;
     }
-    if (mapping.category.empty()) {
+    std::vector<std::pair<std::size_t, std::string>> failures;
+    record_approved_mappings({mapping}, failures);
+    if (failures.empty()) {
         return true;
     }
-    std::string message;
-    if (!exec_sql(db, "BEGIN IMMEDIATE TRANSACTION;", &message)) {
-        set_error(error, message);
-        return false;
-    }
-    std::optional<int> previous;
-    bool ok = existing_example_taxonomy_id(mapping, previous, &message);
-    int entry_id = 0;
-    if (ok) {
-        entry_id = resolve_taxonomy_entry(mapping, &message);
-        ok = entry_id >= 1;
-    }
-    if (ok) {
-        ok = upsert_approved_example(mapping, entry_id, previous, &message);
-    }
-    if (ok && exec_sql(db, "COMMIT;", &message)) {
-        return true;
-    }
-    rollback(db);
-    set_error(error, message);
+    set_error(error, failures.front().second);
     return false;
+}
+
+SqliteStatementCache::Lease UserLearningStore::cached_statement(const std::string& sql, std::string* error)
+{
+    auto lease = statements.acquire(db, sql);
+    if (!lease->ok()) {
+        const std::string text = sqlite3_errmsg(db);
+        set_error(error, text);
+        log_db(spdlog::level::err, "Failed to prepare user learning statement: {}", text);
+    }
+    return lease;
 }
 
 void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
                                                  std::vector<std::pair<std::size_t, std::string>>& failures)
 {
-    std::string message;
-    if (db == nullptr || !exec_sql(db, "BEGIN IMMEDIATE TRANSACTION;", &message)) {
-        // Without the outer transaction each pair goes on its own.
+    // The rows that teach anything, grouped by their label pair in the order
+    // the pairs first appear.
+    std::vector<std::vector<std::size_t>> groups;
+    {
+        std::unordered_map<std::string, std::size_t> group_of;
         for (std::size_t i = 0; i < mappings.size(); ++i) {
-            std::string error;
-            if (!record_approved_mapping(mappings[i], &error)) failures.emplace_back(i, error);
+            const ApprovedMapping& mapping = mappings[i];
+            if (mapping.category.empty()) continue;
+            const std::string category = normalize_label(mapping.category);
+            if (category.empty()) {
+                failures.emplace_back(i, kEmptyCategory);
+                continue;
+            }
+            if (is_placeholder_pair(mapping.category, mapping.subcategory)) continue;
+            const std::string key = category + '\n' + normalize_label(mapping.subcategory);
+            const auto [it, inserted] = group_of.try_emplace(key, groups.size());
+            if (inserted) groups.emplace_back();
+            groups[it->second].push_back(i);
         }
+    }
+    if (groups.empty()) {
+        return;
+    }
+    const auto fail_all = [&](const std::string& message) {
+        for (const auto& rows : groups) {
+            for (const std::size_t i : rows) failures.emplace_back(i, message);
+        }
+    };
+    if (db == nullptr) {
+        fail_all(kNotOpen);
+        return;
+    }
+    std::string message;
+    if (!exec_sql(db, "BEGIN IMMEDIATE TRANSACTION;", &message)) {
+        fail_all(message);
         return;
     }
     std::vector<std::pair<std::size_t, std::string>> failed;
-    for (std::size_t i = 0; i < mappings.size(); ++i) {
-        const ApprovedMapping& mapping = mappings[i];
-        if (mapping.category.empty()) continue;
-        if (!exec_sql(db, "SAVEPOINT approved_mapping;", &message)) {
-            failed.emplace_back(i, message);
-            continue;
-        }
-        std::optional<int> previous;
-        bool ok = existing_example_taxonomy_id(mapping, previous, &message);
-        int entry_id = 0;
-        if (ok) {
-            entry_id = resolve_taxonomy_entry(mapping, &message);
-            ok = entry_id >= 1;
-        }
-        if (ok) ok = upsert_approved_example(mapping, entry_id, previous, &message);
-        if (!ok) {
-            exec_sql(db, "ROLLBACK TO approved_mapping;", nullptr);
-            failed.emplace_back(i, message);
-        }
-        exec_sql(db, "RELEASE approved_mapping;", nullptr);
+    // Entries whose examples moved away to another pair of this batch: their
+    // counts and vectors are refreshed once, at the end.
+    std::vector<int> dirty;
+    for (const auto& rows : groups) {
+        record_pair_rows(mappings, rows, dirty, failed);
     }
-    if (!exec_sql(db, "COMMIT;", &message)) {
-        rollback(db);
-        for (std::size_t i = 0; i < mappings.size(); ++i) {
-            if (!mappings[i].category.empty()) failures.emplace_back(i, message);
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    bool ok = true;
+    for (const int id : dirty) {
+        if (!refresh_example_count(id, &message) || !refresh_taxonomy_embedding(id, &message)) {
+            ok = false;
+            break;
         }
+    }
+    if (!ok || !exec_sql(db, "COMMIT;", &message)) {
+        rollback(db);
+        fail_all(message);
         return;
     }
     failures.insert(failures.end(), failed.begin(), failed.end());
 }
 
-bool UserLearningStore::existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
-                                                     std::string* error) const
+void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& mappings,
+                                         const std::vector<std::size_t>& rows, std::vector<int>& dirty,
+                                         std::vector<std::pair<std::size_t, std::string>>& failed)
 {
-    previous.reset();
-    auto select = prepare_statement(db,
-                                    "SELECT taxonomy_entry_id FROM approved_category_examples "
-                                    "WHERE file_name = ?1 AND file_type = ?2 AND dir_path = ?3;",
-                                    error);
-    if (!select.ok()) {
-        return false;
+    std::string message;
+    const auto fail_rows = [&](const std::string& text) {
+        for (const std::size_t i : rows) failed.emplace_back(i, text);
+    };
+    if (!exec_sql(db, "SAVEPOINT learned_pair;", &message)) {
+        fail_rows(message);
+        return;
     }
-    select.bind_text(1, mapping.file_name);
-    select.bind_text(2, file_type_text(mapping.file_type));
-    select.bind_text(3, mapping.dir_path);
-    const int rc = select.step();
-    if (rc == SQLITE_ROW) {
-        previous = static_cast<int>(select.column_int(0));
-        return true;
+    const auto abandon = [&](const std::string& text) {
+        exec_sql(db, "ROLLBACK TO learned_pair;", nullptr);
+        exec_sql(db, "RELEASE learned_pair;", nullptr);
+        fail_rows(text);
+    };
+
+    // The latest display form and source of the pair win, as if its rows
+    // had been recorded one after another.
+    const ApprovedMapping& last = mappings[rows.back()];
+    std::optional<TaxonomyEntry> before = find_taxonomy_entry(last.category, last.subcategory);
+    const int entry_id = resolve_taxonomy_entry(last, &message);
+    if (entry_id < 1) {
+        abandon(message);
+        return;
     }
-    if (rc == SQLITE_DONE) {
-        return true;
+
+    auto previous_example = cached_statement(
+        "SELECT taxonomy_entry_id, extension, suggested_name, context_text, source, used_consistency_hints, "
+        "approved_at FROM approved_category_examples WHERE file_name = ?1 AND file_type = ?2 AND dir_path = ?3;",
+        &message);
+    auto upsert = cached_statement(
+        "INSERT INTO approved_category_examples (taxonomy_entry_id, file_name, file_type, dir_path, extension, "
+        "suggested_name, context_text, source, used_consistency_hints) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
+        "ON CONFLICT(file_name, file_type, dir_path) DO UPDATE SET "
+        "taxonomy_entry_id = excluded.taxonomy_entry_id, extension = excluded.extension, "
+        "suggested_name = excluded.suggested_name, context_text = excluded.context_text, "
+        "source = excluded.source, used_consistency_hints = excluded.used_consistency_hints, "
+        "approved_at = CURRENT_TIMESTAMP;",
+        &message);
+    auto change = cached_statement(
+        "INSERT INTO learned_example_changes (moved_from, moved_to, file_name, file_type, dir_path, "
+        "taxonomy_entry_id, created_entry, previous_category, previous_subcategory, previous_entry_source, "
+        "previous_taxonomy_entry_id, previous_extension, previous_suggested_name, previous_context_text, "
+        "previous_source, previous_used_consistency_hints, previous_approved_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17);",
+        &message);
+    if (!previous_example->ok() || !upsert->ok() || !change->ok()) {
+        abandon(message);
+        return;
     }
-    set_error(error, sqlite3_errmsg(db));
-    return false;
+
+    std::vector<int> moved_away;
+    std::size_t written = 0;
+    for (const std::size_t i : rows) {
+        const ApprovedMapping& mapping = mappings[i];
+        const char* type = file_type_text(mapping.file_type);
+        if (!exec_sql(db, "SAVEPOINT learned_row;", &message)) {
+            failed.emplace_back(i, message);
+            continue;
+        }
+        bool ok = true;
+        previous_example->reset();
+        previous_example->bind_text(1, mapping.file_name);
+        previous_example->bind_text(2, type);
+        previous_example->bind_text(3, mapping.dir_path);
+        const int rc = previous_example->step();
+        const bool had_example = rc == SQLITE_ROW;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            message = sqlite3_errmsg(db);
+            ok = false;
+        }
+        if (ok && !mapping.moved_from.empty()) {
+            change->reset();
+            change->bind_text(1, mapping.moved_from);
+            change->bind_text(2, mapping.moved_to);
+            change->bind_text(3, mapping.file_name);
+            change->bind_text(4, type);
+            change->bind_text(5, mapping.dir_path);
+            change->bind_int(6, entry_id);
+            change->bind_int(7, before ? 0 : 1);
+            if (before) {
+                change->bind_text(8, before->category);
+                change->bind_text(9, before->subcategory);
+                change->bind_text(10, before->source);
+            }
+            if (had_example) {
+                change->bind_int(11, previous_example->column_int(0));
+                for (int column = 1; column <= 4; ++column) {
+                    change->bind_text(11 + column, previous_example->column_text(column));
+                }
+                change->bind_int(16, previous_example->column_int(5));
+                change->bind_text(17, previous_example->column_text(6));
+            }
+            ok = step_done(db, *change, &message);
+        }
+        const std::optional<int> previous =
+            had_example ? std::optional<int>(static_cast<int>(previous_example->column_int(0))) : std::nullopt;
+        previous_example->reset();
+        if (ok) {
+            upsert->reset();
+            upsert->bind_int(1, entry_id);
+            upsert->bind_text(2, mapping.file_name);
+            upsert->bind_text(3, type);
+            upsert->bind_text(4, mapping.dir_path);
+            upsert->bind_text(5, extension_of(mapping.file_name));
+            upsert->bind_text(6, mapping.suggested_name);
+            upsert->bind_text(7, mapping.context_text);
+            upsert->bind_text(8, mapping.source);
+            upsert->bind_int(9, mapping.used_consistency_hints ? 1 : 0);
+            ok = step_done(db, *upsert, &message);
+            upsert->reset();
+        }
+        if (!ok) {
+            exec_sql(db, "ROLLBACK TO learned_row;", nullptr);
+            failed.emplace_back(i, message);
+        } else {
+            ++written;
+            if (previous && *previous != entry_id) moved_away.push_back(*previous);
+        }
+        exec_sql(db, "RELEASE learned_row;", nullptr);
+    }
+    if (written == 0) {
+        // Every row failed on its own: the pair leaves nothing behind.
+        exec_sql(db, "ROLLBACK TO learned_pair;", nullptr);
+        exec_sql(db, "RELEASE learned_pair;", nullptr);
+        return;
+    }
+    if (!refresh_example_count(entry_id, &message) || !refresh_taxonomy_embedding(entry_id, &message)) {
+        // The rows of the pair go back; those already failed stay counted once.
+        std::vector<std::pair<std::size_t, std::string>> kept;
+        for (auto& failure : failed) {
+            if (std::find(rows.begin(), rows.end(), failure.first) == rows.end()) kept.push_back(std::move(failure));
+        }
+        failed = std::move(kept);
+        abandon(message);
+        return;
+    }
+    exec_sql(db, "RELEASE learned_pair;", nullptr);
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), entry_id), dirty.end());
+    dirty.insert(dirty.end(), moved_away.begin(), moved_away.end());
 }
 
 int UserLearningStore::resolve_taxonomy_entry(const ApprovedMapping& mapping, std::string* error)
@@ -494,45 +680,263 @@ int UserLearningStore::resolve_taxonomy_entry(const std::string& category, const
     return static_cast<int>(sqlite3_last_insert_rowid(db));
 }
 
-bool UserLearningStore::upsert_approved_example(const ApprovedMapping& mapping, int taxonomy_entry_id,
-                                                std::optional<int> previous_taxonomy_entry_id, std::string* error)
-{
-    auto upsert = prepare_statement(
-        db,
-        "INSERT INTO approved_category_examples (taxonomy_entry_id, file_name, file_type, dir_path, extension, "
-        "suggested_name, context_text, source, used_consistency_hints) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
-        "ON CONFLICT(file_name, file_type, dir_path) DO UPDATE SET "
-        "taxonomy_entry_id = excluded.taxonomy_entry_id, extension = excluded.extension, "
-        "suggested_name = excluded.suggested_name, context_text = excluded.context_text, "
-        "source = excluded.source, used_consistency_hints = excluded.used_consistency_hints, "
-        "approved_at = CURRENT_TIMESTAMP;",
-        error);
-    if (!upsert.ok()) {
-        return false;
-    }
-    upsert.bind_int(1, taxonomy_entry_id);
-    upsert.bind_text(2, mapping.file_name);
-    upsert.bind_text(3, file_type_text(mapping.file_type));
-    upsert.bind_text(4, mapping.dir_path);
-    upsert.bind_text(5, extension_of(mapping.file_name));
-    upsert.bind_text(6, mapping.suggested_name);
-    upsert.bind_text(7, mapping.context_text);
-    upsert.bind_text(8, mapping.source);
-    upsert.bind_int(9, mapping.used_consistency_hints ? 1 : 0);
-    if (!step_done(db, upsert, error)) {
-        return false;
-    }
+// What a withdrawal collects while it takes teachings back: the entries
+// whose counts and vectors change, the entries a teaching created, and the
+// labels and source an entry had before the oldest teaching taken back.
+struct UserLearningStore::Withdrawal {
+    struct Labels {
+        std::int64_t change_id = 0;
+        std::string category;
+        std::string subcategory;
+        std::string source;
+    };
+    std::vector<int> touched;
+    std::vector<int> created;
+    std::unordered_map<int, Labels> labels_before;
+    std::size_t withdrawn = 0;
+};
 
-    if (previous_taxonomy_entry_id && *previous_taxonomy_entry_id != taxonomy_entry_id) {
-        if (!refresh_example_count(*previous_taxonomy_entry_id, error) ||
-            !refresh_taxonomy_embedding(*previous_taxonomy_entry_id, error)) {
+bool UserLearningStore::withdraw_applied_moves(const std::vector<AppliedMove>& moves, std::size_t* withdrawn,
+                                               std::string* error)
+{
+    if (withdrawn != nullptr) *withdrawn = 0;
+    if (db == nullptr) {
+        set_error(error, kNotOpen);
+        return false;
+    }
+    if (moves.empty()) {
+        return true;
+    }
+    std::string message;
+    if (!exec_sql(db, "BEGIN IMMEDIATE TRANSACTION;", &message)) {
+        set_error(error, message);
+        return false;
+    }
+    Withdrawal withdrawal;
+    bool ok = true;
+    for (const AppliedMove& move : moves) {
+        if (!withdraw_one_move(move, withdrawal, &message)) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && finish_withdrawal(withdrawal, &message);
+    if (ok && exec_sql(db, "COMMIT;", &message)) {
+        if (withdrawn != nullptr) *withdrawn = withdrawal.withdrawn;
+        return true;
+    }
+    rollback(db);
+    set_error(error, message);
+    return false;
+}
+
+bool UserLearningStore::withdraw_one_move(const AppliedMove& move, Withdrawal& withdrawal, std::string* error)
+{
+    auto change = cached_statement(
+        "SELECT id, file_name, file_type, dir_path, taxonomy_entry_id, created_entry, previous_category, "
+        "previous_subcategory, previous_entry_source, previous_taxonomy_entry_id, previous_extension, "
+        "previous_suggested_name, previous_context_text, previous_source, previous_used_consistency_hints, "
+        "previous_approved_at FROM learned_example_changes WHERE moved_from = ?1 AND moved_to = ?2 "
+        "ORDER BY id DESC LIMIT 1;",
+        error);
+    if (!change->ok()) return false;
+    change->bind_text(1, move.moved_from);
+    change->bind_text(2, move.moved_to);
+    const int rc = change->step();
+    if (rc == SQLITE_DONE) {
+        return true; // the move taught nothing (or was taken back already)
+    }
+    if (rc != SQLITE_ROW) {
+        set_error(error, sqlite3_errmsg(db));
+        return false;
+    }
+    const std::int64_t change_id = change->column_int(0);
+    const std::string file_name = change->column_text(1);
+    const std::string file_type = change->column_text(2);
+    const std::string dir_path = change->column_text(3);
+    const int entry_id = static_cast<int>(change->column_int(4));
+    const bool created_entry = change->column_int(5) != 0;
+    const bool had_labels = !change->column_is_null(6);
+    const std::string category_before = change->column_text(6);
+    const std::string subcategory_before = change->column_text(7);
+    const std::string source_before = change->column_text(8);
+    // The file's example before this teaching, columns 9 to 15, kept as the
+    // values they are (NULL: the file had no example).
+    constexpr int kPreviousFirst = 9;
+    constexpr int kPreviousCount = 7;
+    const bool had_example = !change->column_is_null(kPreviousFirst);
+    const int previous_entry = static_cast<int>(change->column_int(kPreviousFirst));
+    std::vector<std::unique_ptr<sqlite3_value, decltype(&sqlite3_value_free)>> before;
+    for (int i = 0; i < kPreviousCount; ++i) {
+        before.emplace_back(sqlite3_value_dup(sqlite3_column_value(change->get(), kPreviousFirst + i)),
+                            &sqlite3_value_free);
+        if (before.back() == nullptr) {
+            set_error(error, "out of memory");
             return false;
         }
     }
-    if (!refresh_example_count(taxonomy_entry_id, error)) {
+    change->reset(); // the changes below write the table it reads
+    const auto bind_before = [&](SqliteStatement& statement) {
+        for (int i = 0; i < kPreviousCount; ++i) {
+            sqlite3_bind_value(statement.get(), i + 1, before[static_cast<std::size_t>(i)].get());
+        }
+    };
+
+    // A later teaching of the same file now replaces what this one replaced.
+    auto newer = cached_statement("SELECT id FROM learned_example_changes WHERE file_name = ?1 AND file_type = ?2 "
+                                  "AND dir_path = ?3 AND id > ?4 ORDER BY id LIMIT 1;",
+                                  error);
+    if (!newer->ok()) return false;
+    newer->bind_text(1, file_name);
+    newer->bind_text(2, file_type);
+    newer->bind_text(3, dir_path);
+    newer->bind_int(4, change_id);
+    const int newer_rc = newer->step();
+    if (newer_rc != SQLITE_ROW && newer_rc != SQLITE_DONE) {
+        set_error(error, sqlite3_errmsg(db));
         return false;
     }
-    return refresh_taxonomy_embedding(taxonomy_entry_id, error);
+    const std::int64_t newer_id = newer_rc == SQLITE_ROW ? newer->column_int(0) : 0;
+    newer->reset();
+    if (newer_id != 0) {
+        auto splice = cached_statement(
+            "UPDATE learned_example_changes SET previous_taxonomy_entry_id = ?1, previous_extension = ?2, "
+            "previous_suggested_name = ?3, previous_context_text = ?4, previous_source = ?5, "
+            "previous_used_consistency_hints = ?6, previous_approved_at = ?7 WHERE id = ?8;",
+            error);
+        if (!splice->ok()) return false;
+        bind_before(*splice);
+        splice->bind_int(8, newer_id);
+        if (!step_done(db, *splice, error)) return false;
+    } else {
+        auto current = cached_statement("SELECT taxonomy_entry_id FROM approved_category_examples "
+                                        "WHERE file_name = ?1 AND file_type = ?2 AND dir_path = ?3;",
+                                        error);
+        if (!current->ok()) return false;
+        current->bind_text(1, file_name);
+        current->bind_text(2, file_type);
+        current->bind_text(3, dir_path);
+        if (current->step() == SQLITE_ROW) {
+            withdrawal.touched.push_back(static_cast<int>(current->column_int(0)));
+        }
+        current->reset();
+        bool restore = had_example;
+        if (restore) {
+            // An entry removed since (a reset, a whitelist change) cannot
+            // take the example back: it goes.
+            auto exists = cached_statement("SELECT 1 FROM learned_taxonomy_entries WHERE id = ?1;", error);
+            if (!exists->ok()) return false;
+            exists->bind_int(1, previous_entry);
+            restore = exists->step() == SQLITE_ROW;
+            exists->reset();
+        }
+        if (restore) {
+            auto put_back = cached_statement(
+                "UPDATE approved_category_examples SET taxonomy_entry_id = ?1, extension = ?2, suggested_name = ?3, "
+                "context_text = ?4, source = ?5, used_consistency_hints = ?6, approved_at = ?7 "
+                "WHERE file_name = ?8 AND file_type = ?9 AND dir_path = ?10;",
+                error);
+            if (!put_back->ok()) return false;
+            bind_before(*put_back);
+            put_back->bind_text(8, file_name);
+            put_back->bind_text(9, file_type);
+            put_back->bind_text(10, dir_path);
+            if (!step_done(db, *put_back, error)) return false;
+            withdrawal.touched.push_back(previous_entry);
+        } else {
+            auto remove = cached_statement("DELETE FROM approved_category_examples "
+                                           "WHERE file_name = ?1 AND file_type = ?2 AND dir_path = ?3;",
+                                           error);
+            if (!remove->ok()) return false;
+            remove->bind_text(1, file_name);
+            remove->bind_text(2, file_type);
+            remove->bind_text(3, dir_path);
+            if (!step_done(db, *remove, error)) return false;
+        }
+    }
+
+    withdrawal.touched.push_back(entry_id);
+    if (created_entry) {
+        withdrawal.created.push_back(entry_id);
+    } else if (had_labels) {
+        auto& labels = withdrawal.labels_before[entry_id];
+        if (labels.change_id == 0 || change_id < labels.change_id) {
+            labels = {change_id, category_before, subcategory_before, source_before};
+        }
+    }
+    auto forget = cached_statement("DELETE FROM learned_example_changes WHERE id = ?1;", error);
+    if (!forget->ok()) return false;
+    forget->bind_int(1, change_id);
+    if (!step_done(db, *forget, error)) return false;
+    ++withdrawal.withdrawn;
+    return true;
+}
+
+bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* error)
+{
+    auto& touched = withdrawal.touched;
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    for (const int id : touched) {
+        if (!refresh_example_count(id, error)) return false;
+    }
+    const auto example_count = [this](int id) -> std::optional<std::int64_t> {
+        auto select = cached_statement("SELECT example_count FROM learned_taxonomy_entries WHERE id = ?1;", nullptr);
+        if (!select->ok()) return std::nullopt;
+        select->bind_int(1, id);
+        if (select->step() != SQLITE_ROW) return std::nullopt;
+        return select->column_int(0);
+    };
+
+    // An entry a withdrawn teaching created goes once nothing holds it: no
+    // example, and no other recorded teaching that would put one back.
+    bool removed_any = false;
+    std::sort(withdrawal.created.begin(), withdrawal.created.end());
+    withdrawal.created.erase(std::unique(withdrawal.created.begin(), withdrawal.created.end()),
+                             withdrawal.created.end());
+    for (const int id : withdrawal.created) {
+        if (example_count(id).value_or(1) != 0) continue;
+        auto referenced = cached_statement("SELECT 1 FROM learned_example_changes WHERE "
+                                           "previous_taxonomy_entry_id = ?1 LIMIT 1;",
+                                           error);
+        if (!referenced->ok()) return false;
+        referenced->bind_int(1, id);
+        if (referenced->step() == SQLITE_ROW) continue;
+        referenced->reset();
+        static const char* const kDeletes[] = {
+            "DELETE FROM taxonomy_embeddings WHERE taxonomy_entry_id = ?1;",
+            "DELETE FROM learned_category_aliases WHERE taxonomy_entry_id = ?1;",
+            "DELETE FROM learned_taxonomy_entries WHERE id = ?1;",
+        };
+        for (const char* sql : kDeletes) {
+            auto remove = cached_statement(sql, error);
+            if (!remove->ok()) return false;
+            remove->bind_int(1, id);
+            if (!step_done(db, *remove, error)) return false;
+        }
+        touched.erase(std::remove(touched.begin(), touched.end(), id), touched.end());
+        removed_any = true;
+    }
+
+    // An older entry no example holds any more is again what it was before.
+    for (const auto& [id, labels] : withdrawal.labels_before) {
+        if (example_count(id).value_or(1) != 0) continue;
+        auto restore = cached_statement("UPDATE learned_taxonomy_entries SET category = ?1, subcategory = ?2, "
+                                        "source = ?3, updated_at = CURRENT_TIMESTAMP WHERE id = ?4;",
+                                        error);
+        if (!restore->ok()) return false;
+        restore->bind_text(1, labels.category);
+        restore->bind_text(2, labels.subcategory);
+        restore->bind_text(3, labels.source);
+        restore->bind_int(4, id);
+        if (!step_done(db, *restore, error)) return false;
+    }
+    for (const int id : touched) {
+        if (!refresh_taxonomy_embedding(id, error)) return false;
+    }
+    // An entry that went may have been an imported label as well: the next
+    // whitelist synchronisation imports again instead of trusting its mark.
+    return !removed_any || exec_sql(db, "DELETE FROM learning_meta WHERE key LIKE 'imported:%';", error);
 }
 
 bool UserLearningStore::refresh_example_count(int taxonomy_entry_id, std::string* error)
@@ -777,6 +1181,7 @@ bool UserLearningStore::clear_all(std::string* error)
     std::string message;
     if (exec_sql(db,
                  "BEGIN IMMEDIATE TRANSACTION;"
+                 "DELETE FROM learned_example_changes;"
                  "DELETE FROM taxonomy_embeddings;"
                  "DELETE FROM learned_category_aliases;"
                  "DELETE FROM approved_category_examples;"

@@ -2,6 +2,7 @@
 
 #include "store/SqliteOpenFiles.hpp"
 #include "store/SqliteStatement.hpp"
+#include "store/SqliteStatementCache.hpp"
 
 #include "records/FileType.hpp"
 
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the user has confirmed: every approved categorization becomes a
@@ -42,6 +44,17 @@ public:
         std::string context_text;
         bool used_consistency_hints = false;
         std::string source = "review_confirmed";
+        // The applied move that taught this (the entry's path before and
+        // after it). Recorded with the example, so that undoing the move
+        // takes back what it taught; empty for a mapping not tied to a move.
+        std::string moved_from;
+        std::string moved_to;
+    };
+
+    // A move that was undone: the path it came from and the one it went to.
+    struct AppliedMove {
+        std::string moved_from;
+        std::string moved_to;
     };
 
     // A label pair to import without an example ("whitelist:<name>" sources).
@@ -92,6 +105,10 @@ public:
         int score = 0;
         double similarity = 0.0; // set only when it contributed to the score
         bool semantic_match = false;
+        // The kinds of entry the entry's approved examples are, as
+        // example_family_bit values ORed together; 0 for an entry without
+        // examples (an imported whitelist label).
+        std::uint32_t example_families = 0;
     };
 
     static constexpr const char* kDatabaseFileName = "user_learning.db";
@@ -110,11 +127,23 @@ public:
     // Learns a confirmed pair with its file as example (an empty category is
     // ignored and reports success). The file's earlier example moves over.
     bool record_approved_mapping(const ApprovedMapping& mapping, std::string* error = nullptr);
-    // Many confirmed pairs in one transaction (a reviewed batch): each is
-    // kept or dropped on its own, as with the call above; the positions and
-    // reasons of those that failed go to failures.
+    // Many confirmed pairs in one transaction (a reviewed batch). Each
+    // distinct label pair is resolved once and each entry the batch changes
+    // gets its count and vector refreshed once, so a batch costs one pass
+    // over its rows and one refresh per changed entry. A pair that cannot be
+    // resolved or refreshed drops its rows, a row that cannot be written
+    // drops itself; positions and reasons go to failures. Placeholder pairs
+    // (is_placeholder_pair) are not learned and are no failure.
     void record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
                                   std::vector<std::pair<std::size_t, std::string>>& failures);
+    // Takes back what the given moves taught (the newest recorded teaching of
+    // each move): the file's example returns to what it was before (or goes),
+    // an entry the teaching created and that no example holds any more goes,
+    // an older entry left without examples gets back its earlier labels and
+    // source, and every entry touched gets its count and vector refreshed.
+    // All or nothing; the number of teachings taken back goes to withdrawn.
+    bool withdraw_applied_moves(const std::vector<AppliedMove>& moves, std::size_t* withdrawn = nullptr,
+                                std::string* error = nullptr);
     // All or nothing, in one transaction.
     bool import_taxonomy_candidates(const std::vector<TaxonomyCandidate>& candidates, std::string* error = nullptr);
     // One candidate as one element of an import, without a transaction.
@@ -153,6 +182,14 @@ public:
     // The store's own label key: whitespace runs collapsed to one space,
     // trimmed, ASCII letters lower-cased; other bytes unchanged.
     static std::string normalize_label(const std::string& label);
+    // A pair that says nothing about the file: no category, "Uncategorized"
+    // (also the folder-tree fallback "Uncategorized" / "General"), or
+    // "General" without a subcategory of its own. Such a pair is never
+    // learned: it is what a row shows before anyone categorised it.
+    static bool is_placeholder_pair(const std::string& category, const std::string& subcategory);
+    // One bit per file family (FileFamilyKind) and one for folders: what an
+    // approved example, or a file being categorised, is.
+    static std::uint32_t example_family_bit(std::string_view file_name, FileType type);
 
 private:
     friend class LearnedExampleIndex;
@@ -160,17 +197,21 @@ private:
     bool initialize_schema(std::string* error);
     bool stored_embedding_matches() const;
     bool rebuild_taxonomy_embeddings(std::string* error, bool only_missing);
-    // False when the look-up failed; previous is empty when no entry holds
-    // the file's example yet.
-    bool existing_example_taxonomy_id(const ApprovedMapping& mapping, std::optional<int>& previous,
-                                      std::string* error) const;
     int resolve_taxonomy_entry(const std::string& category, const std::string& subcategory, const std::string& source,
                                bool keep_existing_source, std::string* error);
     int resolve_taxonomy_entry(const ApprovedMapping& mapping, std::string* error);
-    bool upsert_approved_example(const ApprovedMapping& mapping, int taxonomy_entry_id,
-                                 std::optional<int> previous_taxonomy_entry_id, std::string* error);
     bool refresh_example_count(int taxonomy_entry_id, std::string* error);
     bool record_candidate_unlocked(const TaxonomyCandidate& candidate, std::string* error);
+    // A statement prepared once per connection; a preparation failure is
+    // logged and given as error text.
+    SqliteStatementCache::Lease cached_statement(const std::string& sql, std::string* error);
+    // The rows of one label pair of a batch, inside its transaction.
+    void record_pair_rows(const std::vector<ApprovedMapping>& mappings, const std::vector<std::size_t>& rows,
+                          std::vector<int>& dirty, std::vector<std::pair<std::size_t, std::string>>& failed);
+    struct Withdrawal;
+    // Takes back the newest teaching of one move, inside the transaction.
+    bool withdraw_one_move(const AppliedMove& move, Withdrawal& withdrawal, std::string* error);
+    bool finish_withdrawal(Withdrawal& withdrawal, std::string* error);
     // A stored vector: dimension little-endian floats; anything else (no
     // blob, a dimension below 1, a wrong length) reads as an empty vector.
     static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);
@@ -181,6 +222,7 @@ private:
     bool retrieval_index_current() const;
 
     sqlite3* db = nullptr;
+    SqliteStatementCache statements;
     SqliteOpenFiles::Registration open_registration;
     std::filesystem::path db_path;
 

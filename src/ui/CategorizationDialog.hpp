@@ -5,6 +5,7 @@
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
+#include "store/UserLearningStore.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
@@ -268,9 +269,15 @@ public:
     // --- Recording, applying and undo ---------------------------------------------
 
     // Writes what the table shows into the categorization cache; applying
-    // also teaches the learning store the selected rows. False when an error
-    // stopped it (the user was told which file and why).
+    // also notes what the selected rows would teach the learning store.
+    // False when an error stopped it (the user was told which file and why).
     bool record_categorization_to_db(bool applying);
+    // After an applied batch: the rows it really moved teach the learning
+    // store what the record pass noted for them, tied to their moves so that
+    // undoing a move takes its teaching back. Rows that stayed teach nothing.
+    void learn_applied_moves();
+    // Undone moves take back what they taught.
+    void withdraw_learning(const std::vector<MoveRecord>& undone);
     void on_confirm_and_sort_button_clicked();
     void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
                              const std::string& category, const std::string& subcategory, const std::string& folder,
@@ -312,6 +319,13 @@ public:
     ApplyBatch* active_batch = nullptr;
     // The moves the last undo took back, by their row (the status refresh).
     std::vector<MoveRecord> last_undone;
+    // What an applying record pass found worth learning, by row: only the
+    // rows the batch then moves teach it.
+    struct PendingLearning {
+        QPersistentModelIndex file_index;
+        UserLearningStore::ApprovedMapping mapping;
+    };
+    std::vector<PendingLearning> pending_learning;
     // An error stopped the last batch: the next Apply goes on with the rows
     // it did not reach, and its moves join the same undo plan.
     bool batch_interrupted = false;

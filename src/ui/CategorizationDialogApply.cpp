@@ -266,6 +266,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     const auto finish_batch = [&] {
         if (!batch) return;
         persist_move_plan();
+        learn_applied_moves();
         // Folders made for rows that then could not move go again.
         StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
         if (batch->history_rows && !batch->history_rows->finish() && core_logger) {

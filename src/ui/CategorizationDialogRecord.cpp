@@ -23,7 +23,9 @@
 
 #include <spdlog/logger.h>
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -124,8 +126,7 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
     // get their Destination refreshed instead.
     const FlagScope rewriting(updating_model);
     std::vector<int> changed_rows;
-    // The learned pairs of the pass go in one transaction at its end.
-    std::vector<UserLearningStore::ApprovedMapping> learned;
+    pending_learning.clear();
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();
@@ -256,7 +257,12 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
                              : database->resolve_category_for_language(category, subcategory, category_language);
         record_routing();
 
-        if (applying && selected && learning_store != nullptr && !resolved.category.empty()) {
+        // Only labels the row shows teach: a row nobody categorised (empty,
+        // "Uncategorized", a fallback pair) or whose label is only stashed
+        // behind a rename-only switch teaches nothing.
+        if (applying && selected && learning_store != nullptr && !resolved.category.empty() &&
+            !is_missing(to_utf8(category_item->text())) &&
+            !UserLearningStore::is_placeholder_pair(resolved.category, resolved.subcategory)) {
             UserLearningStore::ApprovedMapping mapping;
             mapping.file_name = file_name;
             mapping.file_type = file_type;
@@ -266,8 +272,8 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
             mapping.suggested_name = suggested;
             mapping.context_text = to_utf8(file_item->data(kRoleLearningContext).toString());
             mapping.used_consistency_hints = used_hints;
-            mapping.source = "review_confirmed";
-            learned.push_back(std::move(mapping));
+            mapping.source = UserLearningStore::kReviewConfirmedSource;
+            pending_learning.push_back({QPersistentModelIndex(file_item->index()), std::move(mapping)});
         }
 
         if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
@@ -297,15 +303,46 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
     }
     write_batch.finish();
     current_file.clear();
-    if (!learned.empty() && learning_store != nullptr) {
-        std::vector<std::pair<std::size_t, std::string>> failures;
-        learning_store->record_approved_mappings(learned, failures);
-        for (const auto& [index, error] : failures) {
-            if (db_logger) {
-                db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
-            }
+    for (const int row : changed_rows) update_preview_column(row);
+}
+
+void CategorizationDialog::learn_applied_moves()
+{
+    std::vector<PendingLearning> pending = std::move(pending_learning);
+    pending_learning.clear();
+    if (learning_store == nullptr || pending.empty() || move_history.empty()) return;
+    std::unordered_map<int, const MoveRecord*> moves;
+    moves.reserve(move_history.size());
+    for (const MoveRecord& record : move_history) moves.emplace(row_of(record), &record);
+    // One pass over the batch: the store resolves each distinct pair once.
+    std::vector<UserLearningStore::ApprovedMapping> learned;
+    learned.reserve(std::min(pending.size(), move_history.size()));
+    for (PendingLearning& entry : pending) {
+        if (!entry.file_index.isValid()) continue;
+        const auto move = moves.find(entry.file_index.row());
+        if (move == moves.end()) continue;
+        entry.mapping.moved_from = move->second->source;
+        entry.mapping.moved_to = move->second->destination;
+        learned.push_back(std::move(entry.mapping));
+    }
+    if (learned.empty()) return;
+    std::vector<std::pair<std::size_t, std::string>> failures;
+    learning_store->record_approved_mappings(learned, failures);
+    for (const auto& [index, error] : failures) {
+        if (db_logger) {
+            db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
         }
     }
-    current_file.clear();
-    for (const int row : changed_rows) update_preview_column(row);
+}
+
+void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undone)
+{
+    if (learning_store == nullptr || undone.empty()) return;
+    std::vector<UserLearningStore::AppliedMove> moves;
+    moves.reserve(undone.size());
+    for (const MoveRecord& record : undone) moves.push_back({record.source, record.destination});
+    std::string error;
+    if (!learning_store->withdraw_applied_moves(moves, nullptr, &error) && db_logger) {
+        db_logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+    }
 }

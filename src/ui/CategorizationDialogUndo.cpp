@@ -138,6 +138,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     remaining.insert(remaining.begin(), move_history.begin(),
                      move_history.begin() + static_cast<std::ptrdiff_t>(index));
     if (last_undone.empty()) return false;
+    withdraw_learning(last_undone);
     move_history = std::move(remaining);
     std::reverse(last_undone.begin(), last_undone.end());
     if (core_logger) core_logger->info("Undo completed for {} of {} moved file(s)", last_undone.size(), total);

@@ -1,11 +1,12 @@
 #include "ui/CustomApiDialog.hpp"
 
+#include "llm/TransferUrlPolicy.hpp"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,14 +24,6 @@ std::string trimmed(const QString& text) { return text.trimmed().toStdString(); 
 const char* const kExampleBaseUrl = "http://localhost:11434/v1";
 
 QUrl parse_base_url(const QString& base_url) { return QUrl(base_url.trimmed(), QUrl::StrictMode); }
-
-bool is_loopback_host(const QString& host)
-{
-    const QString lower = host.toLower();
-    if (lower == QLatin1String("localhost") || lower.endsWith(QLatin1String(".localhost"))) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 } // namespace
 
@@ -63,7 +56,8 @@ bool CustomApiDialog::base_url_unencrypted_remote(const QString& base_url)
 {
     if (!base_url_acceptable(base_url)) return false;
     const QUrl url = parse_base_url(base_url);
-    return url.scheme().toLower() == QLatin1String("http") && !is_loopback_host(url.host());
+    return url.scheme().toLower() == QLatin1String("http")
+           && !TransferUrlPolicy::is_loopback_host(url.host(QUrl::FullyDecoded).toStdString());
 }
 
 void CustomApiDialog::setup_ui()

@@ -58,6 +58,22 @@ void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::Un
     }
 }
 
+// The moves taken back take back what they taught the learning store.
+void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::UndoResult& result,
+                                const std::shared_ptr<spdlog::logger>& logger)
+{
+    if (!learning.is_open() || result.restored_entries.empty()) return;
+    std::vector<UserLearningStore::AppliedMove> moves;
+    moves.reserve(result.restored_entries.size());
+    for (const UndoManager::Entry& restored : result.restored_entries) {
+        moves.push_back({restored.source, restored.destination});
+    }
+    std::string error;
+    if (!learning.withdraw_applied_moves(moves, nullptr, &error) && logger) {
+        logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+    }
+}
+
 } // namespace
 
 std::optional<AnalysisRuntimeLock::Lease> MainApp::take_undo_lock()
@@ -109,6 +125,7 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     const UndoManager::UndoResult result = undo_manager.undo_plan(plan_path);
     QApplication::restoreOverrideCursor();
     mark_restored_in_history(review_history, result, core_logger);
+    withdraw_restored_learning(learning_store, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
     QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
     if (!result.messages.isEmpty()) summary += QLatin1Char('\n') + result.messages.join(QLatin1Char('\n'));
@@ -135,6 +152,7 @@ void MainApp::show_review_history_dialog()
     // registry finds by the entry's provider id.
     ReviewHistoryDialog dialog(review_history, *storage_provider, &storage_registry, this);
     dialog.set_analysis_lock(analysis_runtime_lock);
+    dialog.set_learning_store(&learning_store);
     dialog.exec();
 }
 

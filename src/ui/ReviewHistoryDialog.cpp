@@ -1,8 +1,10 @@
 #include "ui/ReviewHistoryDialog.hpp"
 
+#include "config/Logger.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/UndoEntryCheck.hpp"
+#include "store/UserLearningStore.hpp"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -350,6 +352,7 @@ void ReviewHistoryDialog::undo_selected_entries()
     int restored = 0;
     int skipped = 0;
     QStringList messages;
+    std::vector<UserLearningStore::AppliedMove> undone_moves;
     for (const std::int64_t id : ids) {
         const std::optional<ReviewHistoryStore::Entry> entry = history_store.entry_by_id(id);
         if (!entry) {
@@ -390,7 +393,17 @@ void ReviewHistoryDialog::undo_selected_entries()
                             .arg(from_utf8(error));
         }
         mark_row_undone(id);
+        undone_moves.push_back({entry->source_path, entry->destination_path});
         ++restored;
+    }
+    // What the undone moves taught goes with them.
+    if (learning_store != nullptr && !undone_moves.empty()) {
+        std::string error;
+        if (!learning_store->withdraw_applied_moves(undone_moves, nullptr, &error)) {
+            if (auto logger = Logger::get_logger("db_logger")) {
+                logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+            }
+        }
     }
     if (lease) lease->release();
 

@@ -20,6 +20,7 @@ class QStandardItem;
 class QStandardItemModel;
 class QTableView;
 class StorageProviderRegistry;
+class UserLearningStore;
 
 // "Rename and Categorization History": every rename and move applied from a
 // review, newest first, searchable, each entry undoable on its own long
@@ -44,6 +45,9 @@ public:
 
     // The lock an undo takes before anything moves; none: no lock is taken.
     void set_analysis_lock(std::optional<AnalysisRuntimeLock> lock);
+    // The learning store an undone entry takes its teaching back from; none:
+    // nothing is withdrawn.
+    void set_learning_store(UserLearningStore* store) { learning_store = store; }
 
     // The widgets, for the window's tests.
     QPointer<QLineEdit> search_edit;
@@ -76,4 +80,5 @@ private:
     IStorageProvider& storage_provider;
     const StorageProviderRegistry* registry = nullptr;
     std::optional<AnalysisRuntimeLock> analysis_lock;
+    UserLearningStore* learning_store = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "llm/BackendInstallPaths.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "llm/LLMDownloader.hpp"
+#include "llm/TransferUrlPolicy.hpp"
 #include "ui/AppIconResources.hpp"
 #include "ui/DownloadProgressStyle.hpp"
 
@@ -88,15 +89,6 @@ QString pack_label(const std::string& id)
     if (id == "vulkan") return QStringLiteral("Vulkan");
     if (id == "metal") return QStringLiteral("Metal");
     return tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "CPU only"));
-}
-
-bool download_url_allowed(const QUrl& url)
-{
-    if (!url.isValid()) return false;
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("https")) return true;
-    return scheme == QLatin1String("http") &&
-           LLMDownloader::is_loopback_host(url.host(QUrl::FullyDecoded).toStdString());
 }
 
 } // namespace
@@ -316,7 +308,7 @@ void BackendSetupDialog::start_download()
     if (pack == nullptr) return;
 
     const QUrl url(QString::fromStdString(pack->url));
-    if (!download_url_allowed(url)) {
+    if (!TransferUrlPolicy::is_allowed(pack->url)) {
         show_failure(tr_setup(
             QT_TRANSLATE_NOOP("BackendSetupDialog", "Use an HTTPS download source, or install a matching ZIP pack.")));
         return;

@@ -5,10 +5,10 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
-#include "llm/LLMDownloader.hpp"
+#include "llm/TransferUrlPolicy.hpp"
+#include "plugin_packages/PluginPackageSignature.hpp"
 #include "updates/UpdateArchiveExtractor.hpp"
 
-#include <QCryptographicHash>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kHashBlock = 1048576;
 constexpr long kConnectTimeoutSeconds = 10;
 constexpr long kLowSpeedBytesPerSecond = 1024;
 
@@ -71,21 +70,6 @@ void remove_tree_quietly(const fs::path& path)
 UpdatePreparationResult failed(std::string message)
 {
     return {UpdatePreparationResult::Status::Failed, {}, std::move(message)};
-}
-
-// The URL's own host, for the loopback exception of plain http.
-std::string url_host(const std::string& url)
-{
-    return QUrl(QString::fromStdString(url)).host().toStdString();
-}
-
-bool url_is_allowed(const std::string& url)
-{
-    const std::string lowered = TextEncoding::to_lower_ascii(url);
-    if (lowered.starts_with("https://")) {
-        return true;
-    }
-    return lowered.starts_with("http://") && LLMDownloader::is_loopback_host(url_host(url));
 }
 
 struct TransferState {
@@ -153,28 +137,8 @@ fs::path UpdateInstaller::extracted_installer_root_for(const fs::path& package) 
 
 std::string UpdateInstaller::compute_sha256(const fs::path& path) const
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("Failed to open installer for SHA-256 verification.");
-    }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::vector<char> block(kHashBlock);
-    for (;;) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const std::streamsize got = in.gcount();
-        if (got > 0) {
-            hash.addData(QByteArrayView(block.data(), static_cast<qsizetype>(got)));
-        }
-        if (got == 0 || !in) {
-            if (in.bad()) {
-                throw std::runtime_error("Failed while reading installer for SHA-256 verification.");
-            }
-            if (in.eof()) {
-                break;
-            }
-        }
-    }
-    return hash.result().toHex().toStdString();
+    return sha256_hex_of_file(path, "Failed to open installer for SHA-256 verification.",
+                              "Failed while reading installer for SHA-256 verification.");
 }
 
 bool UpdateInstaller::verify_file(const fs::path& path, const std::string& expected) const
@@ -292,7 +256,7 @@ void UpdateInstaller::set_low_speed_time(long seconds)
 void UpdateInstaller::default_download(const std::string& url, const fs::path& destination,
                                        const ProgressCallback& progress, const CancelPredicate& cancel)
 {
-    if (!url_is_allowed(url)) {
+    if (!TransferUrlPolicy::is_allowed(url)) {
         throw std::runtime_error("Installer download failed: only HTTPS sources are allowed.");
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
@@ -306,11 +270,9 @@ void UpdateInstaller::default_download(const std::string& url, const fs::path& d
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> file_guard(file, &std::fclose);
     CurlTls::configure(handle.get());
     TransferState state{file, &progress, &cancel};
-    const std::string protocols = LLMDownloader::allowed_protocols(url);
     CURL* h = handle.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
+    TransferUrlPolicy::guard_requests(h, url);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
@@ -322,6 +284,9 @@ void UpdateInstaller::default_download(const std::string& url, const fs::path& d
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &transfer_info);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &state);
     const CURLcode code = curl_easy_perform(h);
+    if (const auto refused = TransferUrlPolicy::refused_address(h)) {
+        throw std::runtime_error("Installer download failed: " + TransferUrlPolicy::refusal_text(*refused));
+    }
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         throw DownloadCanceledError();
     }

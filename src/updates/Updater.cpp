@@ -6,7 +6,7 @@
 #include "config/Utils.hpp"
 #include "config/Version.hpp"
 #include "llm/CurlTls.hpp"
-#include "llm/LLMDownloader.hpp"
+#include "llm/TransferUrlPolicy.hpp"
 #include "updates/UpdateFeed.hpp"
 
 #include <QApplication>
@@ -112,21 +112,6 @@ std::optional<std::string> url_variable(const char* name)
         return std::nullopt;
     }
     return trimmed;
-}
-
-// Feed, page and installer stay on https; plain http reaches only this
-// machine's loopback address (local test servers).
-bool may_be_opened(const std::string& url)
-{
-    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.host().isEmpty()) {
-        return false;
-    }
-    const QString scheme = parsed.scheme().toLower();
-    if (scheme == QLatin1String("https")) {
-        return true;
-    }
-    return scheme == QLatin1String("http") && LLMDownloader::is_loopback_host(parsed.host().toStdString());
 }
 
 bool default_open_url(const std::string& url)
@@ -281,7 +266,7 @@ std::string Updater::fetch_update_metadata() const
                                  kDevelopmentFeedVariable + ".");
     }
     const std::string& url = *feed_url_;
-    if (!may_be_opened(url)) {
+    if (!TransferUrlPolicy::is_allowed(url)) {
         throw std::runtime_error("Network Error: The update feed must use HTTPS (plain HTTP only on this "
                                  "machine's loopback address): " +
                                  url);
@@ -295,10 +280,8 @@ std::string Updater::fetch_update_metadata() const
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), &curl_slist_free_all);
     std::string body;
-    const std::string protocols = LLMDownloader::allowed_protocols(url);
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
+    TransferUrlPolicy::guard_requests(h, url);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT, kFeedTimeoutSeconds);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -448,7 +431,7 @@ void Updater::show_optional_update_dialog(const UpdateInfo& info, QWidget* paren
 
 bool Updater::trigger_update_action(const UpdateInfo& info, QWidget* parent, bool required)
 {
-    if (!may_be_opened(info.download_url)) {
+    if (!TransferUrlPolicy::is_allowed(info.download_url)) {
         return handle_update_error(
             info, QCoreApplication::translate("QObject", "No download target is available for this update."), parent,
             required);
@@ -484,7 +467,7 @@ bool Updater::handle_update_error(const UpdateInfo& info, const QString& message
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     QPushButton* manual = nullptr;
-    if (may_be_opened(info.download_url)) {
+    if (TransferUrlPolicy::is_allowed(info.download_url)) {
         manual = box.addButton(QCoreApplication::translate("QObject", "Update manually"), QMessageBox::ActionRole);
     }
     box.exec();

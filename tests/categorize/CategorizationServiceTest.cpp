@@ -5,6 +5,7 @@
 #include "llm/LLMClient.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/UserLearningStore.hpp"
 
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
@@ -758,4 +759,123 @@ TEST_F(CategorizationRoutingTest, NewFolderProposalsOfOneRunAreShared)
     EXPECT_TRUE(results[0].targetFolderSuggestedNew);
     EXPECT_EQ(results[1].targetFolder, "Travel");
     EXPECT_FALSE(fs::exists(tree / "Travel")) << "proposals are only planned";
+}
+
+// One applied batch of confirmed pictures must not teach the next run to put
+// documents into picture categories. Over a mixed folder: the pictures are
+// confirmed as Images/Holidays (as the review's apply records them, with their
+// moves), the folder is analysed again, and every document, text and audio
+// file keeps the endpoint's answer, generic or not ("Documents" itself is a
+// low-information label), while a picture's generic answer takes the learned
+// pair. Undoing the batch leaves nothing of it in the store.
+TEST_F(CategorizationServiceTest, ConfirmedPicturesTeachNothingToOtherFamilies)
+{
+    for (const bool hints : {false, true}) {
+        SCOPED_TRACE(hints ? "hints on" : "hints off");
+        settings->set_use_consistency_hints(hints);
+        const std::string config = Utils::path_to_utf8(env().make_dir(hints ? "learning-hints" : "learning"));
+        UserLearningStore learning(config);
+        ASSERT_TRUE(learning.is_open());
+        CategorizationService learned_service(*settings, *database, log.logger(), &learning);
+        learned_service.timing = clock.timing();
+
+        struct Row {
+            const char* name;
+            const char* first_answer;  // the endpoint, first run
+            const char* second_answer; // the endpoint, second run
+            bool picture;
+        };
+        const Row rows[] = {
+            {"beach.jpg", "Images : Holidays", "Images : General", true},
+            {"family photo.png", "Images : Holidays", "Images : General", true},
+            {"invoice_2024.pdf", "Documents : Invoices", "Documents : Invoices", false},
+            {"contract scan.pdf", "Documents : Contracts", "Documents : General", false},
+            {"shopping list.txt", "Documents : Notes", "Documents : Notes", false},
+            {"notes.md", "Other : Misc", "Other : Misc", false},
+            {"song.mp3", "Audio : Music", "Audio : Music", false},
+            {"podcast photo talk.wav", "Other : Misc", "Other : Misc", false},
+        };
+        std::vector<FileEntry> entries;
+        for (const Row& row : rows) entries.push_back(file(row.name));
+        bool second_run = false;
+        script->answer_for = [&](const ScriptedRequest& request) {
+            for (const Row& row : rows) {
+                if (request.name == row.name) return std::string(second_run ? row.second_answer : row.first_answer);
+            }
+            return std::string("NO_MATCH");
+        };
+        const auto pass = [&](const CategorizationService& with) {
+            return with.categorize_entries(
+                entries, true, stop, [](const std::string&) {}, [](const FileEntry&) {}, [](const FileEntry&) {},
+                [](const CategorizedFile&, const std::string&) {}, factory(), {}, {}, [](const CategorizedFile&) {},
+                nullptr);
+        };
+        const auto run_with_learning = [&] {
+            return pass(learned_service);
+        };
+
+        // The first run; the user confirms and applies the pictures only.
+        const auto first = run_with_learning();
+        ASSERT_EQ(first.size(), entries.size());
+        std::vector<UserLearningStore::ApprovedMapping> batch;
+        std::vector<UserLearningStore::AppliedMove> moves;
+        for (const CategorizedFile& result : first) {
+            if (result.fileName != "beach.jpg" && result.fileName != "family photo.png") continue;
+            UserLearningStore::ApprovedMapping mapping;
+            mapping.file_name = result.fileName;
+            mapping.dir_path = folder;
+            mapping.category = result.canonicalCategory;
+            mapping.subcategory = result.canonicalSubcategory;
+            mapping.context_text = folder + "/" + result.fileName;
+            mapping.moved_from = folder + "/" + result.fileName;
+            mapping.moved_to = folder + "/Images/Holidays/" + result.fileName;
+            moves.push_back({mapping.moved_from, mapping.moved_to});
+            batch.push_back(std::move(mapping));
+        }
+        ASSERT_EQ(batch.size(), 2u);
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        learning.record_approved_mappings(batch, failures);
+        ASSERT_TRUE(failures.empty());
+        const auto holidays = learning.find_taxonomy_entry("Images", "Holidays");
+        ASSERT_TRUE(holidays.has_value());
+        ASSERT_EQ(holidays->example_count, 2);
+
+        // What the endpoint's second answers give without anything learned.
+        second_run = true;
+        const auto labels = [](const CategorizedFile& f) { return f.canonicalCategory + "/" + f.canonicalSubcategory; };
+        ASSERT_TRUE(database->clear_all_categorizations(true));
+        const auto endpoint_answers = pass(*service);
+        ASSERT_EQ(endpoint_answers.size(), entries.size());
+
+        // The same folder analysed again, with the batch learned.
+        ASSERT_TRUE(database->clear_all_categorizations(true));
+        const auto second = run_with_learning();
+        ASSERT_EQ(second.size(), entries.size());
+        for (std::size_t i = 0; i < second.size(); ++i) {
+            SCOPED_TRACE(rows[i].name);
+            ASSERT_EQ(second[i].fileName, rows[i].name);
+            if (rows[i].picture) {
+                EXPECT_EQ(labels(second[i]), "Images/Holidays");
+            } else {
+                EXPECT_EQ(labels(second[i]), labels(endpoint_answers[i]));
+            }
+        }
+        EXPECT_EQ(labels(endpoint_answers[1]), "Images/General");
+
+        // Undo the batch: nothing of it is left to prefer.
+        std::size_t withdrawn = 0;
+        ASSERT_TRUE(learning.withdraw_applied_moves(moves, &withdrawn));
+        EXPECT_EQ(withdrawn, 2u);
+        EXPECT_EQ(learning.taxonomy_entry_count(), 0u);
+        EXPECT_EQ(learning.approved_example_count(), 0u);
+        EXPECT_EQ(learning.taxonomy_embedding_count(), 0u);
+        ASSERT_TRUE(database->clear_all_categorizations(true));
+        const auto third = run_with_learning();
+        ASSERT_EQ(third.size(), entries.size());
+        for (std::size_t i = 0; i < third.size(); ++i) {
+            EXPECT_EQ(labels(third[i]), labels(endpoint_answers[i])) << rows[i].name;
+        }
+        script->answer_for = nullptr;
+        ASSERT_TRUE(database->clear_all_categorizations(true));
+    }
 }

@@ -40,6 +40,8 @@ public:
     struct Script {
         std::deque<Step> steps;
         std::string fallback_answer = "NO_MATCH";
+        // When set, answers every categorization request instead of the steps.
+        std::function<std::string(const ScriptedRequest&)> answer_for;
         std::function<std::string(const ScriptedRequest&)> choose_folder;
         std::function<std::string(const std::string&)> complete;
         std::vector<ScriptedRequest> requests;
@@ -58,6 +60,9 @@ public:
                                 const std::string& context) override
     {
         script_->requests.push_back({name, context, {}});
+        if (script_->answer_for) {
+            return script_->answer_for(script_->requests.back());
+        }
         if (script_->steps.empty()) {
             return script_->fallback_answer;
         }

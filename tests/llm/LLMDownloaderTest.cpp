@@ -103,6 +103,23 @@ protected:
         s.Get("/to-file/model.gguf", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
+        // Another loopback name is still this machine; 127.0.0.2 stands for a
+        // host elsewhere, which plain http must never reach. "/switch/" sends
+        // only the transfer itself there, after an honest probe.
+        s.Get("/by-name/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(server_.port()) + "/ranges/model.gguf");
+        });
+        s.Get("/elsewhere/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(elsewhere_.base_url() + "/model.gguf");
+        });
+        s.Get("/switch/model.gguf", [this, serve](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "HEAD") return serve(req, res, true);
+            res.set_redirect(elsewhere_.base_url() + "/model.gguf");
+        });
+        elsewhere_.server().Get(".*", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(body_, "application/octet-stream");
+        });
+        elsewhere_.start("127.0.0.2");
         server_.start();
     }
 
@@ -157,6 +174,7 @@ protected:
     std::string plain_ = make_download_body(1000, false);
     fs::path models_;
     ScriptedHttpServer server_;
+    ScriptedHttpServer elsewhere_;
     std::atomic<bool> interrupted_once_{false};
     std::mutex stall_mutex_;
     std::condition_variable stall_cv_;
@@ -352,12 +370,7 @@ TEST_F(LLMDownloaderTest, DestroyingARunningDownloaderCancelsIt)
 
 TEST_F(LLMDownloaderTest, RedirectsStayOnAllowedProtocols)
 {
-    // An https download and its redirects may use https only; an http one
-    // may go to https, and nowhere but http and https.
-    EXPECT_EQ(LLMDownloader::allowed_protocols("https://models.example/x.gguf"), "https");
-    EXPECT_EQ(LLMDownloader::allowed_protocols("HTTPS://models.example/x.gguf"), "https");
-    EXPECT_EQ(LLMDownloader::allowed_protocols("http://127.0.0.1/x.gguf"), "http,https");
-
+    // Nowhere but http and https (the address rule has its own table).
     LLMDownloader downloader(url("/to-file/model.gguf"), dest());
     try {
         downloader.init_if_needed(false);
@@ -365,6 +378,43 @@ TEST_F(LLMDownloaderTest, RedirectsStayOnAllowedProtocols)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("CURL HEAD request failed: ")) << e.what();
     }
+    EXPECT_FALSE(fs::exists(destination()));
+}
+
+TEST_F(LLMDownloaderTest, RedirectsAreHeldToTheAddressRule)
+{
+    {
+        LLMDownloader downloader(url("/by-name/model.gguf"), dest());
+        Outcome outcome;
+        downloader.init_if_needed(false);
+        outcome.start(downloader);
+        ASSERT_TRUE(outcome.wait_for_end());
+        EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
+        fs::remove(destination());
+        fs::remove(dest() + ".tsry.meta");
+    }
+    const std::string refused = "only HTTPS sources are allowed";
+    {
+        LLMDownloader downloader(url("/elsewhere/model.gguf"), dest());
+        try {
+            downloader.init_if_needed(false);
+            ADD_FAILURE() << "a redirect to plain http elsewhere was followed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(refused), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(elsewhere_.base_url()), std::string::npos) << e.what();
+        }
+    }
+    {
+        LLMDownloader downloader(url("/switch/model.gguf"), dest());
+        downloader.init_if_needed(false);
+        Outcome outcome;
+        outcome.start(downloader);
+        ASSERT_TRUE(outcome.wait_for_end());
+        EXPECT_FALSE(outcome.was_completed());
+        ASSERT_FALSE(outcome.errors().empty());
+        EXPECT_NE(outcome.errors().front().find(refused), std::string::npos) << outcome.errors().front();
+    }
+    EXPECT_TRUE(elsewhere_.requests().empty());
     EXPECT_FALSE(fs::exists(destination()));
 }
 

@@ -65,6 +65,18 @@ protected:
             response.status = 302;
             response.set_header("Location", "http://plugins.example.invalid/catalog.json");
         });
+        // 127.0.0.2 stands for a host elsewhere that plain http must not
+        // reach; another loopback name is still this machine.
+        server.Get("/elsewhere", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(elsewhere_.base_url() + "/catalog.json");
+        });
+        server.Get("/by-name", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("http://localhost:" + std::to_string(server_.port()) + "/catalog.json");
+        });
+        elsewhere_.server().Get(".*", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("[]", "application/json");
+        });
+        elsewhere_.start("127.0.0.2");
         server.Get(R"(/packages/.*)", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(kArchive, "application/zip");
         });
@@ -99,6 +111,7 @@ protected:
     {
         released_ = true;
         server_.stop();
+        elsewhere_.stop();
         IsolatedTest::TearDown();
     }
 
@@ -112,6 +125,7 @@ protected:
     }
 
     ScriptedHttpServer server_;
+    ScriptedHttpServer elsewhere_;
     fs::path cache_;
     std::atomic<bool> released_{false};
 };
@@ -142,6 +156,21 @@ TEST_F(PluginPackageFetcherTest, TextFetchReplacesTheCacheOnlyWhenComplete)
     for (const auto& request : requests) {
         EXPECT_EQ(request.headers.find("User-Agent")->second, "Tessary-PluginInstaller/1.0");
     }
+}
+
+TEST_F(PluginPackageFetcherTest, RedirectsAreHeldToTheAddressRule)
+{
+    const fs::path cache_file = cache_ / "catalog" / "catalog.json";
+    std::string error;
+    auto text = fetcher().fetch_text(url("/by-name"), cache_file, &error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, R"({"plugins": []})");
+
+    text = fetcher().fetch_text(url("/elsewhere"), cache_file, &error);
+    EXPECT_FALSE(text);
+    EXPECT_EQ(error, "Plugin download failed for " + url("/elsewhere") + ": only HTTPS sources are allowed.");
+    EXPECT_EQ(read_text(cache_file), R"({"plugins": []})");
+    EXPECT_TRUE(elsewhere_.requests().empty());
 }
 
 TEST_F(PluginPackageFetcherTest, ArchiveCacheIsCheckedBeforeAndAfterTheDownload)
@@ -231,12 +260,6 @@ TEST_F(PluginPackageFetcherTest, RefusesIdsAndSourcesThatLeaveTheRules)
     EXPECT_FALSE(fs::exists(env().root() / "x"));
     EXPECT_FALSE(holds_temporary(cache_));
     for (const auto& request : server_.requests()) EXPECT_EQ(request.path, "/away");
-
-    EXPECT_TRUE(PluginSite::is_allowed_transfer_url("https://plugins.example.invalid/a"));
-    EXPECT_TRUE(PluginSite::is_allowed_transfer_url("HTTP://LOCALHOST:8080/a"));
-    EXPECT_TRUE(PluginSite::is_allowed_transfer_url("http://[::1]:8080/a"));
-    EXPECT_FALSE(PluginSite::is_allowed_transfer_url("http://127.0.0.2/a"));
-    EXPECT_FALSE(PluginSite::is_allowed_transfer_url("file:///etc/passwd"));
 }
 
 TEST_F(PluginPackageFetcherTest, StalledAndOversizedTransfersEndWithTheirTexts)

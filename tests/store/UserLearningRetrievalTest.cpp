@@ -6,6 +6,7 @@
 #include "store/UserLearningStore.hpp"
 
 #include <cmath>
+#include <map>
 
 using namespace tessary::test;
 using Mapping = UserLearningStore::ApprovedMapping;
@@ -191,4 +192,38 @@ TEST_F(UserLearningRetrievalTest, SixKeyOrderAndLimit)
     EXPECT_EQ(ranked("qq", 3), (std::vector<std::string>{"Ww:16", "Qq Yy:16", "Gg qq:11"}));
     const auto top = store().retrieve_taxonomy_candidates("qq", 1);
     EXPECT_NEAR(top[0].similarity, 0.16, 1e-6);
+}
+
+// Each candidate says which kinds of file its examples are, so that a
+// picture's labels can be kept from documents.
+TEST_F(UserLearningRetrievalTest, CandidatesCarryTheFamiliesOfTheirExamples)
+{
+    const auto bit = [](const char* name, FileType type = FileType::File) {
+        return UserLearningStore::example_family_bit(name, type);
+    };
+    record("beach.jpg", "/in", "Holiday", "Beach");
+    record("beach notes.txt", "/in", "Holiday", "Beach");
+    record("beach song.mp3", "/in", "Holiday", "Music");
+    Mapping folder;
+    folder.file_name = "beach trip";
+    folder.file_type = FileType::Directory;
+    folder.dir_path = "/in";
+    folder.category = "Holiday";
+    folder.subcategory = "Trips";
+    ASSERT_TRUE(store().record_approved_mapping(folder));
+    import("Holiday beach");
+
+    std::map<std::string, std::uint32_t> families;
+    for (const auto& c : store().retrieve_taxonomy_candidates("holiday beach", 10)) {
+        families[c.category + "/" + c.subcategory] = c.example_families;
+    }
+    EXPECT_EQ(families, (std::map<std::string, std::uint32_t>{
+                            {"Holiday/Beach", bit("a.jpg") | bit("a.txt")},
+                            {"Holiday/Music", bit("a.mp3")},
+                            {"Holiday/Trips", bit("x", FileType::Directory)},
+                            {"Holiday beach/", 0u},
+                        }));
+    EXPECT_NE(bit("a.jpg"), bit("a.pdf"));
+    EXPECT_EQ(bit("a.pdf"), bit("a.txt"));
+    EXPECT_NE(bit("a.mp3"), bit("a.txt"));
 }

@@ -48,6 +48,46 @@ protected:
         m.subcategory = subcategory;
         return m;
     }
+    // A mapping applied by a move from dir/file_name to the given place.
+    static Mapping applied(const std::string& file_name, const std::string& category, const std::string& subcategory,
+                           const std::string& moved_to, const std::string& dir = "/home/u/Downloads")
+    {
+        Mapping m = mapping(file_name, category, subcategory, dir);
+        m.moved_from = dir + "/" + file_name;
+        m.moved_to = moved_to;
+        return m;
+    }
+    static UserLearningStore::AppliedMove move_of(const Mapping& m) { return {m.moved_from, m.moved_to}; }
+    void record_batch(const std::vector<Mapping>& batch)
+    {
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        store().record_approved_mappings(batch, failures);
+        ASSERT_TRUE(failures.empty()) << failures.front().second;
+    }
+    std::size_t withdraw(const std::vector<UserLearningStore::AppliedMove>& moves)
+    {
+        std::size_t withdrawn = 0;
+        std::string error;
+        EXPECT_TRUE(store().withdraw_applied_moves(moves, &withdrawn, &error)) << error;
+        return withdrawn;
+    }
+    // Everything the store has learned, the vectors and timestamps included.
+    Rows learned_state()
+    {
+        Rows state = raw().rows("SELECT 'entry', id, category, subcategory, source, example_count "
+                                "FROM learned_taxonomy_entries ORDER BY id;");
+        for (const char* sql : {"SELECT 'example', taxonomy_entry_id, file_name, file_type, dir_path, extension, "
+                                "suggested_name, context_text, source, used_consistency_hints, approved_at "
+                                "FROM approved_category_examples ORDER BY file_name, dir_path;",
+                                "SELECT 'vector', taxonomy_entry_id, embedding_model, source_text_hash, dimension, "
+                                "hex(vector) FROM taxonomy_embeddings ORDER BY taxonomy_entry_id;",
+                                "SELECT 'taught', id, moved_from, moved_to FROM learned_example_changes ORDER BY id;",
+                                "SELECT 'meta', key, value FROM learning_meta ORDER BY key;"}) {
+            const Rows more = raw().rows(sql);
+            state.insert(state.end(), more.begin(), more.end());
+        }
+        return state;
+    }
     std::string embedding_hash(int id)
     {
         const auto e = store().taxonomy_embedding(id);
@@ -64,7 +104,7 @@ private:
 TEST_F(UserLearningStoreTest, OpeningWritesTheMetadata)
 {
     EXPECT_EQ(store().database_path(), env().config_dir() / "user_learning.db");
-    EXPECT_EQ(raw().rows("SELECT key, value FROM learning_meta;"), (Rows{{"schema_version", "2"}}));
+    EXPECT_EQ(raw().rows("SELECT key, value FROM learning_meta;"), (Rows{{"schema_version", "3"}}));
     EXPECT_EQ(raw().rows("SELECT key, value, updated_at IS NOT NULL FROM embedding_metadata ORDER BY key;"),
               (Rows{{"active_embedding_dimension", "128", "1"}, {"active_embedding_model", "local-hash-v1", "1"}}));
     for (const char* index : {"idx_approved_examples_taxonomy", "idx_approved_examples_extension"}) {
@@ -379,4 +419,155 @@ TEST_F(UserLearningStoreTest, ClosedStoreRefusesWritesAndAnswersEmpty)
     EXPECT_FALSE(closed.find_taxonomy_entry("A", "").has_value());
     EXPECT_EQ(closed.embedding_source_text_for_taxonomy_entry(1), "");
     EXPECT_TRUE(closed.retrieve_taxonomy_candidates("invoice pdf", 5).empty());
+}
+
+// What a row shows before anyone categorised it is not a confirmation.
+TEST_F(UserLearningStoreTest, PlaceholderPairsAreNeverLearned)
+{
+    const std::vector<std::pair<std::string, std::string>> placeholders = {
+        {"Uncategorized", "General"}, {"uncategorized", ""}, {" UNCATEGORIZED ", "Photos"},
+        {"General", ""},              {"general", "General"}, {"General", " general "}};
+    for (const auto& [category, subcategory] : placeholders) {
+        SCOPED_TRACE(category + "/" + subcategory);
+        EXPECT_TRUE(UserLearningStore::is_placeholder_pair(category, subcategory));
+        EXPECT_TRUE(store().record_approved_mapping(applied("a.txt", category, subcategory, "/out/a.txt")));
+    }
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+    EXPECT_EQ(store().approved_example_count(), 0u);
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learned_example_changes;"), 0);
+
+    for (const auto& [category, subcategory] : std::vector<std::pair<std::string, std::string>>{
+             {"General", "Letters"}, {"Documents", "General"}, {"Finance", ""}}) {
+        EXPECT_FALSE(UserLearningStore::is_placeholder_pair(category, subcategory)) << category << "/" << subcategory;
+    }
+    ASSERT_TRUE(store().record_approved_mapping(mapping("b.txt", "General", "Letters")));
+    EXPECT_EQ(store().taxonomy_entry_count(), 1u);
+}
+
+// A batch is one pass: each label pair is resolved once (its latest display
+// form wins, as if the rows came one by one), a row that cannot be written
+// drops alone, and a pair that cannot be refreshed drops its own rows only.
+TEST_F(UserLearningStoreTest, ABatchKeepsEachRowAndEachPairApart)
+{
+    ASSERT_TRUE(raw().exec("CREATE TRIGGER refuse_row BEFORE INSERT ON approved_category_examples "
+                           "WHEN NEW.file_name = 'refused.pdf' BEGIN SELECT RAISE(ABORT, 'row refused'); END;"));
+    ASSERT_TRUE(raw().exec("CREATE TRIGGER refuse_pair BEFORE INSERT ON taxonomy_embeddings WHEN "
+                           "(SELECT category FROM learned_taxonomy_entries WHERE id = NEW.taxonomy_entry_id) = 'Bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'pair refused'); END;"));
+    const std::vector<Mapping> batch = {
+        applied("a.pdf", "finance", "taxes", "/out/Finance/Taxes/a.pdf"),
+        applied("refused.pdf", "Finance", "Taxes", "/out/Finance/Taxes/refused.pdf"),
+        applied("x.pdf", "Bad", "", "/out/Bad/x.pdf"),
+        applied("b.pdf", "Finance", "Taxes", "/out/Finance/Taxes/b.pdf"),
+        applied("c.jpg", "Images", "Photos", "/out/Images/Photos/c.jpg"),
+        applied("u.mp3", "Uncategorized", "General", "/out/u.mp3"),
+    };
+    std::vector<std::pair<std::size_t, std::string>> failures;
+    store().record_approved_mappings(batch, failures);
+    std::sort(failures.begin(), failures.end());
+    EXPECT_EQ(failures, (std::vector<std::pair<std::size_t, std::string>>{{1, "row refused"}, {2, "pair refused"}}));
+
+    std::vector<std::string> entries;
+    for (const auto& e : store().taxonomy_entries()) {
+        entries.push_back(e.category + "/" + e.subcategory + "/" + std::to_string(e.example_count));
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"Finance/Taxes/2", "Images/Photos/1"}));
+    const int finance = store().find_taxonomy_entry("Finance", "Taxes")->id;
+    const std::string text = store().embedding_source_text_for_taxonomy_entry(finance);
+    EXPECT_EQ(store().taxonomy_embedding(finance)->vector, TextEmbeddingService::embed(text));
+    EXPECT_EQ(store().taxonomy_embedding(finance)->source_text_hash, TextEmbeddingService::source_hash(text));
+    EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learned_example_changes;"), 3);
+}
+
+// Undoing the moves of a batch leaves the store exactly as it was before the
+// batch: new entries go, an imported label the batch confirmed is again an
+// imported label, a re-taught file's example is what it was, and every
+// vector is the one it had. Each teaching goes once; unknown moves are none.
+TEST_F(UserLearningStoreTest, WithdrawingABatchLeavesTheStoreAsItWas)
+{
+    ASSERT_TRUE(store().import_taxonomy_candidates({{"Finance", "Taxes", "whitelist:Work"}}));
+    Mapping earlier = applied("old.pdf", "Documents", "Letters", "/out/Documents/Letters/old.pdf");
+    earlier.suggested_name = "letter.pdf";
+    earlier.context_text = "first look";
+    record_batch({earlier});
+    // Timestamps differ between the two batches, so a restored example is
+    // seen to carry its own again.
+    ASSERT_TRUE(raw().exec("UPDATE approved_category_examples SET approved_at = '2020-01-02 03:04:05';"));
+    const Rows before = learned_state();
+
+    std::vector<Mapping> batch = {
+        applied("a.jpg", "Images", "Photos", "/out/Images/Photos/a.jpg"),
+        applied("b.jpg", "Images", "Photos", "/out/Images/Photos/b.jpg"),
+        applied("t.pdf", "FINANCE", "taxes", "/out/FINANCE/taxes/t.pdf"),
+        applied("old.pdf", "Documents", "Archive", "/out/Documents/Archive/old.pdf"),
+    };
+    batch[3].context_text = "second look";
+    record_batch(batch);
+    ASSERT_EQ(store().find_taxonomy_entry("Finance", "Taxes")->source, "review_confirmed");
+    ASSERT_EQ(store().find_taxonomy_entry("Documents", "Letters")->example_count, 0);
+    ASSERT_NE(learned_state(), before);
+
+    // One move of the batch: only its own example goes.
+    EXPECT_EQ(withdraw({move_of(batch[1])}), 1u);
+    EXPECT_EQ(store().find_taxonomy_entry("Images", "Photos")->example_count, 1);
+
+    std::vector<UserLearningStore::AppliedMove> rest = {move_of(batch[0]), move_of(batch[2]), move_of(batch[3]),
+                                                        {"/nowhere/x", "/out/x"}};
+    EXPECT_EQ(withdraw(rest), 3u);
+    EXPECT_EQ(learned_state(), before);
+    const auto finance = store().find_taxonomy_entry("Finance", "Taxes");
+    EXPECT_EQ(finance->category, "Finance");
+    EXPECT_EQ(finance->source, "whitelist:Work");
+
+    // Taken back once: again, nothing happens.
+    EXPECT_EQ(withdraw(rest), 0u);
+    EXPECT_EQ(learned_state(), before);
+    EXPECT_EQ(withdraw({move_of(earlier)}), 1u);
+    EXPECT_EQ(store().approved_example_count(), 0u);
+    EXPECT_EQ(store().taxonomy_entry_count(), 1u); // the imported label stays
+}
+
+// Undone out of order (the history window undoes any entry): the older
+// teaching of a file leaves the newer one standing, which then takes back
+// to what the file was before either.
+TEST_F(UserLearningStoreTest, WithdrawingAnOlderTeachingKeepsTheNewerOne)
+{
+    const Mapping first = applied("scan.pdf", "Finance", "Taxes", "/out/Finance/Taxes/scan.pdf");
+    record_batch({first});
+    const Mapping second = applied("scan.pdf", "Finance", "Receipts", "/out/Finance/Receipts/scan.pdf");
+    record_batch({second});
+
+    EXPECT_EQ(withdraw({move_of(first)}), 1u);
+    ASSERT_EQ(store().approved_examples().size(), 1u);
+    EXPECT_EQ(store().approved_examples()[0].subcategory, "Receipts");
+    EXPECT_FALSE(store().find_taxonomy_entry("Finance", "Taxes").has_value());
+
+    EXPECT_EQ(withdraw({move_of(second)}), 1u);
+    EXPECT_EQ(store().approved_example_count(), 0u);
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+    EXPECT_EQ(store().taxonomy_embedding_count(), 0u);
+}
+
+// A store written before teachings were recorded opens with all its rows and
+// gains the table; its old examples stay (no move can take them back), new
+// batches can be withdrawn.
+TEST_F(UserLearningStoreTest, AStoreOfTheEarlierSchemaKeepsItsRows)
+{
+    ASSERT_TRUE(store().record_approved_mapping(mapping("kept.pdf", "Finance", "Taxes")));
+    ASSERT_TRUE(raw().exec("DROP TABLE learned_example_changes;"
+                           "UPDATE learning_meta SET value = '2' WHERE key = 'schema_version';"));
+    const Rows old_entries = raw().rows("SELECT id, category, subcategory, source, example_count "
+                                        "FROM learned_taxonomy_entries;");
+    const Rows old_examples = raw().rows("SELECT * FROM approved_category_examples;");
+    open();
+    EXPECT_EQ(raw().rows("SELECT value FROM learning_meta WHERE key = 'schema_version';"), (Rows{{"3"}}));
+    EXPECT_EQ(raw().rows("SELECT id, category, subcategory, source, example_count FROM learned_taxonomy_entries;"),
+              old_entries);
+    EXPECT_EQ(raw().rows("SELECT * FROM approved_category_examples;"), old_examples);
+
+    const Mapping added = applied("new.pdf", "Finance", "Taxes", "/out/Finance/Taxes/new.pdf");
+    record_batch({added});
+    EXPECT_EQ(withdraw({move_of(added)}), 1u);
+    EXPECT_EQ(raw().rows("SELECT * FROM approved_category_examples;"), old_examples);
+    EXPECT_EQ(store().find_taxonomy_entry("Finance", "Taxes")->example_count, 1);
 }

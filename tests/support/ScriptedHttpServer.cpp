@@ -24,15 +24,16 @@ ScriptedHttpServer::~ScriptedHttpServer()
     stop();
 }
 
-void ScriptedHttpServer::start()
+void ScriptedHttpServer::start(const std::string& host)
 {
+    host_ = host;
     // Recorded before the response is written (a logger runs only after it
     // has gone out), so a client that has its answer always finds its request.
     server_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
         std::lock_guard lock(mutex_);
         requests_.push_back({req.method, req.path, req.body, req.headers, req.params});
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port(host_);
     if (port_ <= 0) {
         throw std::runtime_error("cannot bind the test server to a loopback port");
     }
@@ -56,7 +57,7 @@ void ScriptedHttpServer::stop()
 
 std::string ScriptedHttpServer::base_url() const
 {
-    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
+    return std::string(tls_ ? "https" : "http") + "://" + host_ + ":" + std::to_string(port_);
 }
 
 std::vector<ScriptedHttpServer::RecordedRequest> ScriptedHttpServer::requests() const

@@ -32,11 +32,13 @@ public:
     ScriptedHttpServer& operator=(const ScriptedHttpServer&) = delete;
 
     httplib::Server& server() { return *server_; }
-    void start();
+    // On 127.0.0.1 unless told otherwise (another address of the loopback
+    // network, such as 127.0.0.2, stands for a host elsewhere).
+    void start(const std::string& host = "127.0.0.1");
     void stop();
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" (or https).
+    // "http://<host>:<port>" (or https).
     std::string base_url() const;
 
     std::vector<RecordedRequest> requests() const;
@@ -44,6 +46,7 @@ public:
 private:
     std::unique_ptr<httplib::Server> server_;
     bool tls_ = false;
+    std::string host_ = "127.0.0.1";
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;

@@ -36,17 +36,7 @@ ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::lock_guard lock(mutex_);
-        if (!special_needle_.empty() && req.body.find(special_needle_) != std::string::npos) {
-            res.status = special_status_;
-            if (special_status_ >= 400) {
-                res.set_content(R"({"error":{"message":")" + special_content_ + R"(","type":"server_error"}})",
-                                "application/json");
-            } else {
-                res.set_content(chat_reply(special_content_), "application/json");
-            }
-            return;
-        }
-        res.set_content(chat_reply(content_), "application/json");
+        res.set_content(chat_reply(answer_for_ ? answer_for_(req.body) : content_), "application/json");
     });
     server_.start();
 }
@@ -63,12 +53,10 @@ void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> h
     before_answer_ = std::move(hook);
 }
 
-void ScriptedModelEndpoint::answer_requests_containing(std::string needle, std::string content, int status)
+void ScriptedModelEndpoint::set_answer_for(std::function<std::string(const std::string& body)> answer)
 {
     std::lock_guard lock(mutex_);
-    special_needle_ = std::move(needle);
-    special_content_ = std::move(content);
-    special_status_ = status;
+    answer_for_ = std::move(answer);
 }
 
 void ScriptedModelEndpoint::set_content(std::string content)

@@ -23,14 +23,13 @@ public:
     ~ScriptedModelEndpoint();
 
     void set_content(std::string content);
+    // Chooses each answer from the request's body (its prompt names the
+    // file); the fixed content answers again once this is cleared.
+    void set_answer_for(std::function<std::string(const std::string& body)> answer);
     void hold_answers(bool hold) { hold_.store(hold); }
     // Holds every answer until release_answers (or the endpoint's end).
     void hold_until_released() { hold_forever_.store(true); }
     void release_answers() { hold_forever_.store(false); }
-    // Every request whose body contains needle is answered with this
-    // content and HTTP status instead (a server error: a status of 500);
-    // an empty needle changes none.
-    void answer_requests_containing(std::string needle, std::string content, int status = 200);
     // Runs on the server's thread before the n-th request (1-based) is answered.
     void set_before_answer(std::function<void(std::size_t)> hook);
     std::size_t chat_requests() const;
@@ -43,14 +42,12 @@ private:
     ScriptedHttpServer server_;
     mutable std::mutex mutex_;
     std::string content_;
-    std::string special_needle_;
-    std::string special_content_;
-    int special_status_ = 200;
     std::atomic<bool> hold_{false};
     std::atomic<bool> hold_forever_{false};
     std::atomic<bool> closing_{false};
     std::atomic<std::size_t> started_{0};
     std::function<void(std::size_t)> before_answer_;
+    std::function<std::string(const std::string&)> answer_for_;
 };
 
 } // namespace tessary::test

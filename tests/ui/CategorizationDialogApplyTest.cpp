@@ -7,6 +7,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
+#include "ui/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,6 +130,9 @@ TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAnd
         EXPECT_FALSE(dialog->continue_later_button->isHidden());
         EXPECT_TRUE(plans().empty());
         EXPECT_TRUE(log->contains("Undo completed for 2 of 2 moved file(s)"));
+        // What the batch taught went with it.
+        EXPECT_EQ(learning->approved_example_count(), 0u);
+        EXPECT_EQ(learning->taxonomy_entry_count(), 0u);
     });
 }
 
@@ -559,6 +563,48 @@ TEST_F(CategorizationDialogApplyTest, APartialUndoKeepsWhatFailedAndThePlanOfIt)
         EXPECT_TRUE(dialog->undo_button->isHidden());
         EXPECT_TRUE(plans().empty());
     });
+}
+
+// Only rows the batch really moved, with labels the table shows, teach the
+// learning store: a row nobody categorised, a placeholder pair, an unchecked
+// row and a row whose move failed teach nothing. Undoing the batch in the
+// history window takes its teaching back, as the dialog's own undo does.
+TEST_F(CategorizationDialogApplyTest, OnlyMovedRowsWithShownLabelsTeachAndAHistoryUndoTakesItBack)
+{
+    write(in / "a.pdf", "A");
+    write(in / "song.mp3", "S");
+    write(in / "u.mp3", "U");
+    write(in / "kept.pdf", "K");
+    const std::vector<CategorizedFile> files = {
+        entry(in, "a.pdf", "Finance", "Taxes"),
+        entry(in, "song.mp3", "", ""),                    // never categorised
+        entry(in, "u.mp3", "Uncategorized", "General"),   // the placeholder pair
+        entry(in, "gone.pdf", "Travel", "Tickets"),       // not on disk: its move fails
+        entry(in, "kept.pdf", "Travel", "Tickets"),       // left unchecked
+    };
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        uncheck(*dialog, row_of(*dialog, "kept.pdf"));
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "a.pdf"), Dialog::kColumnStatus), "Moved");
+        EXPECT_NE(cell(*dialog, row_of(*dialog, "gone.pdf"), Dialog::kColumnStatus), "Moved");
+    });
+    std::vector<std::string> learned;
+    for (const auto& example : learning->approved_examples()) {
+        learned.push_back(example.file_name + ":" + example.category + "/" + example.subcategory);
+    }
+    EXPECT_EQ(learned, (std::vector<std::string>{"a.pdf:Finance/Taxes"}));
+    EXPECT_EQ(learning->taxonomy_entry_count(), 1u);
+
+    LocalFsProvider provider;
+    ReviewHistoryDialog window(*history, provider, nullptr);
+    window.set_learning_store(learning.get());
+    window.table_view->selectAll();
+    tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
+    window.undo_button->click();
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(learning->approved_example_count(), 0u);
+    EXPECT_EQ(learning->taxonomy_entry_count(), 0u);
 }
 
 namespace {

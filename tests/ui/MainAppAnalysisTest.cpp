@@ -33,6 +33,9 @@
 #include <QLabel>
 #include <QEvent>
 
+#include <fstream>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -463,6 +466,108 @@ TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
     }
 }
 
+// One applied batch of confirmed pictures, through the window against an
+// endpoint that answers each file by its kind: the next analysis of the same
+// folder keeps the endpoint's answer for every document, text and audio file
+// ("Documents" itself counts as a generic label, which let a picture pair
+// replace it), and "Undo last run" leaves nothing of the batch to learn from.
+TEST_F(MainAppAnalysisTest, ConfirmedPicturesDoNotTurnTheNextRunsDocumentsIntoPictures)
+{
+    MainApp& w = open_on_folder(0);
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"beach.jpg", "Images : Photos"},          {"family.png", "Images : Photos"},
+        {"invoice.pdf", "Documents : Invoices"},   {"contract.pdf", "Documents : General"},
+        {"shopping list.txt", "Documents : Notes"}, {"song.mp3", "Audio : Music"},
+        {"podcast.wav", "Other : Misc"},
+    };
+    for (const auto& [name, answer] : answers) std::ofstream(folder / name) << "bytes of " << name;
+    endpoint->set_answer_for([answers](const std::string& body) {
+        for (const auto& [name, answer] : answers) {
+            if (body.find(name) != std::string::npos) return answer;
+        }
+        return std::string("NO_MATCH");
+    });
+    const auto is_picture = [](const std::string& name) {
+        return name.ends_with(".jpg") || name.ends_with(".png");
+    };
+    // The store as the window opened it (the imported whitelist labels).
+    const auto learned = [&w] {
+        std::vector<std::string> entries;
+        for (const auto& e : w.learning_store.taxonomy_entries()) {
+            entries.push_back(std::to_string(e.id) + ":" + e.category + "/" + e.subcategory + ":" + e.source + ":" +
+                              std::to_string(e.example_count));
+        }
+        return entries;
+    };
+    const auto before = learned();
+    const std::size_t vectors_before = w.learning_store.taxonomy_embedding_count();
+
+    // Drives each review: the first applies the pictures only, the second
+    // only reads what it proposes.
+    int reviews = 0;
+    std::map<std::string, std::string> proposed;
+    QStringList statuses;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->property("driven").toBool()) return;
+        dialog->setProperty("driven", true);
+        ++reviews;
+        QStandardItemModel& model = *dialog->model;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const std::string name = model.item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+            proposed[name] = (model.item(row, CategorizationDialog::kColumnCategory)->text() + "/" +
+                              model.item(row, CategorizationDialog::kColumnSubcategory)->text())
+                                 .toStdString();
+            if (reviews == 1 && !is_picture(name)) {
+                model.item(row, CategorizationDialog::kColumnProcess)->setCheckState(Qt::Unchecked);
+            }
+        }
+        if (reviews == 1) {
+            dialog->confirm_button->click();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                statuses << model.item(row, CategorizationDialog::kColumnStatus)->text();
+            }
+            dialog->close_button->click();
+        } else {
+            dialog->reject();
+        }
+    });
+    driver.start();
+
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return reviews == 1 && !w.analysis_thread.joinable(); }, 20s));
+    EXPECT_EQ(statuses.count("Moved"), 2) << statuses.join(", ").toStdString();
+    for (const auto& [name, answer] : answers) {
+        EXPECT_EQ(fs::exists(folder / name), !is_picture(name)) << name;
+    }
+    const auto photos = w.learning_store.find_taxonomy_entry("Images", "Photos");
+    ASSERT_TRUE(photos.has_value());
+    EXPECT_EQ(photos->example_count, 2);
+    EXPECT_EQ(w.learning_store.approved_example_count(), 2u) << "the unchecked rows teach nothing";
+
+    // The same folder analysed again, its answers asked for again.
+    ASSERT_TRUE(w.database.clear_all_categorizations(true));
+    proposed.clear();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return reviews == 2 && !w.analysis_thread.joinable(); }, 20s));
+    driver.stop();
+    const std::map<std::string, std::string> expected = {
+        {"invoice.pdf", "Documents/Invoices"}, {"contract.pdf", "Documents/General"},
+        {"shopping list.txt", "Documents/Notes"}, {"song.mp3", "Audio/Music"}, {"podcast.wav", "Other/Misc"},
+    };
+    EXPECT_EQ(proposed, expected);
+
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    EXPECT_EQ(learned(), before);
+    EXPECT_EQ(w.learning_store.approved_example_count(), 0u);
+    EXPECT_EQ(w.learning_store.taxonomy_embedding_count(), vectors_before);
+}
+
 namespace {
 
 // Runs the window's analysis to its end, closing the review dialog when it
@@ -747,7 +852,9 @@ TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheRevie
     MainApp& w = open_on_folder(3);
     settings->set_review_auto_approve_categorization(true);
     // For one file the model answers labels that cannot be folder names.
-    endpoint->answer_requests_containing("note1", "con : aux");
+    endpoint->set_answer_for([](const std::string& body) {
+        return body.find("note1") != std::string::npos ? std::string("con : aux") : std::string("Finance : Taxes");
+    });
     ProgressWatcher progress(w);
 
     struct Row {

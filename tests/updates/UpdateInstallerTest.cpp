@@ -350,6 +350,43 @@ TEST_F(InstallerDownloadTest, DownloadsOverLoopbackWithProgressLabels)
     }
 }
 
+TEST_F(InstallerDownloadTest, RedirectsAreHeldToTheAddressRule)
+{
+    // 127.0.0.2 stands for a host elsewhere: plain http never reaches it,
+    // whatever the first address was; another loopback name is still here.
+    ScriptedHttpServer elsewhere;
+    elsewhere.server().Get(".*", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not the installer", "application/octet-stream");
+    });
+    elsewhere.start("127.0.0.2");
+    ScriptedHttpServer server;
+    server.server().Get("/Setup.exe", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("installer", "application/octet-stream");
+    });
+    server.server().Get("/by-name", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("http://localhost:" + std::to_string(server.port()) + "/Setup.exe");
+    });
+    server.server().Get("/elsewhere", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(elsewhere.base_url() + "/Setup.exe");
+    });
+    server.start();
+    const fs::path folder = env().make_dir("dl");
+
+    UpdateInstaller::default_download(server.base_url() + "/by-name", folder / "a", {}, {});
+    EXPECT_EQ(read_file(folder / "a"), "installer");
+    try {
+        UpdateInstaller::default_download(server.base_url() + "/elsewhere", folder / "b", {}, {});
+        FAIL() << "a redirect to plain http elsewhere was followed";
+    } catch (const UpdateInstaller::DownloadCanceledError&) {
+        FAIL() << "a refused redirect was reported as a cancel";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Installer download failed: only HTTPS sources are allowed (plain HTTP "
+                                         "only on this machine's loopback address): "
+                                             + elsewhere.base_url() + "/Setup.exe");
+    }
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST_F(InstallerDownloadTest, AStalledBodyFailsOnTheLowSpeedLimit)
 {
     ScriptedHttpServer server;
