@@ -1,5 +1,6 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QString>
 #include <QSysInfo>
 
@@ -141,18 +141,9 @@ QByteArray metadata_json(const AnalysisRuntimeLock::Metadata& metadata)
 
 std::optional<std::string> write_metadata(const fs::path& path, const AnalysisRuntimeLock::Metadata& metadata)
 {
-    QSaveFile file(to_qstring(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return file.errorString().toStdString();
-    }
-    const QByteArray document = metadata_json(metadata);
-    if (file.write(document) != document.size()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
+    std::string reason;
+    if (!AtomicFileWriter::write(path, metadata_json(metadata), &reason)) {
         return reason;
-    }
-    if (!file.commit()) {
-        return file.errorString().toStdString();
     }
     return std::nullopt;
 }

@@ -24,6 +24,7 @@
 #include "ui/LLMSelectionDialog.hpp"
 #include "ui/LLMSelectionStore.hpp"
 #include "ui/MainApp.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -221,7 +222,7 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
             return 0;
         }
         LLMSelectionStore::store(dialog, settings);
-        const bool saved = settings.save();
+        const bool saved = SettingsSaver::save(settings, nullptr);
         if (dialog.restart_requested && ApplicationRestart::request(nullptr, saved)) {
             return 0;
         }

@@ -1,20 +1,29 @@
 #include "categorize/WhitelistStore.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
+#include "config/Utils.hpp"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
 #include <string_view>
 #include <unordered_set>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -384,8 +393,77 @@ bool WhitelistStore::load()
 
 bool WhitelistStore::save() const
 {
-    QSettings settings(from_utf8(file_path_), QSettings::IniFormat);
-    settings.clear();
+    const auto fail = [this](const std::string& reason) {
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->error("Could not save whitelists to '{}': {}", file_path_, reason);
+        }
+        return false;
+    };
+    // Qt writes INI files through QSaveFile, whose commit() reports success
+    // after a write failed on a full disk, and an empty file then replaces
+    // the old one. So QSettings writes a scratch copy beside the file; the
+    // copy is read back under a name QSettings has never seen (its cache
+    // would answer from memory), must hold every key with its value, and
+    // only then do its bytes replace the file through the checked writer.
+    const QFileInfo target(from_utf8(file_path_));
+    QString scratch;
+    {
+        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.whitelists.ini.XXXXXX"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) return fail(to_utf8(reserve.errorString()));
+        scratch = reserve.fileName();
+    }
+    const QString check = scratch + QStringLiteral(".check");
+    const auto cleanup = qScopeGuard([&] {
+        QFile::remove(scratch);
+        QFile::remove(check);
+    });
+
+    std::map<QString, QString> expected;
+    {
+        QSettings settings(scratch, QSettings::IniFormat);
+        write_entries(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) return fail("the scratch copy could not be written");
+        for (const QString& key : settings.allKeys()) expected[key] = settings.value(key).toString();
+    }
+    if (!QFile::rename(scratch, check)) return fail("the scratch copy could not be renamed");
+    {
+        QSettings written(check, QSettings::IniFormat);
+        const QStringList keys = written.allKeys();
+        bool complete = written.status() == QSettings::NoError && static_cast<std::size_t>(keys.size()) == expected.size();
+        for (const QString& key : keys) {
+            if (!complete) break;
+            const auto found = expected.find(key);
+            complete = found != expected.end() && found->second == written.value(key).toString();
+        }
+        if (!complete) return fail("the scratch copy is incomplete (the disk may be full)");
+    }
+    QFile copy(check);
+    if (!copy.open(QIODevice::ReadOnly)) return fail(to_utf8(copy.errorString()));
+    const QByteArray bytes = copy.readAll();
+    copy.close();
+
+    const fs::path path = Utils::utf8_to_path(file_path_);
+    std::error_code code;
+    const auto previous_time = fs::last_write_time(path, code);
+    const bool had_previous = !code;
+    std::string reason;
+    if (!AtomicFileWriter::write(path, bytes, &reason)) return fail(reason);
+    // QSettings trusts its cache of a file whose size and modification time
+    // (to the millisecond) are unchanged; a replacement within the same
+    // millisecond gets a later time, so the next load reads it.
+    if (had_previous) {
+        const auto written_time = fs::last_write_time(path, code);
+        if (!code && written_time <= previous_time + std::chrono::milliseconds(1)) {
+            fs::last_write_time(path, previous_time + std::chrono::milliseconds(2), code);
+        }
+    }
+    return true;
+}
+
+void WhitelistStore::write_entries(QSettings& settings) const
+{
     settings.beginGroup(QString::fromLatin1(kMetaGroup));
     settings.setValue(QStringLiteral("BuiltInSeedVersion"), kBuiltInSeedVersion);
     settings.endGroup();
@@ -410,8 +488,6 @@ bool WhitelistStore::save() const
         settings.endArray();
         settings.endGroup();
     }
-    settings.sync();
-    return settings.status() == QSettings::NoError;
 }
 
 void WhitelistStore::ensure_default_from_legacy(const std::vector<std::string>& categories,

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+class QSettings;
 class Settings;
 
 // All named whitelists, kept in "whitelists.ini" in the configuration
@@ -31,6 +32,8 @@ public:
 
     // Replaces the entries by the file's content, seeding and upgrading it.
     bool load();
+    // Rewrites the file; false (and logged) when it could not be written in
+    // full, in which case the file keeps its old content.
     bool save() const;
     void ensure_default_from_legacy(const std::vector<std::string>& categories,
                                     const std::vector<std::string>& subcategories);
@@ -60,6 +63,8 @@ public:
     static WhitelistEntry built_in_documents();
 
 private:
+    void write_entries(QSettings& settings) const;
+
     std::string file_path_;
     std::unordered_map<std::string, WhitelistEntry> entries_;
     std::string default_name_ = "Default";

@@ -1,13 +1,12 @@
 #include "config/IniConfig.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 
-#include <QSaveFile>
-#include <QString>
-
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -30,14 +29,94 @@ void report_open_failure(const std::string& utf8_path)
     }
 }
 
-void report_write_failure(const std::string& utf8_path, const QString& reason)
+void report_write_failure(const std::string& utf8_path, const std::string& reason)
 {
-    const std::string text = reason.toStdString();
     if (auto logger = Logger::get_logger("core_logger")) {
-        logger->error("Failed to write config file: {} ({})", utf8_path, text);
+        logger->error("Failed to write config file: {} ({})", utf8_path, reason);
     } else {
-        std::fprintf(stderr, "Failed to write config file: %s (%s)\n", utf8_path.c_str(), text.c_str());
+        std::fprintf(stderr, "Failed to write config file: %s (%s)\n", utf8_path.c_str(), reason.c_str());
     }
+}
+
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool needs_escapes(const std::string& value)
+{
+    if (value.empty()) return false;
+    return is_blank(value.front()) || is_blank(value.back()) ||
+           value.find_first_of("\\\n\r") != std::string::npos;
+}
+
+std::string escape_blank(char c)
+{
+    return c == ' ' ? "\\s" : "\\t";
+}
+
+std::string escaped(const std::string& value)
+{
+    std::string out;
+    out.reserve(value.size() + 8);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (is_blank(c) && (i == 0 || i + 1 == value.size())) {
+            // Blanks inside stay as they are: once the first and the last
+            // character are no blanks, trimming leaves them alone.
+            out += escape_blank(c);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// An unknown escape or a backslash at the end stays as written.
+std::string unescaped(const std::string& text)
+{
+    if (text.find('\\') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        switch (text[i + 1]) {
+        case '\\': out += '\\'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 's': out += ' '; break;
+        default: out += '\\'; continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// Why a name cannot be written so that load reads it back as itself.
+std::optional<std::string> unwritable_name(const std::string& name, bool is_key)
+{
+    if (name.find_first_of("\n\r") != std::string::npos) return std::string("holds a line break");
+    // A section name sits between brackets, which keep its blanks and any
+    // further brackets; a key is trimmed and ends at the first "=".
+    if (is_key) {
+        if (name.empty()) return std::string("is empty");
+        if (is_blank(name.front()) || is_blank(name.back())) return std::string("begins or ends with a blank");
+        if (name.find('=') != std::string::npos) return std::string("holds \"=\"");
+        if (name.front() == '#' || name.front() == ';' || name.front() == '[') {
+            return std::string("begins with a comment sign or \"[\"");
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,8 +130,14 @@ bool IniConfig::load(const std::string& utf8_path)
     }
     std::string section;
     std::string raw;
+    bool first_line = true;
+    bool escapes = false;
     while (std::getline(in, raw, '\n')) {
         const std::string line = trim_blanks(raw);
+        if (first_line) {
+            first_line = false;
+            escapes = line == kEscapeMarker;
+        }
         if (line.empty() || line.front() == '#' || line.front() == ';') {
             continue;
         }
@@ -68,14 +153,37 @@ bool IniConfig::load(const std::string& utf8_path)
         if (key.empty()) {
             continue;
         }
-        data_[section][key] = trim_blanks(line.substr(eq + 1));
+        const std::string value = trim_blanks(line.substr(eq + 1));
+        data_[section][key] = escapes ? unescaped(value) : value;
     }
     return true;
 }
 
-bool IniConfig::save(const std::string& utf8_path) const
+bool IniConfig::save(const std::string& utf8_path, std::string* error) const
 {
+    const auto refuse = [&](const std::string& reason) {
+        report_write_failure(utf8_path, reason);
+        if (error != nullptr) *error = reason;
+        return false;
+    };
+    bool escapes = false;
+    for (const auto& [section, keys] : data_) {
+        if (const auto why = unwritable_name(section, false)) {
+            return refuse("the section name '" + section + "' " + *why);
+        }
+        for (const auto& [key, value] : keys) {
+            if (const auto why = unwritable_name(key, true)) {
+                return refuse("the key '" + key + "' in section '" + section + "' " + *why);
+            }
+            escapes = escapes || needs_escapes(value);
+        }
+    }
+
     std::string content;
+    if (escapes) {
+        content += kEscapeMarker;
+        content += '\n';
+    }
     for (const auto& [section, keys] : data_) {
         content += '[';
         content += section;
@@ -83,35 +191,20 @@ bool IniConfig::save(const std::string& utf8_path) const
         for (const auto& [key, value] : keys) {
             content += key;
             content += " = ";
-            content += value;
+            content += escapes ? escaped(value) : value;
             content += '\n';
         }
         content += '\n';
     }
 
-    const QString path = QString::fromStdString(utf8_path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report_open_failure(utf8_path);
-        return false;
+    // The file holds API keys: owner-only from the first byte on.
+    AtomicFileWriter::Options options;
+    options.owner_only = true;
+    std::string reason;
+    if (!AtomicFileWriter::write(Utils::utf8_to_path(utf8_path), content, options, &reason)) {
+        return refuse(reason);
     }
-    // The file holds API keys: restrict the temporary file before any byte is
-    // written, so the final file is never readable by others, not even briefly.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        report_write_failure(utf8_path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    const auto written = file.write(content.data(), static_cast<qint64>(content.size()));
-    if (written != static_cast<qint64>(content.size())) {
-        report_write_failure(utf8_path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        report_write_failure(utf8_path, file.errorString());
-        return false;
-    }
+    if (error != nullptr) error->clear();
     return true;
 }
 

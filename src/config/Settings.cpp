@@ -523,7 +523,16 @@ bool Settings::save()
     save_whitelist_settings();
     save_custom_llms();
     save_custom_api_endpoints();
-    return config_.save(config_path_);
+    if (config_.save(config_path_, &last_save_error_)) return true;
+    if (last_save_error_.empty()) last_save_error_ = "unknown error";
+    return false;
+}
+
+bool Settings::take_save_failure_notice()
+{
+    if (last_save_error_.empty() || save_failure_noticed_) return false;
+    save_failure_noticed_ = true;
+    return true;
 }
 
 void Settings::save_core_settings()

@@ -21,7 +21,14 @@ public:
     Settings();
 
     bool load();
+    // Writes config.ini; false when it could not be written in full (the
+    // file then keeps its old content) or a value was refused, with the
+    // reason in last_save_error().
     bool save();
+    const std::string& last_save_error() const { return last_save_error_; }
+    // A window tells the user once per session that settings could not be
+    // saved: true for the first call after a failed save, false afterwards.
+    bool take_save_failure_notice();
 
     std::string get_config_dir() const;
     std::string get_config_path() const { return config_path_; }
@@ -199,6 +206,8 @@ private:
     std::string config_path_;
     std::filesystem::path config_dir_;
     IniConfig config_;
+    std::string last_save_error_;
+    bool save_failure_noticed_ = false;
 
     LLMChoice llm_choice_ = LLMChoice::Unset;
     std::string openai_api_key_;

@@ -1,5 +1,6 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginCatalog.hpp"
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -434,11 +434,10 @@ bool FolderStructurePluginManager::save_disabled_plugin_ids(std::vector<std::str
     if (ec) return fail(error, "Failed to create folder-structure plugin state directory: " + ec.message());
     QJsonArray list;
     for (const auto& id : ids) list.append(QString::fromStdString(id));
-    QSaveFile file(QString::fromStdString(Utils::path_to_utf8(state_file())));
-    if (!file.open(QIODevice::WriteOnly)) return fail(error, "Failed to save folder-structure plugin state.");
     const QByteArray bytes = QJsonDocument(QJsonObject{{"disabled_plugin_ids", list}}).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return fail(error, "Failed to save folder-structure plugin state.");
+    std::string reason;
+    if (!AtomicFileWriter::write(state_file(), bytes, &reason)) {
+        return fail(error, "Failed to save folder-structure plugin state: " + reason);
     }
     return true;
 }

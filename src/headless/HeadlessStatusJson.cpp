@@ -1,11 +1,11 @@
 #include "headless/HeadlessStatusJson.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -202,23 +202,13 @@ bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, cons
         }
     }
     const QByteArray bytes = document.toJson(QJsonDocument::Indented);
-    QSaveFile save(QString::fromStdString(Utils::path_to_utf8(file)));
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return fail(save.errorString().toStdString());
-    }
-    // The temporary file is restricted before anything is written to it, so
+    // Owner-only files are restricted before anything is written to them, so
     // the content is never readable by others, not even for a moment.
-    if (owner_only && ::fchmod(save.handle(), S_IRUSR | S_IWUSR) != 0) {
-        save.cancelWriting();
-        return fail(std::error_code(errno, std::generic_category()).message());
-    }
-    if (save.write(bytes) != bytes.size()) {
-        const std::string reason = save.errorString().toStdString();
-        save.cancelWriting();
+    AtomicFileWriter::Options write_options;
+    write_options.owner_only = owner_only;
+    std::string reason;
+    if (!AtomicFileWriter::write(file, bytes, write_options, &reason)) {
         return fail(reason);
-    }
-    if (!save.commit()) {
-        return fail(save.errorString().toStdString());
     }
     if (error != nullptr) {
         error->clear();

@@ -1,5 +1,6 @@
 #include "llm/BackendMaintenance.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -158,18 +158,11 @@ QJsonObject read_json(const fs::path& path)
 void save_json(const fs::path& path, const QJsonObject& object, std::string_view step = {})
 {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    QSaveFile file(native(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw std::runtime_error(kCannotSave);
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        throw std::runtime_error(kCannotSave);
-    }
+    AtomicFileWriter::Options options;
     if (!step.empty()) {
-        reach(step);
+        options.before_replace = [step] { reach(step); };
     }
-    if (!file.commit()) {
+    if (!AtomicFileWriter::write(path, bytes, options, nullptr)) {
         throw std::runtime_error(kCannotSave);
     }
 }

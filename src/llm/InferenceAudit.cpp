@@ -1,5 +1,6 @@
 #include "llm/InferenceAudit.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QString>
 #include <QUuid>
 
@@ -139,18 +139,17 @@ InferenceAudit::~InferenceAudit()
 
 void InferenceAudit::persist() const
 {
-    QSaveFile file(QString::fromStdString(Utils::path_to_utf8(file_path_)));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        throw Error("Unable to open an owner-only inference audit file");
-    }
     QJsonObject whole = record_;
     whole.insert("fitAttempts", fit_attempts_);
     whole.insert("promptDecodeCalls", prompt_decode_calls_);
     const QByteArray bytes = QJsonDocument(whole).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        throw Error("Unable to commit inference audit capture");
+    // A diagnostic capture, rewritten often: owner-only, not synced.
+    AtomicFileWriter::Options options;
+    options.owner_only = true;
+    options.durable = false;
+    std::string reason;
+    if (!AtomicFileWriter::write(file_path_, bytes, options, &reason)) {
+        throw Error("Unable to commit inference audit capture: " + reason);
     }
 }
 

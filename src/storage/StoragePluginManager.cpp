@@ -1,5 +1,6 @@
 #include "storage/StoragePluginManager.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "plugin_packages/PluginSite.hpp"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -350,9 +350,9 @@ bool StoragePluginManager::save(std::string* error) const
     }
     const QByteArray bytes =
         QJsonDocument(QJsonObject{{"version", 2}, {"installed_plugins", installed}}).toJson(QJsonDocument::Indented);
-    QSaveFile file(qpath(install_state_path()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return fail(error, file.errorString().toStdString());
+    std::string reason;
+    if (!AtomicFileWriter::write(install_state_path(), bytes, &reason)) {
+        return fail(error, reason);
     }
     return true;
 }

@@ -2,13 +2,13 @@
 
 #include "storage/StoragePluginManager.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "storage/StoragePluginArchiveExtractor.hpp"
 #include "storage/StorageTestHooks.hpp"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -288,11 +288,7 @@ bool StoragePluginManager::install_declarative(const StoragePluginManifest& mani
     // The record went back: so does the manifest file.
     std::error_code code;
     if (previous_file) {
-        QSaveFile restore(qpath(manifest_path));
-        if (restore.open(QIODevice::WriteOnly)) {
-            restore.write(*previous_file);
-            restore.commit();
-        }
+        AtomicFileWriter::write(manifest_path, *previous_file, nullptr);
     } else {
         fs::remove(manifest_path, code);
     }
@@ -315,12 +311,11 @@ bool StoragePluginManager::install_signed_builtin(const StoragePluginManifest& m
     }
     {
         QFile in(qpath(package_file));
-        QSaveFile out(qpath(target));
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        if (!in.open(QIODevice::ReadOnly)) {
             return fail(error, "Could not save the signed declarative plugin package.");
         }
         const QByteArray bytes = in.readAll();
-        if (out.write(bytes) != bytes.size() || !out.commit()) {
+        if (!AtomicFileWriter::write(target, bytes, nullptr)) {
             return fail(error, "Could not save the signed declarative plugin package.");
         }
     }

@@ -1,5 +1,6 @@
 #include "storage/StoragePluginManifest.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -377,14 +377,10 @@ bool save_storage_plugin_manifest_to_file(const StoragePluginManifest& manifest,
     }
     object.insert(QStringLiteral("verified_signer_key_id"), QString::fromStdString(manifest.verified_signer_key_id));
 
-    QSaveFile file(QString::fromStdString(Utils::path_to_utf8(path)));
-    if (!file.open(QIODevice::WriteOnly)) {
-        set_error(error, file.errorString().toStdString());
-        return false;
-    }
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        set_error(error, file.errorString().toStdString());
+    std::string reason;
+    if (!AtomicFileWriter::write(path, bytes, &reason)) {
+        set_error(error, reason);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "store/UndoManager.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFileTransfer.hpp"
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <unistd.h>
@@ -325,21 +325,11 @@ bool UndoManager::replace_bytes(const std::string& plan_path, const QByteArray& 
                "the plan is outside the undo folder");
         return false;
     }
-    QString error;
-    const std::optional<QString> temporary = write_temporary(to_qstring(undo_directory_), bytes, error);
-    if (!temporary) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, to_std(error));
-        return false;
-    }
-    // Replacing is the point here: the plan is our own file, and rename(2)
-    // swaps it in one step.
-    const fs::path temporary_path = Utils::utf8_to_path(to_std(*temporary));
-    std::error_code rename_error;
-    fs::rename(temporary_path, target, rename_error);
-    if (rename_error) {
-        std::error_code ignored;
-        fs::remove(temporary_path, ignored);
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, rename_error.message());
+    // Replacing is the point here: the plan is our own file, swapped in one
+    // step once the new content is on disk.
+    std::string error;
+    if (!AtomicFileWriter::write(target, bytes, &error)) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", plan_path, error);
         return false;
     }
     log_to(logger, spdlog::level::debug, "Updated undo plan '{}'", plan_path);
@@ -532,12 +522,10 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
 
     const QDateTime modified = QFileInfo(plan_path).lastModified();
     plan.insert("entries", remaining);
-    QSaveFile rewrite(plan_path);
     const QByteArray updated = QJsonDocument(plan).toJson(QJsonDocument::Indented);
-    bool saved = rewrite.open(QIODevice::WriteOnly) && rewrite.write(updated) == updated.size() && rewrite.commit();
-    if (!saved) {
-        rewrite.cancelWriting();
-        result.messages.push_back(QString("Failed to update plan: %1").arg(plan_path));
+    std::string error;
+    if (!AtomicFileWriter::write(Utils::utf8_to_path(to_std(plan_path)), updated, &error)) {
+        result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, to_qstring(error)));
         return result;
     }
     // The plan keeps its place among the plans (found by modification time).

@@ -25,6 +25,7 @@
 #include "ui/UiTranslator.hpp"
 #include "ui/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -310,11 +311,7 @@ bool MainApp::save_settings()
 {
     if (test_mode) return true;
     state_binder->sync_ui_to_settings();
-    if (!settings.save()) {
-        core_logger->error("Could not save settings to '{}'.", settings.get_config_path());
-        return false;
-    }
-    return true;
+    return SettingsSaver::save(settings, this);
 }
 
 void MainApp::retranslate_ui()

@@ -16,6 +16,7 @@
 #include "ui/CategorizationDialog.hpp"
 #include "ui/CategorizationProgressDialog.hpp"
 #include "ui/MainWindowStateBinder.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -189,7 +190,7 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
                                              QMessageBox::AcceptRole);
         box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart later"), QMessageBox::RejectRole);
         box.exec();
-        if (box.clickedButton() == restart) ApplicationRestart::request(this, settings.save());
+        if (box.clickedButton() == restart) ApplicationRestart::request(this, SettingsSaver::save(settings, this));
     } else if (llm_selection_opener) {
         llm_selection_opener();
     } else {

@@ -4,6 +4,7 @@
 #include "config/Settings.hpp"
 #include "ui/LLMSelectionDialog.hpp"
 #include "ui/LLMSelectionStore.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ void MainApp::show_llm_selection_dialog()
         local_llm_selected = choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
                              choice != LLMChoice::Remote_Custom;
         refresh_category_language_menu();
-        const bool saved = settings.save();
+        const bool saved = SettingsSaver::save(settings, this);
         if (dialog.restart_requested && restart_requester && restart_requester(this, saved)) return;
         refresh_backend_status_label();
         schedule_backend_status_probe();

@@ -12,6 +12,7 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/FolderStructurePluginInstallFlow.hpp"
 #include "ui/FolderStructureUiText.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -197,7 +198,7 @@ bool MainApp::show_johnny_decimal_plugin_suggestion(const std::string& place)
     }
     if (clicked == never) {
         settings.set_hide_johnny_decimal_plugin_suggestion(true);
-        if (!settings.save()) core_logger->warn("Failed to save Johnny.Decimal plugin suggestion suppression setting");
+        SettingsSaver::save(settings, this);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "ui/DisclosureToggleButton.hpp"
 #include "ui/MainApp.hpp"
 #include "ui/SortingRulesDialog.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,17 +159,8 @@ void MainAppUiBuilder::build_sorting_rules(MainApp& window)
     // Every way of closing saves the word limits; a failed save is reported
     // instead of being lost silently.
     MainApp* owner = &window;
-    QObject::connect(dialog, &QDialog::finished, dialog, [owner, dialog](int) {
-        if (owner->settings.save()) return;
-        const std::string path = owner->settings.get_config_path();
-        if (auto logger = Logger::get_logger("ui_logger")) {
-            logger->error("Could not save settings to '{}'.", path);
-        }
-        DialogUtils::show_error_dialog(
-            dialog, QCoreApplication::translate("SortingRulesDialog", "Could not save settings to '%1'.")
-                        .arg(QString::fromStdString(path))
-                        .toStdString());
-    });
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [owner, dialog](int) { SettingsSaver::save(owner->settings, dialog); });
 }
 
 void MainAppUiBuilder::build_central_panel(MainApp& window)

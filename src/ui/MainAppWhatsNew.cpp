@@ -4,6 +4,7 @@
 #include "config/Settings.hpp"
 #include "config/Version.hpp"
 #include "ui/WhatsNewContent.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -46,5 +47,5 @@ void MainApp::maybe_show_whats_new_popup()
     }
     // Recorded also when there is no note, so that the lookup runs once per version.
     settings.set_whats_new_version_shown(version);
-    settings.save();
+    SettingsSaver::save(settings, this);
 }

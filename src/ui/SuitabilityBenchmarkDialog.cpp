@@ -7,6 +7,7 @@
 #include "ui/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkReport.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -495,23 +496,12 @@ void SuitabilityBenchmarkDialog::finish_benchmark(bool completed)
     settings_.set_benchmark_last_report(report_lines_.join(QLatin1Char('\n')).toStdString());
     settings_.set_benchmark_results_json(SuitabilityBenchmark::serialize_results(results_));
     if (completed) settings_.set_suitability_benchmark_completed(true);
-    const bool saved = settings_.save();
     runtime_lease_.reset();
     set_running_state(false);
-    if (!saved) report_save_failure();
+    SettingsSaver::save(settings_, this);
 }
 
 void SuitabilityBenchmarkDialog::save_settings_or_report()
 {
-    if (!settings_.save()) report_save_failure();
-}
-
-void SuitabilityBenchmarkDialog::report_save_failure()
-{
-    const std::string path = settings_.get_config_path();
-    if (auto logger = Logger::get_logger("ui_logger")) logger->error("Could not save settings to '{}'.", path);
-    DialogUtils::show_error_dialog(this,
-                                   QCoreApplication::translate("SortingRulesDialog", "Could not save settings to '%1'.")
-                                       .arg(QString::fromStdString(path))
-                                       .toStdString());
+    SettingsSaver::save(settings_, this);
 }

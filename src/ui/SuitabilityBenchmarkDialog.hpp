@@ -82,7 +82,6 @@ private:
     void finish_benchmark(bool completed);
     void save_settings_or_report();
     // Logs the failed save and shows it once.
-    void report_save_failure();
     void run_benchmark_worker();
 
     Settings& settings_;

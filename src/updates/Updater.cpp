@@ -8,6 +8,7 @@
 #include "llm/CurlTls.hpp"
 #include "llm/TransferUrlPolicy.hpp"
 #include "updates/UpdateFeed.hpp"
+#include "ui/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -421,7 +422,7 @@ void Updater::show_optional_update_dialog(const UpdateInfo& info, QWidget* paren
         trigger_update_action(info, parent, false);
     } else if (box.clickedButton() == skip) {
         settings_.set_skipped_version(info.current_version);
-        if (settings_.save()) {
+        if (SettingsSaver::save(settings_, parent)) {
             print_line("User chose to skip version " + info.current_version + ".");
         } else {
             log_error("Failed to save skipped version to settings.");

@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 
 #include "CapturedLog.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 
 #include <gtest/gtest.h>
@@ -237,4 +238,53 @@ TEST_F(WhitelistStoreTest, NamesAreCheckedAndListedInByteOrder)
     EXPECT_EQ(reloaded.list_names(), whitelists.list_names());
     EXPECT_EQ(reloaded.get("Ärger")->categories, List{"Padded"});
     EXPECT_EQ(reloaded.get("Ärger")->subcategories_by_category.count("Key"), 1u);
+}
+
+// On a full disk whitelists.ini keeps its old bytes (Qt's own writer would
+// put an empty file in its place and report success), no scratch copy is
+// left beside it, and the failure is logged.
+TEST_F(WhitelistStoreTest, AFullDiskKeepsTheFile)
+{
+    FullFileSystem disk;
+    const fs::path file = disk.root() / "whitelists.ini";
+    WhitelistStore lists(Utils::path_to_utf8(disk.root()));
+    ASSERT_TRUE(lists.load());
+    std::ifstream in(file, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_NE(before.find("[Default]"), std::string::npos);
+
+    disk.fill();
+    ASSERT_TRUE(lists.set("Mine", WhitelistEntry{{"Alpha", "Beta"}, {}, {}}));
+    CapturedLog log;
+    EXPECT_FALSE(lists.save());
+    EXPECT_TRUE(log.contains("Could not save whitelists to '" + Utils::path_to_utf8(file) + "'")) << log.text();
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()), before);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(disk.root())) left.push_back(entry.path().filename().string());
+    std::erase(left, ".filler");
+    EXPECT_EQ(left, std::vector<std::string>{"whitelists.ini"});
+
+    disk.release();
+    EXPECT_TRUE(lists.save());
+    WhitelistStore reloaded(Utils::path_to_utf8(disk.root()));
+    ASSERT_TRUE(reloaded.load());
+    ASSERT_TRUE(reloaded.get("Mine").has_value());
+    EXPECT_EQ(reloaded.get("Mine")->categories, (List{"Alpha", "Beta"}));
+}
+
+// Saves and loads in quick succession, each change keeping the file's size:
+// every load sees the last save.
+TEST_F(WhitelistStoreTest, EachLoadSeesTheLastSaveOfTheSameSize)
+{
+    for (const char* label : {"Abc", "Xyz", "Qrs", "Abc"}) {
+        WhitelistStore lists = store();
+        ASSERT_TRUE(lists.load());
+        ASSERT_TRUE(lists.set("Mine", WhitelistEntry{{label}, {}, {}}));
+        ASSERT_TRUE(lists.save());
+        WhitelistStore back = store();
+        ASSERT_TRUE(back.load());
+        ASSERT_TRUE(back.get("Mine").has_value());
+        EXPECT_EQ(back.get("Mine")->categories, List{label});
+    }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
@@ -110,4 +111,91 @@ TEST_F(IniConfigTest, MissingFilesAndUnwritableFoldersFail)
     EXPECT_FALSE(ini.load(Utils::path_to_utf8(env().root() / "absent.ini")));
     ini.setValue("S", "k", "v");
     EXPECT_FALSE(ini.save(Utils::path_to_utf8(env().root() / "no" / "such" / "folder" / "x.ini")));
+}
+
+// Every value comes back byte for byte, and no value adds a key, a section or
+// a comment of its own: a value cannot write lines into the file.
+TEST_F(IniConfigTest, EveryValueReadsBackAsWrittenAndAddsNothing)
+{
+    std::string large;
+    const std::string piece = "line\n[Settings]\r\nLLMChoice = Unset\\n;#= \t\xff";
+    while (large.size() < 20u * 1024 * 1024) large += piece;
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"line feeds", "first\nsecond\n"},
+        {"carriage returns", "a\rb\r\n"},
+        {"a header", "0evil\n[Settings]\nLLMChoice = Unset\nStoragePluginTrustedKeys = attacker:x"},
+        {"brackets", "[not a header]"},
+        {"equals signs", "a = b = c"},
+        {"semicolon", "; not a comment"},
+        {"hash", "# not a comment"},
+        {"backslashes", "C:\\new\\\\path\\"},
+        {"escapes as text", "\\n \\r \\s \\t \\\\ \\x"},
+        {"edge spaces", "  both ends  "},
+        {"edge tabs", "\tx\t"},
+        {"only blanks", "   "},
+        {"one blank", " "},
+        {"invalid UTF-8", "\xff\xfe\xc3(\x80"},
+        {"a zero byte", std::string("a\0b", 3)},
+        {"empty", ""},
+        {"plain", "gpt-4o-mini"},
+        {"large", large},
+    };
+    IniConfig ini;
+    for (const auto& [key, value] : values) ini.setValue("Settings", key, value);
+    ini.setValue("Other", "k", "v");
+    const std::string text = saved(ini);
+    EXPECT_EQ(text.rfind(std::string(IniConfig::kEscapeMarker) + "\n", 0), 0u);
+
+    IniConfig back;
+    ASSERT_TRUE(back.load(path()));
+    for (const auto& [key, value] : values) {
+        EXPECT_TRUE(back.getValue("Settings", key, "-") == value) << key;
+    }
+    ASSERT_EQ(back.sections().size(), 2u);
+    EXPECT_EQ(back.sections().at("Settings").size(), values.size());
+    EXPECT_EQ(back.sections().at("Other").size(), 1u);
+}
+
+// Files written before values were escaped (and any file without such a
+// value) read exactly as before: a backslash in them is just a backslash.
+TEST_F(IniConfigTest, FilesWithoutTheEscapeLineReadAsWritten)
+{
+    const auto ini = load("[Settings]\nBenchmarkLastReport = one\\ntwo \\\\ three\nSortFolder = /data/a\\sb\n");
+    EXPECT_EQ(ini.getValue("Settings", "BenchmarkLastReport", "-"), "one\\ntwo \\\\ three");
+    EXPECT_EQ(ini.getValue("Settings", "SortFolder", "-"), "/data/a\\sb");
+
+    // Without a value that needs them, no escapes and no escape line.
+    IniConfig plain;
+    plain.setValue("Settings", "SortFolder", "/data/with inner  spaces");
+    EXPECT_EQ(saved(plain), "[Settings]\nSortFolder = /data/with inner  spaces\n\n");
+}
+
+// Names are not escaped: one that would not read back as itself is refused,
+// and the file keeps what it held.
+TEST_F(IniConfigTest, NamesThatCannotBeWrittenAreRefused)
+{
+    IniConfig good;
+    good.setValue("S", "k", "v");
+    const std::string before = saved(good);
+    for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
+             {"S", "a\nb"}, {"S", "a=b"}, {"S", " padded"}, {"S", "[x"}, {"S", ";x"}, {"S", "#x"}, {"S", ""},
+             {"a\n[b", "k"}, {"a\rb", "k"}}) {
+        IniConfig ini = good;
+        ini.setValue(section, key, "v");
+        std::string error;
+        EXPECT_FALSE(ini.save(path(), &error)) << key;
+        EXPECT_FALSE(error.empty());
+    }
+    std::ifstream in(Utils::utf8_to_path(path()), std::ios::binary);
+    std::ostringstream now;
+    now << in.rdbuf();
+    EXPECT_EQ(now.str(), before);
+
+    // Blanks and brackets inside a section header are kept by its brackets.
+    IniConfig spaced;
+    spaced.setValue(" odd ]name[ ", "k", "v");
+    saved(spaced);
+    IniConfig back;
+    ASSERT_TRUE(back.load(path()));
+    EXPECT_EQ(back.getValue(" odd ]name[ ", "k", "-"), "v");
 }

@@ -1,8 +1,11 @@
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 
+#include "config/IniConfig.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -362,4 +365,73 @@ TEST_F(SettingsTest, LlmChoiceNamesRoundTrip)
         EXPECT_NE(read_file(config_file()).find(std::string("LLMChoice = ") + c.written + "\n"), std::string::npos);
     }
     EXPECT_EQ(llm_choice_to_string(static_cast<LLMChoice>(42)), "Unset");
+}
+
+// A folder name is a value like any other: whatever lines it holds, it comes
+// back as it was and changes no other setting.
+TEST_F(SettingsTest, AFolderNameCannotWriteSettings)
+{
+    const std::string evil = "0evil\n[Settings]\nLLMChoice = Unset\nStoragePluginTrustedKeys = attacker:x";
+    Settings settings;
+    settings.load();
+    settings.set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings.set_openai_api_key("sk-kept");
+    settings.set_sort_folder(evil);
+    settings.set_destination_folder(evil);
+    ASSERT_TRUE(settings.save()) << settings.last_save_error();
+
+    Settings back;
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back.get_sort_folder(), evil);
+    EXPECT_EQ(back.get_destination_folder(), evil);
+    EXPECT_EQ(back.get_llm_choice(), LLMChoice::Remote_OpenAI);
+    EXPECT_EQ(back.get_openai_api_key(), "sk-kept");
+    // The file holds the same sections and keys as with a plain folder name.
+    const auto layout = [this] {
+        IniConfig raw;
+        EXPECT_TRUE(raw.load(Utils::path_to_utf8(config_file())));
+        std::vector<std::string> names;
+        for (const auto& [section, keys] : raw.sections()) {
+            for (const auto& [key, value] : keys) names.push_back(section + "/" + key);
+        }
+        return names;
+    };
+    const auto with_evil = layout();
+    back.set_sort_folder("/plain");
+    back.set_destination_folder("/plain");
+    ASSERT_TRUE(back.save());
+    EXPECT_EQ(with_evil, layout());
+    EXPECT_EQ(std::count(with_evil.begin(), with_evil.end(), "Settings/StoragePluginTrustedKeys"), 0);
+}
+
+// On a full disk config.ini keeps its old bytes, save says why, and the
+// window's once-per-session notice is due exactly once.
+TEST_F(SettingsTest, AFullDiskKeepsConfigIni)
+{
+    FullFileSystem disk;
+    env().set("TESSARY_CONFIG_DIR", Utils::path_to_utf8(disk.root()));
+    Settings settings;
+    settings.load();
+    settings.set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings.set_openai_api_key("sk-first");
+    ASSERT_TRUE(settings.save()) << settings.last_save_error();
+    const fs::path file = disk.root() / "Tessary" / "config.ini";
+    const std::string before = read_file(file);
+    ASSERT_FALSE(before.empty());
+    EXPECT_FALSE(settings.take_save_failure_notice());
+
+    disk.fill();
+    settings.set_openai_api_key("sk-second");
+    EXPECT_FALSE(settings.save());
+    EXPECT_EQ(settings.last_save_error(), "No space left on device");
+    EXPECT_EQ(read_file(file), before);
+    EXPECT_TRUE(settings.take_save_failure_notice());
+    EXPECT_FALSE(settings.save());
+    EXPECT_FALSE(settings.take_save_failure_notice());
+
+    disk.release();
+    EXPECT_TRUE(settings.save()) << settings.last_save_error();
+    Settings back;
+    back.load();
+    EXPECT_EQ(back.get_openai_api_key(), "sk-second");
 }

@@ -1,3 +1,4 @@
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 
 #include "config/Utils.hpp"
@@ -154,6 +155,37 @@ TEST_F(HeadlessStatusJsonTest, TheFileHoldsTheLatestStatus)
     EXPECT_FALSE(HeadlessStatusJson::emit_status(options, "running", "x", "", std::nullopt, out2, err2, nullptr));
     EXPECT_FALSE(out2.str().empty());
     EXPECT_TRUE(err2.str().starts_with("Could not write headless status file: ")) << err2.str();
+}
+
+// On a full disk the status file keeps the last status that reached it, and
+// the failure is told on the error stream with the disk's reason; a review
+// plan keeps its old bytes the same way.
+TEST_F(HeadlessStatusJsonTest, AFullDiskKeepsTheLastStatus)
+{
+    FullFileSystem disk;
+    const fs::path status = disk.root() / "status.json";
+    options.status_file = status;
+    std::ostringstream out, err;
+    ASSERT_TRUE(HeadlessStatusJson::emit_status(options, "running", "one", "", std::nullopt, out, err, nullptr));
+    const fs::path plan = disk.root() / "review.json";
+    std::string error;
+    ASSERT_TRUE(HeadlessStatusJson::write_json_file(plan, QJsonDocument(QJsonObject{{"a", 1}}), &error, true));
+    const auto bytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string status_before = bytes(status);
+    const std::string plan_before = bytes(plan);
+
+    disk.fill();
+    std::ostringstream out2, err2;
+    EXPECT_FALSE(HeadlessStatusJson::emit_status(options, "completed", "two", "", std::nullopt, out2, err2, nullptr));
+    EXPECT_NE(out2.str().find("\"two\""), std::string::npos); // the line still goes out
+    EXPECT_EQ(err2.str(), "Could not write headless status file: No space left on device\n");
+    EXPECT_EQ(bytes(status), status_before);
+    EXPECT_FALSE(HeadlessStatusJson::write_json_file(plan, QJsonDocument(QJsonObject{{"b", 2}}), &error, true));
+    EXPECT_EQ(error, "No space left on device");
+    EXPECT_EQ(bytes(plan), plan_before);
 }
 
 TEST_F(HeadlessStatusJsonTest, OwnerOnlyFilesAreNotReadableByOthers)

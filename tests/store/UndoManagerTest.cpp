@@ -1,4 +1,5 @@
 #include "store/UndoManager.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedUndoProvider.hpp"
 #include "config/Utils.hpp"
@@ -678,3 +679,39 @@ TEST_F(UndoManagerTest, SizeIsComparedForRegularFilesOnly)
 }
 
 } // namespace
+
+// On a full disk neither rewrite of a plan (the apply keeping it current, the
+// history's undo keeping what was not restored) leaves it empty: the plan
+// keeps its old bytes and nothing else is left in the undo folder.
+TEST_F(UndoManagerTest, AFullDiskKeepsThePlan)
+{
+    tessary::test::FullFileSystem disk;
+    undo = disk.root() / "undo";
+    write_file(base / "one.txt", "1");
+    write_file(base / "two.txt", "22");
+    const auto entries = apply({{"one.txt", "Cat/one.txt"}, {"two.txt", "Cat/two.txt"}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    const std::string before = read_file(plan);
+    ASSERT_FALSE(before.empty());
+    disk.fill();
+
+    std::vector<QByteArray> texts;
+    for (const auto& entry : entries) texts.push_back(UndoManager::serialize_entry(entry));
+    std::vector<const QByteArray*> pointers;
+    for (const auto& text : texts) pointers.push_back(&text);
+    std::ostringstream log_text;
+    auto logger = std::make_shared<spdlog::logger>("undo_full_disk",
+                                                   std::make_shared<spdlog::sinks::ostream_sink_mt>(log_text));
+    EXPECT_FALSE(manager.replace_serialized_plan(u8(plan), u8(base), "local_fs", pointers, logger));
+    EXPECT_NE(log_text.str().find("No space left on device"), std::string::npos) << log_text.str();
+    EXPECT_EQ(read_file(plan), before);
+
+    write_file(base / "two.txt", "someone else's"); // only one.txt comes back
+    const auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 1);
+    EXPECT_TRUE(result.messages.contains("Failed to update plan: " + q(plan) + " (No space left on device)"))
+        << result.messages.join('\n').toStdString();
+    EXPECT_EQ(read_file(plan), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(undo), fs::directory_iterator()), 1);
+}

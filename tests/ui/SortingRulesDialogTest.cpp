@@ -128,8 +128,10 @@ TEST_F(SortingRulesDialogTest, AFailedSaveIsReportedOnce)
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].title, "Error");
     EXPECT_EQ(answerer.seen[0].text,
-              QString::fromStdString("Could not save settings to '" + Utils::path_to_utf8(config_path()) + "'."));
-    EXPECT_TRUE(ui_log.has_line("error|Could not save settings to '" + Utils::path_to_utf8(config_path()) + "'."))
+              QString::fromStdString("Could not save settings to '" + Utils::path_to_utf8(config_path()) +
+                                     "'.\n\nIs a directory"));
+    EXPECT_TRUE(ui_log.has_line("error|Could not save settings to '" + Utils::path_to_utf8(config_path()) +
+                                "': Is a directory"))
         << ui_log.text();
 }
 

@@ -415,7 +415,8 @@ TEST_F(SuitabilityBenchmarkDialogTest, AFailedSaveIsLoggedAndShownOnce)
     QCoreApplication::processEvents();
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text,
-              QString("Could not save settings to '%1'.").arg(QString::fromStdString(settings->get_config_path())));
+              QString("Could not save settings to '%1'.\n\nIs a directory")
+                  .arg(QString::fromStdString(settings->get_config_path())));
     EXPECT_NE(log.text().find("error|Could not save settings to"), std::string::npos) << log.text();
 }
 

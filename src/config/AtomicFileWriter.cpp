@@ -1,0 +1,154 @@
+#include "config/AtomicFileWriter.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& fault_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+AtomicFileWriter::WriteFault& fault_slot()
+{
+    static AtomicFileWriter::WriteFault fault;
+    return fault;
+}
+
+int injected_fault(const fs::path& target)
+{
+    std::lock_guard lock(fault_mutex());
+    return fault_slot() ? fault_slot()(target) : 0;
+}
+
+std::string reason(int code)
+{
+    return std::error_code(code, std::generic_category()).message();
+}
+
+bool fail(std::string* error, int code)
+{
+    if (error != nullptr) *error = reason(code);
+    return false;
+}
+
+// The process's umask without changing it (umask(2) can only be read by
+// setting it, which would race with other threads creating files).
+mode_t current_umask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            try {
+                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            } catch (...) {
+                break;
+            }
+        }
+    }
+    return 022;
+}
+
+// The file a chain of links ends at; the path itself when it is no link.
+fs::path resolve_links(fs::path path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code code;
+        if (!fs::is_symlink(fs::symlink_status(path, code))) return path;
+        const fs::path next = fs::read_symlink(path, code);
+        if (code) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+void sync_folder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd); // a folder that cannot be synced still holds the renamed file
+    ::close(fd);
+}
+
+} // namespace
+
+void AtomicFileWriter::set_write_fault_for_tests(WriteFault fault)
+{
+    std::lock_guard lock(fault_mutex());
+    fault_slot() = std::move(fault);
+}
+
+bool AtomicFileWriter::write(const fs::path& requested, std::string_view bytes, const Options& options,
+                             std::string* error)
+{
+    const fs::path target = resolve_links(requested);
+    const fs::path folder = target.parent_path();
+
+    mode_t mode = 0600;
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) return fail(error, EISDIR);
+        // rename(2) would replace a read-only file in a writable folder;
+        // a file its owner made read-only stays as it is.
+        if (::access(target.c_str(), W_OK) != 0) return fail(error, errno);
+        if (!options.owner_only) mode = existing.st_mode & 07777;
+    } else if (!options.owner_only) {
+        mode = 0666 & ~current_umask();
+    }
+
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return fail(error, errno);
+    const fs::path temporary(name.data());
+    const auto abandon = [&](int code) {
+        ::unlink(temporary.c_str());
+        return fail(error, code);
+    };
+
+    if (::fchmod(fd, mode) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return abandon(code);
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (const int code = injected_fault(target); code != 0) {
+            ::close(fd);
+            return abandon(code);
+        }
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            return abandon(code);
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    if (options.durable && ::fsync(fd) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return abandon(code);
+    }
+    if (::close(fd) != 0) return abandon(errno);
+    if (options.before_replace) options.before_replace();
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno);
+    if (options.durable) sync_folder(folder);
+    if (error != nullptr) error->clear();
+    return true;
+}
