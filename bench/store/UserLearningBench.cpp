@@ -150,8 +150,8 @@ BENCHMARK(BM_OpenStore)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 // its examples, which the refresh of that entry reads), 0: new pairs. Each
 // batch is withdrawn again outside the timing, so every iteration meets the
 // same store. The cost per batch stays flat from the small store to the
-// large one for new pairs; for held pairs it grows only with what those
-// entries themselves hold (one refresh per entry, never one per row).
+// large one either way: an entry that only gains examples adds their lines'
+// bucket sums to its stored ones instead of reading all it holds.
 constexpr int kStoreEntries = 200;
 constexpr int kBatchRows = 1000;
 constexpr int kBatchPairs = 20;
@@ -240,9 +240,10 @@ void BM_WithdrawAppliedBatch(benchmark::State& state)
 }
 BENCHMARK(BM_WithdrawAppliedBatch)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One refresh of a held entry (1/200 of range(0) examples): what learning
-// paid for every row when each row refreshed its entry, and what a batch now
-// pays once per changed entry.
+// One full refresh of a held entry (1/200 of range(0) examples): what
+// learning paid for every row when each row refreshed its entry; a batch now
+// pays it at most once per changed entry, and not at all for an entry that
+// only gained examples.
 void BM_RefreshHeldEntry(benchmark::State& state)
 {
     LearningFixture fixture(kStoreEntries, static_cast<int>(state.range(0)));

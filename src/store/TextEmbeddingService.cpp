@@ -65,13 +65,28 @@ std::uint64_t TextEmbeddingService::fnv1a_64(std::string_view bytes)
 
 std::vector<float> TextEmbeddingService::embed(std::string_view text)
 {
-    std::vector<float> vector(kDimension, 0.0f);
+    std::vector<std::int32_t> sums(kDimension, 0);
+    add_token_signs(text, sums);
+    return normalize_sums(sums);
+}
+
+void TextEmbeddingService::add_token_signs(std::string_view text, std::vector<std::int32_t>& sums)
+{
+    sums.resize(kDimension, 0);
     std::string buffer;
     for_each_token(text, buffer, [&](const std::string& token) {
         const std::uint64_t hash = fnv1a_64(token);
         const std::size_t bucket = static_cast<std::size_t>(hash & (kDimension - 1));
-        vector[bucket] += (hash >> 63) == 0 ? 1.0f : -1.0f;
+        sums[bucket] += (hash >> 63) == 0 ? 1 : -1;
     });
+}
+
+std::vector<float> TextEmbeddingService::normalize_sums(const std::vector<std::int32_t>& sums)
+{
+    std::vector<float> vector(kDimension, 0.0f);
+    for (std::size_t i = 0; i < kDimension && i < sums.size(); ++i) {
+        vector[i] = static_cast<float>(sums[i]);
+    }
     double sum = 0.0;
     for (const float component : vector) {
         sum += static_cast<double>(component) * static_cast<double>(component);
@@ -84,6 +99,26 @@ std::vector<float> TextEmbeddingService::embed(std::string_view text)
         component /= length;
     }
     return vector;
+}
+
+std::string TextEmbeddingService::continue_source_hash(std::string_view hash, std::string_view more)
+{
+    if (hash.size() != 16) return {};
+    std::uint64_t state = 0;
+    for (const char c : hash) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (digit < 0) return {};
+        state = (state << 4) | static_cast<std::uint64_t>(digit);
+    }
+    for (const char c : more) {
+        state ^= static_cast<unsigned char>(c);
+        state *= kFnvPrime;
+    }
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(state));
+    return std::string(buffer, 16);
 }
 
 double TextEmbeddingService::cosine_similarity(const std::vector<float>& a, const std::vector<float>& b)

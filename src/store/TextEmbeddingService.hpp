@@ -57,6 +57,15 @@ public:
 
     // 128 components, unit length, or all zeros for a text without tokens.
     static std::vector<float> embed(std::string_view text);
+    // What embed scales: each token's sign added to its bucket of sums
+    // (kDimension of them). Texts split at a non-token byte add up, so the
+    // sums of a text can grow by what is appended to it.
+    static void add_token_signs(std::string_view text, std::vector<std::int32_t>& sums);
+    // The sums scaled to unit length exactly as embed scales its own.
+    static std::vector<float> normalize_sums(const std::vector<std::int32_t>& sums);
+    // source_hash of a text followed by more, from the text's source_hash
+    // alone; empty when hash is not one.
+    static std::string continue_source_hash(std::string_view hash, std::string_view more);
     // 0 for an empty vector, vectors of different lengths or a zero vector.
     static double cosine_similarity(const std::vector<float>& a, const std::vector<float>& b);
     // FNV-1a of the bytes as given, as 16 lower-case hexadecimal digits.

@@ -98,6 +98,48 @@ std::string extension_of(const std::string& file_name)
     return extension;
 }
 
+// The lines an approved example adds to its entry's embedded text.
+void append_example_lines(std::string& text, const std::string& file_name, const std::string& dir_path,
+                          const std::string& extension, const std::string& suggested_name,
+                          const std::string& context)
+{
+    text += "Example file: " + file_name + "\n";
+    text += "Example path: " + dir_path + "\n";
+    text += "Example extension: " + extension + "\n";
+    if (!suggested_name.empty()) {
+        text += "Suggested name: " + suggested_name + "\n";
+    }
+    if (!context.empty()) {
+        text += "Context: " + context + "\n";
+    }
+}
+
+std::string encode_sums(const std::vector<std::int32_t>& sums)
+{
+    std::string blob;
+    blob.reserve(sums.size() * 4);
+    for (const std::int32_t sum : sums) {
+        const auto bits = static_cast<std::uint32_t>(sum);
+        for (int shift = 0; shift < 32; shift += 8) {
+            blob.push_back(static_cast<char>((bits >> shift) & 0xFFu));
+        }
+    }
+    return blob;
+}
+
+std::vector<std::int32_t> decode_sums(const void* blob, int bytes)
+{
+    if (blob == nullptr || bytes != static_cast<int>(TextEmbeddingService::kDimension * 4)) return {};
+    const auto* data = static_cast<const unsigned char*>(blob);
+    std::vector<std::int32_t> sums(TextEmbeddingService::kDimension);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        std::uint32_t bits = 0;
+        for (int b = 3; b >= 0; --b) bits = (bits << 8) | data[i * 4 + static_cast<std::size_t>(b)];
+        sums[i] = static_cast<std::int32_t>(bits);
+    }
+    return sums;
+}
+
 std::string encode_vector(const std::vector<float>& vector)
 {
     std::string blob;
@@ -195,7 +237,18 @@ constexpr const char* kSchemaSql =
     "CREATE INDEX IF NOT EXISTS idx_learned_example_changes_example "
     "ON learned_example_changes(file_name, file_type, dir_path);"
     "CREATE INDEX IF NOT EXISTS idx_learned_example_changes_previous "
-    "ON learned_example_changes(previous_taxonomy_entry_id);";
+    "ON learned_example_changes(previous_taxonomy_entry_id);"
+    // The bucket sums behind each entry's vector and the hash of the text
+    // they were summed from: a batch that only adds examples to an entry
+    // adds their lines' sums instead of reading every example again. Sums
+    // whose hash is not the vector's (written by a program without this
+    // table) are not used.
+    "CREATE TABLE IF NOT EXISTS taxonomy_embedding_sums ("
+    " taxonomy_entry_id INTEGER NOT NULL,"
+    " embedding_model TEXT NOT NULL,"
+    " source_text_hash TEXT NOT NULL,"
+    " sums BLOB NOT NULL,"
+    " PRIMARY KEY(taxonomy_entry_id, embedding_model));";
 
 } // namespace
 
@@ -521,6 +574,13 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
 
     std::vector<int> moved_away;
     std::size_t written = 0;
+    // While the pair only gains new examples (each appended after the
+    // entry's earlier ones) under an unchanged display form, its vector
+    // grows by their lines alone.
+    bool only_added = before.has_value() && before->category == last.category &&
+                      before->subcategory == last.subcategory &&
+                      std::find(dirty.begin(), dirty.end(), entry_id) == dirty.end();
+    std::string added_lines;
     for (const std::size_t i : rows) {
         const ApprovedMapping& mapping = mappings[i];
         const char* type = file_type_text(mapping.file_type);
@@ -586,6 +646,12 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
         } else {
             ++written;
             if (previous && *previous != entry_id) moved_away.push_back(*previous);
+            if (had_example) {
+                only_added = false;
+            } else if (only_added) {
+                append_example_lines(added_lines, mapping.file_name, mapping.dir_path,
+                                     extension_of(mapping.file_name), mapping.suggested_name, mapping.context_text);
+            }
         }
         exec_sql(db, "RELEASE learned_row;", nullptr);
     }
@@ -595,7 +661,19 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
         exec_sql(db, "RELEASE learned_pair;", nullptr);
         return;
     }
-    if (!refresh_example_count(entry_id, &message) || !refresh_taxonomy_embedding(entry_id, &message)) {
+    bool refreshed = false;
+    bool ok = true;
+    if (only_added) {
+        auto add = cached_statement("UPDATE learned_taxonomy_entries SET example_count = example_count + ?1, "
+                                    "updated_at = CURRENT_TIMESTAMP WHERE id = ?2;",
+                                    &message);
+        ok = add->ok() && add->bind_int(1, static_cast<std::int64_t>(written)) && add->bind_int(2, entry_id) &&
+             step_done(db, *add, &message) && append_to_taxonomy_embedding(entry_id, added_lines, refreshed, &message);
+    }
+    if (ok && !refreshed) {
+        ok = refresh_example_count(entry_id, &message) && refresh_taxonomy_embedding(entry_id, &message);
+    }
+    if (!ok) {
         // The rows of the pair go back; those already failed stay counted once.
         std::vector<std::pair<std::size_t, std::string>> kept;
         for (auto& failure : failed) {
@@ -904,6 +982,7 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
         if (referenced->step() == SQLITE_ROW) continue;
         referenced->reset();
         static const char* const kDeletes[] = {
+            "DELETE FROM taxonomy_embedding_sums WHERE taxonomy_entry_id = ?1;",
             "DELETE FROM taxonomy_embeddings WHERE taxonomy_entry_id = ?1;",
             "DELETE FROM learned_category_aliases WHERE taxonomy_entry_id = ?1;",
             "DELETE FROM learned_taxonomy_entries WHERE id = ?1;",
@@ -983,17 +1062,8 @@ std::string UserLearningStore::embedding_source_text_for_taxonomy_entry(int taxo
         if (file_name.empty()) {
             continue;
         }
-        text += "Example file: " + file_name + "\n";
-        text += "Example path: " + select.column_text(3) + "\n";
-        text += "Example extension: " + select.column_text(4) + "\n";
-        const std::string suggested_name = select.column_text(5);
-        if (!suggested_name.empty()) {
-            text += "Suggested name: " + suggested_name + "\n";
-        }
-        const std::string context = select.column_text(6);
-        if (!context.empty()) {
-            text += "Context: " + context + "\n";
-        }
+        append_example_lines(text, file_name, select.column_text(3), select.column_text(4), select.column_text(5),
+                             select.column_text(6));
     }
     return text;
 }
@@ -1006,34 +1076,95 @@ bool UserLearningStore::refresh_taxonomy_embedding(int taxonomy_entry_id, std::s
     const std::string model(TextEmbeddingService::model_id());
     const std::string text = embedding_source_text_for_taxonomy_entry(taxonomy_entry_id);
     if (text.empty()) {
-        auto remove = prepare_statement(
-            db, "DELETE FROM taxonomy_embeddings WHERE taxonomy_entry_id = ?1 AND embedding_model = ?2;", error);
-        if (!remove.ok()) {
-            return false;
+        for (const char* sql : {"DELETE FROM taxonomy_embeddings WHERE taxonomy_entry_id = ?1 AND embedding_model = ?2;",
+                                "DELETE FROM taxonomy_embedding_sums WHERE taxonomy_entry_id = ?1 "
+                                "AND embedding_model = ?2;"}) {
+            auto remove = prepare_statement(db, sql, error);
+            if (!remove.ok()) {
+                return false;
+            }
+            remove.bind_int(1, taxonomy_entry_id);
+            remove.bind_text(2, model);
+            if (!step_done(db, remove, error)) {
+                return false;
+            }
         }
-        remove.bind_int(1, taxonomy_entry_id);
-        remove.bind_text(2, model);
-        return step_done(db, remove, error);
+        return true;
     }
+    std::vector<std::int32_t> sums(TextEmbeddingService::kDimension, 0);
+    TextEmbeddingService::add_token_signs(text, sums);
+    return store_taxonomy_embedding(taxonomy_entry_id, sums, TextEmbeddingService::source_hash(text), error);
+}
 
-    const std::vector<float> vector = TextEmbeddingService::embed(text);
+bool UserLearningStore::store_taxonomy_embedding(int taxonomy_entry_id, const std::vector<std::int32_t>& sums,
+                                                 const std::string& hash, std::string* error)
+{
+    const std::string model(TextEmbeddingService::model_id());
+    const std::vector<float> vector = TextEmbeddingService::normalize_sums(sums);
     const std::string blob = encode_vector(vector);
-    auto upsert = prepare_statement(
-        db,
+    auto upsert = cached_statement(
         "INSERT INTO taxonomy_embeddings (taxonomy_entry_id, embedding_model, source_text_hash, dimension, vector) "
         "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT(taxonomy_entry_id, embedding_model) DO UPDATE SET "
         "source_text_hash = excluded.source_text_hash, dimension = excluded.dimension, vector = excluded.vector, "
         "created_at = CURRENT_TIMESTAMP;",
         error);
-    if (!upsert.ok()) {
+    if (!upsert->ok()) {
         return false;
     }
-    upsert.bind_int(1, taxonomy_entry_id);
-    upsert.bind_text(2, model);
-    upsert.bind_text(3, TextEmbeddingService::source_hash(text));
-    upsert.bind_int(4, static_cast<std::int64_t>(vector.size()));
-    sqlite3_bind_blob64(upsert.get(), 5, blob.data(), blob.size(), SQLITE_TRANSIENT);
-    return step_done(db, upsert, error);
+    upsert->bind_int(1, taxonomy_entry_id);
+    upsert->bind_text(2, model);
+    upsert->bind_text(3, hash);
+    upsert->bind_int(4, static_cast<std::int64_t>(vector.size()));
+    sqlite3_bind_blob64(upsert->get(), 5, blob.data(), blob.size(), SQLITE_TRANSIENT);
+    if (!step_done(db, *upsert, error)) {
+        return false;
+    }
+    const std::string sums_blob = encode_sums(sums);
+    auto keep = cached_statement("INSERT OR REPLACE INTO taxonomy_embedding_sums (taxonomy_entry_id, "
+                                 "embedding_model, source_text_hash, sums) VALUES (?1, ?2, ?3, ?4);",
+                                 error);
+    if (!keep->ok()) {
+        return false;
+    }
+    keep->bind_int(1, taxonomy_entry_id);
+    keep->bind_text(2, model);
+    keep->bind_text(3, hash);
+    sqlite3_bind_blob64(keep->get(), 4, sums_blob.data(), sums_blob.size(), SQLITE_TRANSIENT);
+    return step_done(db, *keep, error);
+}
+
+bool UserLearningStore::append_to_taxonomy_embedding(int taxonomy_entry_id, const std::string& appended,
+                                                     bool& applied, std::string* error)
+{
+    applied = false;
+    const std::string model(TextEmbeddingService::model_id());
+    auto select = cached_statement("SELECT s.sums, s.source_text_hash FROM taxonomy_embedding_sums s "
+                                   "JOIN taxonomy_embeddings t ON t.taxonomy_entry_id = s.taxonomy_entry_id "
+                                   "AND t.embedding_model = s.embedding_model "
+                                   "AND t.source_text_hash = s.source_text_hash "
+                                   "WHERE s.taxonomy_entry_id = ?1 AND s.embedding_model = ?2;",
+                                   error);
+    if (!select->ok()) {
+        return false;
+    }
+    select->bind_int(1, taxonomy_entry_id);
+    select->bind_text(2, model);
+    if (select->step() != SQLITE_ROW) {
+        return true; // no sums that belong to the stored vector: refresh in full
+    }
+    std::vector<std::int32_t> sums =
+        decode_sums(sqlite3_column_blob(select->get(), 0), sqlite3_column_bytes(select->get(), 0));
+    const std::string hash = TextEmbeddingService::continue_source_hash(select->column_text(1), appended);
+    select->reset();
+    if (sums.empty() || hash.empty()) {
+        return true;
+    }
+    TextEmbeddingService::add_token_signs(appended, sums);
+    if (!store_taxonomy_embedding(taxonomy_entry_id, sums, hash, error)) {
+        return false;
+    }
+    applied = true;
+    return true;
 }
 
 bool UserLearningStore::record_candidate_unlocked(const TaxonomyCandidate& candidate, std::string* error)
@@ -1108,6 +1239,8 @@ bool UserLearningStore::remove_taxonomy_candidates_with_source_prefix(const std:
         return false;
     }
     static const char* const kDeletes[] = {
+        "DELETE FROM taxonomy_embedding_sums WHERE taxonomy_entry_id IN (SELECT id FROM learned_taxonomy_entries "
+        "WHERE source LIKE ?1 AND example_count = 0);",
         "DELETE FROM taxonomy_embeddings WHERE taxonomy_entry_id IN (SELECT id FROM learned_taxonomy_entries "
         "WHERE source LIKE ?1 AND example_count = 0);",
         "DELETE FROM learned_category_aliases WHERE taxonomy_entry_id IN (SELECT id FROM learned_taxonomy_entries "
@@ -1182,6 +1315,7 @@ bool UserLearningStore::clear_all(std::string* error)
     if (exec_sql(db,
                  "BEGIN IMMEDIATE TRANSACTION;"
                  "DELETE FROM learned_example_changes;"
+                 "DELETE FROM taxonomy_embedding_sums;"
                  "DELETE FROM taxonomy_embeddings;"
                  "DELETE FROM learned_category_aliases;"
                  "DELETE FROM approved_category_examples;"

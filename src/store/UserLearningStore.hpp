@@ -208,6 +208,15 @@ private:
     // The rows of one label pair of a batch, inside its transaction.
     void record_pair_rows(const std::vector<ApprovedMapping>& mappings, const std::vector<std::size_t>& rows,
                           std::vector<int>& dirty, std::vector<std::pair<std::size_t, std::string>>& failed);
+    // The entry's vector from its bucket sums, and the sums with the hash.
+    bool store_taxonomy_embedding(int taxonomy_entry_id, const std::vector<std::int32_t>& sums,
+                                  const std::string& hash, std::string* error);
+    // An entry that only gained examples, whose lines (appended) follow all
+    // earlier ones in its embedded text: its stored sums grow by theirs.
+    // applied is false when the stored sums cannot be trusted (nothing was
+    // written; the caller refreshes in full).
+    bool append_to_taxonomy_embedding(int taxonomy_entry_id, const std::string& appended, bool& applied,
+                                      std::string* error);
     struct Withdrawal;
     // Takes back the newest teaching of one move, inside the transaction.
     bool withdraw_one_move(const AppliedMove& move, Withdrawal& withdrawal, std::string* error);

@@ -571,3 +571,46 @@ TEST_F(UserLearningStoreTest, AStoreOfTheEarlierSchemaKeepsItsRows)
     EXPECT_EQ(raw().rows("SELECT * FROM approved_category_examples;"), old_examples);
     EXPECT_EQ(store().find_taxonomy_entry("Finance", "Taxes")->example_count, 1);
 }
+
+// A batch that only adds examples to an entry grows its vector by their
+// lines instead of reading the entry again; the vector and its hash are
+// still exactly those of the whole embedded text, after an addition, a
+// re-approval, an example moving away, and sums a program without them
+// left out of step.
+TEST_F(UserLearningStoreTest, AddingToAnEntryKeepsItsVectorThatOfItsWholeText)
+{
+    const auto expect_exact = [this](const char* step) {
+        SCOPED_TRACE(step);
+        for (const auto& entry : store().taxonomy_entries()) {
+            const std::string text = store().embedding_source_text_for_taxonomy_entry(entry.id);
+            const auto embedding = store().taxonomy_embedding(entry.id);
+            ASSERT_TRUE(embedding.has_value()) << entry.category;
+            EXPECT_EQ(embedding->vector, TextEmbeddingService::embed(text)) << entry.category;
+            EXPECT_EQ(embedding->source_text_hash, TextEmbeddingService::source_hash(text)) << entry.category;
+            EXPECT_EQ(entry.example_count,
+                      raw().count("SELECT COUNT(*) FROM approved_category_examples WHERE taxonomy_entry_id = ?1;",
+                                  {std::to_string(entry.id)}));
+        }
+    };
+    Mapping first = applied("a.pdf", "Finance", "Taxes", "/out/a.pdf");
+    first.suggested_name = "tax letter.pdf";
+    record_batch({first});
+    std::vector<Mapping> more;
+    for (const char* name : {"b.pdf", "c.pdf", "d.pdf"}) {
+        Mapping m = applied(name, "Finance", "Taxes", std::string("/out/") + name);
+        m.context_text = std::string("Document summary: ") + name;
+        more.push_back(m);
+    }
+    record_batch(more);
+    expect_exact("added");
+    record_batch({applied("b.pdf", "Finance", "Taxes", "/out/b2.pdf"), applied("e.pdf", "Finance", "Taxes", "/out/e.pdf")});
+    expect_exact("re-approved");
+    record_batch({applied("c.pdf", "Travel", "", "/out/c2.pdf"), applied("f.pdf", "Finance", "Taxes", "/out/f.pdf")});
+    expect_exact("moved away");
+    ASSERT_TRUE(raw().exec("UPDATE taxonomy_embeddings SET source_text_hash = '0000000000000000' WHERE "
+                           "taxonomy_entry_id = (SELECT id FROM learned_taxonomy_entries WHERE category = 'Finance');"));
+    record_batch({applied("g.pdf", "Finance", "Taxes", "/out/g.pdf")});
+    expect_exact("sums out of step");
+    EXPECT_EQ(withdraw({move_of(applied("g.pdf", "Finance", "Taxes", "/out/g.pdf"))}), 1u);
+    expect_exact("withdrawn");
+}
