@@ -311,6 +311,10 @@ void LLMDownloader::probe_headers()
     if (rc != CURLE_OK) {
         throw std::runtime_error(std::string("CURL HEAD request failed: ") + curl_easy_strerror(rc));
     }
+    // A probe given up on (its files may be gone meanwhile) leaves nothing.
+    if (cancel_requested_.load()) {
+        throw std::runtime_error("Download cancelled");
+    }
     write_side_file();
 }
 

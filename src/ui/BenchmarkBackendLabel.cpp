@@ -1,15 +1,16 @@
 #include "ui/BenchmarkBackendLabel.hpp"
 
-#include <QCoreApplication>
+#include "ui/benchmark/BenchmarkModelPlan.hpp"
 
 namespace SuitabilityBenchmark {
 
 QString backend_label(const std::string& key)
 {
-    if (key == "cpu") return QCoreApplication::translate("QObject", "CPU");
-    if (key == "cuda") return QStringLiteral("CUDA");
-    if (key == "vulkan") return QStringLiteral("Vulkan");
-    if (key == "metal") return QStringLiteral("Metal");
+    // The four keys read as the target of an explicit request names them, so
+    // the combo, the table and the log lines say the same.
+    if (key == "cpu" || key == "cuda" || key == "vulkan" || key == "metal") {
+        return resolve_backend_target(key, BenchmarkBackendInfo{}).label;
+    }
     return QString::fromStdString(key);
 }
 

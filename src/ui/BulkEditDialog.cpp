@@ -1,17 +1,31 @@
 #include "ui/BulkEditDialog.hpp"
 
+#include "ui/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 QString tr_text(const char* text)
 {
     return QCoreApplication::translate("QObject", text);
+}
+
+// Wide enough for its placeholder in full: a line edit's own size hint is
+// made for 17 "x" characters, which "Leave empty to keep existing" exceeds.
+void fit_placeholder(QLineEdit* edit)
+{
+    const QFontMetrics metrics(edit->font());
+    const int room = edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    edit->setMinimumWidth(room + metrics.horizontalAdvance(edit->placeholderText()));
 }
 
 } // namespace
@@ -43,6 +57,14 @@ BulkEditDialog::BulkEditDialog(bool allow_subcategory_in, QWidget* parent)
         connect(subcategory_edit, &QLineEdit::textChanged, this, [this] { update_ok_state(); });
     }
     update_ok_state();
+
+    fit_placeholder(category_edit);
+    if (subcategory_edit != nullptr) fit_placeholder(subcategory_edit);
+    // The fields' new minimum reaches the window through its layout; the
+    // title only asks for a wider start.
+    layout->activate();
+    const QSize hint = sizeHint();
+    resize(std::max(hint.width(), DialogUtils::title_bar_width(*this)), hint.height());
 }
 
 BulkEditDialog::~BulkEditDialog() = default;

@@ -211,6 +211,11 @@ public:
     void show_batch_summary();
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
+    // Columns sized to their texts within a share of the table each, so that
+    // a long label never squeezes Destination; a cell's later text widens its
+    // column within the same share.
+    void fit_columns_to_contents();
+    void widen_column_for(const QStandardItem* item);
     std::optional<std::string> compute_preview_path(int row) const;
     // Every row's Destination again, once the state it depends on is final.
     void refresh_all_destinations();

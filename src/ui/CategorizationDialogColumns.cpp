@@ -5,18 +5,22 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewPathDelegate.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,7 +37,61 @@ std::string label_or_empty(const QStandardItem* item)
     return ReviewNameValidator::is_missing_category_label(text) ? std::string() : text;
 }
 
+// The columns that hold names and labels of any length, with the most
+// average characters each may take before its text is elided.
+struct TextColumn {
+    int column;
+    int characters;
+};
+constexpr TextColumn kTextColumns[] = {
+    {CategorizationDialog::kColumnFile, 32},     {CategorizationDialog::kColumnSuggestedName, 32},
+    {CategorizationDialog::kColumnCategory, 28}, {CategorizationDialog::kColumnSubcategory, 28},
+    {CategorizationDialog::kColumnTargetFolder, 32},
+    // A failed row's reason is a sentence: the cell shows its start, the
+    // tooltip all of it.
+    {CategorizationDialog::kColumnStatus, 40},
+};
+
+int widest_for(const QTableView& table, const TextColumn& text)
+{
+    return QFontMetrics(table.font()).averageCharWidth() * text.characters;
+}
+
 } // namespace
+
+void CategorizationDialog::fit_columns_to_contents()
+{
+    if (table_view == nullptr) return;
+    // A path stays on one line, elided in its middle where it does not fit;
+    // its cell's tip holds it in full.
+    table_view->setWordWrap(false);
+    if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
+        table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
+        // A label or name changed later (an edit, a bulk edit) may need more
+        // room than its column has; only the changed cell is measured.
+        if (model != nullptr) {
+            connect(model, &QStandardItemModel::itemChanged, table_view,
+                    [this](QStandardItem* item) { widen_column_for(item); });
+        }
+    }
+    table_view->resizeColumnsToContents();
+    for (const TextColumn& text : kTextColumns) {
+        const int widest = widest_for(*table_view, text);
+        if (table_view->columnWidth(text.column) > widest) table_view->setColumnWidth(text.column, widest);
+    }
+}
+
+void CategorizationDialog::widen_column_for(const QStandardItem* item)
+{
+    if (table_view == nullptr || item == nullptr || item->model() != model) return;
+    const int column = item->column();
+    for (const TextColumn& text : kTextColumns) {
+        if (text.column != column || table_view->isColumnHidden(column)) continue;
+        const int grid = table_view->showGrid() ? 1 : 0;
+        const int needed = std::min(table_view->sizeHintForIndex(item->index()).width() + grid, widest_for(*table_view, text));
+        if (table_view->columnWidth(column) < needed) table_view->setColumnWidth(column, needed);
+    }
+}
 
 void CategorizationDialog::ensure_unique_suggested_names_in_model()
 {

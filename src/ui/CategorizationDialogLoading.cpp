@@ -229,15 +229,7 @@ void CategorizationDialog::populate_model()
     }
     apply_subcategory_visibility();
     apply_rename_visibility();
-    if (table_view != nullptr) {
-        table_view->resizeColumnsToContents();
-        // A failed row's reason is a sentence: the cell shows its start and
-        // the tooltip all of it.
-        constexpr int kStatusColumnMaxWidth = 280;
-        if (table_view->columnWidth(kColumnStatus) > kStatusColumnMaxWidth) {
-            table_view->setColumnWidth(kColumnStatus, kStatusColumnMaxWidth);
-        }
-    }
+    fit_columns_to_contents();
     update_select_all_state();
     update_preview_button_state();
 }

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <thread>
 
 namespace {
 
@@ -740,6 +742,12 @@ void LLMSelectionDialog::update_custom_choice_ui()
     visual_models_group->setVisible(shows_downloads);
     downloads_container->setVisible(shows_downloads && downloads_toggle->isChecked());
     local_download_area->setVisible(is_builtin(llm_choice));
+    if (!is_builtin(llm_choice)) {
+        // The built-in model's controls belong to that model alone; its
+        // status pass shows them again.
+        progress_bar->setVisible(false);
+        download_button->setVisible(false);
+    }
     adjust_dialog_size();
 
     const bool openai = llm_choice == LLMChoice::Remote_OpenAI;
@@ -802,6 +810,7 @@ void LLMSelectionDialog::update_openai_fields_state()
     set_status_message(valid ? tr_text("ChatGPT will use your API key and model.")
                              : tr_text("Enter your OpenAI API key and model to continue."));
     set_ok_enabled(valid);
+    download_button->setEnabled(false);
 }
 
 void LLMSelectionDialog::update_gemini_fields_state()
@@ -813,6 +822,7 @@ void LLMSelectionDialog::update_gemini_fields_state()
     set_status_message(valid ? tr_text("Gemini will use your API key and model.")
                              : tr_text("Enter your Gemini API key and model to continue."));
     set_ok_enabled(valid);
+    download_button->setEnabled(false);
 }
 
 bool LLMSelectionDialog::openai_inputs_valid() const
@@ -1315,25 +1325,24 @@ void LLMSelectionDialog::schedule_download_probe()
 void LLMSelectionDialog::stop_download_probe()
 {
     if (probe_timer) probe_timer->stop();
+    // The probe may sit in a name lookup that nothing can interrupt, so it
+    // is let go rather than waited for: once it is no longer the probe in
+    // flight, its answer is dropped when it comes back.
     if (probing) probing->cancel_download();
-    if (probe_thread.joinable()) probe_thread.join();
     probing.reset();
 }
 
 void LLMSelectionDialog::run_download_probe(bool then_start)
 {
     if (!downloader || is_downloading.load()) return;
-    if (probe_thread.joinable()) {
-        if (probing) {
-            // One probe at a time; try again once it has ended.
-            if (then_start) {
-                QTimer::singleShot(100, this, [this] { start_download(); });
-            } else {
-                schedule_download_probe();
-            }
-            return;
+    if (probing) {
+        // One probe at a time; try again once it has ended.
+        if (then_start) {
+            QTimer::singleShot(100, this, [this] { start_download(); });
+        } else {
+            schedule_download_probe();
         }
-        probe_thread.join();
+        return;
     }
     probe_starts_download = then_start;
     const std::string url = downloader->get_download_url();
@@ -1346,56 +1355,43 @@ void LLMSelectionDialog::run_download_probe(bool then_start)
     }
     if (then_start) download_button->setEnabled(false);
     std::shared_ptr<LLMDownloader> candidate = probing;
-    probe_thread = std::thread([this, candidate, then_start] {
-        bool online = true;
-        std::string error;
-        if (then_start) online = Utils::is_network_available();
-        if (online) {
-            try {
-                candidate->init_if_needed(true);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
+    run_detached_probe(candidate, then_start, [this, candidate, then_start](bool online, const std::string& error) {
+        // A stopped probe's answer is dropped.
+        if (probing != candidate) return;
+        probing.reset();
+        const bool current = downloader && !is_downloading.load() &&
+                             downloader->get_download_url() == candidate->get_download_url() &&
+                             downloader->get_download_destination() == candidate->get_download_destination();
+        if (!current) {
+            if (is_builtin(llm_choice)) update_local_choice_ui();
+            return;
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, candidate, online, error, then_start] {
-                if (probing == candidate) probing.reset();
-                const bool current = downloader && !is_downloading.load() &&
-                                     downloader->get_download_url() == candidate->get_download_url() &&
-                                     downloader->get_download_destination() == candidate->get_download_destination();
-                if (!current) {
-                    if (is_builtin(llm_choice)) update_local_choice_ui();
-                    return;
-                }
-                if (then_start) {
-                    if (!online) {
-                        DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
-                        update_local_choice_ui();
-                        return;
-                    }
-                    if (!error.empty()) {
-                        DialogUtils::show_error_dialog(this, error);
-                        update_local_choice_ui();
-                        return;
-                    }
-                } else if (!error.empty()) {
-                    downloader.reset();
-                    set_status_message(QString::fromStdString(error));
-                    update_ui_for_choice();
-                    return;
-                }
-                // The probed downloader replaces the idle one: same URL and
-                // file, and it knows the server's answer.
-                downloader = candidate;
-                if (then_start) {
-                    begin_transfer();
-                } else {
-                    update_download_info();
-                    apply_download_status();
-                }
-            },
-            Qt::QueuedConnection);
+        if (then_start) {
+            if (!online) {
+                DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
+                update_local_choice_ui();
+                return;
+            }
+            if (!error.empty()) {
+                DialogUtils::show_error_dialog(this, error);
+                update_local_choice_ui();
+                return;
+            }
+        } else if (!error.empty()) {
+            downloader.reset();
+            set_status_message(QString::fromStdString(error));
+            update_ui_for_choice();
+            return;
+        }
+        // The probed downloader replaces the idle one: same URL and
+        // file, and it knows the server's answer.
+        downloader = candidate;
+        if (then_start) {
+            begin_transfer();
+        } else {
+            update_download_info();
+            apply_download_status();
+        }
     });
 }
 
@@ -1834,15 +1830,14 @@ void LLMSelectionDialog::update_visual_llm_download_entry(VisualLlmDownloadEntry
 
 void LLMSelectionDialog::stop_entry_probe(VisualLlmDownloadEntry& entry)
 {
+    // Let go, never waited for (see stop_download_probe).
     if (entry.probing) entry.probing->cancel_download();
-    if (entry.probe_thread.joinable()) entry.probe_thread.join();
     entry.probing.reset();
 }
 
 void LLMSelectionDialog::probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start)
 {
     if (!entry.downloader || entry.is_downloading.load() || entry.probing) return;
-    if (entry.probe_thread.joinable()) entry.probe_thread.join();
     try {
         entry.probing = std::make_shared<LLMDownloader>(entry.downloader->get_download_url(),
                                                         entry.downloader->get_download_destination());
@@ -1853,7 +1848,44 @@ void LLMSelectionDialog::probe_visual_llm_download_entry(VisualLlmDownloadEntry&
     if (then_start) entry.download_button->setEnabled(false);
     std::shared_ptr<LLMDownloader> candidate = entry.probing;
     VisualLlmDownloadEntry* target = &entry;
-    entry.probe_thread = std::thread([this, target, candidate, then_start] {
+    run_detached_probe(candidate, then_start, [this, target, candidate, then_start](bool online, const std::string& error) {
+        VisualLlmDownloadEntry& entry = *target;
+        // A stopped probe's answer is dropped.
+        if (entry.probing != candidate) return;
+        entry.probing.reset();
+        const bool current = entry.downloader && !entry.is_downloading.load() &&
+                             entry.downloader->get_download_url() == candidate->get_download_url() &&
+                             entry.downloader->get_download_destination() ==
+                                 candidate->get_download_destination();
+        if (current && then_start && !online) {
+            DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
+        } else if (current && then_start && !error.empty()) {
+            DialogUtils::show_error_dialog(this, error);
+        } else if (current && !error.empty()) {
+            entry.downloader.reset();
+            entry.status_label->setText(QString::fromStdString(error));
+            update_visual_llm_download_entry(entry);
+            return;
+        } else if (current) {
+            entry.downloader = candidate;
+            if (then_start) {
+                begin_visual_transfer(entry);
+                return;
+            }
+        }
+        if (!entry.group_box->isHidden()) update_visual_llm_download_entry(entry);
+    });
+}
+
+void LLMSelectionDialog::run_detached_probe(std::shared_ptr<LLMDownloader> candidate, bool then_start,
+                                            std::function<void(bool, const std::string&)> finish)
+{
+    // The worker holds only the probed downloader; its answer goes through
+    // the application object, which outlives every dialog, and reaches the
+    // dialog only while it exists. Nothing waits for the worker, which may
+    // sit in a name lookup for as long as the resolver takes.
+    QPointer<LLMSelectionDialog> guard(this);
+    std::thread([guard, candidate = std::move(candidate), then_start, finish = std::move(finish)] {
         const bool online = !then_start || Utils::is_network_available();
         std::string error;
         if (online) {
@@ -1863,35 +1895,15 @@ void LLMSelectionDialog::probe_visual_llm_download_entry(VisualLlmDownloadEntry&
                 error = e.what();
             }
         }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) return;
         QMetaObject::invokeMethod(
-            this,
-            [this, target, candidate, online, error, then_start] {
-                VisualLlmDownloadEntry& entry = *target;
-                if (entry.probing == candidate) entry.probing.reset();
-                const bool current = entry.downloader && !entry.is_downloading.load() &&
-                                     entry.downloader->get_download_url() == candidate->get_download_url() &&
-                                     entry.downloader->get_download_destination() ==
-                                         candidate->get_download_destination();
-                if (current && then_start && !online) {
-                    DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
-                } else if (current && then_start && !error.empty()) {
-                    DialogUtils::show_error_dialog(this, error);
-                } else if (current && !error.empty()) {
-                    entry.downloader.reset();
-                    entry.status_label->setText(QString::fromStdString(error));
-                    update_visual_llm_download_entry(entry);
-                    return;
-                } else if (current) {
-                    entry.downloader = candidate;
-                    if (then_start) {
-                        begin_visual_transfer(entry);
-                        return;
-                    }
-                }
-                if (!entry.group_box->isHidden()) update_visual_llm_download_entry(entry);
+            application,
+            [guard, finish, online, error] {
+                if (guard) finish(online, error);
             },
             Qt::QueuedConnection);
-    });
+    }).detach();
 }
 
 void LLMSelectionDialog::start_visual_llm_download(VisualLlmDownloadEntry& entry)

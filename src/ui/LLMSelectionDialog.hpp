@@ -7,11 +7,11 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <string>
-#include <thread>
 
 class QCheckBox;
 class QComboBox;
@@ -99,7 +99,7 @@ private:
         std::shared_ptr<LLMDownloader> downloader;
         std::optional<std::filesystem::path> resolved_path;
         std::atomic<bool> is_downloading{false};
-        std::thread probe_thread;
+        // The header probe in flight, if any.
         std::shared_ptr<LLMDownloader> probing;
     };
 
@@ -116,6 +116,11 @@ private:
     void begin_visual_transfer(VisualLlmDownloadEntry& entry);
     void handle_delete_visual_download(VisualLlmDownloadEntry& entry);
     static void stop_entry_probe(VisualLlmDownloadEntry& entry);
+    // Runs the network check (before a start) and the header probe of
+    // `candidate` on a worker that nothing waits for; `finish(online, error)`
+    // runs on the GUI thread while the dialog exists.
+    void run_detached_probe(std::shared_ptr<LLMDownloader> candidate, bool then_start,
+                            std::function<void(bool, const std::string&)> finish);
     QString shared_text_model_note(const std::vector<std::string>& files) const;
     void setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name);
     void refresh_downloader();
@@ -234,9 +239,9 @@ private:
     QPushButton* delete_download_button = nullptr;
     DownloadDetails download_details;
     std::shared_ptr<LLMDownloader> downloader;
-    // The header probe of a partial file, and the network check and probe
-    // before a start, run here so the dialog never waits for the network.
-    std::thread probe_thread;
+    // The header probe of a partial file, or the network check and probe
+    // before a start, in flight on a worker (run_detached_probe), so the
+    // dialog never waits for the network.
     std::shared_ptr<LLMDownloader> probing;
     QTimer* probe_timer = nullptr;
     bool probe_starts_download = false;

@@ -12,6 +12,7 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/CacheMaintenanceDialog.hpp"
+#include "ui/DialogUtils.hpp"
 #include "ui/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
@@ -94,7 +95,15 @@ void MainApp::undo_last_run()
 {
     const std::optional<QString> plan = undo_manager.latest_plan_path();
     if (!plan) {
-        show_error_dialog("No undo plans available.");
+        // Nothing to take back is no fault: an information box, not an error.
+        QMessageBox none(this);
+        none.setIcon(QMessageBox::Information);
+        none.setWindowTitle(tr_main("Undo last run"));
+        none.setTextFormat(Qt::PlainText);
+        none.setText(QStringLiteral("No undo plans available."));
+        none.setStandardButtons(QMessageBox::Ok);
+        DialogUtils::make_room_for_title(none);
+        none.exec();
         return;
     }
     QMessageBox confirm(this);
@@ -217,7 +226,7 @@ void MainApp::offer_backend_management(const BackendHardwareSupport& support)
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("backendManagementOffer"));
     box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(tr_backend("Manage local backends..."));
+    box.setWindowTitle(DialogUtils::window_title(tr_backend("Manage local backends...")));
     box.setText(failure.isEmpty()
                     ? tr_backend("Hardware support has changed. Review the local backends for this computer.")
                     : tr_backend("Backend changes could not be applied. Review pending changes in backend management."));

@@ -3,9 +3,11 @@
 #include "categorize/WhitelistStore.hpp"
 #include "config/Logger.hpp"
 #include "ui/DialogUtils.hpp"
+#include "ui/LanguageChangeWatcher.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +64,11 @@ std::map<std::string, std::vector<std::string>> collect_category_row_values(cons
 
 void clear_layout(QLayout* layout)
 {
-    while (QLayoutItem* item = layout->takeAt(0)) {
+    // Asking an empty form layout for its first item makes Qt complain, so
+    // the count decides when to stop.
+    while (layout->count() > 0) {
+        QLayoutItem* item = layout->takeAt(0);
+        if (item == nullptr) break;
         if (QLayout* nested = item->layout()) {
             clear_layout(nested);
             delete nested; // the item and the layout are one object
@@ -73,9 +79,9 @@ void clear_layout(QLayout* layout)
     }
 }
 
-QLabel* wrapped_label(const QString& text, QWidget* parent)
+QLabel* wrapped_label(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setWordWrap(true);
     return label;
 }
@@ -93,10 +99,10 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
                                                  const WhitelistStore* store)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")));
     auto* layout = new QVBoxLayout(&dialog);
 
-    layout->addWidget(wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Name:")), &dialog));
+    auto* name_label = wrapped_label(&dialog);
+    layout->addWidget(name_label);
     auto* name_edit = new QLineEdit(name, &dialog);
     name_edit->setObjectName(QStringLiteral("whitelistNameEdit"));
     // Renaming the default list would get round its protection from removal.
@@ -104,19 +110,20 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     name_edit->setReadOnly(is_default);
     layout->addWidget(name_edit);
 
-    layout->addWidget(wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Main categories / top-level folders (comma separated):")), &dialog));
+    auto* categories_label = wrapped_label(&dialog);
+    layout->addWidget(categories_label);
     auto* categories_edit = new QPlainTextEdit(join_lines(entry.categories), &dialog);
     categories_edit->setObjectName(QStringLiteral("whitelistCategoriesEdit"));
     layout->addWidget(categories_edit);
 
-    layout->addWidget(
-        wrapped_label(tr_form(QT_TRANSLATE_NOOP("QObject", "Global subcategories (optional; active when category-specific rows are empty):")), &dialog));
+    auto* global_label = wrapped_label(&dialog);
+    layout->addWidget(global_label);
     auto* global_edit = new QPlainTextEdit(join_lines(entry.subcategories), &dialog);
     global_edit->setObjectName(QStringLiteral("whitelistGlobalSubcategoriesEdit"));
     layout->addWidget(global_edit);
 
-    layout->addWidget(wrapped_label(
-        tr_form(QT_TRANSLATE_NOOP("QObject", "Category-specific subcategories (optional; active when global subcategories are empty):")), &dialog));
+    auto* rows_label = wrapped_label(&dialog);
+    layout->addWidget(rows_label);
     auto* scroll = new QScrollArea(&dialog);
     scroll->setObjectName(QStringLiteral("whitelistCategoryRows"));
     scroll->setWidgetResizable(true);
@@ -126,6 +133,19 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     scroll->setWidget(rows_widget);
     layout->addWidget(scroll);
+
+    const auto retranslate = [&dialog, name_label, categories_label, global_label, rows_label] {
+        dialog.setWindowTitle(tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")));
+        name_label->setText(tr_form(QT_TRANSLATE_NOOP("QObject", "Name:")));
+        categories_label->setText(
+            tr_form(QT_TRANSLATE_NOOP("QObject", "Main categories / top-level folders (comma separated):")));
+        global_label->setText(tr_form(
+            QT_TRANSLATE_NOOP("QObject", "Global subcategories (optional; active when category-specific rows are empty):")));
+        rows_label->setText(tr_form(QT_TRANSLATE_NOOP(
+            "QObject", "Category-specific subcategories (optional; active when global subcategories are empty):")));
+    };
+    retranslate();
+    new LanguageChangeWatcher(&dialog, retranslate);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
@@ -205,15 +225,15 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
 
 WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* parent) : QDialog(parent), store(store)
 {
-    setWindowTitle(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Category whitelists")));
     auto* layout = new QVBoxLayout(this);
     list_widget = new QListWidget(this);
     layout->addWidget(list_widget);
 
     auto* row = new QHBoxLayout;
-    add_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Add")), this);
-    edit_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Edit")), this);
-    remove_button = new QPushButton(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove")), this);
+    add_button = new QPushButton(this);
+    edit_button = new QPushButton(this);
+    remove_button = new QPushButton(this);
+    retranslate_ui();
     row->addWidget(add_button);
     row->addWidget(edit_button);
     row->addWidget(remove_button);
@@ -234,6 +254,21 @@ WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* p
 }
 
 WhitelistManagerDialog::~WhitelistManagerDialog() = default;
+
+void WhitelistManagerDialog::retranslate_ui()
+{
+    setWindowTitle(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Category whitelists")));
+    if (add_button) add_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Add")));
+    if (edit_button) edit_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Edit")));
+    if (remove_button) remove_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove")));
+}
+
+void WhitelistManagerDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The manager is kept between openings, so it follows every switch.
+    if (event->type() == QEvent::LanguageChange) retranslate_ui();
+}
 
 void WhitelistManagerDialog::refresh_list()
 {

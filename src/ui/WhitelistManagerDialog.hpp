@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QEvent;
 class QListWidget;
 class QPushButton;
 class WhitelistStore;
@@ -37,7 +38,8 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
 
 // Lets the user add, edit and remove the named whitelists. It edits the
 // store in place and saves it after every change; a failed save is reported
-// and the change callback runs only after a saved change.
+// and the change callback runs only after a saved change. The one manager
+// that the window keeps follows every switch of the interface language.
 class WhitelistManagerDialog : public QDialog {
 public:
     WhitelistManagerDialog(WhitelistStore& store, QWidget* parent = nullptr);
@@ -61,7 +63,11 @@ public:
     // Called after each saved change; empty by default.
     std::function<void()> on_changed;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate_ui();
     // Saves the store; reports a failure and returns false.
     bool save_store();
 };

@@ -86,7 +86,7 @@ BackendManagementDialog::~BackendManagementDialog()
 
 void BackendManagementDialog::setup_ui()
 {
-    setWindowTitle(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Manage local backends...")));
+    setWindowTitle(DialogUtils::window_title(tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Manage local backends..."))));
     setWindowIcon(AppIconResources::build_window_icon());
     setModal(true);
 

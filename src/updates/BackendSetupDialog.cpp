@@ -9,6 +9,7 @@
 #include "llm/LLMDownloader.hpp"
 #include "llm/TransferUrlPolicy.hpp"
 #include "ui/AppIconResources.hpp"
+#include "ui/DialogUtils.hpp"
 #include "ui/DownloadProgressStyle.hpp"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -299,6 +301,20 @@ void BackendSetupDialog::update_completion_controls()
     } else {
         close_button_->setText(tr_theme("Close"));
     }
+    // Once the texts of the new state are in place.
+    QTimer::singleShot(0, this, [this] { fit_to_content(); });
+}
+
+void BackendSetupDialog::fit_to_content()
+{
+    // A shown window does not grow by itself when its wrapped lines need
+    // more height (a longer status, other buttons): without this the lines
+    // at the top are squeezed.
+    QLayout* layout = this->layout();
+    if (!isVisible() || layout == nullptr) return;
+    layout->activate();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width()) : layout->totalSizeHint().height();
+    if (height() < needed) resize(width(), needed);
 }
 
 void BackendSetupDialog::start_download()
@@ -391,7 +407,8 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
 
 void BackendSetupDialog::install_from_zip()
 {
-    const QString title = tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install from ZIP..."));
+    const QString title =
+        DialogUtils::window_title(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Install from ZIP...")));
     const QString file = choose_zip(this, title, QStringLiteral("ZIP (*.zip)"));
     if (file.isEmpty()) return;
     install_archive(Utils::utf8_to_path(file.toStdString()));

@@ -65,6 +65,8 @@ private:
     void apply_hardware(const BackendHardwareSupport& hardware);
     void update_choice();
     void update_completion_controls();
+    // Grows the shown window to the height its lines need at its width.
+    void fit_to_content();
     void start_download();
     void prepare_download(LLMDownloader* downloader);
     void install_from_zip();

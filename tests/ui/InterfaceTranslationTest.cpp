@@ -7,9 +7,15 @@
 #include "InterfaceWindows.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ModalDialogDriver.hpp"
+#include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
+#include "ui/MainApp.hpp"
+#include "ui/WhitelistManagerDialog.hpp"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -139,6 +145,83 @@ TEST_P(InterfaceTranslationTest, EveryTextLookedUpHasATranslation)
     EXPECT_TRUE(misses.isEmpty()) << window.name << " in " << code.toStdString() << ", "
                                   << misses.size() << " text(s) without a translation:\n"
                                   << misses.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window kept open across a switch: the one whitelist manager the main
+// window keeps, opened in French, asks for its texts again when the language
+// menu picks German and reads German when it is shown again; so does its
+// form while it is open.
+class KeptWindowTranslationTest : public IsolatedTest {
+protected:
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&recorder);
+        TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), Language::English);
+        IsolatedTest::TearDown();
+    }
+    // As the language menu picks it; the recorder stays the first asked.
+    void pick(MainApp& window, Language language)
+    {
+        window.on_language_selected(language);
+        QCoreApplication::removeTranslator(&recorder);
+        QCoreApplication::installTranslator(&recorder);
+        settle();
+    }
+    RecordingTranslator recorder;
+};
+
+TEST_F(KeptWindowTranslationTest, TheWhitelistManagerOpenedBeforeASwitchFollowsIt)
+{
+    QTranslator german;
+    QTranslator french;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/tessary_de.qm")));
+    ASSERT_TRUE(french.load(QStringLiteral(":/i18n/tessary_fr.qm")));
+    const char* context = "WhitelistManagerDialog";
+    const QStringList texts{"Category whitelists", "Add", "Edit", "Remove"};
+    const auto in = [](const QTranslator& catalogue, const char* ctx, const QString& text) {
+        return catalogue.translate(ctx, text.toUtf8().constData());
+    };
+
+    Settings settings;
+    settings.load();
+    MainApp window(settings, false, true);
+    window.show();
+    window.on_language_selected(Language::French);
+    settle();
+    window.show_whitelist_manager();
+    WhitelistManagerDialog* manager = window.whitelist_dialog.get();
+    ASSERT_NE(manager, nullptr);
+    settle();
+    ASSERT_EQ(manager->windowTitle(), in(french, context, "Category whitelists"));
+    manager->hide();
+
+    pick(window, Language::German);
+    const auto lookups = recorder.lookups();
+    for (const QString& text : texts) {
+        EXPECT_TRUE(lookups.count({QString::fromLatin1(context), text})) << "not looked up again: " << text.toStdString();
+    }
+    window.show_whitelist_manager();
+    settle();
+    ASSERT_EQ(window.whitelist_dialog.get(), manager);
+    const QPushButton* buttons[] = {nullptr, manager->add_button, manager->edit_button, manager->remove_button};
+    EXPECT_EQ(manager->windowTitle(), in(german, context, texts[0]));
+    for (int i = 1; i < texts.size(); ++i) EXPECT_EQ(buttons[i]->text(), in(german, context, texts[i]));
+
+    // The form, opened in German and switched to French while it is open.
+    QString form_title;
+    QStringList form_labels;
+    ModalDialogDriver driver(in(german, "QObject", "Edit whitelist"), [&](QDialog& form) {
+        pick(window, Language::French);
+        form_title = form.windowTitle();
+        for (const QLabel* label : form.findChildren<QLabel*>()) form_labels << label->text();
+        form.reject();
+    });
+    show_edit_dialog(manager, QString(), WhitelistEntry{}, &window.whitelist_store);
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(form_title, in(french, "QObject", "Edit whitelist"));
+    EXPECT_TRUE(form_labels.contains(in(french, "QObject", "Name:"))) << form_labels.join(" | ").toStdString();
+    manager->hide();
+    window.shutdown();
 }
 
 std::vector<Case> cases() { return language_window_cases(complete_language_codes()); }

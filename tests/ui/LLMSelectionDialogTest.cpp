@@ -157,6 +157,45 @@ TEST_F(LLMSelectionDialogTest, EveryKindOfChoiceShowsItsTabFormsRowsAndOkRule)
     }
 }
 
+TEST_F(LLMSelectionDialogTest, TheBuiltInDownloadControlsHideForEveryOtherChoice)
+{
+    place_builtin_file();
+    settings->set_active_custom_api_id(add_endpoint("Server"));
+    settings->set_active_custom_llm_id(add_custom_llm("Mine"));
+    settings->set_llm_choice(LLMChoice::Local_7b_Gemma);
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    // A ready file shows its full progress bar and no Download button.
+    ASSERT_TRUE(v.shown("localDownloadProgress"));
+    ASSERT_FALSE(v.shown("downloadModelButton"));
+    auto* tabs = v.get<QTabWidget>("llmSourceTabs");
+    const struct {
+        const char* label;
+        int tab;
+        const char* combo;
+        LLMChoice choice;
+        bool download_disabled;
+    } cases[] = {
+        {"custom model", 0, "localModelCombo", LLMChoice::Custom, false},
+        {"OpenAI", 1, "apiProviderCombo", LLMChoice::Remote_OpenAI, true},
+        {"Gemini", 1, "apiProviderCombo", LLMChoice::Remote_Gemini, true},
+        {"endpoint", 1, "apiProviderCombo", LLMChoice::Remote_Custom, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        // A built-in choice in between shows the download controls again.
+        tabs->setCurrentIndex(0);
+        v.choose("localModelCombo", LLMChoice::Local_7b_Gemma);
+        ASSERT_TRUE(v.shown("localDownloadProgress"));
+        tabs->setCurrentIndex(c.tab);
+        v.choose(c.combo, c.choice);
+        ASSERT_EQ(dialog.get_selected_llm_choice(), c.choice);
+        EXPECT_FALSE(v.shown("localDownloadProgress"));
+        EXPECT_FALSE(v.shown("downloadModelButton"));
+        if (c.download_disabled) EXPECT_FALSE(v.enabled("downloadModelButton"));
+    }
+}
+
 TEST_F(LLMSelectionDialogTest, WithoutAChoiceOrRuntimeItOpensOnOpenAIAndWaitsForKeyAndModel)
 {
     LLMSelectionDialog dialog(*settings);

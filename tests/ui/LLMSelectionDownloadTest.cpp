@@ -26,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -523,6 +527,158 @@ struct VisualView : View {
 };
 
 } // namespace
+
+namespace {
+
+// A name lookup that does not answer until it is released, as one does while
+// the name server is gone; it gives up by itself after a while (offline), so
+// a dialog that waits for it ends too, only late.
+class HeldResolver {
+public:
+    bool lookup()
+    {
+        std::unique_lock lock(mutex_);
+        ++entered_;
+        changed_.notify_all();
+        changed_.wait_for(lock, std::chrono::seconds(3), [this] { return released_; });
+        ++left_;
+        changed_.notify_all();
+        return false;
+    }
+    void release()
+    {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int entered() const
+    {
+        const std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    // Every lookup has returned.
+    bool all_left() const
+    {
+        const std::lock_guard lock(mutex_);
+        return left_ == entered_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    int entered_ = 0;
+    int left_ = 0;
+};
+
+// How long the event loop went without a turn: the longest gap between two
+// beats of a 5 ms timer since start().
+class Heartbeat {
+public:
+    Heartbeat()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { beat(); });
+    }
+    void start()
+    {
+        last_ = std::chrono::steady_clock::now();
+        longest_ = {};
+        timer_.start();
+    }
+    std::chrono::milliseconds longest()
+    {
+        beat();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(longest_);
+    }
+
+private:
+    void beat()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    std::chrono::steady_clock::time_point last_;
+    std::chrono::steady_clock::duration longest_{};
+};
+
+} // namespace
+
+TEST_F(LLMSelectionDownloadTest, ClosingOrDeletingWhileAProbeWaitsForTheResolverNeverWaitsForIt)
+{
+    enum class Area { BuiltIn, Visual };
+    enum class Act { Close, Delete };
+    const struct {
+        const char* label;
+        Area area;
+        Act act;
+    } cases[] = {
+        {"closing after Download", Area::BuiltIn, Act::Close},
+        {"Delete during the probe of a partial file", Area::BuiltIn, Act::Delete},
+        {"closing after a visual Download", Area::Visual, Act::Close},
+        {"visual Delete during the probe of a partial file", Area::Visual, Act::Delete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        const fs::path mmproj = models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf";
+        auto resolver = std::make_shared<HeldResolver>();
+        Utils::set_network_availability_probe([resolver] { return resolver->lookup(); });
+        choose_qwen("/ranges/model.gguf");
+        env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+        settings->set_visual_model_id("llava-v1.6-mistral-7b");
+        if (c.act == Act::Delete) {
+            // A partial file: its header probe starts by itself.
+            if (c.area == Area::BuiltIn) {
+                write_file(part(), body_.substr(0, 5000));
+                write_side("/ranges/model.gguf", kBodySize);
+            } else {
+                write_file(fs::path(mmproj.string() + ".part"), body_.substr(0, 5000));
+            }
+        }
+        auto dialog = std::make_unique<LLMSelectionDialog>(*settings);
+        VisualView v(*dialog);
+        if (c.act == Act::Close) {
+            (c.area == Area::BuiltIn ? v.download() : v.download("LLAVA_MMPROJ_URL"))->click();
+        }
+        ASSERT_TRUE(wait_for([&] { return resolver->entered() > 0; }));
+
+        MessageBoxAnswerer answers({"Yes"});
+        Heartbeat heartbeat;
+        heartbeat.start();
+        if (c.act == Act::Close) {
+            dialog->reject();
+            dialog.reset();
+        } else {
+            QPushButton* remove = c.area == Area::BuiltIn ? v.remove() : v.remove("LLAVA_MMPROJ_URL");
+            ASSERT_TRUE(remove->isEnabled());
+            remove->click();
+        }
+        wait_for([] { return false; }, 100ms);
+        EXPECT_LT(heartbeat.longest(), 100ms);
+
+        // The lookup answers at last: what the probe brings back is dropped.
+        resolver->release();
+        ASSERT_TRUE(wait_for([&] { return resolver->all_left(); }));
+        wait_for([] { return false; }, 200ms);
+        if (c.act == Act::Delete) {
+            ASSERT_EQ(answers.seen.size(), 1u) << "only the delete question";
+            if (c.area == Area::BuiltIn) {
+                EXPECT_EQ(v.status(), "Download required.");
+                EXPECT_FALSE(fs::exists(part()));
+                EXPECT_FALSE(fs::exists(side()));
+            } else {
+                EXPECT_EQ(v.status("LLAVA_MMPROJ_URL"), "Download required.");
+                EXPECT_FALSE(fs::exists(mmproj.string() + ".part"));
+            }
+        }
+        EXPECT_TRUE(server_.requests().empty());
+        dialog.reset();
+    }
+}
 
 TEST_F(LLMSelectionDownloadTest, OnlyTheSelectedVisualModelShowsItsTwoFilesTextModelFirst)
 {

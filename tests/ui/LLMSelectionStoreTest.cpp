@@ -4,6 +4,7 @@
 #include "MainAppTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "config/Logger.hpp"
+#include "records/VisualModelIds.hpp"
 #include "ui/LLMSelectionDialog.hpp"
 
 #include <QComboBox>
@@ -114,6 +115,60 @@ TEST_F(LLMSelectionStoreTest, AnAcceptedChoiceIsStoredWithOnlyTheIdsItUses)
         EXPECT_EQ(saved.getValue("CustomApis", "ActiveCustomApiId", ""), c.api_id ? api_id : "");
         EXPECT_EQ(saved.getValue("Settings", "VisualModelId", "?"), "qwen3.5-4b");
         EXPECT_EQ(saved.getValue("Settings", "LlmStorageDir", "?"), Utils::path_to_utf8(models));
+    }
+}
+
+TEST_F(LLMSelectionStoreTest, AStoredCustomEndpointReopensOnItsTabProviderAndEntry)
+{
+    // The second of two endpoints; once also as the image model.
+    for (const bool vision : {false, true}) {
+        SCOPED_TRACE(vision ? "also the image model" : "text only");
+        TearDown();
+        SetUp();
+        settings->upsert_custom_api_endpoint({"", "First", "", "http://127.0.0.1:8080/v1", "", "a", false});
+        const std::string second =
+            settings->upsert_custom_api_endpoint({"", "Second", "", "http://127.0.0.1:8081/v1", "", "b", vision});
+        settings->set_analyze_images_by_content(vision);
+        ASSERT_TRUE(settings->save());
+        {
+            on_next_modal<LLMSelectionDialog>([vision, second](LLMSelectionDialog& dialog) {
+                child<QTabWidget>(dialog, "llmSourceTabs")->setCurrentIndex(1);
+                choose(dialog, "apiProviderCombo", LLMChoice::Remote_Custom);
+                auto* entries = child<QComboBox>(dialog, "customApiCombo");
+                entries->setCurrentIndex(entries->findText("Second"));
+                if (vision) {
+                    auto* images = child<QComboBox>(dialog, "visualBackendCombo");
+                    images->setCurrentIndex(images->findData(QString::fromStdString(http_visual_model_id(second))));
+                }
+                ok_of(dialog)->click();
+            });
+            LLMSelectionDialog dialog(*settings);
+            ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+            LLMSelectionStore::store(dialog, *settings);
+            ASSERT_TRUE(settings->save());
+        }
+        ASSERT_EQ(saved_config().getValue("Settings", "LLMChoice", ""), "Remote_Custom");
+        ASSERT_EQ(saved_config().getValue("CustomApis", "ActiveCustomApiId", ""), second);
+
+        // As the next start reads it back, shown as the window shows it.
+        Settings stored;
+        ASSERT_TRUE(stored.load());
+        int tab = -1;
+        QString provider;
+        QString entry;
+        on_next_modal<LLMSelectionDialog>([&](LLMSelectionDialog& dialog) {
+            tab = child<QTabWidget>(dialog, "llmSourceTabs")->currentIndex();
+            provider = child<QComboBox>(dialog, "apiProviderCombo")->currentText();
+            entry = child<QComboBox>(dialog, "customApiCombo")->currentText();
+            dialog.reject();
+        });
+        LLMSelectionDialog dialog(stored);
+        dialog.exec();
+        EXPECT_EQ(tab, 1);
+        EXPECT_EQ(provider.toStdString(), "Custom OpenAI-compatible API (advanced)");
+        EXPECT_EQ(entry.toStdString(), "Second");
+        EXPECT_EQ(dialog.get_selected_llm_choice(), LLMChoice::Remote_Custom);
+        EXPECT_EQ(dialog.get_selected_custom_api_id(), second);
     }
 }
 

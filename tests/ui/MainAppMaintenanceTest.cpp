@@ -86,6 +86,9 @@ TEST_F(MainAppMaintenanceTest, UndoLastRunAsksFirstRestoresAndKeepsWhatWasLeft)
         w.undo_last_run();
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
+        // Nothing went wrong: it says so as information.
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
+        EXPECT_EQ(answerer.seen[0].title, "Undo last run");
     }
     const QString plan = applied_batch(w);
     {
@@ -249,7 +252,7 @@ TEST_F(MainAppMaintenanceTest, TheBackendOfferWaitsForTheRunAndSaysWhatFailed)
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(wait_for([&answerer] { return !answerer.seen.empty(); }, std::chrono::milliseconds(5000)));
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
-        EXPECT_EQ(answerer.seen[0].title, "Manage local backends...");
+        EXPECT_EQ(answerer.seen[0].title, "Manage local backends");
         EXPECT_EQ(answerer.seen[0].text, test_case.text);
         EXPECT_TRUE(answerer.seen[0].buttons.contains("Not now"));
     }

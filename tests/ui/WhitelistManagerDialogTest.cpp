@@ -23,6 +23,25 @@ using namespace tessary::test;
 
 namespace {
 
+// Qt's complaints about layouts while it lives.
+class QtWarnings {
+public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::record)) { seen().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("Layout"))) seen() << message;
+    }
+    QtMessageHandler previous_;
+};
+
 // The edit form as the user sees it.
 struct Form {
     QDialog& dialog;
@@ -128,6 +147,7 @@ TEST_F(WhitelistManagerDialogTest, AddingAWhitelistSavesItTrimmedWithOneRowPerCa
 {
     WhitelistManagerDialog& d = open();
     QStringList labels;
+    const QtWarnings warnings;
     ModalDialogDriver driver("Edit whitelist", [&labels](QDialog& dialog) {
         Form form{dialog};
         EXPECT_EQ(form.name()->text(), "");
@@ -140,6 +160,8 @@ TEST_F(WhitelistManagerDialogTest, AddingAWhitelistSavesItTrimmedWithOneRowPerCa
     d.add_button->click();
     ASSERT_TRUE(driver.acted());
     EXPECT_EQ(labels, (QStringList{"A:", "B:"}));
+    // Rebuilding the rows from none and from some leaves Qt nothing to say.
+    EXPECT_TRUE(QtWarnings::seen().isEmpty()) << QtWarnings::seen().join('\n').toStdString();
     const auto saved = on_disk()->get("Work");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->categories, (std::vector<std::string>{"A", "B"}));

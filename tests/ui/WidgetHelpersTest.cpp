@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -45,6 +47,35 @@ public:
     QSize hint;
     QSize sizeHint() const override { return hint; }
 };
+
+TEST(DialogUtils, AWindowTitleDropsTheEllipsisOfTheEntryThatOpensIt)
+{
+    const struct {
+        const char* entry;
+        const char* title;
+    } cases[] = {{"Manage local backends...", "Manage local backends"},
+                 {"Gérer les moteurs locaux …", "Gérer les moteurs locaux"},
+                 {"管理本地后端...", "管理本地后端"},
+                 {"Undo last run", "Undo last run"},
+                 {"Wait.", "Wait."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialogUtils::window_title(QString::fromUtf8(c.entry)).toStdString(), c.title) << c.entry;
+    }
+}
+
+TEST(DialogUtils, AShortMessageBoxLeavesRoomForItsTitle)
+{
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Undo last run"));
+    box.setText(QStringLiteral("None."));
+    box.setStandardButtons(QMessageBox::Ok);
+    DialogUtils::make_room_for_title(box);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), DialogUtils::title_bar_width(box));
+    EXPECT_GT(DialogUtils::title_bar_width(box), QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()));
+    box.close();
+}
 
 TEST(DownloadProgressStyle, ABarGetsItsFixedLook)
 {

@@ -73,7 +73,7 @@ TEST_F(BackendDialogOpenersTest, WindowActionSavesTheSettingsAndRestartsOnce)
         fs::remove(config, ec);
 
         QString status;
-        ModalDialogDriver driver(QStringLiteral("Manage local backends..."), [&](QDialog& dialog) {
+        ModalDialogDriver driver(QStringLiteral("Manage local backends"), [&](QDialog& dialog) {
             // The window passes no hardware: the dialog probes it first.
             auto* label = dialog.findChild<QLabel*>(QStringLiteral("backendManagementStatus"));
             wait_for([&] { return label->text() != QStringLiteral("Checking system compatibility..."); });
@@ -102,7 +102,7 @@ TEST_F(BackendDialogOpenersTest, WindowActionClosedWithoutChangesRestartsNothing
         ++requests;
         return true;
     };
-    ModalDialogDriver driver(QStringLiteral("Manage local backends..."), [](QDialog& dialog) { dialog.reject(); });
+    ModalDialogDriver driver(QStringLiteral("Manage local backends"), [](QDialog& dialog) { dialog.reject(); });
     window.manage_local_backends_action->trigger();
     EXPECT_TRUE(driver.acted());
     EXPECT_EQ(requests, 0);

@@ -91,7 +91,7 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
     install_cpu_and_vulkan();
     BackendManagementDialog dialog(options(vulkan_));
     dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Manage local backends..."));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Manage local backends"));
     const QTreeWidgetItem* header = child<QTreeWidget>(dialog, "backendInventory")->headerItem();
     EXPECT_EQ((QStringList{header->text(0), header->text(1), header->text(2)}),
               (QStringList{"Backend", "Status", "This computer"}));
@@ -121,7 +121,7 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
         MessageBoxAnswerer answerer({"No"});
         child<QPushButton>(dialog, "backendManageRemove")->click();
         ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Manage local backends..."));
+        EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Manage local backends"));
         EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Remove Vulkan?"));
         EXPECT_EQ(answerer.seen[0].default_button, QStringLiteral("No"));
         EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"Yes", "No"}));

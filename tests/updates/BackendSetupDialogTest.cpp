@@ -8,6 +8,8 @@
 #include "llm/BackendArchiveInstaller.hpp"
 #include "llm/BackendMaintenance.hpp"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLockFile>
 
 #include <zip.h>
@@ -271,7 +273,7 @@ TEST_F(BackendSetupDialogTest, ImportsOnlyTheMatchingPack)
         BackendSetupDialog dialog(options());
         child<QPushButton>(dialog, "backendImportButton")->click();
         EXPECT_EQ(chosen.calls, 1);
-        EXPECT_EQ(chosen.last_title, QStringLiteral("Install from ZIP..."));
+        EXPECT_EQ(chosen.last_title, QStringLiteral("Install from ZIP"));
         EXPECT_EQ(chosen.last_filter, QStringLiteral("ZIP (*.zip)"));
         EXPECT_EQ(label_text(dialog, "backendSetupStatus"), QStringLiteral("Verifying and installing..."));
         ASSERT_TRUE(wait_until_idle(dialog));
@@ -280,6 +282,35 @@ TEST_F(BackendSetupDialogTest, ImportsOnlyTheMatchingPack)
         EXPECT_EQ(dialog.backend_ready(), c.status == kReady);
         EXPECT_EQ(child<QPushButton>(dialog, "backendImportButton")->isHidden(), c.status == kReady);
     }
+}
+
+// Every wrapped line of a shown window has the height its text needs at
+// the width it has.
+QStringList squeezed_labels(const QWidget& window)
+{
+    QStringList squeezed;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()) continue;
+        const int needed = label->heightForWidth(label->width());
+        if (label->height() < needed) {
+            squeezed << QStringLiteral("\"%1\": %2 high, needs %3").arg(label->text()).arg(label->height()).arg(needed);
+        }
+    }
+    return squeezed;
+}
+
+TEST_F(BackendSetupDialogTest, AfterAZipInstallEveryLineStillShows)
+{
+    ChosenZip chosen(BuildPack::archive());
+    BackendSetupDialog dialog(options());
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(squeezed_labels(dialog).isEmpty()) << squeezed_labels(dialog).join('\n').toStdString();
+    child<QPushButton>(dialog, "backendImportButton")->click();
+    ASSERT_TRUE(wait_until_idle(dialog));
+    ASSERT_EQ(label_text(dialog, "backendSetupStatus"), kReady);
+    QApplication::processEvents();
+    EXPECT_TRUE(squeezed_labels(dialog).isEmpty()) << squeezed_labels(dialog).join('\n').toStdString();
 }
 
 TEST_F(BackendSetupDialogTest, HeldQueueLockIsReportedAndLeavesTheStagedPack)

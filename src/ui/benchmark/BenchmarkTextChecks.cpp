@@ -220,7 +220,8 @@ TextModelOutcome run_text_model_checks(const std::vector<LocalModel>& models, co
         environment.apply();
         try {
             if (!first_model) plain(QStringLiteral("----"));
-            if (rich_log) {
+            // The account goes out only to a caller that takes its plain lines.
+            if (plain_log && rich_log) {
                 rich_log(QCoreApplication::translate("QObject", "Local model: %1")
                              .arg(QStringLiteral("<b>%1</b>").arg(from_utf8(model.label).toHtmlEscaped())));
             } else {

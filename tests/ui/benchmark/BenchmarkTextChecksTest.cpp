@@ -370,6 +370,17 @@ TEST_F(BenchmarkTextChecksTest, RichLinesGoToTheRichLogEscaped)
     EXPECT_EQ(plain_.first(), "    Measuring categorization (warm-up + 4 run(s))...");
 }
 
+TEST_F(BenchmarkTextChecksTest, WithoutAPlainLogNoLineOfTheAccountGoesOut)
+{
+    script_models({both_steps(), both_steps()});
+    QStringList rich;
+    const auto outcome = run_text_model_checks(
+        {model("first"), model("second")}, temp_, environment_, {}, nullptr,
+        [&rich](const QString& line) { rich << line; }, nullptr, "cpu");
+    ASSERT_EQ(outcome.models.size(), 2u);
+    EXPECT_TRUE(rich.isEmpty()) << rich.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(BenchmarkTextChecksTest, AnUnaskedMoveToTheCpuFailsAGpuStepButNotACpuOne)
 {
     // The client reports status 1 during a categorization request.

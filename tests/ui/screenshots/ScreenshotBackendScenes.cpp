@@ -11,6 +11,8 @@
 #include "updates/BackendManagementDialog.hpp"
 #include "updates/BackendSetupDialog.hpp"
 
+#include <QPushButton>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -86,6 +88,30 @@ QImage backend_setup_ready(Theme theme)
     return image;
 }
 
+// After a ZIP install in the shown dialog: the ready state's texts and
+// buttons arrive in a window sized for the first state.
+QImage backend_setup_after_zip(Theme theme)
+{
+    apply_theme(theme);
+    const fs::path app = application_folder();
+    const QString archive = QString::fromStdString(TESSARY_SCREENSHOT_PACK_ARCHIVE);
+    BackendSetupDialog::set_zip_chooser([archive](QWidget*, const QString&, const QString&) { return archive; });
+    QImage image;
+    {
+        BackendSetupDialog dialog(options(app));
+        dialog.show();
+        settle();
+        if (auto* import = dialog.findChild<QPushButton*>(QStringLiteral("backendImportButton"))) import->click();
+        test::wait_for([&dialog] { return dialog.backend_ready(); }, std::chrono::seconds(60));
+        settle();
+        image = dialog.grab().toImage();
+    }
+    BackendSetupDialog::set_zip_chooser({});
+    BackendMaintenance(app, {}).cancel_pending();
+    if (image.isNull()) throw std::runtime_error("the dialog did not show");
+    return image;
+}
+
 QImage backend_management(Theme theme)
 {
     apply_theme(theme);
@@ -110,6 +136,8 @@ std::vector<Scene> backend_scenes()
         {QStringLiteral("backend-setup-dark"), [] { return backend_setup(Theme::Dark); }},
         {QStringLiteral("backend-setup-ready-light"), [] { return backend_setup_ready(Theme::Light); }},
         {QStringLiteral("backend-setup-ready-dark"), [] { return backend_setup_ready(Theme::Dark); }},
+        {QStringLiteral("backend-setup-after-zip-light"), [] { return backend_setup_after_zip(Theme::Light); }},
+        {QStringLiteral("backend-setup-after-zip-dark"), [] { return backend_setup_after_zip(Theme::Dark); }},
         {QStringLiteral("backend-management-light"), [] { return backend_management(Theme::Light); }},
         {QStringLiteral("backend-management-dark"), [] { return backend_management(Theme::Dark); }},
     };

@@ -180,9 +180,10 @@ QImage review_with_failed_and_skipped(Theme theme)
 }
 
 // The window with the message box that the action opens painted over it.
-QImage window_with_box(const std::function<void(MainApp&)>& prepare, const std::function<void(MainApp&)>& act)
+QImage window_with_box(const std::function<void(MainApp&)>& prepare, const std::function<void(MainApp&)>& act,
+                       Theme theme = Theme::Light)
 {
-    apply_theme(Theme::Light);
+    apply_theme(theme);
     Settings settings;
     MainApp window(settings, true, true);
     window.show();
@@ -235,6 +236,12 @@ QImage undo_last_run()
         [](MainApp& window) { window.undo_last_run(); });
 }
 
+// Undo with no plan recorded yet: an information, not an error.
+QImage undo_without_plan(Theme theme)
+{
+    return window_with_box([](MainApp&) {}, [](MainApp& window) { window.undo_last_run(); }, theme);
+}
+
 QImage backend_offer()
 {
     ::unsetenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
@@ -254,6 +261,8 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-failed-and-skipped-dark"),
          [] { return review_with_failed_and_skipped(Theme::Dark); }},
         {QStringLiteral("undo-last-run"), [] { return undo_last_run(); }},
+        {QStringLiteral("undo-no-plans"), [] { return undo_without_plan(Theme::Light); }},
+        {QStringLiteral("undo-no-plans-dark"), [] { return undo_without_plan(Theme::Dark); }},
         {QStringLiteral("backend-offer"), [] { return backend_offer(); }},
     };
 }

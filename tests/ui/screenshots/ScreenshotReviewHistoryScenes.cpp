@@ -30,8 +30,8 @@ QImage bulk_edit(Theme theme = Theme::Light)
     apply_theme(theme);
     BulkEditDialog dialog(true);
     dialog.subcategory_edit->setText(QStringLiteral("Receipts"));
+    // At the size it opens with.
     dialog.show();
-    dialog.resize(420, dialog.sizeHint().height());
     settle();
     return dialog.grab().toImage();
 }

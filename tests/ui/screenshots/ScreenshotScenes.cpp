@@ -670,6 +670,30 @@ QImage review_dialog(Language language = Language::English)
     return grab_review(dialog, review_sample(tree), tree.out.string());
 }
 
+// A long category beside short ones, and a label changed to a longer one
+// after loading: each column keeps to its share, Destination stays on one line.
+QImage review_dialog_long_label(Theme theme)
+{
+    apply_theme(theme);
+    ReviewTree tree;
+    for (const char* name : {"tax-2025.pdf", "report-q3.zip", "notes.zip"}) touch(tree.in / name);
+    const std::vector<CategorizedFile> files{
+        review_entry(tree.in, "tax-2025.pdf", "Household administration and long-term financial planning", "Taxes",
+                     "Tax return 2025"),
+        review_entry(tree.in, "report-q3.zip", "Work", "Reports", "Quarterly report"),
+        review_entry(tree.in, "notes.zip", "Notes", "Misc", ""),
+    };
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    return grab_review(dialog, files, tree.out.string(), [&dialog] {
+        for (int row = 0; row < dialog.model->rowCount(); ++row) {
+            if (dialog.model->item(row, CategorizationDialog::kColumnFile)->text() == QLatin1String("notes.zip")) {
+                dialog.model->item(row, CategorizationDialog::kColumnSubcategory)->setText(QStringLiteral("Uncategorized"));
+            }
+        }
+        return std::vector<QWidget*>{};
+    });
+}
+
 QWidget* visible_tooltip()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -1260,6 +1284,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("review-dialog"), [] { return review_dialog(); }},
         {QStringLiteral("review-dialog-de"), [] { return review_dialog(Language::German); }},
         {QStringLiteral("review-dialog-folder-tree"), [] { return review_dialog_folder_tree(); }},
+        {QStringLiteral("review-dialog-long-label"), [] { return review_dialog_long_label(Theme::Light); }},
+        {QStringLiteral("review-dialog-long-label-dark"), [] { return review_dialog_long_label(Theme::Dark); }},
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
