@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary konnte nicht starten.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ Plandatei: %1</translation>
     <message>
         <source>Undo last run</source>
         <translation>Letzten Lauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Die Analyse kann nicht starten, weil ihre Sperrdatei nicht erstellt werden konnte.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary no se pudo iniciar.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B y los LLM a los que se accede mediante una API también son opciones adecuadas.
 
 Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>El análisis no puede iniciarse porque no se pudo crear su archivo de bloqueo.</translation>
     </message>
 </context>
 <context>

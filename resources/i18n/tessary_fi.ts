@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessaryä ei voitu käynnistää.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Myös Gemma 1.1 7B ja API:n kautta käytettävät LLM:t ovat sopivia vaihtoehtoja.
 
 Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analyysia ei voi aloittaa, koska sen lukkotiedostoa ei voitu luoda.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary n’a pas pu démarrer.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B et les LLM utilisés via une API sont également adaptés.
 
 Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner le LLM.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>L’analyse ne peut pas démarrer, car son fichier de verrou n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary शुरू नहीं हो सका।</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B और API के माध्यम से उपयोग किए जाने वाले LLM भी उपयुक्त विकल्प हैं।
 
 आप अपने वर्तमान मॉडल के साथ जारी रख सकते हैं या LLM चुनें में इसे बदल सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>विश्लेषण शुरू नहीं हो सकता, क्योंकि उसकी लॉक फ़ाइल नहीं बनाई जा सकी।</translation>
     </message>
 </context>
 <context>

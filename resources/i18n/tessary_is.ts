@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Ekki tókst að ræsa Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
 
 Þú getur haldið áfram með núverandi líkan eða skipt um það undir „Velja LLM“.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Greiningin getur ekki hafist því ekki tókst að búa til lásskrá hennar.</translation>
     </message>
 </context>
 <context>

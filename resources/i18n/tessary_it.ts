@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Impossibile avviare Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Anche Gemma 1.1 7B e gli LLM usati tramite un&apos;API sono opzioni adatte.
 
 Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>L’analisi non può iniziare perché non è stato possibile creare il relativo file di blocco.</translation>
     </message>
 </context>
 <context>

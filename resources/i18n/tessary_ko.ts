@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary를 시작할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
 
 현재 모델을 계속 사용하거나 LLM 선택에서 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>잠금 파일을 만들 수 없어 분석을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary kunne ikke starte.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B og LLM-er som brukes via et API, er også egnede alternativer.
 
 Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM».</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analysen kan ikke starte fordi låsefilen ikke kunne opprettes.</translation>
     </message>
 </context>
 <context>

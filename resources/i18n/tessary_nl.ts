@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary kon niet starten.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B en LLM&apos;s die via een API worden gebruikt, zijn ook geschikte opties.
 
 U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>De analyse kan niet starten omdat het vergrendelingsbestand niet kon worden aangemaakt.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Não foi possível iniciar o Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 O Gemma 1.1 7B e os LLM acedidos através de uma API também são opções adequadas.
 
 Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>A análise não pode começar porque não foi possível criar o respetivo ficheiro de bloqueio.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Не удалось запустить Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B и LLM, доступные через API, тоже подходят.
 
 Можно продолжить с текущей моделью или сменить её в пункте «Выбрать LLM».</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Tessary kunde inte starta.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B och LLM:er som används via ett API är också lämpliga alternativ.
 
 Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Analysen kan inte starta eftersom dess låsfil inte kunde skapas.</translation>
     </message>
 </context>
 <context>

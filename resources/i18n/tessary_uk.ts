@@ -85,6 +85,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Tessary could not start.</source>
+        <translation>Не вдалося запустити Tessary.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationRestart</name>
     <message>
         <source>The selected model settings could not be saved. The app will stay open.</source>
@@ -2233,6 +2240,10 @@ You can continue with your current model or change it in Select LLM.</source>
 Gemma 1.1 7B і LLM, доступні через API, теж підходять.
 
 Можна продовжити з поточною моделлю або змінити її в пункті «Вибрати LLM».</translation>
+    </message>
+    <message>
+        <source>The analysis cannot start because its lock file could not be created.</source>
+        <translation>Не вдається почати аналіз: не вдалося створити файл блокування.</translation>
     </message>
 </context>
 <context>

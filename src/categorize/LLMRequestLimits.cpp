@@ -54,8 +54,7 @@ std::optional<int> parse_leading_integer(const std::string& text, std::string& e
 
 bool LLMRequestLimits::is_remote_choice(LLMChoice choice)
 {
-    return choice == LLMChoice::Remote_OpenAI || choice == LLMChoice::Remote_Gemini
-        || choice == LLMChoice::Remote_Custom;
+    return is_remote_llm_choice(choice);
 }
 
 int LLMRequestLimits::resolve_llm_timeout(const Settings& settings, bool local,

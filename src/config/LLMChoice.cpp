@@ -44,3 +44,9 @@ std::string llm_choice_to_string(LLMChoice choice)
     }
     return kNames[static_cast<std::size_t>(value)].first;
 }
+
+bool is_remote_llm_choice(LLMChoice choice)
+{
+    return choice == LLMChoice::Remote_OpenAI || choice == LLMChoice::Remote_Gemini ||
+           choice == LLMChoice::Remote_Custom;
+}

@@ -21,3 +21,6 @@ enum class LLMChoice : int {
 LLMChoice parse_llm_choice(const std::string& text);
 // A value outside 1 to 9 is written "Unset".
 std::string llm_choice_to_string(LLMChoice choice);
+// One of the three remote services; every other choice (Unset included)
+// runs on this computer.
+bool is_remote_llm_choice(LLMChoice choice);

@@ -93,8 +93,7 @@ HeadlessAnalysisWorkflowHost::HeadlessAnalysisWorkflowHost(Options options)
     };
     results_coordinator_ = std::make_unique<ResultsCoordinator>(*local_provider_);
     const LLMChoice choice = settings_.get_llm_choice();
-    local_model_selected_ = choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
-                            choice != LLMChoice::Remote_Custom;
+    local_model_selected_ = !is_remote_llm_choice(choice);
     initialize_whitelists();
 }
 

@@ -94,12 +94,6 @@ CustomEntryRow build_custom_entry_row(QWidget* page, const QString& kind, const 
     return built;
 }
 
-bool is_remote(LLMChoice choice)
-{
-    return choice == LLMChoice::Remote_OpenAI || choice == LLMChoice::Remote_Gemini ||
-           choice == LLMChoice::Remote_Custom;
-}
-
 bool is_builtin(LLMChoice choice) { return default_llm_entry_for_choice(choice) != nullptr; }
 
 LLMChoice choice_of(const QComboBox* combo)
@@ -684,12 +678,12 @@ void LLMSelectionDialog::select_custom_api_by_id(const std::string& id)
 
 void LLMSelectionDialog::select_llm_choice(LLMChoice choice)
 {
-    QComboBox* combo = is_remote(choice) ? api_provider_combo : local_model_combo;
+    QComboBox* combo = is_remote_llm_choice(choice) ? api_provider_combo : local_model_combo;
     const QSignalBlocker tabs_blocker(llm_source_tabs);
     const QSignalBlocker combo_blocker(combo);
     const int index = combo->findData(static_cast<int>(choice));
     combo->setCurrentIndex(index >= 0 ? index : 0);
-    llm_source_tabs->setCurrentIndex(is_remote(choice) ? kApiTab : kLocalTab);
+    llm_source_tabs->setCurrentIndex(is_remote_llm_choice(choice) ? kApiTab : kLocalTab);
     llm_choice = choice_of(combo);
 }
 
@@ -1044,7 +1038,7 @@ void LLMSelectionDialog::manage_local_backends()
 
 void LLMSelectionDialog::accept()
 {
-    const bool needs_runtime = !is_remote(llm_choice) ||
+    const bool needs_runtime = !is_remote_llm_choice(llm_choice) ||
                                (settings.get_analyze_images_by_content() && !is_http_visual_model_id(visual_model_id));
     if (needs_runtime && !ensure_local_backend()) return;
     finish_acceptance();

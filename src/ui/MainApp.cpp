@@ -79,12 +79,6 @@ std::shared_ptr<spdlog::logger> logger_or_default(const char* name)
     return spdlog::default_logger();
 }
 
-bool is_local_choice(LLMChoice choice)
-{
-    return choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
-           choice != LLMChoice::Remote_Custom;
-}
-
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
 // From the system message catalogue, in the domain the start-up binds.
@@ -183,7 +177,7 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     progress_controller.set_show_vision_diagnostics(development_mode || test_mode);
     TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), settings.get_language());
     initialize_whitelists();
-    local_llm_selected = is_local_choice(settings.get_llm_choice());
+    local_llm_selected = !is_remote_llm_choice(settings.get_llm_choice());
 
     MainAppUiBuilder builder;
     builder.build(*this);
@@ -298,7 +292,7 @@ void MainApp::start_analysis_worker(std::function<void()> body)
 void MainApp::load_settings()
 {
     if (!settings.load()) core_logger->info("Failed to load settings, using defaults.");
-    local_llm_selected = is_local_choice(settings.get_llm_choice());
+    local_llm_selected = !is_remote_llm_choice(settings.get_llm_choice());
     development_prompt_logging = development_mode && settings.get_development_prompt_logging();
     apply_development_logging();
     TranslationManager::instance().set_language(settings.get_language());

@@ -12,7 +12,6 @@
 #include "llm/ILLMClient.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "records/VisualModelIds.hpp"
-#include "ui/ApplicationRestart.hpp"
 #include "ui/CategorizationDialog.hpp"
 #include "ui/CategorizationProgressDialog.hpp"
 #include "ui/MainWindowStateBinder.hpp"
@@ -190,7 +189,9 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
                                              QMessageBox::AcceptRole);
         box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart later"), QMessageBox::RejectRole);
         box.exec();
-        if (box.clickedButton() == restart) ApplicationRestart::request(this, SettingsSaver::save(settings, this));
+        if (box.clickedButton() == restart && restart_requester) {
+            restart_requester(this, SettingsSaver::save(settings, this));
+        }
     } else if (llm_selection_opener) {
         llm_selection_opener();
     } else {
@@ -202,10 +203,7 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
 std::optional<std::string> MainApp::analysis_connection_error(const std::function<bool()>& network_check)
 {
     const LLMChoice choice = settings.get_llm_choice();
-    if (choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
-        choice != LLMChoice::Remote_Custom) {
-        return std::nullopt;
-    }
+    if (!is_remote_llm_choice(choice)) return std::nullopt;
     if (choice != LLMChoice::Remote_Custom && network_check && !network_check()) {
         return catalogue("No internet connection. Please check your network and try again.");
     }
@@ -248,10 +246,18 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI analysis";
     std::string error;
-    auto lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    auto lease = analysis_runtime_lock.try_acquire(metadata, &error, &failure);
     if (!lease) {
         core_logger->warn("Could not acquire shared analysis runtime lock for '{}': {}", folder,
                           error.empty() ? std::string("unknown error") : error);
+        if (failure == AnalysisRuntimeLock::Failure::NotCreated) {
+            // Nobody holds it and the button stays usable; without a word
+            // the click would seem to do nothing.
+            const QString lead = tr_main("The analysis cannot start because its lock file could not be created.");
+            show_error_dialog(to_utf8(lead) + "\n\n" + error);
+            return false;
+        }
         // Whatever holds it now is seen as another holder.
         analysis_lock_held_elsewhere = false;
         AnalysisRuntimeLock::Metadata holder;

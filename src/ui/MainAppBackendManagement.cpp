@@ -6,6 +6,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "ui/DialogUtils.hpp"
+#include "ui/SettingsSaver.hpp"
 #include "updates/BackendDialogRunner.hpp"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ void MainApp::show_backend_management_dialog()
         return;
     }
     if (!restart) return;
-    const bool saved = save_settings();
+    // As every opener that restarts: the settings as they stand, through
+    // the one saver that reports a failure.
+    const bool saved = SettingsSaver::save(settings, this);
     if (restart_requester) restart_requester(this, saved);
 }

@@ -17,8 +17,7 @@ void MainApp::show_llm_selection_dialog()
         if (dialog.exec() != QDialog::Accepted) return;
         LLMSelectionStore::store(dialog, settings);
         const LLMChoice choice = settings.get_llm_choice();
-        local_llm_selected = choice != LLMChoice::Remote_OpenAI && choice != LLMChoice::Remote_Gemini &&
-                             choice != LLMChoice::Remote_Custom;
+        local_llm_selected = !is_remote_llm_choice(choice);
         refresh_category_language_menu();
         const bool saved = SettingsSaver::save(settings, this);
         if (dialog.restart_requested && restart_requester && restart_requester(this, saved)) return;
