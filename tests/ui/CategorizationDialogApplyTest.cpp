@@ -850,7 +850,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         std::string suggested;
         bool selected = true;
     };
-    const std::vector<File> specs = {
+    const std::vector<File> table = {
         {"a.pdf", "Finance", "Taxes", "alpha.pdf"},
         {"b.pdf", "Travel", "Tickets", ""},
         {"c.txt", "Home", "Bills", "zulu"},
@@ -874,7 +874,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         fs::remove_all(out);
         fs::create_directories(out);
         std::vector<CategorizedFile> files;
-        for (const File& file : specs) {
+        for (const File& file : table) {
             write(in / file.name, content(file));
             files.push_back(entry(in, file.name, file.category, file.subcategory, file.suggested));
         }
@@ -883,28 +883,28 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         // that file is where the row says (its bytes are there).
         const auto check = [&](bool applied, const char* moment) {
             SCOPED_TRACE(moment);
-            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(specs.size()));
+            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(table.size()));
             std::set<std::string> seen;
             for (int row = 0; row < dialog->model->rowCount(); ++row) {
                 const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
-                const auto spec = std::find_if(specs.begin(), specs.end(), [&](const File& f) { return f.name == name; });
-                ASSERT_NE(spec, specs.end()) << name;
+                const auto expected = std::find_if(table.begin(), table.end(), [&](const File& f) { return f.name == name; });
+                ASSERT_NE(expected, table.end()) << name;
                 seen.insert(name);
-                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), spec->category) << name;
-                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), spec->subcategory) << name;
-                const fs::path destination = out / spec->category / spec->subcategory / final_name(*spec);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), expected->category) << name;
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), expected->subcategory) << name;
+                const fs::path destination = out / expected->category / expected->subcategory / final_name(*expected);
                 EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), destination.string()) << name;
-                const bool moved = applied && spec->selected;
+                const bool moved = applied && expected->selected;
                 // Undone, a selected row is back to not applied yet.
-                QString status = spec->selected ? "" : "Not selected";
-                if (moved) status = spec->suggested.empty() ? "Moved" : "Renamed & Moved";
+                QString status = expected->selected ? "" : "Not selected";
+                if (moved) status = expected->suggested.empty() ? "Moved" : "Renamed & Moved";
                 EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), status) << name;
-                const fs::path where = moved ? destination : in / spec->name;
-                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*spec)))
+                const fs::path where = moved ? destination : in / expected->name;
+                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*expected)))
                     << name << " at " << where;
-                EXPECT_FALSE(fs::exists(moved ? in / spec->name : destination)) << name;
+                EXPECT_FALSE(fs::exists(moved ? in / expected->name : destination)) << name;
             }
-            EXPECT_EQ(seen.size(), specs.size());
+            EXPECT_EQ(seen.size(), table.size());
         };
         run(*dialog, files, out, [&] {
             uncheck(*dialog, row_of(*dialog, "d.pdf"));
@@ -917,7 +917,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
             dialog->table_view->sortByColumn(column, Qt::AscendingOrder);
             check(false, "undone, then sorted");
             uncheck(*dialog, row_of(*dialog, "d.pdf"));
-            for (const File& file : specs) {
+            for (const File& file : table) {
                 if (!file.selected) continue;
                 dialog->model->item(row_of(*dialog, QString::fromStdString(file.name)), Dialog::kColumnProcess)
                     ->setCheckState(Qt::Checked);
