@@ -381,7 +381,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (row_already_applied(row)) continue;
         const QStandardItem* process = model->item(row, kColumnProcess);
         if (process != nullptr && process->checkState() != Qt::Checked) {
-            update_status_column(row, false, false, false, false);
+            // A failed row left out keeps saying why it failed.
+            if (status_from_item(model->item(row, kColumnStatus)) != static_cast<int>(ReviewRowStatus::Failed)) {
+                update_status_column(row, false, false, false, false);
+            }
             continue;
         }
         QStandardItem* file_item = model->item(row, kColumnFile);
@@ -391,7 +394,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         FileType type = FileType::File;
         if (file_item == nullptr || category_item == nullptr ||
             !resolve_row_flags(row, rename_only, used_hints, type)) {
-            update_status_column(row, false, true, false, false);
+            mark_row_skipped(row, "The row has no file or category cell.");
             continue;
         }
         const std::string file_name = file_name_of(file_item);
@@ -419,10 +422,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         }
         if (failure && move_history.size() == moves_before) {
             // The row did not move; it keeps the reason for the next try.
-            update_status_column(row, false, true, false, false);
-            if (QStandardItem* status = model->item(row, kColumnStatus)) {
-                status->setToolTip(from_utf8(failure->second));
-            }
+            mark_row_skipped(row, failure->second);
             unmoved.push_back(file_name);
         }
     }
@@ -492,6 +492,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         return;
     }
     show_close_button();
+    show_batch_summary();
 }
 
 bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,
@@ -509,7 +510,7 @@ bool CategorizationDialog::journal_allows_move(int row, const std::string& file_
             return true;
         }
     }
-    update_status_column(row, false, true, false, false);
+    mark_row_skipped(row, kUndoPlanRefusal);
     unmoved.push_back(file_name);
     if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, kUndoPlanRefusal);
     return false;
@@ -535,10 +536,28 @@ void CategorizationDialog::handle_selected_row(int row, const std::string& file_
         update_status_column(row, true, true, !same_name, !rename_only);
         return;
     }
+    // What the user approved is the entry the table showed: one that changed
+    // since is left alone (the same rule and words as the headless apply).
+    if (!dry_run) {
+        if (const auto changed = changed_since_review(row, join_utf8(folder, file_name))) {
+            mark_row_skipped(row, *changed);
+            unmoved.push_back(file_name);
+            if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *changed);
+            return;
+        }
+    }
+    // A row the analysis gave no labels or target has nothing to apply; it
+    // says why, in the analysis's words.
+    if (const auto reason = unassigned_reason(row)) {
+        mark_row_skipped(row, *reason);
+        unmoved.push_back(file_name);
+        if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *reason);
+        return;
+    }
     if (!same_name) {
         std::string error;
         if (!ReviewNameValidator::validate_filename(destination_name, error)) {
-            update_status_column(row, false, true, false, false);
+            mark_row_skipped(row, error);
             unmoved.push_back(file_name);
             if (core_logger) {
                 core_logger->warn("Skipping rename for '{}' due to invalid filename: {} (rename='{}')", file_name,
@@ -577,24 +596,24 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
         if (core_logger) core_logger->info("Dry run: would rename '{}' to '{}'", source, destination);
         return;
     }
-    const auto skip = [&] {
-        update_status_column(row, false, true, false, false);
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
         unmoved.push_back(file_name);
     };
     if (storage_provider == nullptr || !storage_provider->path_exists(source)) {
-        skip();
+        skip("Source path is missing.");
         if (core_logger) core_logger->warn("Source file missing when renaming '{}'", file_name);
         return;
     }
     if (storage_provider->path_exists(destination)) {
-        skip();
+        skip("Destination path already exists.");
         if (core_logger) core_logger->warn("Destination already exists for rename '{}'", destination_name);
         return;
     }
     if (!journal_allows_move(row, file_name, source, destination, {}, unmoved)) return;
     const StorageMutationResult moved = storage_provider->move_entry(source, destination);
     if (!moved.success) {
-        skip();
+        skip(or_default(moved.message, "Rename failed."));
         if (core_logger) core_logger->error("Failed to rename '{}': {}", file_name, or_default(moved.message, "unknown error"));
         return;
     }
@@ -633,12 +652,12 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
                                             std::vector<std::string>& unmoved, std::vector<std::string>& created)
 {
     QStandardItem* target_item = model->item(row, kColumnTargetFolder);
-    const auto skip = [&] {
-        update_status_column(row, false, true, false, false);
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
         unmoved.push_back(file_name);
     };
     if (target_item == nullptr) {
-        skip();
+        skip("No target folder.");
         return;
     }
     // The containment check of the table guards the move too: a target that
@@ -646,7 +665,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const auto validation =
         FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(base_folder), to_utf8(target_item->text()));
     if (!validation.valid) {
-        skip();
+        skip(validation.error);
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' due to invalid target folder: {}", file_name, validation.error);
         }
@@ -657,7 +676,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const bool exists = storage_provider != nullptr && storage_provider->path_exists(target_dir);
     const bool allow_new = target_item->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
     if (!allow_new && !exists) {
-        skip();
+        skip("Target folder does not exist.");
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' because target folder '{}' does not exist.", file_name,
                               validation.normalized_path);
@@ -667,10 +686,13 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const std::string destination = join_utf8(target_dir, destination_name);
     const auto [derived_category, derived_subcategory] =
         FolderTreeCatalog::derive_category_pair(validation.normalized_path);
-    target_item->setText(from_utf8(validation.normalized_path));
-    target_item->setData(from_utf8(validation.normalized_path), kRoleTargetFolder);
-    target_item->setData(!exists, kRoleTargetFolderSuggestedNew);
-    target_item->setData(exists, kRoleTargetFolderExists);
+    // A dry run changes nothing but the Status column.
+    if (!dry_run) {
+        target_item->setText(from_utf8(validation.normalized_path));
+        target_item->setData(from_utf8(validation.normalized_path), kRoleTargetFolder);
+        target_item->setData(!exists, kRoleTargetFolderSuggestedNew);
+        target_item->setData(exists, kRoleTargetFolderExists);
+    }
     if (dry_run) {
         set_preview_status(row, destination);
         if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", source, destination);
@@ -682,7 +704,8 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         std::string error;
         if (!storage_provider->ensure_directory(target_dir, &error)) {
-            skip();
+            // The first folder missing is the one that could not be made.
+            skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
             if (core_logger) {
                 core_logger->warn("Failed to create target folder '{}' for '{}': {}", validation.normalized_path,
                                   file_name, or_default(error, "unknown error"));
@@ -697,6 +720,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const StorageMutationResult moved = storage_provider->move_entry(source, destination);
     update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
     if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
@@ -762,7 +786,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
     std::string label_error;
     if (!ReviewNameValidator::validate_labels(category, effective_subcategory, label_error, !show_subcategories)) {
-        update_status_column(row, false, true, false, false);
+        mark_row_skipped(row, label_error);
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' due to invalid category/subcategory: {} (cat='{}', sub='{}')",
@@ -790,11 +814,20 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         const std::vector<std::string> missing =
             StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
-        move->create_cat_dirs(show_subcategories);
+        try {
+            move->create_cat_dirs(show_subcategories);
+        } catch (const std::exception& error) {
+            // The first folder missing is the one that could not be made.
+            mark_row_skipped(row, std::string(error.what()) + " creating " +
+                                      (missing.empty() ? destination_dir : missing.front()));
+            unmoved.push_back(file_name);
+            if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
+            return;
+        }
         created.insert(created.end(), missing.begin(), missing.end());
         row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
     } catch (const std::exception& error) {
-        update_status_column(row, false, true, false, false);
+        mark_row_skipped(row, error.what());
         unmoved.push_back(file_name);
         if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
         return;
@@ -804,6 +837,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     const bool same_name = destination_name == file_name;
     update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
     if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -47,6 +48,9 @@ constexpr TextColumn kTextColumns[] = {
     {CategorizationDialog::kColumnFile, 32},     {CategorizationDialog::kColumnSuggestedName, 32},
     {CategorizationDialog::kColumnCategory, 28}, {CategorizationDialog::kColumnSubcategory, 28},
     {CategorizationDialog::kColumnTargetFolder, 32},
+    // A failed row's reason is a sentence: the cell shows its start, the
+    // tooltip all of it.
+    {CategorizationDialog::kColumnStatus, 40},
 };
 
 int widest_for(const QTableView& table, const TextColumn& text)
@@ -158,13 +162,20 @@ int CategorizationDialog::status_from_item(const QStandardItem* item) const
     if (item == nullptr) return 0;
     bool ok = false;
     const int value = item->data(kRoleStatus).toInt(&ok);
-    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Unchanged) ? value : 0;
+    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Failed) ? value : 0;
 }
 
 void CategorizationDialog::apply_status_text(QStandardItem* item) const
 {
     if (item == nullptr) return;
-    item->setText(status_text(status_from_item(item)));
+    const int status = status_from_item(item);
+    const QString reason = item->data(kRoleStatusReason).toString();
+    if (status == static_cast<int>(ReviewRowStatus::Failed) && !reason.isEmpty()) {
+        // The reason itself is the analysis's own sentence.
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1").arg(reason));
+        return;
+    }
+    item->setText(status_text(status));
 }
 
 std::optional<std::string> CategorizationDialog::compute_preview_path(int row) const

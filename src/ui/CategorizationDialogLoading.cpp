@@ -62,8 +62,10 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
 {
     if (&files_in != &files) files = files_in;
     include_subdirectories = include_subdirectories_in;
-    folder_tree_mode = std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
+    folder_tree_mode = host_folder_tree.has_value() ||
+                       std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
     folder_tree_allows_new_folders =
+        host_folder_tree.value_or(false) ||
         std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeAllowNewFolders; });
 
     offer_rename_images = offer_rename_images_in;
@@ -139,6 +141,7 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
     batch_progress = nullptr;
     progress.reset();
+    show_loaded_summary();
 
     return exec();
 }
@@ -178,6 +181,7 @@ void CategorizationDialog::populate_model()
             file->setData(from_utf8(entry.learningContext), kRoleLearningContext);
             file->setData(entry.renameApplied, kRoleRenameApplied);
             file->setData(settled, kRoleRenameSettled);
+            file->setData(from_utf8(entry.unassignedReason), kRoleUnassignedReason);
 
             QString kind = QStringLiteral("F");
             if (entry.type == FileType::Directory) {
@@ -235,8 +239,16 @@ void CategorizationDialog::populate_model()
 
             model->appendRow(QList<QStandardItem*>{process, file, type, suggested, category, subcategory, target,
                                                    status, destination});
+            const int row = model->rowCount() - 1;
             update_type_icon(type);
-            update_preview_column(model->rowCount() - 1);
+            remember_reviewed_state(row);
+            // A row the analysis could give nothing says why and is not
+            // selected: applying it would only be refused.
+            if (!entry.unassignedReason.empty() && !entry.renameOnly) {
+                process->setCheckState(Qt::Unchecked);
+                mark_row_failed(row, entry.unassignedReason);
+            }
+            update_preview_column(row);
         }
     }
     apply_subcategory_visibility();

@@ -213,21 +213,25 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
                 shown_category = is_missing(localized->category) ? std::string() : localized->category;
                 shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
             }
+            // Only an applied batch refreshes the cells: a dry run, Continue
+            // Later and closing change nothing the user sees.
             bool changed = false;
-            if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
-                category_item->setText(from_utf8(shown_category));
-                changed = true;
-            }
-            if (show_subcategories && subcategory_item != nullptr &&
-                subcategory_item->text() != from_utf8(shown_subcategory)) {
-                subcategory_item->setText(from_utf8(shown_subcategory));
-                changed = true;
-            }
-            if (cached) {
-                changed |= set_label_cell(category_item, shown_category, cached->category, true,
-                                          kRoleOriginalCategory, kRoleCanonicalCategory);
-                changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
-                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            if (applying) {
+                if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+                    category_item->setText(from_utf8(shown_category));
+                    changed = true;
+                }
+                if (show_subcategories && subcategory_item != nullptr &&
+                    subcategory_item->text() != from_utf8(shown_subcategory)) {
+                    subcategory_item->setText(from_utf8(shown_subcategory));
+                    changed = true;
+                }
+                if (cached) {
+                    changed |= set_label_cell(category_item, shown_category, cached->category, true,
+                                              kRoleOriginalCategory, kRoleCanonicalCategory);
+                    changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                              kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+                }
             }
             if (changed) changed_rows.push_back(row);
             if (cached && !cached->category.empty()) {
@@ -246,6 +250,10 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         }
 
         if (category_item == nullptr) continue;
+        // A row without labels (the analysis could not categorize it) has
+        // nothing to record: resolving it would turn it into a placeholder
+        // pair that then looks like a real answer in the table and the cache.
+        if (ReviewNameValidator::trim_copy(category).empty()) continue;
         const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
         const std::string original_subcategory =
             subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
@@ -283,6 +291,7 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
         database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
                                                             used_hints, suggested, false, false);
+        if (!applying) continue;
         bool changed = false;
         if (unchanged) {
             changed |= set_label_cell(category_item, category, resolved.category, true, kRoleOriginalCategory,

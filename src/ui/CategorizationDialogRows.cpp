@@ -5,6 +5,7 @@
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "analysis/ReviewedEntryCheck.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -16,6 +17,7 @@
 #include <QPalette>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QVariantList>
 
 #include <exception>
 #include <filesystem>
@@ -115,8 +117,87 @@ void CategorizationDialog::update_status_column(int row, bool success, bool sele
         status = moved ? ReviewRowStatus::RenamedAndMoved : ReviewRowStatus::Renamed;
     }
     item->setData(static_cast<int>(status), kRoleStatus);
+    item->setData(QVariant(), kRoleStatusReason);
+    item->setToolTip(QString());
     item->setForeground(brush);
     apply_status_text(item);
+}
+
+void CategorizationDialog::mark_row_skipped(int row, const std::string& reason)
+{
+    update_status_column(row, false, true, false, false);
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(QString::fromStdString(reason), kRoleStatusReason);
+    item->setToolTip(QString::fromStdString(reason));
+}
+
+void CategorizationDialog::mark_row_failed(int row, const std::string& reason)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(static_cast<int>(ReviewRowStatus::Failed), kRoleStatus);
+    item->setData(QString::fromStdString(reason), kRoleStatusReason);
+    item->setToolTip(QString::fromStdString(reason));
+    item->setForeground(QBrush(QColor(QStringLiteral("#d64545"))));
+    apply_status_text(item);
+}
+
+std::optional<std::string> CategorizationDialog::unassigned_reason(int row) const
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return std::nullopt;
+    const QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return std::nullopt;
+    const std::string reason = to_utf8(file->data(kRoleUnassignedReason).toString());
+    if (reason.empty()) return std::nullopt;
+    bool rename_only = false;
+    bool used_hints = false;
+    FileType type = FileType::File;
+    if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) return std::nullopt;
+    if (folder_tree_mode) {
+        const QStandardItem* target = model->item(row, kColumnTargetFolder);
+        if (target != nullptr && !ReviewNameValidator::trim_copy(to_utf8(target->text())).empty()) return std::nullopt;
+        return reason;
+    }
+    const std::string category = read_item_or_hidden_text(model->item(row, kColumnCategory), kRoleStashedCategory);
+    if (!ReviewNameValidator::is_missing_category_label(category)) return std::nullopt;
+    return reason;
+}
+
+void CategorizationDialog::remember_reviewed_state(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return;
+    std::string folder = to_utf8(file->data(kRoleDirPath).toString());
+    if (folder.empty()) folder = base_dir;
+    const auto type = static_cast<FileType>(file->data(kRoleFileType).toInt());
+    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(join_utf8(folder, to_utf8(file->text())), type);
+    const auto part = [](const std::optional<std::int64_t>& value) {
+        return value ? QVariant(static_cast<qlonglong>(*value)) : QVariant();
+    };
+    file->setData(QVariantList{static_cast<int>(type), part(state.size), part(state.mtime), part(state.mtime_nsec)},
+                  kRoleReviewedState);
+}
+
+std::optional<std::string> CategorizationDialog::changed_since_review(int row, const std::string& source) const
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return std::nullopt;
+    const QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return std::nullopt;
+    const QVariantList parts = file->data(kRoleReviewedState).toList();
+    if (parts.size() != 4) return std::nullopt;
+    const auto part = [](const QVariant& value) {
+        return value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt;
+    };
+    ReviewedEntryCheck::State state;
+    state.type = static_cast<FileType>(parts[0].toInt());
+    state.size = part(parts[1]);
+    state.mtime = part(parts[2]);
+    state.mtime_nsec = part(parts[3]);
+    return ReviewedEntryCheck::changed_since(state, source);
 }
 
 void CategorizationDialog::set_preview_status(int row, const std::string& destination_path)
@@ -125,6 +206,7 @@ void CategorizationDialog::set_preview_status(int row, const std::string& destin
     QStandardItem* item = model->item(row, kColumnStatus);
     if (item == nullptr) return;
     item->setData(static_cast<int>(ReviewRowStatus::Preview), kRoleStatus);
+    item->setData(QVariant(), kRoleStatusReason);
     item->setText(QCoreApplication::translate("CategorizationDialog", "Preview"));
     item->setForeground(QBrush(QApplication::palette().color(QPalette::Current, QPalette::Link)));
     item->setToolTip(QString::fromStdString(destination_path));

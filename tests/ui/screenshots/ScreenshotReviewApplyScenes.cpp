@@ -20,7 +20,9 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <chrono>
 #include <functional>
@@ -126,6 +128,55 @@ QImage review_after_batch(bool dry_run, Theme theme = Theme::Light)
     dialog.show_results(tree.files(), tree.out.string(), false, true, true, false, false);
     if (!failure.empty()) throw std::runtime_error(failure);
     if (!dry_run && dialog.undo_button->isHidden()) throw std::runtime_error("nothing was applied");
+    return image;
+}
+
+// A batch with a row the analysis could not categorize, two rows the apply
+// skipped (an invalid new name, a file rewritten after the analysis) and
+// two applied; the tooltip of a skipped row's Status is open.
+QImage review_with_failed_and_skipped(Theme theme)
+{
+    apply_theme(theme);
+    Tree tree;
+    std::vector<CategorizedFile> files = tree.files();
+    files[3].category.clear();
+    files[3].subcategory.clear();
+    files[3].unassignedReason = "The model's answer is not a valid category: Category or subcategory is a reserved name.";
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            // Rewritten while the review was open.
+            std::ofstream(tree.in / "holiday.zip", std::ios::binary) << "a larger archive";
+            dialog.confirm_button->click();
+            settle();
+            int skipped_row = -1;
+            for (int row = 0; row < dialog.model->rowCount(); ++row) {
+                if (dialog.model->item(row, CategorizationDialog::kColumnFile)->text() == QLatin1String("holiday.zip")) {
+                    skipped_row = row;
+                }
+            }
+            if (skipped_row < 0) throw std::runtime_error("no skipped row");
+            const QModelIndex index = dialog.model->index(skipped_row, CategorizationDialog::kColumnStatus);
+            const QRect cell = dialog.table_view->visualRect(index);
+            const QPoint at = dialog.table_view->viewport()->mapToGlobal(cell.center());
+            QToolTip::showText(at, index.data(Qt::ToolTipRole).toString(), dialog.table_view->viewport());
+            settle();
+            QWidget* tip = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+            }
+            image = grab_with_popups(dialog, {tip});
+            QToolTip::hideText();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, tree.out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
     return image;
 }
 
@@ -263,6 +314,9 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
         {QStringLiteral("review-dialog-applying"), [] { return review_applying(Theme::Light); }},
         {QStringLiteral("review-dialog-applying-dark"), [] { return review_applying(Theme::Dark); }},
+        {QStringLiteral("review-dialog-failed-and-skipped"), [] { return review_with_failed_and_skipped(Theme::Light); }},
+        {QStringLiteral("review-dialog-failed-and-skipped-dark"),
+         [] { return review_with_failed_and_skipped(Theme::Dark); }},
         {QStringLiteral("undo-last-run"), [] { return undo_last_run(); }},
         {QStringLiteral("undo-no-plans"), [] { return undo_without_plan(Theme::Light); }},
         {QStringLiteral("undo-no-plans-dark"), [] { return undo_without_plan(Theme::Dark); }},
