@@ -18,7 +18,9 @@
 #include <limits>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -148,6 +150,35 @@ std::optional<std::string> write_metadata(const fs::path& path, const AnalysisRu
     return std::nullopt;
 }
 
+// Why a lock file cannot be made in the folder. QLockFile only tells a
+// permission problem from an unknown one, so the same creation is tried on a
+// probe file of this process to learn the system's reason.
+std::string lock_creation_reason(const fs::path& folder, QLockFile::LockError kind)
+{
+    const fs::path probe = folder / ("." + std::string(AnalysisRuntimeLock::kLockFileName) + "."
+                                     + std::to_string(QCoreApplication::applicationPid()) + ".probe");
+    const std::string probe_path = Utils::path_to_utf8(probe);
+    int saved = 0;
+    const int fd = ::open(probe_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        saved = errno;
+    } else {
+        // As much as a lock file holds: a full disk may take the name but
+        // not the bytes.
+        const std::string bytes(256, '0');
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+            saved = errno != 0 ? errno : ENOSPC;
+        }
+        ::close(fd);
+        ::unlink(probe_path.c_str());
+    }
+    if (saved != 0) {
+        return std::generic_category().message(saved);
+    }
+    return kind == QLockFile::PermissionError ? std::generic_category().message(EACCES)
+                                              : std::string("the lock file could not be written");
+}
+
 void unlock_if_held(QLockFile* lock)
 {
     if (lock && lock->isLocked()) {
@@ -212,24 +243,36 @@ AnalysisRuntimeLock::AnalysisRuntimeLock(fs::path runtime_dir)
 {
 }
 
-std::optional<AnalysisRuntimeLock::Lease> AnalysisRuntimeLock::try_acquire(Metadata metadata, std::string* error) const
+std::optional<AnalysisRuntimeLock::Lease> AnalysisRuntimeLock::try_acquire(Metadata metadata, std::string* error,
+                                                                            Failure* failure) const
 {
+    const auto not_created = [&](std::string text) {
+        if (error) *error = std::move(text);
+        if (failure) *failure = Failure::NotCreated;
+        return std::nullopt;
+    };
     std::error_code ec;
     fs::create_directories(runtime_dir_, ec);
     if (ec) {
-        if (error) *error = ec.message();
-        return std::nullopt;
+        return not_created("Could not create the analysis runtime folder '" + Utils::path_to_utf8(runtime_dir_)
+                           + "': " + ec.message());
     }
 
     auto lock = make_lock_file(lock_path_);
     bool locked = lock->tryLock(0);
-    if (!locked && remove_dead_owner(*lock, lock_path_, metadata_path_)) {
+    if (!locked && lock->error() == QLockFile::LockFailedError
+        && remove_dead_owner(*lock, lock_path_, metadata_path_)) {
         lock = make_lock_file(lock_path_);
     }
     if (!locked) {
         locked = lock->tryLock(0);
     }
+    if (!locked && lock->error() != QLockFile::LockFailedError) {
+        return not_created("Could not create the analysis lock '" + Utils::path_to_utf8(lock_path_)
+                           + "': " + lock_creation_reason(runtime_dir_, lock->error()));
+    }
     if (!locked) {
+        if (failure) *failure = Failure::Held;
         if (error) {
             const auto holder = read_holder(*lock);
             *error = holder ? QStringLiteral("Analysis is already running (pid %1, host %2).")
@@ -247,10 +290,10 @@ std::optional<AnalysisRuntimeLock::Lease> AnalysisRuntimeLock::try_acquire(Metad
     if (metadata.started_at_utc.empty()) {
         metadata.started_at_utc = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
     }
-    if (const auto failure = write_metadata(metadata_path_, metadata)) {
-        if (error) *error = "Could not write analysis runtime metadata: " + *failure;
+    if (const auto reason = write_metadata(metadata_path_, metadata)) {
         lock->unlock();
-        return std::nullopt;
+        return not_created("Could not write analysis runtime metadata: '" + Utils::path_to_utf8(metadata_path_)
+                           + "': " + *reason);
     }
     return Lease(std::move(lock), metadata_path_, std::move(metadata));
 }

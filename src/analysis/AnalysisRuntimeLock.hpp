@@ -49,12 +49,20 @@ public:
         bool active_ = false;
     };
 
+    // Why try_acquire gave no lease: another holder has the lock, or the lock
+    // could not be made at all (runtime folder not creatable or read-only,
+    // disk full), which waiting does not mend.
+    enum class Failure { Held, NotCreated };
+
     explicit AnalysisRuntimeLock(std::filesystem::path runtime_dir);
 
     // Takes the lock without waiting. Empty with the reason in error (when
-    // given) when it is held or cannot be taken. Never throws for file-system
-    // reasons.
-    std::optional<Lease> try_acquire(Metadata metadata, std::string* error = nullptr) const;
+    // given) and its kind in failure (when given) when it is held or cannot
+    // be taken: "Analysis is already running (pid …, host …)." for a holder,
+    // the path and the system's reason when the lock could not be made.
+    // Never throws for file-system reasons.
+    std::optional<Lease> try_acquire(Metadata metadata, std::string* error = nullptr,
+                                     Failure* failure = nullptr) const;
     // Whether the lock is held (by any process, this one included). Reads the
     // holder only: it never takes the lock, so a probe cannot make another
     // process's acquisition fail. Clears a lock whose holder died on this host.

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +41,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +71,38 @@ std::string message_catalogue_folder()
         return Utils::path_to_utf8(beside);
     }
     return Utils::path_to_utf8(exe_dir.parent_path() / "share" / "locale");
+}
+
+// A window start that fails before it can say so in a window: the text
+// (already on standard error) is shown in a box as well, since a start from
+// the desktop has no terminal. Without an application object yet, one is
+// made for the box, in the user's language; without any display the
+// standard error output stays the only report.
+void show_startup_failure(const std::string& failure, std::vector<char*> qt_arguments)
+{
+    const auto display = [](const char* name) {
+        const auto value = Utils::getenv_utf8(name);
+        return value && !value->empty();
+    };
+    if (QApplication::instance() == nullptr
+        && !display("QT_QPA_PLATFORM") && !display("DISPLAY") && !display("WAYLAND_DISPLAY")) {
+        return;
+    }
+    int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
+    std::unique_ptr<QApplication> own;
+    if (QApplication::instance() == nullptr) {
+        own = std::make_unique<QApplication>(qt_argc, qt_arguments.data());
+        QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+        Settings settings;
+        if (!settings.get_config_dir().empty()) {
+            settings.load();
+        }
+        TranslationManager::instance().initialize_for_app(own.get(), settings.get_language());
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tessary"),
+                    QCoreApplication::translate("Application", "Tessary could not start."), QMessageBox::Ok);
+    box.setInformativeText(QString::fromStdString(failure));
+    box.exec();
 }
 
 void bring_to_front(QWidget* widget)
@@ -109,6 +143,17 @@ void open_cache_maintenance_later(MainApp& window)
         bring_to_front(&window);
         window.open_cache_cleanup_dialog();
     });
+}
+
+// A profile needs a folder; without HOME (and without the variables that
+// name one) there is none, and a path built anyway would land below "/" or
+// in the working folder.
+void require_config_folder(const Settings& settings)
+{
+    if (settings.get_config_dir().empty()) {
+        throw std::runtime_error("No folder for the profile: HOME, XDG_DATA_HOME and TESSARY_CONFIG_DIR are unset "
+                                 "or empty.");
+    }
 }
 
 int run_self_test(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
@@ -175,10 +220,13 @@ int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_argumen
         return HeadlessAnalysisCommand::kExitInvalidCommand;
     }
     Settings settings;
+    require_config_folder(settings);
     settings.load();
     const auto runtime_dir = Utils::utf8_to_path(settings.get_config_dir()) / "runtime";
     return HeadlessAnalysisCommand::run(arguments.headless_options, runtime_dir, std::cout, std::cerr);
 }
+
+int run_window(QApplication& app, const ParsedArguments& arguments);
 
 int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
@@ -189,8 +237,23 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+    try {
+        return run_window(app, arguments);
+    } catch (const std::exception& e) {
+        log_critical(std::string("Error: ") + e.what());
+        show_startup_failure(std::string("Error: ") + e.what(), qt_arguments);
+        return 1;
+    }
+}
 
-    SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId));
+int run_window(QApplication& app, const ParsedArguments& arguments)
+{
+    // The configuration folder is known before anything is read from it:
+    // the single-instance guard keys on it.
+    Settings settings;
+    require_config_folder(settings);
+    SingleInstanceCoordinator coordinator(QString::fromLatin1(arguments.test ? kTestInstanceId : kInstanceId),
+                                          QString::fromStdString(settings.get_config_dir()));
     QString message;
     if (arguments.show_llm_selection) {
         message = QStringLiteral("show-llm-selection");
@@ -205,7 +268,6 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
         return 0;
     }
 
-    Settings settings;
     settings.load();
     TranslationManager::instance().initialize_for_app(&app, settings.get_language());
 
@@ -232,19 +294,8 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     MainApp window(settings, arguments.development || arguments.test, arguments.test, profile_path, nullptr);
     window.restart_requester = [](QWidget* parent, bool saved) { return ApplicationRestart::request(parent, saved); };
     QPointer<MainApp> guarded(&window);
-    coordinator.set_activation_callback([guarded, message] {
-        bring_to_front(preferred_activation_target());
-        if (!guarded) {
-            return;
-        }
-        if (message == QLatin1String("show-cache-maintenance")) {
-            open_cache_maintenance_later(*guarded);
-        } else if (message == QLatin1String("show-review-history")) {
-            open_review_history_later(*guarded);
-        } else if (message == QLatin1String("show-llm-selection")) {
-            open_llm_selection_later(*guarded);
-        }
-    });
+    // What a later start asks for arrives with each activation.
+    coordinator.set_activation_callback([guarded](QString received) { handle_window_activation(guarded, received); });
     window.run();
     if (reopen_llm_selection) {
         open_llm_selection_later(window);
@@ -261,18 +312,34 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
 
 } // namespace
 
-bool initialize_loggers(Logger::ConsoleOutput console)
+bool initialize_loggers(Logger::ConsoleOutput console, std::string* failure)
 {
     try {
         Logger::setup_loggers(console);
         return true;
     } catch (const std::exception& e) {
+        if (failure) *failure = std::string("Failed to initialize loggers: ") + e.what();
         if (auto logger = Logger::get_logger("core_logger")) {
             logger->critical("Failed to initialize loggers: {}", e.what());
         } else {
             std::fprintf(stderr, "Failed to initialize loggers: %s\n", e.what());
         }
         return false;
+    }
+}
+
+void handle_window_activation(MainApp* window, const QString& message)
+{
+    bring_to_front(preferred_activation_target());
+    if (window == nullptr) {
+        return;
+    }
+    if (message == QLatin1String("show-cache-maintenance")) {
+        open_cache_maintenance_later(*window);
+    } else if (message == QLatin1String("show-review-history")) {
+        open_review_history_later(*window);
+    } else if (message == QLatin1String("show-llm-selection")) {
+        open_llm_selection_later(*window);
     }
 }
 
@@ -348,8 +415,13 @@ int tessary_main(int argc, char** argv)
     arguments.headless_options = std::move(headless.options);
     parse_own_options(process_arguments.count(), process_arguments.data(), arguments);
 
+    const bool windowed =
+        !arguments.self_test_suite && !arguments.visual_gpu_probe_model_id && !arguments.headless_requested;
+    std::string failure;
     if (!initialize_loggers(arguments.headless_requested ? Logger::ConsoleOutput::StandardError
-                                                         : Logger::ConsoleOutput::StandardOutput)) {
+                                                         : Logger::ConsoleOutput::StandardOutput,
+                            &failure)) {
+        if (windowed) show_startup_failure(failure, arguments.qt_arguments);
         return 1;
     }
 
@@ -357,6 +429,7 @@ int tessary_main(int argc, char** argv)
         CurlTls::initialize();
     } catch (const std::exception& e) {
         log_critical(std::string("TLS initialization failed: ") + e.what());
+        if (windowed) show_startup_failure(std::string("TLS initialization failed: ") + e.what(), arguments.qt_arguments);
         return 1;
     }
     if (auto logger = Logger::get_logger("core_logger")) {

@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -92,7 +93,7 @@ QString SingleInstanceCoordinator::build_socket_path(const QString& instance_id)
     return socket_path_in(runtime_folder(), instance_id);
 }
 
-SingleInstanceCoordinator::SingleInstanceCoordinator(const QString& instance_id)
+SingleInstanceCoordinator::SingleInstanceCoordinator(const QString& instance_id, const QString& profile_folder)
     : instance_id_(normalized_id(instance_id))
 {
     const QString folder = runtime_folder();
@@ -100,6 +101,11 @@ SingleInstanceCoordinator::SingleInstanceCoordinator(const QString& instance_id)
     lock_file_path_ = lock_file_path_in(folder, instance_id_);
     activation_file_path_ = lock_file_path_ + QStringLiteral(".activation");
     lock_file_ = std::make_unique<QLockFile>(lock_file_path_);
+    if (!profile_folder.isEmpty()) {
+        profile_lock_path_ = QDir(profile_folder).filePath(build_server_name(instance_id_) + QStringLiteral(".lock"));
+        primary_note_path_ = profile_lock_path_ + QStringLiteral(".primary");
+        profile_lock_ = std::make_unique<QLockFile>(profile_lock_path_);
+    }
 }
 
 SingleInstanceCoordinator::~SingleInstanceCoordinator()
@@ -108,6 +114,10 @@ SingleInstanceCoordinator::~SingleInstanceCoordinator()
         server_->close();
         server_.reset();
         QFile::remove(socket_path_);
+    }
+    if (profile_lock_ && profile_lock_->isLocked()) {
+        QFile::remove(primary_note_path_);
+        profile_lock_->unlock();
     }
     if (lock_file_->isLocked()) {
         lock_file_->unlock();
@@ -135,18 +145,77 @@ void SingleInstanceCoordinator::set_activation_callback(std::function<void()> ca
 
 bool SingleInstanceCoordinator::acquire_primary_instance()
 {
+    bool delivered = false;
     if (lock_file_->tryLock(0)) {
-        primary_ = true;
-        if (!start_listener()) {
-            qWarning("Single-instance listener could not be started; continuing with lock-only protection.");
+        if (lock_profile()) {
+            primary_ = true;
+            if (!start_listener()) {
+                qWarning("Single-instance listener could not be started; continuing with lock-only protection.");
+            }
+            write_primary_note();
+            return true;
         }
-        return true;
+        // Another instance runs on this profile from another runtime folder.
+        lock_file_->unlock();
+        primary_ = false;
+        delivered = notify_primary_of_profile();
+    } else {
+        primary_ = false;
+        delivered = notify_primary(socket_path_, activation_file_path_);
     }
-    primary_ = false;
-    if (!notify_primary()) {
+    if (!delivered) {
         qWarning("Another Tessary instance appears to be running, but the activation request could not be delivered.");
     }
     return false;
+}
+
+bool SingleInstanceCoordinator::lock_profile()
+{
+    if (!profile_lock_) {
+        return true;
+    }
+    if (profile_lock_->tryLock(0)) {
+        return true;
+    }
+    if (profile_lock_->error() == QLockFile::LockFailedError) {
+        return false;
+    }
+    // A profile folder that takes no lock file (read-only, full) cannot be
+    // guarded; the runtime lock still keeps out starts that share it.
+    qWarning("%s", qUtf8Printable(QStringLiteral("Single-instance lock %1 could not be created; continuing with the "
+                                                 "runtime folder's lock only.")
+                                      .arg(profile_lock_path_)));
+    profile_lock_.reset();
+    return true;
+}
+
+// Where a start on the same profile finds this instance: the socket path
+// and the activation file, one per line.
+void SingleInstanceCoordinator::write_primary_note() const
+{
+    if (!profile_lock_) {
+        return;
+    }
+    QFile note(primary_note_path_);
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    note.write((socket_path_ + QLatin1Char('\n') + activation_file_path_ + QLatin1Char('\n')).toUtf8());
+    note.close();
+}
+
+bool SingleInstanceCoordinator::notify_primary_of_profile() const
+{
+    QFile note(primary_note_path_);
+    if (!note.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    // Two short lines; anything longer is not a note of ours.
+    const QStringList lines = QString::fromUtf8(note.read(64 * 1024)).split(QLatin1Char('\n'));
+    if (lines.size() < 2 || lines.at(0).isEmpty() || lines.at(1).isEmpty()) {
+        return false;
+    }
+    return notify_primary(lines.at(0), lines.at(1));
 }
 
 bool SingleInstanceCoordinator::start_listener()
@@ -171,20 +240,20 @@ bool SingleInstanceCoordinator::start_listener()
     return true;
 }
 
-bool SingleInstanceCoordinator::notify_primary() const
+bool SingleInstanceCoordinator::notify_primary(const QString& socket_path, const QString& activation_file_path) const
 {
     if (!activation_message_.isEmpty()) {
-        QFile file(activation_file_path_);
+        QFile file(activation_file_path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             file.write(activation_message_.toUtf8());
             file.close();
         }
     }
     QLocalSocket socket;
-    socket.connectToServer(socket_path_, QIODevice::ReadWrite);
+    socket.connectToServer(socket_path, QIODevice::ReadWrite);
     if (!socket.waitForConnected(300)) {
         if (!activation_message_.isEmpty()) {
-            QFile::remove(activation_file_path_);
+            QFile::remove(activation_file_path);
         }
         return false;
     }

@@ -12,9 +12,14 @@ class QLockFile;
 // lock file and listens on a local socket; a later one fails to take the lock,
 // leaves its request in the activation file, wakes the first through the
 // socket and exits.
+//
+// Given a profile folder (the configuration folder), the first instance also
+// holds a lock there and leaves a note of its socket and activation file
+// beside it: a later start on the same profile whose runtime folder differs
+// (another XDG_RUNTIME_DIR) is kept out as well and still reaches the first.
 class SingleInstanceCoordinator {
 public:
-    explicit SingleInstanceCoordinator(const QString& instance_id);
+    explicit SingleInstanceCoordinator(const QString& instance_id, const QString& profile_folder = QString());
     ~SingleInstanceCoordinator();
     SingleInstanceCoordinator(const SingleInstanceCoordinator&) = delete;
     SingleInstanceCoordinator& operator=(const SingleInstanceCoordinator&) = delete;
@@ -30,6 +35,9 @@ public:
     QString socket_path() const { return socket_path_; }
     QString lock_file_path() const { return lock_file_path_; }
     QString activation_file_path() const { return activation_file_path_; }
+    // Empty without a profile folder.
+    QString profile_lock_path() const { return profile_lock_path_; }
+    QString primary_note_path() const { return primary_note_path_; }
 
     static QString build_server_name(const QString& instance_id);
     static QString build_lock_file_path(const QString& instance_id);
@@ -37,14 +45,22 @@ public:
 
 private:
     bool start_listener();
-    bool notify_primary() const;
+    // False when another instance holds the profile; true when this one
+    // holds it or there is no profile lock to hold.
+    bool lock_profile();
+    void write_primary_note() const;
+    bool notify_primary(const QString& socket_path, const QString& activation_file_path) const;
+    bool notify_primary_of_profile() const;
     void handle_activation_requests();
 
     QString instance_id_;
     QString socket_path_;
     QString lock_file_path_;
     QString activation_file_path_;
+    QString profile_lock_path_;
+    QString primary_note_path_;
     std::unique_ptr<QLockFile> lock_file_;
+    std::unique_ptr<QLockFile> profile_lock_;
     std::unique_ptr<QLocalServer> server_;
     std::function<void(QString)> callback_;
     QString activation_message_;

@@ -195,24 +195,56 @@ std::string printable_name(std::string_view raw)
     return out;
 }
 
+// A list beyond the cap, as the scan found it.
+struct OversizedList {
+    std::string whitelist;
+    std::string key;
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+};
+
+// What the scan of the file as written found, before QSettings reads it.
+struct FileScan {
+    std::unordered_set<std::string> accepted; // group names of the sections that load
+    std::vector<std::string> rejected; // sections QSettings cannot give back as written
+    std::vector<OversizedList> oversized;
+    // With oversized lists: the file without their sections, for QSettings
+    // to read instead, so a list of millions of labels is never parsed.
+    QByteArray without_oversized;
+};
+
+// Pieces of a list text as split_csv cuts it, empty ones included: an upper
+// bound of its entries, found without splitting.
+std::size_t raw_entry_count(std::string_view value)
+{
+    const char separator = value.find(';') != std::string_view::npos ? ';' : ',';
+    return 1 + static_cast<std::size_t>(std::count(value.begin(), value.end(), separator));
+}
+
 // The sections of the file as written, checked before QSettings reads it:
 // QSettings takes "/" in a group name for nesting and decodes invalid UTF-8
 // into replacement characters, so such a list cannot come back as the user
-// wrote it. Each such section is named in `rejected`; `accepted` holds the
-// group names of the others.
-void check_sections(const std::string& path, std::unordered_set<std::string>& accepted,
-                    std::vector<std::string>& rejected)
+// wrote it. Each such section is named in `rejected`. A section with a list
+// beyond the cap (entries or bytes) is named in `oversized`. `accepted`
+// holds the group names of the others.
+FileScan scan_file(const std::string& path)
 {
+    FileScan scan;
     QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) return scan;
     const QByteArray bytes = file.readAll();
-    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string_view all(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string_view text = all;
     struct Section {
         std::string raw;
+        std::size_t begin = 0; // offset of its header line
+        std::size_t end = 0; // offset after its last line
         bool valid_text = true;
+        std::vector<OversizedList> oversized;
     };
     std::vector<Section> sections;
     while (!text.empty()) {
+        const std::size_t offset = all.size() - text.size();
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -221,25 +253,62 @@ void check_sections(const std::string& path, std::unordered_set<std::string>& ac
         if (first != std::string_view::npos && line[first] == '[') {
             const std::size_t close = line.rfind(']');
             if (close != std::string_view::npos && close > first) {
-                sections.push_back({std::string(line.substr(first + 1, close - first - 1)), true});
+                sections.push_back({std::string(line.substr(first + 1, close - first - 1)), offset, offset, true, {}});
             }
         }
-        if (!sections.empty() && !UnicodeText::decode_strict(line)) {
-            sections.back().valid_text = false;
+        if (sections.empty()) continue;
+        Section& section = sections.back();
+        section.end = all.size() - text.size();
+        const std::size_t equals = line.find('=');
+        if (first != std::string_view::npos && line[first] != '[' && line[first] != ';' && line[first] != '#'
+            && equals != std::string_view::npos) {
+            const std::string_view value = line.substr(equals + 1);
+            const std::size_t entries = raw_entry_count(value);
+            if (entries > WhitelistStore::kMaxListEntries || value.size() > WhitelistStore::kMaxListBytes) {
+                std::string_view key = line.substr(first, equals - first);
+                while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+                section.oversized.push_back({{}, std::string(key), entries, value.size()});
+                continue; // a list this long is not decoded either
+            }
+        }
+        if (section.valid_text && !UnicodeText::decode_strict(line)) {
+            section.valid_text = false;
         }
     }
-    for (const Section& section : sections) {
+    std::unordered_set<std::string> oversized_names;
+    for (Section& section : sections) {
         const auto raw = UnicodeText::decode_strict(section.raw);
         const std::string name = raw ? to_utf8(unescaped_section_name(*raw)) : std::string();
         if (name == WhitelistStore::kMetaGroup) continue;
-        if (raw && section.valid_text && WhitelistStore::is_valid_name(name)) {
-            accepted.insert(name);
+        if (!section.oversized.empty()) {
+            oversized_names.insert(section.raw);
+            for (OversizedList& list : section.oversized) {
+                list.whitelist = raw ? name : printable_name(section.raw);
+                scan.oversized.push_back(std::move(list));
+            }
+        } else if (raw && section.valid_text && WhitelistStore::is_valid_name(name)) {
+            scan.accepted.insert(name);
         } else if (raw && name != section.raw) {
-            rejected.push_back("\"" + name + "\" (written [" + section.raw + "])");
+            scan.rejected.push_back("\"" + name + "\" (written [" + section.raw + "])");
         } else {
-            rejected.push_back("\"" + printable_name(section.raw) + "\"");
+            scan.rejected.push_back("\"" + printable_name(section.raw) + "\"");
         }
     }
+    if (oversized_names.empty()) return scan;
+    // QSettings merges sections of one name, so every section of that name
+    // stays out.
+    std::size_t kept_from = 0;
+    for (const Section& section : sections) {
+        if (!oversized_names.contains(section.raw)) continue;
+        scan.without_oversized.append(bytes.constData() + kept_from, static_cast<qsizetype>(section.begin - kept_from));
+        kept_from = section.end;
+    }
+    scan.without_oversized.append(bytes.constData() + kept_from, static_cast<qsizetype>(all.size() - kept_from));
+    for (const std::string& raw : oversized_names) {
+        const auto decoded = UnicodeText::decode_strict(raw);
+        if (decoded) scan.accepted.erase(to_utf8(unescaped_section_name(*decoded)));
+    }
+    return scan;
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -298,13 +367,26 @@ bool WhitelistStore::load()
     lists_skipped_ = false;
     file_current_ = false;
     const QString path = from_utf8(file_path_);
-    QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError && QFileInfo::exists(path)) {
+    const std::string backup = file_path_ + kBackupSuffix;
+    const QString backup_path = from_utf8(backup);
+    FileScan scan = scan_file(file_path_);
+    // With lists beyond the cap, QSettings reads a copy without them.
+    QTemporaryFile trimmed_copy;
+    QString read_path = path;
+    if (!scan.oversized.empty() && trimmed_copy.open()) {
+        trimmed_copy.write(scan.without_oversized);
+        trimmed_copy.close();
+        read_path = trimmed_copy.fileName();
+    }
+    scan.without_oversized.clear();
+    QSettings settings(read_path, QSettings::IniFormat);
+    // A copy that could not be made leaves only the whole file, which is not
+    // read: that would parse the oversized lists after all.
+    const bool copy_missing = !scan.oversized.empty() && read_path == path;
+    if ((settings.status() != QSettings::NoError || copy_missing) && QFileInfo::exists(path)) {
         // Keep the user's file as it is, with a copy beside it, and work from
         // the built-in lists until someone saves on purpose.
         file_unreadable_ = true;
-        const std::string backup = file_path_ + kBackupSuffix;
-        const QString backup_path = from_utf8(backup);
         QFile::remove(backup_path);
         log_unreadable(file_path_, backup, QFile::copy(path, backup_path));
         built_in_seed_version_ = 0;
@@ -312,21 +394,26 @@ bool WhitelistStore::load()
         return true;
     }
 
-    std::unordered_set<std::string> accepted;
-    std::vector<std::string> rejected;
-    check_sections(file_path_, accepted, rejected);
-    if (!rejected.empty()) {
+    const std::unordered_set<std::string>& accepted = scan.accepted;
+    if (!scan.rejected.empty() || !scan.oversized.empty()) {
         // The valid lists load; the file stays as the user wrote it, with a
         // copy beside it, since a save could not write the others back.
         lists_skipped_ = true;
-        const std::string backup = file_path_ + kBackupSuffix;
-        const QString backup_path = from_utf8(backup);
         QFile::remove(backup_path);
         const bool copied = QFile::copy(path, backup_path);
+        const std::string kept = copied ? " and copied to '" + backup + "'" : std::string();
         if (auto logger = Logger::get_logger("core_logger")) {
-            logger->warn("Whitelist file '{}' holds lists that were not loaded (a name with \"/\" or \"\\\", or text "
-                         "that is not UTF-8): {}; the file is kept unchanged{}",
-                         file_path_, joined(rejected), copied ? " and copied to '" + backup + "'" : std::string());
+            if (!scan.rejected.empty()) {
+                logger->warn("Whitelist file '{}' holds lists that were not loaded (a name with \"/\" or \"\\\", or "
+                             "text that is not UTF-8): {}; the file is kept unchanged{}",
+                             file_path_, joined(scan.rejected), kept);
+            }
+            for (const OversizedList& list : scan.oversized) {
+                logger->warn("Whitelist \"{}\" in '{}' was not loaded: its list \"{}\" holds {} entries in {} bytes, "
+                             "beyond the cap of {} entries or {} bytes; the file is kept unchanged{}",
+                             list.whitelist, file_path_, list.key, list.entries, list.bytes, kMaxListEntries,
+                             kMaxListBytes, kept);
+            }
         }
     }
 

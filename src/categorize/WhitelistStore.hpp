@@ -2,6 +2,7 @@
 
 #include "categorize/WhitelistEntry.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ public:
     static constexpr const char* kFileName = "whitelists.ini";
     static constexpr const char* kBackupSuffix = ".bak";
     static constexpr const char* kMetaGroup = "__meta__";
+    // The most one list of the file may hold (its raw pieces, its bytes as
+    // written). A whitelist with a longer list is not loaded: a hand-edited
+    // line of millions of labels would otherwise stall every start.
+    static constexpr std::size_t kMaxListEntries = 100000;
+    static constexpr std::size_t kMaxListBytes = 4 * 1024 * 1024;
 
     explicit WhitelistStore(std::string config_dir);
 
@@ -53,8 +59,9 @@ public:
     // The last load found a file it could not read.
     bool file_unreadable() const { return file_unreadable_; }
     // The last load left out lists it could not take as written (a name
-    // with "/" or "\\", text that is not UTF-8); the file is kept as it is,
-    // with a ".bak" copy, and the store does not save on its own.
+    // with "/" or "\\", text that is not UTF-8, a list beyond the cap); the
+    // file is kept as it is, with a ".bak" copy, and the store does not save
+    // on its own.
     bool lists_skipped() const { return lists_skipped_; }
 
     static bool is_valid_name(const std::string& name);

@@ -235,9 +235,14 @@ Language system_default_language()
 
 std::string default_sort_folder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::homePath();
+    // Qt takes "/" for a home folder it does not know.
+    const auto home = Utils::getenv_utf8("HOME");
+    QString folder;
+    if (home && !home->empty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        if (folder.isEmpty()) {
+            folder = QDir::homePath();
+        }
     }
     if (folder.isEmpty()) {
         folder = QDir::currentPath();
@@ -292,15 +297,13 @@ void Settings::define_config_path()
     // A variable set to an empty value counts as unset: an empty value would
     // put the file in a relative folder of whatever the working folder is.
     std::filesystem::path file;
+    // Without any of them the configuration folder stays empty: the start
+    // refuses to run on a profile it cannot place.
     const auto config_dir = Utils::getenv_utf8("TESSARY_CONFIG_DIR");
-    const auto data_home = Utils::getenv_utf8("XDG_DATA_HOME");
-    const auto home = Utils::getenv_utf8("HOME");
     if (config_dir && !config_dir->empty()) {
         file = Utils::utf8_to_path(*config_dir) / "Tessary" / "config.ini";
-    } else if (data_home && !data_home->empty()) {
-        file = Utils::utf8_to_path(*data_home) / "Tessary" / "config.ini";
-    } else if (home && !home->empty()) {
-        file = Utils::utf8_to_path(*home) / ".local" / "share" / "Tessary" / "config.ini";
+    } else if (const auto data = Utils::user_data_folder()) {
+        file = *data / "Tessary" / "config.ini";
     } else {
         file = "config.ini";
     }

@@ -248,14 +248,21 @@ std::string get_default_llm_destination_without_override()
             return TextEncoding::trim_ascii(*value);
         }
     }
-    // The per-user data folder of the XDG base directories.
-    if (auto data_home = getenv_utf8("XDG_DATA_HOME"); data_home && !data_home->empty()) {
-        return path_to_utf8(utf8_to_path(*data_home) / "tessary" / "llms");
-    }
-    if (auto home = getenv_utf8("HOME")) {
-        return path_to_utf8(utf8_to_path(*home) / ".local" / "share" / "tessary" / "llms");
+    if (const auto data = user_data_folder()) {
+        return path_to_utf8(*data / "tessary" / "llms");
     }
     throw std::runtime_error("HOME not set");
+}
+
+std::optional<std::filesystem::path> user_data_folder()
+{
+    if (auto data_home = getenv_utf8("XDG_DATA_HOME"); data_home && !data_home->empty()) {
+        return utf8_to_path(*data_home);
+    }
+    if (auto home = getenv_utf8("HOME"); home && !home->empty()) {
+        return utf8_to_path(*home) / ".local" / "share";
+    }
+    return std::nullopt;
 }
 
 std::string get_file_name_from_url(const std::string& url)

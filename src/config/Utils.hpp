@@ -26,6 +26,12 @@ void unsetenv_utf8(const char* name);
 // Held by code that reads the whole environment at once (child process set-up).
 std::unique_lock<std::mutex> lock_environment();
 
+// The per-user data folder of the XDG base directories: XDG_DATA_HOME, else
+// HOME followed by ".local/share"; nothing when neither is set and not empty
+// (a folder is never built from an empty HOME, which would put it at "/" or
+// in the working folder).
+std::optional<std::filesystem::path> user_data_folder();
+
 std::string get_executable_path();
 bool is_valid_directory(const char* path);
 void ensure_directory_exists(const std::string& utf8_dir);

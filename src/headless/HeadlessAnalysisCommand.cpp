@@ -471,7 +471,13 @@ int HeadlessAnalysisCommand::run(const Options& options, const fs::path& runtime
     request.job_id = options.job_id;
     request.description = "Headless " + operation_to_string(options.operation);
     std::string lock_error;
-    std::optional<AnalysisRuntimeLock::Lease> lease = lock.try_acquire(request, &lock_error);
+    auto lock_failure = AnalysisRuntimeLock::Failure::Held;
+    std::optional<AnalysisRuntimeLock::Lease> lease = lock.try_acquire(request, &lock_error, &lock_failure);
+    if (!lease && lock_failure == AnalysisRuntimeLock::Failure::NotCreated) {
+        // Waiting would not help: the job fails and says why.
+        status.report("failed", "Could not create the shared analysis runtime lock.", lock_error);
+        return kExitFailed;
+    }
     if (!lease) {
         status.report("blocked", "Could not acquire the shared analysis runtime lock.", lock_error);
         return kExitLockBusy;

@@ -3,7 +3,6 @@
 #include "config/Utils.hpp"
 
 #include <QCryptographicHash>
-#include <QStandardPaths>
 
 #include <fstream>
 #include <iterator>
@@ -34,9 +33,12 @@ std::filesystem::path BackendInstallPaths::root(const std::filesystem::path& app
     const auto config = Utils::getenv_utf8("TESSARY_CONFIG_DIR");
     if (config && !config->empty()) {
         base = Utils::utf8_to_path(*config);
+    } else if (const auto data = Utils::user_data_folder()) {
+        base = *data / "Tessary";
     } else {
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        base = Utils::utf8_to_path(data.toStdString()) / "Tessary";
+        // No per-user folder is known: the packs beside the program serve,
+        // as when the build lists none.
+        return application_folder;
     }
     return fs::weakly_canonical(base / "backends" / build_id_of(bytes));
 }

@@ -35,6 +35,10 @@ public:
     struct UndoResult {
         int restored_count = 0;
         int skipped_count = 0;
+        // Entries the plan listed ahead of a move that never happened (a
+        // batch killed on the way): still at their source, nothing to undo.
+        // They leave the plan with the restored ones.
+        int not_moved_count = 0;
         QStringList messages; // plain English, one per skipped entry or unusable plan
         std::vector<Entry> restored_entries; // the moves taken back, newest first
     };

@@ -458,7 +458,12 @@ void FolderStructureInitializerDialog::begin_translation()
             metadata.owner = AnalysisRuntimeLock::Owner::Gui;
             metadata.pid = 0;
             metadata.description = "Folder structure translation";
-            lease_ = lock.try_acquire(std::move(metadata));
+            std::string error;
+            auto failure = AnalysisRuntimeLock::Failure::Held;
+            lease_ = lock.try_acquire(std::move(metadata), &error, &failure);
+            if (!lease_ && failure == AnalysisRuntimeLock::Failure::NotCreated) {
+                throw std::runtime_error(error);
+            }
             if (!lease_) {
                 throw std::runtime_error(
                     "Another analysis or compatibility check is running. Try again when it finishes.");

@@ -246,10 +246,18 @@ bool MainApp::acquire_analysis_runtime_lock(const std::string& folder)
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "GUI analysis";
     std::string error;
-    auto lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    auto lease = analysis_runtime_lock.try_acquire(metadata, &error, &failure);
     if (!lease) {
         core_logger->warn("Could not acquire shared analysis runtime lock for '{}': {}", folder,
                           error.empty() ? std::string("unknown error") : error);
+        if (failure == AnalysisRuntimeLock::Failure::NotCreated) {
+            // Nobody holds it and the button stays usable; without a word
+            // the click would seem to do nothing.
+            const QString lead = tr_main("The analysis cannot start because its lock file could not be created.");
+            show_error_dialog(to_utf8(lead) + "\n\n" + error);
+            return false;
+        }
         // Whatever holds it now is seen as another holder.
         analysis_lock_held_elsewhere = false;
         AnalysisRuntimeLock::Metadata holder;
@@ -337,6 +345,9 @@ AnalysisWorkflowContext MainApp::make_analysis_workflow_context()
         },
         .mark_stage_item_skipped = [this](AnalysisProgressStageId stage, const FileEntry& item) {
             progress_controller.mark_stage_item_skipped(stage, item);
+        },
+        .mark_stage_item_failed = [this](AnalysisProgressStageId stage, const FileEntry& item) {
+            progress_controller.mark_stage_item_failed(stage, item);
         },
         .make_llm_client =
             [this, run] {
@@ -601,6 +612,12 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
                                                              this, &learning_store, &review_history);
         // Applying and undoing in the dialog take the window's analysis lock.
         dialog->analysis_lock = analysis_runtime_lock;
+        // A run into an existing folder tree reviews in that mode, also when
+        // no entry could be routed (then no entry may go to category folders).
+        const Settings& run_settings = current_run ? current_run->settings : settings;
+        if (run_settings.get_sorting_mode() == SortingMode::ExistingFolderTree) {
+            dialog->host_folder_tree = run_settings.get_suggest_new_folders();
+        }
         review_dialog = std::move(dialog);
         review_dialog->show_results(files, get_destination_folder_path(), settings.get_include_subdirectories(),
                                     settings.get_offer_rename_images(), settings.get_offer_rename_documents(),

@@ -182,11 +182,23 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     withdraw_restored_learning(learning_store, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
     QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
-    if (!result.messages.isEmpty()) summary += QLatin1Char('\n') + result.messages.join(QLatin1Char('\n'));
+    if (result.not_moved_count > 0) {
+        summary += QLatin1Char(' ') + tr_main("%1 listed file(s) had not been moved.").arg(result.not_moved_count);
+    }
+    // The box stays the size of a few lines; a long list of what could not
+    // come back goes in its scrollable details.
+    constexpr qsizetype kShownMessages = 3;
+    const QStringList shown = result.messages.mid(0, kShownMessages);
+    if (!shown.isEmpty()) summary += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (result.messages.size() > kShownMessages) {
+        summary += QLatin1Char('\n') +
+                   tr_main("%1 more not restored: see the details.").arg(result.messages.size() - kShownMessages);
+    }
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
     done.setWindowTitle(tr_main("Undo complete"));
     done.setText(summary);
+    if (result.messages.size() > kShownMessages) done.setDetailedText(result.messages.join(QLatin1Char('\n')));
     done.setStandardButtons(QMessageBox::Ok);
     done.exec();
     return summary;

@@ -405,7 +405,12 @@ void SuitabilityBenchmarkDialog::start_attempts(std::vector<Result> attempts, bo
     metadata.owner = AnalysisRuntimeLock::Owner::Gui;
     metadata.description = "System compatibility check";
     std::string error;
-    std::optional<AnalysisRuntimeLock::Lease> lease = runtime_lock_.try_acquire(std::move(metadata), &error);
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    std::optional<AnalysisRuntimeLock::Lease> lease = runtime_lock_.try_acquire(std::move(metadata), &error, &failure);
+    if (!lease && failure == AnalysisRuntimeLock::Failure::NotCreated) {
+        append_line(QString::fromStdString(error), false);
+        return;
+    }
     if (!lease) {
         append_line(QCoreApplication::translate(
                         "QObject",

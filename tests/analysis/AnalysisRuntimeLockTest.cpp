@@ -1,6 +1,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 
 #include "IsolatedTest.hpp"
+#include "NormalUser.hpp"
 #include "config/Utils.hpp"
 
 #include <QByteArray>
@@ -179,9 +180,11 @@ TEST_F(AnalysisRuntimeLockTest, SecondProcessIsRefusedWhileHeldAndSucceedsAfterT
     EXPECT_EQ(json.value("pid").toString().toStdString(), helper_pid);
 
     std::string error;
-    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error));
+    auto failure = AnalysisRuntimeLock::Failure::NotCreated;
+    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error, &failure));
     EXPECT_EQ(error, "Analysis is already running (pid " + helper_pid + ", host " +
                          QSysInfo::machineHostName().toStdString() + ").");
+    EXPECT_EQ(failure, AnalysisRuntimeLock::Failure::Held);
     EXPECT_FALSE(lock.try_acquire(gui_metadata())); // without an error text as well
 
     AnalysisRuntimeLock::Metadata seen;
@@ -349,8 +352,11 @@ TEST_F(AnalysisRuntimeLockTest, MetadataThatCannotBeWrittenGivesTheLockUp)
     const AnalysisRuntimeLock lock(runtime_dir());
     fs::create_directories(lock.metadata_path()); // a folder where the file belongs
     std::string error;
-    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error));
-    EXPECT_THAT(error, StartsWith("Could not write analysis runtime metadata: "));
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error, &failure));
+    EXPECT_THAT(error, StartsWith("Could not write analysis runtime metadata: '" +
+                                  Utils::path_to_utf8(lock.metadata_path()) + "': "));
+    EXPECT_EQ(failure, AnalysisRuntimeLock::Failure::NotCreated);
     EXPECT_FALSE(fs::exists(lock.lock_path()));
     EXPECT_TRUE(fs::is_directory(lock.metadata_path()));
 
@@ -364,9 +370,34 @@ TEST_F(AnalysisRuntimeLockTest, FolderThatCannotBeCreatedGivesTheSystemsReason)
     write_text(blocker, "a file");
     const AnalysisRuntimeLock lock(blocker / "runtime");
     std::string error;
-    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(error.find("Analysis"), std::string::npos);
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error, &failure));
+    EXPECT_EQ(error, "Could not create the analysis runtime folder '" + Utils::path_to_utf8(blocker / "runtime") +
+                         "': " + std::make_error_code(std::errc::not_a_directory).message());
+    EXPECT_EQ(failure, AnalysisRuntimeLock::Failure::NotCreated);
+}
+
+// A runtime folder that takes no lock file is not "already running": the
+// caller learns the path and the reason, and nobody is seen holding it.
+TEST_F(AnalysisRuntimeLockTest, AReadOnlyRuntimeFolderIsToldFromAHeldLock)
+{
+    if (tessary::test::NormalUser::is_root()) {
+        const auto outcome = tessary::test::NormalUser::rerun_current_test();
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
+        return;
+    }
+    fs::create_directories(runtime_dir());
+    fs::permissions(runtime_dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    const AnalysisRuntimeLock lock(runtime_dir());
+    std::string error;
+    auto failure = AnalysisRuntimeLock::Failure::Held;
+    EXPECT_FALSE(lock.try_acquire(gui_metadata(), &error, &failure));
+    EXPECT_EQ(failure, AnalysisRuntimeLock::Failure::NotCreated);
+    EXPECT_EQ(error, "Could not create the analysis lock '" + Utils::path_to_utf8(lock.lock_path()) +
+                         "': " + std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_FALSE(lock.is_locked());
+    EXPECT_TRUE(fs::is_empty(runtime_dir()));
+    fs::permissions(runtime_dir(), fs::perms::owner_all);
 }
 
 TEST_F(AnalysisRuntimeLockTest, MetadataReaderAcceptsBothPidFormsAndUnknownOwners)

@@ -27,11 +27,14 @@ struct Outcome {
 
 // Runs the program as a child with the test's environment, keeping this
 // process's event loop running meanwhile.
-Outcome run_program(const QStringList& arguments)
+Outcome run_program(const QStringList& arguments, const fs::path& working_folder = {})
 {
     QProcess process;
     process.setProgram(QStringLiteral(TESSARY_EXECUTABLE));
     process.setArguments(arguments);
+    if (!working_folder.empty()) {
+        process.setWorkingDirectory(QString::fromStdString(Utils::path_to_utf8(working_folder)));
+    }
     {
         auto lock = Utils::lock_environment();
         process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -191,6 +194,7 @@ public:
         return false;
     }
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    int exit_code() const { return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1; }
     std::string output()
     {
         return process_.readAllStandardOutput().toStdString() + process_.readAllStandardError().toStdString();
@@ -260,4 +264,48 @@ TEST_F(ProgramTest, AnIncompleteUpdaterLiveTestStopsTheStartUnlessInTestMode)
     RunningProgram test_mode({QStringLiteral("--test"), QStringLiteral("--updater-live-test")});
     EXPECT_TRUE(test_mode.runs_with(env().config_dir() / "Tessary" / "test_mode_profile" / "whitelists.ini"));
     EXPECT_EQ(test_mode.output().find("--updater-live-test requires"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondWindowOnTheSameProfileIsRefusedWhateverItsRuntimeFolder)
+{
+    store_ready_model_choice();
+    const fs::path profile = env().config_dir() / "Tessary" / "test_mode_profile";
+    RunningProgram window({QStringLiteral("--test")});
+    ASSERT_TRUE(window.runs_with(profile / "whitelists.ini")) << window.output();
+
+    // Another session's runtime folder: the runtime lock of the first window
+    // is not there, the profile's lock is.
+    const fs::path other_runtime = env().make_dir("other-runtime");
+    fs::permissions(other_runtime, fs::perms::owner_all);
+    env().set("TESSARY_SINGLE_INSTANCE_RUNTIME_DIR", std::nullopt);
+    env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(other_runtime));
+    RunningProgram second({QStringLiteral("--test"), QStringLiteral("--review-history")});
+    EXPECT_FALSE(second.runs_with(env().root() / "never", std::chrono::seconds(30))) << second.output();
+    EXPECT_FALSE(second.running()) << second.output();
+    EXPECT_EQ(second.exit_code(), 0) << second.output();
+    EXPECT_TRUE(window.running());
+}
+
+// Without HOME (and without the variables that name the profile's folder)
+// the start stops with its reason and builds no folder from the empty home:
+// none below "/", none in the working folder.
+TEST_F(ProgramTest, WithoutAHomeNothingIsMadeBelowTheRootOrInTheWorkingFolder)
+{
+    env().set("HOME", std::nullopt);
+    env().set("XDG_DATA_HOME", std::nullopt);
+    env().set("TESSARY_CONFIG_DIR", std::nullopt);
+    const fs::path working = env().make_dir("working");
+    const bool root_had_local = fs::exists("/.local");
+    const fs::path input = env().make_dir("in");
+    const auto outcome = run_program({QStringLiteral("--headless"), QStringLiteral("--operation"),
+                                      QStringLiteral("categorize"), QStringLiteral("--path"),
+                                      QString::fromStdString(Utils::path_to_utf8(input))},
+                                     working);
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.err.find("Error: No folder for the profile: HOME, XDG_DATA_HOME and TESSARY_CONFIG_DIR are "
+                               "unset or empty."),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_TRUE(fs::is_empty(working));
+    if (!root_had_local) EXPECT_FALSE(fs::exists("/.local"));
 }

@@ -153,3 +153,39 @@ TEST_F(SingleInstanceTest, AnUnreachablePrimaryLeavesNoActivationFile)
     EXPECT_FALSE(second.acquire_primary_instance());
     EXPECT_FALSE(QFile::exists(second.activation_file_path()));
 }
+
+TEST_F(SingleInstanceTest, ASecondStartOnTheSameProfileFromAnotherRuntimeFolderIsKeptOutAndHeard)
+{
+    const QString profile = QString::fromStdString(Utils::path_to_utf8(env().make_dir("profile")));
+    const QString other_profile = QString::fromStdString(Utils::path_to_utf8(env().make_dir("other-profile")));
+    const QString id = QStringLiteral("dev.quennet.Tessary");
+    env().set("TESSARY_SINGLE_INSTANCE_RUNTIME_DIR", Utils::path_to_utf8(env().root() / "runtime-a"));
+    QString note;
+    {
+        SingleInstanceCoordinator primary(id, profile);
+        QStringList received;
+        primary.set_activation_callback([&received](QString message) { received << message; });
+        ASSERT_TRUE(primary.acquire_primary_instance());
+        note = primary.primary_note_path();
+        EXPECT_TRUE(QFile::exists(note));
+
+        env().set("TESSARY_SINGLE_INSTANCE_RUNTIME_DIR", Utils::path_to_utf8(env().root() / "runtime-b"));
+        {
+            SingleInstanceCoordinator second(id, profile);
+            ASSERT_NE(second.lock_file_path(), primary.lock_file_path());
+            second.set_activation_message(QStringLiteral("show-review-history"));
+            EXPECT_FALSE(second.acquire_primary_instance());
+        }
+        process_events();
+        EXPECT_EQ(received, QStringList{QStringLiteral("show-review-history")});
+        EXPECT_FALSE(QFile::exists(primary.activation_file_path()));
+
+        // The runtime lock the refused start took for a moment is free again,
+        // and another profile is not kept out.
+        SingleInstanceCoordinator elsewhere(id, other_profile);
+        EXPECT_TRUE(elsewhere.acquire_primary_instance());
+    }
+    EXPECT_FALSE(QFile::exists(note));
+    SingleInstanceCoordinator again(id, profile);
+    EXPECT_TRUE(again.acquire_primary_instance()); // both locks were released
+}

@@ -181,6 +181,66 @@ TEST_F(WhitelistStoreTest, ListsThatCannotBeTakenAsWrittenAreLeftOutAndTheFileIs
     EXPECT_NE(read().find("BuiltInSeedVersion=4"), std::string::npos);
 }
 
+// A list beyond the cap (a hand-edited line of millions of labels, or of
+// megabytes) leaves its whitelist out, with a warning that names the list and
+// the cap, and the file kept as it is, with a copy; the other lists load, and
+// a list of ten thousand labels is fine.
+TEST_F(WhitelistStoreTest, AListBeyondTheCapLeavesItsWhitelistOutAndTheFileIsKept)
+{
+    const auto labels = [](std::size_t count, const std::string& separator) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i) text += separator;
+            text += "L" + std::to_string(i % 1000);
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string section; // the oversized whitelist as written
+        const char* list;
+        std::size_t entries;
+    };
+    const Case cases[] = {
+        {"five million categories", "[Big]\nCategories=" + labels(5'000'000, ", ") + "\n", "Categories", 5'000'000},
+        {"quoted, with semicolons", "[Big]\nSubcategories=\"" + labels(100'001, "; ") + "\"\n", "Subcategories",
+         100'001},
+        {"one label of five megabytes",
+         "[Big]\nCategories=A\nSubcategoriesByCategory\\1\\Category=A\nSubcategoriesByCategory\\1\\Subcategories=" +
+             std::string(5 * 1024 * 1024, 'x') + "\nSubcategoriesByCategory\\size=1\n",
+         "SubcategoriesByCategory\\1\\Subcategories", 1},
+    };
+    const std::string ten_thousand = labels(10'000, ", ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string original = "[__meta__]\nBuiltInSeedVersion=3\n[Home]\nCategories=\"" + ten_thousand + "\"\n" +
+                                     c.section + "[Work]\nCategories=Desk\n";
+        write(original);
+        fs::remove(dir / "whitelists.ini.bak");
+        CapturedLog log;
+        Settings settings;
+        settings.set_active_whitelist("Home");
+        auto whitelists = store();
+        whitelists.initialize_from_settings(settings);
+
+        EXPECT_TRUE(whitelists.lists_skipped());
+        EXPECT_FALSE(whitelists.file_unreadable());
+        // Seeded in memory as for any version 3 file, but never saved.
+        EXPECT_EQ(whitelists.list_names(), (List{"Documents", "Home", "Work"}));
+        EXPECT_EQ(settings.get_allowed_categories().size(), 10'000u);
+        EXPECT_EQ(read(), original);
+        std::ifstream copy(dir / "whitelists.ini.bak", std::ios::binary);
+        std::ostringstream copied;
+        copied << copy.rdbuf();
+        EXPECT_EQ(copied.str(), original);
+        EXPECT_TRUE(log.contains("Whitelist \"Big\" in '" + Utils::path_to_utf8(path) + "' was not loaded: its list \"" +
+                                 c.list + "\" holds " + std::to_string(c.entries) + " entries"))
+            << log.text().substr(0, 2000);
+        EXPECT_TRUE(log.contains("beyond the cap of 100000 entries or 4194304 bytes; the file is kept unchanged and "
+                                 "copied to '" + Utils::path_to_utf8(path) + ".bak'"));
+    }
+}
+
 TEST_F(WhitelistStoreTest, ListsAreSplitTrimmedAndMigrated)
 {
     write("[__meta__]\nBuiltInSeedVersion=4\n"

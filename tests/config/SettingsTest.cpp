@@ -75,6 +75,17 @@ TEST_F(SettingsTest, ConfigFileFollowsTheConfigurationVariables)
         EXPECT_EQ(settings.get_config_dir(), Utils::path_to_utf8(Utils::utf8_to_path(c.expected).parent_path()));
         EXPECT_TRUE(fs::is_directory(Utils::utf8_to_path(settings.get_config_dir())));
     }
+
+    // Nothing to place the profile in (HOME unset or empty): no folder at
+    // all, rather than one below "/" or the working folder.
+    ScopedEnvVar config("TESSARY_CONFIG_DIR", std::nullopt);
+    ScopedEnvVar data("XDG_DATA_HOME", std::nullopt);
+    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        ScopedEnvVar home_var("HOME", home);
+        const Settings settings;
+        EXPECT_EQ(settings.get_config_dir(), "");
+        EXPECT_EQ(settings.get_sort_folder(), Utils::path_to_utf8(fs::current_path()));
+    }
 }
 
 TEST_F(SettingsTest, DefaultsOfAFreshObject)

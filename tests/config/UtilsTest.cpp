@@ -2,6 +2,7 @@
 
 #include "config/Utils.hpp"
 
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -148,13 +149,16 @@ TEST_F(UtilsEnvironmentTest, DefaultModelFolderFollowsOverrideThenVariablesThenD
     env().set("HOME", "/home/a");
     EXPECT_EQ(Utils::get_default_llm_destination(), "/home/a/.local/share/tessary/llms");
 
-    env().set("HOME", std::nullopt);
+    // An empty HOME is no home folder: no relative ".local/share/…".
     env().set("XDG_DATA_HOME", std::nullopt);
-    try {
-        Utils::get_default_llm_destination();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "HOME not set");
+    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        env().set("HOME", home);
+        try {
+            Utils::get_default_llm_destination();
+            FAIL();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "HOME not set");
+        }
     }
 }
 

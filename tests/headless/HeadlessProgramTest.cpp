@@ -1,5 +1,6 @@
 #include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
+#include "NormalUser.hpp"
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Utils.hpp"
@@ -235,6 +236,31 @@ TEST_F(HeadlessProgramTest, ASecondJobIsBlockedByTheHolderOfTheLock)
     EXPECT_EQ(lock.value("jobId").toString(), "window-job");
     EXPECT_EQ(lock.value("description").toString(), "Main window analysis");
     EXPECT_TRUE(fs::exists(work / "in" / "a.pdf"));
+}
+
+// A runtime folder that takes no lock file: the job fails and says where and
+// why, instead of reporting another job that does not exist.
+TEST_F(HeadlessProgramTest, ALockThatCannotBeCreatedFailsTheJobWithItsReason)
+{
+    if (NormalUser::is_root()) {
+        const auto outcome = NormalUser::rerun_current_test();
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
+        return;
+    }
+    const fs::path plan = write_plan();
+    fs::create_directories(runtime_dir);
+    fs::permissions(runtime_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto outcome = run_program({"--headless-apply", "--review-file", text(plan), "--status-file",
+                                      text(work / "s.json")});
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.err;
+    const QJsonObject status = read_json(work / "s.json");
+    EXPECT_EQ(status.value("status").toString(), "failed");
+    EXPECT_EQ(status.value("message").toString(), "Could not create the shared analysis runtime lock.");
+    EXPECT_EQ(status.value("error").toString().toStdString(),
+              "Could not create the analysis lock '" + (runtime_dir / "analysis-runtime.lock").string() +
+                  "': Permission denied");
+    EXPECT_TRUE(fs::exists(work / "in" / "a.pdf"));
+    fs::permissions(runtime_dir, fs::perms::owner_all);
 }
 
 TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <optional>
 #include <fstream>
 
 using namespace tessary::test;
@@ -194,6 +195,16 @@ TEST_F(BackendPackCatalogTest, TheBackendsRootIsNamedByTheDigestOfThePackList)
     env().set("TESSARY_CONFIG_DIR", "");
     EXPECT_EQ(BackendInstallPaths::root(app()),
               fs::weakly_canonical(env().data_home() / "Tessary" / "backends" / sha256_hex(text + " ")));
+    env().set("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(BackendInstallPaths::root(app()),
+              fs::weakly_canonical(env().home() / ".local/share/Tessary/backends" / sha256_hex(text + " ")));
+
+    // No home folder known (HOME unset or empty): never a root below "/" or
+    // the working folder, but the packs beside the program.
+    for (const std::optional<std::string> home : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        env().set("HOME", home);
+        EXPECT_EQ(BackendInstallPaths::root(app()), app());
+    }
 
     fs::remove(app() / "BackendPacks.json");
     EXPECT_EQ(BackendInstallPaths::root(app()), app());

@@ -402,7 +402,8 @@ TEST_F(CategorizationDialogTest, StatusCellsShowTheTextOfTheirStatusOnly)
     };
     const Case cases[] = {
         {0, "", 0},          {1, "Moved", 1},        {2, "Renamed", 2}, {3, "Renamed & Moved", 3},
-        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "Unchanged", 7}, {8, "", 0},
+        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "Unchanged", 7}, {8, "Failed", 8},
+        {9, "", 0},
         {-1, "", 0},         {QStringLiteral("abc"), "", 0}, {QVariant(), "", 0},
     };
     for (const Case& c : cases) {

@@ -365,3 +365,83 @@ TEST_F(MainAppMaintenanceTest, AFailingCacheClearSaysSo)
     EXPECT_EQ(answerer.seen[1].text, "Failed to clear the categorization cache.");
     EXPECT_TRUE(w.database.get_categorized_file("/tmp/in", "a.pdf", FileType::File).has_value());
 }
+
+TEST_F(MainAppMaintenanceTest, UndoingAKilledBatchCountsWhatWasNeverMovedAndKeepsTheBoxShort)
+{
+    MainApp& w = open();
+    in = env().root() / "in";
+    out = env().root() / "out";
+    fs::create_directories(out);
+    LocalFsProvider provider;
+    std::vector<UndoManager::Entry> entries;
+    const auto moved_entry = [&](const std::string& name) {
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        EXPECT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    };
+    // The batch was killed after two moves: the plan still lists the six it
+    // meant to make next (their files never left), and five moved files
+    // were taken away since (they cannot come back).
+    moved_entry("a.pdf");
+    moved_entry("b.pdf");
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "pending" + std::to_string(i) + ".pdf";
+        write(in / name, name);
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(), 0, 0, {}, {}, {}});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "lost" + std::to_string(i) + ".pdf";
+        moved_entry(name);
+        fs::remove(out / name);
+    }
+    std::string path;
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "local_fs", entries, nullptr, &path));
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        const SeenBox& done = answerer.seen[1];
+        EXPECT_EQ(done.title, "Undo complete");
+        const QStringList lines = done.text.split('\n');
+        EXPECT_EQ(lines[0], "Restored 2 file(s). Skipped 5. 6 listed file(s) had not been moved.");
+        EXPECT_LE(lines.size(), 5) << done.text.toStdString();
+        EXPECT_EQ(lines.back(), "2 more not restored: see the details.");
+        EXPECT_FALSE(done.text.contains("pending"));
+        // Every entry that could not come back is in the scrollable details.
+        EXPECT_EQ(done.detailed.count("Missing destination: "), 5) << done.detailed.toStdString();
+        EXPECT_FALSE(done.detailed.contains("pending"));
+    }
+    EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(fs::exists(in / ("pending" + std::to_string(i) + ".pdf")));
+    // What is left to undo is the lost files only; once they are given up
+    // on, no plan with nothing to undo is offered.
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray left = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+    file.close();
+    EXPECT_EQ(left.size(), 5);
+    for (const auto& value : left) EXPECT_TRUE(value.toObject().value("source").toString().contains("lost"));
+}
+
+TEST_F(MainAppMaintenanceTest, APlanWhoseOtherEntriesWereNeverMovedIsNotOfferedAgain)
+{
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    // b was listed but never moved: it is back at its source, not at out/.
+    fs::rename(out / "b.pdf", in / "b.pdf");
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 1 file(s). Skipped 0. 1 listed file(s) had not been moved.");
+    }
+    EXPECT_FALSE(QFile::exists(plan));
+    MessageBoxAnswerer answerer;
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
+}

@@ -3,6 +3,7 @@
 #include "AnalysisLockHolder.hpp"
 #include "CapturedLog.hpp"
 #include "MessageBoxAnswerer.hpp"
+#include "NormalUser.hpp"
 #include "WaitFor.hpp"
 #include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
@@ -337,6 +338,44 @@ TEST_F(MainAppTest, ALockTakenJustBeforeAnalyzeStartsNothing)
     EXPECT_TRUE(answerer.seen.empty());
     holder.release();
     ASSERT_EQ(holder.read_line(), "RELEASED");
+}
+
+// A runtime folder that takes no lock file (read-only, or a full disk):
+// Analyze says why instead of seeming to do nothing, and as nobody holds the
+// lock the button stays usable.
+TEST_F(MainAppTest, AReadOnlyRuntimeFolderMakesAnalyzeSayWhy)
+{
+    if (NormalUser::is_root()) {
+        const auto outcome = NormalUser::rerun_current_test();
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
+        return;
+    }
+    CustomApiEndpoint custom;
+    custom.name = "Unreached";
+    custom.base_url = "http://127.0.0.1:9/v1";
+    custom.model = "m";
+    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+    settings->set_llm_choice(LLMChoice::Remote_Custom);
+    const fs::path folder = env().make_dir("sort-me");
+    const fs::path runtime = data_dir / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_read | fs::perms::owner_exec);
+    MainApp& w = open();
+    w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    ASSERT_TRUE(wait_for_depth_check());
+    ASSERT_TRUE(w.analyze_button->isEnabled());
+
+    MessageBoxAnswerer answerer;
+    w.on_analyze_clicked();
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    EXPECT_FALSE(w.analysis_in_progress);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text.toStdString(),
+              "The analysis cannot start because its lock file could not be created.\n\nCould not create the "
+              "analysis lock '" + Utils::path_to_utf8(runtime / "analysis-runtime.lock") + "': Permission denied");
+    EXPECT_TRUE(w.analyze_button->isEnabled());
+    EXPECT_FALSE(w.analysis_lock_held_elsewhere);
+    fs::permissions(runtime, fs::perms::owner_all);
 }
 
 // Prompt logging follows the action only in development mode; elsewhere the

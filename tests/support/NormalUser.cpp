@@ -1,0 +1,55 @@
+#include "NormalUser.hpp"
+
+#include "config/Utils.hpp"
+
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace tessary::test {
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+} // namespace
+
+bool NormalUser::is_root()
+{
+    return ::geteuid() == 0;
+}
+
+void NormalUser::run_as_normal_user(QProcess& process)
+{
+    if (!is_root()) {
+        return;
+    }
+    // Runs in the child between fork and exec: plain system calls only.
+    process.setChildProcessModifier([] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(127);
+        }
+    });
+}
+
+ProgramOutcome NormalUser::rerun_current_test()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    QProcess process;
+    run_as_normal_user(process);
+    // The normal user may not enter the working folder of a root test.
+    process.setWorkingDirectory(QStringLiteral("/"));
+    start_program(process, QString::fromStdString(Utils::path_to_utf8(self)), {filter}, true);
+    return finish_program(process, std::chrono::minutes(3));
+}
+
+} // namespace tessary::test
