@@ -547,6 +547,58 @@ Dette kan ikke fortrydes.</translation>
         <source>Unchanged</source>
         <translation>Uændret</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 af %2 poster kunne ikke analyseres og er ikke valgt; deres status fortæller hvorfor.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Flyttet eller omdøbt: %1  |  Sprunget over: %2  |  Mislykket: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykket</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislykket: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Intet at redigere</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>De fremhævede rækker omdøbes uden at blive flyttet, så de har ingen kategori at redigere.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Redigerede %1 række(r); %2 fremhævede række(r) blev ikke ændret: de omdøbes uden at blive flyttet.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Fortrudt: %1 ændring(er) taget tilbage.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 kunne ikke tages tilbage; deres status fortæller hvorfor.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Indlæser gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gemmer gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Anvender ændringer: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Fortryder: %1 af %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analysen stopper, når det aktuelle element er behandlet.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Mislykket: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislykket</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan ikke starte, fordi dens låsefil ikke kunne oprettes.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke blevet flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 mere blev ikke gendannet: se detaljerne.</translation>
     </message>
     <message>
         <source>an undo</source>

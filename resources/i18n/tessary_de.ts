@@ -547,6 +547,58 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Unchanged</source>
         <translation>Unverändert</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 von %2 Einträgen konnten nicht analysiert werden und sind nicht ausgewählt; ihr Status nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Verschoben oder umbenannt: %1  |  Übersprungen: %2  |  Fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nichts zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Die markierten Zeilen werden umbenannt, ohne verschoben zu werden, und haben daher keine Kategorie zum Bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 Zeile(n) bearbeitet; %2 markierte Zeile(n) unverändert: Sie werden umbenannt, ohne verschoben zu werden.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Rückgängig gemacht: %1 Änderung(en) zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 konnten nicht zurückgenommen werden; ihr Status nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Prüfung wird geladen: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Prüfung wird gespeichert: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Änderungen werden angewendet: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Wird rückgängig gemacht: %1 von %2 Dateien</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Die Analyse endet, sobald das aktuelle Element verarbeitet ist.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Plandatei: %1</translation>
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Die Analyse kann nicht starten, weil ihre Sperrdatei nicht erstellt werden konnte.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 aufgeführte Datei(en) wurde(n) nie verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 weitere nicht wiederhergestellt: siehe Details.</translation>
     </message>
     <message>
         <source>an undo</source>

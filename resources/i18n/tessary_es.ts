@@ -547,6 +547,58 @@ Esta acción no se puede deshacer.</translation>
         <source>Unchanged</source>
         <translation>Sin cambios</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 de %2 entradas no se pudieron analizar y no están seleccionadas; su estado indica el motivo.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Movidos o renombrados: %1  |  Omitidos: %2  |  Fallidos: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fallido: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nada que editar</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Las filas resaltadas se renombran sin moverlas, así que no tienen categoría que editar.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 fila(s) editada(s); %2 fila(s) resaltada(s) sin cambios: se renombran sin moverlas.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Deshecho: %1 cambio(s) revertido(s).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 no se pudieron revertir; su estado indica el motivo.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Cargando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Guardando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Aplicando cambios: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Deshaciendo: %1 de %2 archivos</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] El análisis se detendrá después de procesar el elemento actual.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Fallidos: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translatio
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>El análisis no puede iniciarse porque no se pudo crear su archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 archivo(s) de la lista no se habían movido.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 más sin restaurar: consulte los detalles.</translation>
     </message>
     <message>
         <source>an undo</source>

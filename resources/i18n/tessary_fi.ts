@@ -547,6 +547,58 @@ Tätä ei voi kumota.</translation>
         <source>Unchanged</source>
         <translation>Ennallaan</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1/%2 kohdetta ei voitu analysoida, eikä niitä ole valittu; niiden tila kertoo syyn.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Siirretty tai nimetty uudelleen: %1  |  Ohitettu: %2  |  Epäonnistunut: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Ei muokattavaa</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Korostetut rivit nimetään uudelleen siirtämättä, joten niillä ei ole muokattavaa luokkaa.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Muokattiin %1 riviä; %2 korostettua riviä jätettiin ennalleen: ne nimetään uudelleen siirtämättä.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Kumottu: %1 muutosta peruttu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 ei voitu perua; niiden tila kertoo syyn.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Ladataan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Tallennetaan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Toteutetaan muutoksia: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Kumotaan: %1/%2 tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analyysi pysähtyy, kun nykyinen kohde on käsitelty.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Epäonnistunut: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Epäonnistui</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translat
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analyysia ei voi aloittaa, koska sen lukkotiedostoa ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 luettelossa ollutta tiedostoa ei ollut siirretty.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 muuta jäi palauttamatta: katso tiedot.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ Cette action est irréversible.</translation>
         <source>Unchanged</source>
         <translation>Inchangé</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 entrées sur %2 n’ont pas pu être analysées et ne sont pas sélectionnées ; leur état indique pourquoi.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Déplacés ou renommés : %1  |  Ignorés : %2  |  Échecs : %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Rien à modifier</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Les lignes en surbrillance sont renommées sans être déplacées : elles n’ont pas de catégorie à modifier.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 ligne(s) modifiée(s) ; %2 ligne(s) en surbrillance laissée(s) telle(s) quelle(s) : elles sont renommées sans être déplacées.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Annulé : %1 modification(s) reprise(s).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 n’ont pas pu être reprises ; leur état indique pourquoi.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Chargement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Enregistrement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Application des modifications : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annulation : %1 fichiers sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Cette action est irréversible.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] L&apos;analyse s&apos;arrêtera après le traitement de l&apos;élément en cours.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Échecs : %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>L’analyse ne peut pas démarrer, car son fichier de verrou n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fichier(s) de la liste n&apos;avai(en)t pas été déplacé(s).</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 autre(s) non restauré(s) : voir les détails.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>अपरिवर्तित</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%2 में से %1 प्रविष्टियों का विश्लेषण नहीं हो सका और वे चुनी नहीं गई हैं; उनकी स्थिति कारण बताती है।</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>खिसकाए या नाम बदले गए: %1  |  छोड़े गए: %2  |  विफल: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>विफल: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>संपादित करने को कुछ नहीं</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>हाइलाइट की गई पंक्तियों का नाम बिना खिसकाए बदला जाता है, इसलिए उनकी कोई श्रेणी संपादित करने को नहीं है।</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 पंक्ति(याँ) संपादित; %2 हाइलाइट की गई पंक्ति(याँ) अपरिवर्तित: उनका नाम बिना खिसकाए बदला जाता है।</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>पूर्ववत: %1 बदलाव वापस लिए गए।</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 वापस नहीं लिए जा सके; उनकी स्थिति कारण बताती है।</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>समीक्षा लोड हो रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>समीक्षा सहेजी जा रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>बदलाव लागू किए जा रहे हैं: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>पूर्ववत किया जा रहा है: %2 में से %1 फ़ाइलें</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ This cannot be undone.</source>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] वर्तमान आइटम संसाधित होने के बाद विश्लेषण रुक जाएगा।</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  विफल: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>विश्लेषण शुरू नहीं हो सकता, क्योंकि उसकी लॉक फ़ाइल नहीं बनाई जा सकी।</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>सूची की %1 फ़ाइल(ें) ले जाई ही नहीं गई थीं।</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 और पुनर्स्थापित नहीं हुईं: विवरण देखें।</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Unchanged</source>
         <translation>Óbreytt</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>Ekki tókst að greina %1 af %2 færslum og þær eru ekki valdar; staða þeirra segir hvers vegna.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Fært eða endurnefnt: %1  |  Sleppt: %2  |  Mistókst: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mistókst</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mistókst: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Ekkert að breyta</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Auðkenndu línurnar eru endurnefndar án þess að vera færðar, svo þær hafa engan flokk til að breyta.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 lína/línum breytt; %2 auðkenndum línum ekki breytt: þær eru endurnefndar án þess að vera færðar.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Afturkallað: %1 breyting(ar) teknar til baka.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>Ekki tókst að taka %1 til baka; staða þeirra segir hvers vegna.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Hleð yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Vista yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Beiti breytingum: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Afturkalla: %1 af %2 skrám</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Greiningin stöðvast þegar núverandi atriði hefur verið unnið.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Mistókst: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mistókst</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Greiningin getur ekki hafist því ekki tókst að búa til lásskrá hennar.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 skrá(r) á listanum höfðu ekki verið færðar.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 í viðbót var ekki endurheimt: sjá nánar.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Unchanged</source>
         <translation>Invariato</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 voci su %2 non sono state analizzate e non sono selezionate; il loro stato spiega il motivo.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Spostati o rinominati: %1  |  Saltati: %2  |  Non riusciti: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Niente da modificare</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Le righe evidenziate vengono rinominate senza spostarle, quindi non hanno una categoria da modificare.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 riga/e modificata/e; %2 riga/e evidenziata/e lasciata/e invariata/e: vengono rinominate senza spostarle.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Annullato: %1 modifica/e ripristinata/e.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 non sono state ripristinate; il loro stato spiega il motivo.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Caricamento della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Salvataggio della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Applicazione delle modifiche: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annullamento: %1 di %2 file</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] L&apos;analisi si interromperà dopo l&apos;elaborazione dell&apos;elemento corrente.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Non riusciti: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translatio
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>L’analisi non può iniziare perché non è stato possibile creare il relativo file di blocco.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 file dell&apos;elenco non erano stati spostati.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Altri %1 non ripristinati: vedi i dettagli.</translation>
     </message>
     <message>
         <source>an undo</source>

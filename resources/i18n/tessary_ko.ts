@@ -547,6 +547,58 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>변경 없음</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%2개 중 %1개 항목을 분석하지 못해 선택되지 않았습니다. 이유는 상태에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>이동 또는 이름 변경: %1  |  건너뜀: %2  |  실패: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>편집할 항목 없음</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>강조 표시된 행은 이동하지 않고 이름만 바꾸므로 편집할 카테고리가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1개 행을 편집했습니다. 강조 표시된 %2개 행은 이동하지 않고 이름만 바꾸므로 그대로 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>실행 취소: 변경 %1개를 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1개를 되돌리지 못했습니다. 이유는 상태에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>검토 불러오는 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>검토 저장 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>변경 사항 적용 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>되돌리는 중: %2개 파일 중 %1개</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ This cannot be undone.</source>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] 현재 항목이 처리된 후 분석이 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  실패: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>잠금 파일을 만들 수 없어 분석을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>목록의 파일 %1개는 이동되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1개가 더 복원되지 않았습니다. 자세한 내용을 보십시오.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ Dette kan ikke angres.</translation>
         <source>Unchanged</source>
         <translation>Uendret</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 av %2 oppføringer kunne ikke analyseres og er ikke valgt; statusen deres forteller hvorfor.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Flyttet eller gitt nytt navn: %1  |  Hoppet over: %2  |  Mislyktes: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Ingenting å redigere</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>De uthevede radene får nytt navn uten å flyttes, så de har ingen kategori å redigere.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Redigerte %1 rad(er); %2 uthevede rad(er) ble ikke endret: de får nytt navn uten å flyttes.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Angret: %1 endring(er) tatt tilbake.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 kunne ikke tas tilbake; statusen deres forteller hvorfor.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Laster inn gjennomgangen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Lagrer gjennomgangen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Bruker endringene: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Angrer: %1 av %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Dette kan ikke angres.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analysen stopper når det gjeldende elementet er behandlet.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM»
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan ikke starte fordi låsefilen ikke kunne opprettes.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 til ble ikke gjenopprettet: se detaljene.</translation>
     </message>
     <message>
         <source>an undo</source>

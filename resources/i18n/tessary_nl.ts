@@ -547,6 +547,58 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Unchanged</source>
         <translation>Ongewijzigd</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 van %2 items konden niet worden geanalyseerd en zijn niet geselecteerd; hun status vertelt waarom.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Verplaatst of hernoemd: %1  |  Overgeslagen: %2  |  Mislukt: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Niets te bewerken</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>De gemarkeerde rijen worden hernoemd zonder te verplaatsen, dus ze hebben geen categorie om te bewerken.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 rij(en) bewerkt; %2 gemarkeerde rij(en) ongewijzigd gelaten: ze worden hernoemd zonder te verplaatsen.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Ongedaan gemaakt: %1 wijziging(en) teruggedraaid.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 konden niet worden teruggedraaid; hun status vertelt waarom.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Controle laden: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Controle opslaan: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Wijzigingen toepassen: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ongedaan maken: %1 van %2 bestanden</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] De analyse stopt zodra het huidige item is verwerkt.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</transl
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>De analyse kan niet starten omdat het vergrendelingsbestand niet kon worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 vermelde bestand(en) waren niet verplaatst.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nog %1 niet hersteld: zie de details.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ Tej operacji nie można cofnąć.</translation>
         <source>Unchanged</source>
         <translation>Bez zmian</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>Nie udało się przeanalizować %1 z %2 pozycji i nie są zaznaczone; ich stan podaje przyczynę.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Przeniesione lub ze zmienioną nazwą: %1  |  Pominięte: %2  |  Nieudane: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Niepowodzenie: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nic do edycji</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Wyróżnione wiersze mają zmienianą nazwę bez przenoszenia, więc nie mają kategorii do edycji.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Zmieniono %1 wiersz(y); %2 wyróżnionych wierszy pozostawiono bez zmian: ich nazwa jest zmieniana bez przenoszenia.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Cofnięto: wycofano %1 zmian(y).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>Nie udało się wycofać %1; ich stan podaje przyczynę.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Wczytywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Zapisywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Stosowanie zmian: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Cofanie: %1 z %2 plików</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analiza zatrzyma się po przetworzeniu bieżącego elementu.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Nieudane: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Nie można rozpocząć analizy, ponieważ nie udało się utworzyć jej pliku blokady.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Nie przeniesiono %1 plików z listy.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nie przywrócono jeszcze %1: zobacz szczegóły.</translation>
     </message>
     <message>
         <source>an undo</source>

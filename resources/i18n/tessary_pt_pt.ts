@@ -547,6 +547,58 @@ Esta ação não pode ser anulada.</translation>
         <source>Unchanged</source>
         <translation>Sem alterações</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 de %2 entradas não puderam ser analisadas e não estão selecionadas; o respetivo estado indica o motivo.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Movidos ou com nome alterado: %1  |  Ignorados: %2  |  Falhados: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Nada para editar</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>As linhas realçadas mudam de nome sem serem movidas, por isso não têm categoria para editar.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 linha(s) editada(s); %2 linha(s) realçada(s) sem alterações: mudam de nome sem serem movidas.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Anulado: %1 alteração(ões) revertida(s).</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 não puderam ser revertidas; o respetivo estado indica o motivo.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>A carregar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>A guardar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>A aplicar alterações: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>A anular: %1 de %2 ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] A análise vai parar depois de processado o item atual.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Falhados: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>A análise não pode começar porque não foi possível criar o respetivo ficheiro de bloqueio.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 ficheiro(s) da lista não tinham sido movidos.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Mais %1 não repostos: consulte os detalhes.</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>Без изменений</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 из %2 элементов не удалось проанализировать, и они не выбраны; причина указана в их состоянии.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Перемещено или переименовано: %1  |  Пропущено: %2  |  Не удалось: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Нечего изменять</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Выделенные строки переименовываются без перемещения, поэтому у них нет категории для изменения.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Изменено строк: %1; выделенных строк оставлено без изменений: %2 — они переименовываются без перемещения.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Отменено: возвращено изменений: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>Не удалось вернуть: %1; причина указана в их состоянии.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Загрузка проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Сохранение проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Применение изменений: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Отмена: %1 из %2 файлов</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ This cannot be undone.</source>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Анализ остановится после обработки текущего элемента.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Не удалось: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлов из списка, которые не перемещались: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не восстановлено ещё: %1 (см. подробности).</translation>
     </message>
     <message>
         <source>an undo</source>

@@ -547,6 +547,58 @@ Detta kan inte ångras.</translation>
         <source>Unchanged</source>
         <translation>Oförändrad</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 av %2 poster kunde inte analyseras och är inte markerade; deras status säger varför.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Flyttade eller omdöpta: %1  |  Överhoppade: %2  |  Misslyckade: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Inget att redigera</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>De markerade raderna byter namn utan att flyttas och har därför ingen kategori att redigera.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Redigerade %1 rad(er); %2 markerade rad(er) lämnades oförändrade: de byter namn utan att flyttas.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Ångrat: %1 ändring(ar) återtagna.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 kunde inte återtas; deras status säger varför.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Läser in granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Sparar granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Verkställer ändringar: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ångrar: %1 av %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Detta kan inte ångras.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analysen stoppas när det aktuella objektet har bearbetats.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Misslyckade: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan inte starta eftersom dess låsfil inte kunde skapas.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) i listan hade inte flyttats.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 till återställdes inte: se detaljerna.</translation>
     </message>
     <message>
         <source>an undo</source>

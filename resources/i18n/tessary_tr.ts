@@ -547,6 +547,58 @@ Bu işlem geri alınamaz.</translation>
         <source>Unchanged</source>
         <translation>Değişmedi</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%2 girdiden %1 tanesi çözümlenemedi ve seçili değil; nedenini durumları söylüyor.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Taşınan veya yeniden adlandırılan: %1  |  Atlanan: %2  |  Başarısız: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Düzenlenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Vurgulanan satırlar taşınmadan yeniden adlandırılıyor, bu yüzden düzenlenecek kategorileri yok.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>%1 satır düzenlendi; vurgulanan %2 satır değiştirilmedi: taşınmadan yeniden adlandırılıyorlar.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Geri alındı: %1 değişiklik geri alındı.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 tanesi geri alınamadı; nedenini durumları söylüyor.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme yükleniyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme kaydediliyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Değişiklikler uygulanıyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Geri alınıyor: %2 dosyadan %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Analiz, geçerli öğe işlendikten sonra duracak.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilir
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Kilit dosyası oluşturulamadığı için analiz başlatılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Listedeki %1 dosya hiç taşınmamıştı.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 tane daha geri yüklenmedi: ayrıntılara bakın.</translation>
     </message>
     <message>
         <source>an undo</source>

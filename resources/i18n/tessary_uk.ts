@@ -547,6 +547,58 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>Без змін</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%1 з %2 елементів не вдалося проаналізувати, і їх не вибрано; причину вказано в їхньому стані.</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>Переміщено або перейменовано: %1  |  Пропущено: %2  |  Не вдалося: %3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>Нічого змінювати</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>Виділені рядки перейменовуються без переміщення, тому в них немає категорії для зміни.</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>Змінено рядків: %1; виділених рядків залишено без змін: %2 — вони перейменовуються без переміщення.</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>Скасовано: повернуто змін: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>Не вдалося повернути: %1; причину вказано в їхньому стані.</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Завантаження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Збереження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Застосування змін: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Скасування: %1 з %2 файлів</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ This cannot be undone.</source>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] Аналіз зупиниться після обробки поточного елемента.</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  Не вдалося: %1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Помилка</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Не вдається почати аналіз: не вдалося створити файл блокування.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлів зі списку, які не переміщувалися: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не відновлено ще: %1 (див. подробиці).</translation>
     </message>
     <message>
         <source>an undo</source>

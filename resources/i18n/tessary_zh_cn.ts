@@ -547,6 +547,58 @@ This cannot be undone.</source>
         <source>Unchanged</source>
         <translation>未更改</translation>
     </message>
+    <message>
+        <source>%1 of %2 entries could not be analyzed and are not selected; their Status says why.</source>
+        <translation>%2 个条目中有 %1 个无法分析，未被选中；其状态说明了原因。</translation>
+    </message>
+    <message>
+        <source>Moved or renamed: %1  |  Skipped: %2  |  Failed: %3</source>
+        <translation>已移动或重命名：%1  |  已跳过：%2  |  失败：%3</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation>没有可编辑的内容</translation>
+    </message>
+    <message>
+        <source>The highlighted rows are renamed without moving, so they have no category to edit.</source>
+        <translation>突出显示的行只重命名而不移动，因此没有可编辑的类别。</translation>
+    </message>
+    <message>
+        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>已编辑 %1 行；%2 个突出显示的行保持不变：它们只重命名而不移动。</translation>
+    </message>
+    <message>
+        <source>Undone: %1 change(s) taken back.</source>
+        <translation>已撤销：已撤回 %1 项更改。</translation>
+    </message>
+    <message>
+        <source>%1 could not be taken back; their Status says why.</source>
+        <translation>%1 项无法撤回；其状态说明了原因。</translation>
+    </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>正在加载审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>正在保存审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>正在应用更改：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -621,6 +673,14 @@ This cannot be undone.</source>
     <message>
         <source>[STOP] Analysis will stop after the current item is processed.</source>
         <translation>[STOP] 分析将在处理完当前项目后停止。</translation>
+    </message>
+    <message>
+        <source>  |  Failed: %1</source>
+        <translation>  |  失败：%1</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -2200,6 +2260,14 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>无法创建分析的锁文件，因此分析无法开始。</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>列表中有 %1 个文件从未被移动。</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>另有 %1 个未恢复：请查看详细信息。</translation>
     </message>
     <message>
         <source>an undo</source>

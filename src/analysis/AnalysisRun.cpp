@@ -381,23 +381,38 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
             return prompt_override(family, entry);
         };
     }
+    // What the entry in progress came to: a record the review can apply, one
+    // without labels (the model failed, no target folder), or none (a stop).
+    enum class Outcome { None, Usable, Failed };
+    Outcome outcome = Outcome::None;
     return ctx_.categorization_service.categorize_entries(
         entries, *ctx_.local_model_selected, stop, [this](const std::string& line) { ctx_.append_message(line); },
-        [this](const FileEntry& entry) {
+        [this, &outcome](const FileEntry& entry) {
+            outcome = Outcome::None;
             ctx_.mark_stage_item_in_progress(AnalysisProgressStageId::FindingDestinations, entry);
             const char* kind = entry.type == FileType::Directory ? QT_TRANSLATE_NOOP("AnalysisCoordinator", "Directory")
                                                                  : QT_TRANSLATE_NOOP("AnalysisCoordinator", "File");
             progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SORT] %1 (%2)"), {entry.file_name, tr(kind).toUtf8().toStdString()});
         },
-        [this](const FileEntry& entry) {
-            ctx_.mark_stage_item_completed(AnalysisProgressStageId::FindingDestinations, entry);
+        [this, &outcome](const FileEntry& entry) {
+            constexpr auto stage = AnalysisProgressStageId::FindingDestinations;
+            if (outcome == Outcome::Usable) {
+                ctx_.mark_stage_item_completed(stage, entry);
+            } else if (outcome == Outcome::Failed && ctx_.mark_stage_item_failed) {
+                ctx_.mark_stage_item_failed(stage, entry);
+            } else {
+                ctx_.mark_stage_item_skipped(stage, entry);
+            }
         },
         [this](const CategorizedFile& file, const std::string& reason) {
             ctx_.notify_recategorization_reset(file, reason);
         },
         [this]() { return ctx_.make_llm_client(); }, overrides,
         [this](const FileEntry& entry) { return suggested_name_for(entry); },
-        [this](const CategorizedFile& result) {
+        [this, &outcome](const CategorizedFile& result) {
+            const bool labelled = !result.category.empty() || !result.targetFolder.empty();
+            outcome = result.renameOnly || (labelled && result.unassignedReason.empty()) ? Outcome::Usable
+                                                                                          : Outcome::Failed;
             std::vector<CategorizedFile> one{result};
             apply_dates(one);
             ctx_.new_entries->push_back(std::move(one.front()));

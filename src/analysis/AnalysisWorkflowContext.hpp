@@ -76,6 +76,9 @@ struct AnalysisWorkflowContext {
     std::function<void(AnalysisProgressStageId stage, const FileEntry& item)> mark_stage_item_in_progress{};
     std::function<void(AnalysisProgressStageId stage, const FileEntry& item)> mark_stage_item_completed{};
     std::function<void(AnalysisProgressStageId stage, const FileEntry& item)> mark_stage_item_skipped{};
+    // An item the stage gave no usable result (optional: without it such an
+    // item is marked skipped).
+    std::function<void(AnalysisProgressStageId stage, const FileEntry& item)> mark_stage_item_failed{};
     std::function<std::unique_ptr<ILLMClient>()> make_llm_client{}; // may return nothing
     std::function<bool()> prompt_logging_enabled{};
 

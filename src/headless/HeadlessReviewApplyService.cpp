@@ -4,6 +4,7 @@
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "analysis/ReviewedEntryCheck.hpp"
 #include "categorize/CategoryLabelText.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -17,8 +18,6 @@
 #include "store/UndoManager.hpp"
 
 #include <QString>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -264,48 +263,14 @@ std::vector<std::optional<std::string>> source_refusals_for(const std::vector<Ca
     return refusals;
 }
 
-// Why the entry is no longer what the user approved, or nothing. A source
-// that cannot be looked at is left to the move, which reports it.
+// Why the entry is no longer what the user approved, or nothing.
 std::optional<std::string> changed_after_review(const HeadlessReviewApplyService::Options& options,
                                                 std::size_t index, const std::string& source)
 {
     if (index >= options.reviewed_states.size()) {
         return std::nullopt;
     }
-    const HeadlessReviewApplyService::ReviewedState& reviewed = options.reviewed_states[index];
-    const bool reviewed_folder = reviewed.type == FileType::Directory;
-    const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
-                                                    reviewed.mtime_nsec);
-    if (!reviewed_folder && !reviewed_file) {
-        return std::nullopt;
-    }
-    const fs::path path = Utils::utf8_to_path(source);
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0) {
-        return std::nullopt;
-    }
-    if (reviewed_folder) {
-        bool folder = S_ISDIR(st.st_mode);
-        struct stat target{};
-        if (!folder && S_ISLNK(st.st_mode)) {
-            folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
-        }
-        // A folder's size and time change with anything inside it.
-        return folder ? std::nullopt
-                      : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
-    }
-    if (S_ISDIR(st.st_mode)) {
-        return "Entry changed after review: it was a file and is now a folder.";
-    }
-    if (reviewed.size && *reviewed.size != static_cast<std::int64_t>(st.st_size)) {
-        return "Entry changed after review: its size was " + std::to_string(*reviewed.size) + " bytes and is now " +
-               std::to_string(static_cast<std::int64_t>(st.st_size)) + " bytes.";
-    }
-    if ((reviewed.mtime && *reviewed.mtime != static_cast<std::int64_t>(st.st_mtim.tv_sec)) ||
-        (reviewed.mtime_nsec && *reviewed.mtime_nsec != static_cast<std::int64_t>(st.st_mtim.tv_nsec))) {
-        return std::string("Entry changed after review: it was modified after the review.");
-    }
-    return std::nullopt;
+    return ReviewedEntryCheck::changed_since(options.reviewed_states[index], source);
 }
 
 // Why a batch may not change anything, or nothing.

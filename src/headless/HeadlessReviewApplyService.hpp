@@ -2,6 +2,7 @@
 
 #include "analysis/ApplyBatchDirectories.hpp"
 #include "analysis/ApplyMoveRecord.hpp"
+#include "analysis/ReviewedEntryCheck.hpp"
 #include "records/CategorizedFile.hpp"
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
@@ -36,14 +37,8 @@ struct StorageEntryMetadata;
 // moved entry listed in the saved plan.
 class HeadlessReviewApplyService {
 public:
-    // What an entry was when it was reviewed; each part is checked only
-    // when it is known.
-    struct ReviewedState {
-        std::optional<FileType> type;
-        std::optional<std::int64_t> size;
-        std::optional<std::int64_t> mtime; // seconds since the epoch
-        std::optional<std::int64_t> mtime_nsec;
-    };
+    // What an entry was when it was reviewed (the rule both front ends use).
+    using ReviewedState = ReviewedEntryCheck::State;
 
     struct Options {
         std::string base_dir;

@@ -1,5 +1,6 @@
 #include "headless/HeadlessStatusJson.hpp"
 
+#include "analysis/ReviewedEntryCheck.hpp"
 #include "config/Utils.hpp"
 
 #include <QDateTime>
@@ -7,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonParseError>
 #include <QJsonValue>
-
-#include <sys/stat.h>
 
 #include <limits>
 #include <system_error>
@@ -140,17 +139,14 @@ std::filesystem::path working_folder()
 // A folder gets neither: its size and time change with anything inside.
 void insert_reviewed_state(QJsonObject& object, const CategorizedFile& entry)
 {
-    if (entry.type == FileType::Directory) {
+    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(
+        Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName)), entry.type);
+    if (!state.size || !state.mtime || !state.mtime_nsec) {
         return;
     }
-    const std::filesystem::path source = Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName);
-    struct stat st{};
-    if (::lstat(source.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
-        return;
-    }
-    object.insert(QStringLiteral("size"), static_cast<qint64>(st.st_size));
-    object.insert(QStringLiteral("mtime"), static_cast<qint64>(st.st_mtim.tv_sec));
-    object.insert(QStringLiteral("mtimeNsec"), static_cast<qint64>(st.st_mtim.tv_nsec));
+    object.insert(QStringLiteral("size"), static_cast<qint64>(*state.size));
+    object.insert(QStringLiteral("mtime"), static_cast<qint64>(*state.mtime));
+    object.insert(QStringLiteral("mtimeNsec"), static_cast<qint64>(*state.mtime_nsec));
 }
 
 std::optional<std::int64_t> integer_or_none(const QJsonObject& object, const char* key)

@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -189,6 +190,13 @@ void CategorizationDialog::setup_ui()
     tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells to rename them.")).arg(inline_edit_icon_html()));
     content_layout->addWidget(tip_label);
 
+    summary_label = new QLabel(content);
+    summary_label->setObjectName(QStringLiteral("tsryReviewSummaryLabel"));
+    summary_label->setWordWrap(true);
+    summary_label->setTextFormat(Qt::PlainText);
+    summary_label->setVisible(false);
+    content_layout->addWidget(summary_label);
+
     setTabOrder(select_all_checkbox, select_highlighted_button);
     setTabOrder(select_highlighted_button, bulk_edit_button);
     setTabOrder(bulk_edit_button, auto_approve_renames_checkbox);
@@ -210,6 +218,16 @@ void CategorizationDialog::setup_ui()
     auto* button_row = new QHBoxLayout();
     button_row->setContentsMargins(0, 0, 0, 0);
     button_row->setSpacing(8);
+    batch_progress_label = new QLabel(this);
+    batch_progress_label->setObjectName(QStringLiteral("tsryReviewBatchProgressLabel"));
+    batch_progress_label->hide();
+    batch_progress_bar = new QProgressBar(this);
+    batch_progress_bar->setObjectName(QStringLiteral("tsryReviewBatchProgressBar"));
+    batch_progress_bar->setTextVisible(false);
+    batch_progress_bar->setMaximumWidth(240);
+    batch_progress_bar->hide();
+    button_row->addWidget(batch_progress_label);
+    button_row->addWidget(batch_progress_bar);
     button_row->addStretch();
     for (QPushButton* button : {preview_button, confirm_button, continue_later_button, undo_button, close_button}) {
         button_row->addWidget(button);
@@ -278,6 +296,7 @@ void CategorizationDialog::retranslate_ui()
     if (bulk_edit_button != nullptr) {
         bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
     }
+    if (summary_label != nullptr && summary_text) summary_label->setText(summary_text());
     if (model == nullptr) return;
     model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
                                       tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
@@ -364,6 +383,64 @@ void CategorizationDialog::clear_move_history()
     move_history.clear();
 }
 
+void CategorizationDialog::set_summary_line(std::function<QString()> text)
+{
+    summary_text = std::move(text);
+    if (summary_label == nullptr) return;
+    const QString shown = summary_text ? summary_text() : QString();
+    summary_label->setText(shown);
+    summary_label->setVisible(!shown.isEmpty());
+    summary_label->setAccessibleName(shown);
+}
+
+void CategorizationDialog::show_loaded_summary()
+{
+    int failed = 0;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (status_from_item(model->item(row, kColumnStatus)) == static_cast<int>(ReviewRowStatus::Failed)) ++failed;
+        }
+    }
+    if (failed == 0) {
+        set_summary_line({});
+        return;
+    }
+    const int total = model->rowCount();
+    set_summary_line([failed, total] {
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                         "%1 of %2 entries could not be analyzed and are not selected; their "
+                                         "Status says why."))
+            .arg(failed)
+            .arg(total);
+    });
+}
+
+void CategorizationDialog::show_batch_summary()
+{
+    int applied = 0;
+    int skipped = 0;
+    int failed = 0;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            switch (static_cast<ReviewRowStatus>(status_from_item(model->item(row, kColumnStatus)))) {
+            case ReviewRowStatus::Moved:
+            case ReviewRowStatus::Renamed:
+            case ReviewRowStatus::RenamedAndMoved: ++applied; break;
+            case ReviewRowStatus::Skipped: ++skipped; break;
+            case ReviewRowStatus::Failed: ++failed; break;
+            default: break;
+            }
+        }
+    }
+    set_summary_line([applied, skipped, failed] {
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                         "Moved or renamed: %1  |  Skipped: %2  |  Failed: %3"))
+            .arg(applied)
+            .arg(skipped)
+            .arg(failed);
+    });
+}
+
 QString CategorizationDialog::status_text(int status)
 {
     switch (static_cast<ReviewRowStatus>(status)) {
@@ -381,6 +458,8 @@ QString CategorizationDialog::status_text(int status)
         return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview"));
     case ReviewRowStatus::Unchanged:
         return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Unchanged"));
+    case ReviewRowStatus::Failed:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Failed"));
     case ReviewRowStatus::None:
         break;
     }

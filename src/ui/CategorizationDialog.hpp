@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +28,12 @@ class QCloseEvent;
 class QEvent;
 class QLabel;
 class QModelIndex;
+class QProgressBar;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class ReviewBatchProgress;
 class ReviewHistoryStore;
 class UserLearningStore;
 
@@ -50,6 +53,8 @@ enum class ReviewRowStatus : std::int32_t {
     // Selected, and applying it had nothing to do (a rename-only row whose
     // name stays): nothing was moved, so it does not say Moved.
     Unchanged = 7,
+    // The analysis gave the row nothing to apply (its reason is kept).
+    Failed = 8,
 };
 
 // The modal "Review and Confirm" window: one table row per analysed entry
@@ -99,7 +104,17 @@ public:
         kRoleTargetFolderExists = Qt::UserRole + 17,
         kRoleFolderTreeAllowNewFolders = Qt::UserRole + 18,
         kRoleRoutingExplanation = Qt::UserRole + 19,
+        // File cell: why the analysis gave the row no labels or target.
+        kRoleUnassignedReason = Qt::UserRole + 20,
+        // File cell: the entry's type, size and time when it was shown.
+        kRoleReviewedState = Qt::UserRole + 21,
+        // The entry's folder and name as the scan found them (bytes, not
+        // necessarily UTF-8); the File cell's text only displays them.
+        kRoleDirPathBytes = Qt::UserRole + 22,
+        kRoleFileNameBytes = Qt::UserRole + 23,
         kRoleStatus = Qt::UserRole + 100,
+        // Status cell: why the row was skipped or failed.
+        kRoleStatusReason = Qt::UserRole + 101,
     };
 
     // What applying one row would do, without doing it.
@@ -164,6 +179,11 @@ public:
     // The line of the dry-run window for a row's record.
     DryRunPreviewDialog::Entry preview_entry_for_record(int row, const PreviewRecord& record) const;
 
+    // The File cell's name and folder as bytes (the display text when the
+    // cell has no bytes of them).
+    static std::string file_name_of(const QStandardItem* file_item);
+    static std::string folder_of(const QStandardItem* file_item);
+    static void set_file_name_of(QStandardItem* file_item, const std::string& name);
     // The cell's text, or the label a rename-only switch keeps under role.
     static std::string read_item_or_hidden_text(const QStandardItem* item, int role);
     bool row_is_supported_image(int row) const;
@@ -172,7 +192,21 @@ public:
     std::string resolve_destination_name(const std::string& file_name, const std::string& suggested_name) const;
     bool validate_filename(const std::string& name, std::string& error) const;
     void update_status_column(int row, bool success, bool selected, bool renamed, bool moved);
+    // Skipped, with the reason as the Status cell's tooltip.
+    void mark_row_skipped(int row, const std::string& reason);
+    // Failed: the analysis gave the row nothing to apply; the reason shows
+    // in the Status cell and its tooltip.
+    void mark_row_failed(int row, const std::string& reason);
     void set_preview_status(int row, const std::string& destination_path);
+    // The analysis's reason why the row has nothing to apply, while that is
+    // still so (no labels, or in folder-tree mode no target folder; a row
+    // the user gave labels or a target no longer has one).
+    std::optional<std::string> unassigned_reason(int row) const;
+    // Keeps what the entry is now (type, size, time) for the change check.
+    void remember_reviewed_state(int row);
+    // Why the row's entry at source is no longer what the table showed, or
+    // nothing (the rule the headless apply uses).
+    std::optional<std::string> changed_since_review(int row, const std::string& source) const;
     void set_unchanged_status(int row);
 
     // --- Derived cells -----------------------------------------------------------
@@ -180,6 +214,12 @@ public:
     void ensure_unique_suggested_names_in_model();
     void update_type_icon(QStandardItem* item);
     void apply_status_text(QStandardItem* item) const;
+    // The line under the table: the counts of the last batch, the failed rows
+    // of the analysis, or what the last bulk edit left unchanged; hidden
+    // when there is nothing to say. Built again on a language change.
+    void set_summary_line(std::function<QString()> text);
+    void show_loaded_summary();
+    void show_batch_summary();
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);
     // Columns sized to their texts within a share of the table each, so that
@@ -246,8 +286,10 @@ public:
 
     // Writes what the table shows into the categorization cache; applying
     // also notes what the selected rows would teach the learning store.
-    // False when an error stopped it (the user was told which file and why).
-    bool record_categorization_to_db(bool applying);
+    // False when an error stopped it (the user was told which file and why;
+    // with failure given, the caller is told instead).
+    bool record_categorization_to_db(bool applying,
+                                     std::optional<std::pair<std::string, std::string>>* failure = nullptr);
     // After an applied batch: the rows it really moved teach the learning
     // store what the record pass noted for them, tied to their moves so that
     // undoing a move takes its teaching back. Rows that stayed teach nothing.
@@ -322,6 +364,11 @@ public:
     bool offer_rename_images = true;
     bool offer_rename_documents = true;
     bool show_rename_column = false;
+    // Set by the host when its run sorted into an existing folder tree (the
+    // value: whether new folders may be made there). The table is then in
+    // folder-tree mode even when no row could be routed, so a row without a
+    // target is never moved into category folders instead.
+    std::optional<bool> host_folder_tree;
     std::vector<CategorizedFile> files;
     std::shared_ptr<spdlog::logger> core_logger;
     std::shared_ptr<spdlog::logger> db_logger;
@@ -343,6 +390,14 @@ public:
     QPointer<QCheckBox> rename_documents_only_checkbox;
     QPointer<QPushButton> undo_button;
     QPointer<QLabel> tip_label;
+    // The count of a long batch (loading, applying, undoing), shown beside
+    // the buttons while it runs.
+    QPointer<QLabel> batch_progress_label;
+    QPointer<QProgressBar> batch_progress_bar;
+    // The break-taker of the batch that runs; none between batches.
+    ReviewBatchProgress* batch_progress = nullptr;
+    QPointer<QLabel> summary_label;
+    std::function<QString()> summary_text;
     std::vector<MoveRecord> move_history;
     bool updating_checks = false;
     bool updating_model = false;

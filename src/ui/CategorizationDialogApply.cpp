@@ -21,6 +21,7 @@
 #include "ui/DialogUtils.hpp"
 #include "ui/DryRunPreviewDialog.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TableSortingPause.hpp"
 #include "ui/TestHooks.hpp"
 
@@ -28,6 +29,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -36,6 +39,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -112,6 +116,18 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Runs its action however the scope ends.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+    ~ScopeExit() { action_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
 struct CollisionState {
     ReviewFileNaming::UsedNames used_names;
     ReviewFileNaming::SuffixCounters counters;
@@ -167,8 +183,10 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
     std::unordered_map<std::string, CollisionState> states;
     states.reserve(static_cast<std::size_t>(model->rowCount()));
     for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(0);
         const QStandardItem* process = model->item(row, kColumnProcess);
         if (process != nullptr && process->checkState() != Qt::Checked) continue;
+        if (row_already_applied(row)) continue;
         QStandardItem* file_item = model->item(row, kColumnFile);
         QStandardItem* category_item = model->item(row, kColumnCategory);
         if (file_item == nullptr || category_item == nullptr) continue;
@@ -181,10 +199,10 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
         std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
         if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory.clear();
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-        std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        std::string folder = folder_of(file_item);
         if (folder.empty()) folder = base_folder;
 
         CategorizedFile entry;
@@ -228,9 +246,26 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (!lease) return;
     }
     std::optional<WaitCursor> wait_cursor(std::in_place);
+    // A long batch shows its count and lets the window paint; nothing the
+    // user does reaches it meanwhile.
+    std::optional<ReviewBatchProgress> progress;
+    progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
+                     model != nullptr ? model->rowCount() : 0);
+    batch_progress = &*progress;
+    const auto end_progress = [&] {
+        batch_progress = nullptr;
+        progress.reset();
+    };
+    const ScopeExit clear_progress([this] { batch_progress = nullptr; });
 
-    // The record pass tells the user itself when it fails; nothing moves then.
-    if (!record_categorization_to_db(!dry_run)) return;
+    // Nothing moves when the review could not be recorded.
+    std::optional<std::pair<std::string, std::string>> record_failure;
+    if (!record_categorization_to_db(!dry_run, &record_failure)) {
+        end_progress();
+        wait_cursor.reset();
+        report_record_failure(record_failure->first, record_failure->second);
+        return;
+    }
     if (files.empty()) {
         if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
         return;
@@ -276,6 +311,13 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (batch->cache) batch->cache->finish();
     };
 
+    int selected = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
+    }
+    progress->restart(ReviewBatchProgress::Kind::Applying, selected);
+
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
         if (!dry_run) {
@@ -292,6 +334,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 std::vector<ApplyUndoJournal::Intent> intents;
                 ApplyBatchDirectories simulated;
                 for (int row = 0; row < model->rowCount(); ++row) {
+                    progress->advance(0);
                     const QStandardItem* process = model->item(row, kColumnProcess);
                     if (process != nullptr && process->checkState() != Qt::Checked) continue;
                     if (row_already_applied(row)) continue;
@@ -326,12 +369,22 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         fail({}, "unknown error");
     }
 
+    int done = 0;
+    // Closing the window stops the batch after the row in progress.
+    bool closing = false;
     for (int row = 0; !failure && row < model->rowCount(); ++row) {
+        if (progress->close_requested()) {
+            closing = true;
+            break;
+        }
         // A row an earlier, stopped batch applied is done.
         if (row_already_applied(row)) continue;
         const QStandardItem* process = model->item(row, kColumnProcess);
         if (process != nullptr && process->checkState() != Qt::Checked) {
-            update_status_column(row, false, false, false, false);
+            // A failed row left out keeps saying why it failed.
+            if (status_from_item(model->item(row, kColumnStatus)) != static_cast<int>(ReviewRowStatus::Failed)) {
+                update_status_column(row, false, false, false, false);
+            }
             continue;
         }
         QStandardItem* file_item = model->item(row, kColumnFile);
@@ -341,10 +394,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         FileType type = FileType::File;
         if (file_item == nullptr || category_item == nullptr ||
             !resolve_row_flags(row, rename_only, used_hints, type)) {
-            update_status_column(row, false, true, false, false);
+            mark_row_skipped(row, "The row has no file or category cell.");
             continue;
         }
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         const std::size_t moves_before = move_history.size();
         try {
             const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
@@ -352,10 +405,11 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
             const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
             const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-            std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+            std::string folder = folder_of(file_item);
             if (folder.empty()) folder = base_folder;
             handle_selected_row(row, file_name, suggested, category, subcategory, folder, base_folder, unmoved, type,
                                 rename_only, used_hints, dry_run, created);
+            progress->advance(++done);
             if (batch) {
                 if (batch->journal) batch->journal->entry_finished(static_cast<std::size_t>(row), batch->journal_moves);
                 if (batch->cache) batch->cache->step();
@@ -368,10 +422,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         }
         if (failure && move_history.size() == moves_before) {
             // The row did not move; it keeps the reason for the next try.
-            update_status_column(row, false, true, false, false);
-            if (QStandardItem* status = model->item(row, kColumnStatus)) {
-                status->setToolTip(from_utf8(failure->second));
-            }
+            mark_row_skipped(row, failure->second);
             unmoved.push_back(file_name);
         }
     }
@@ -397,6 +448,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 entries.push_back(preview_entry_for_record(row, *record));
             }
             if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
+            end_progress();
             wait_cursor.reset();
             DryRunPreviewDialog preview(entries, this);
             preview.exec();
@@ -406,6 +458,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             undo_button->setEnabled(false);
         }
         restore_action_buttons();
+        end_progress();
+        wait_cursor.reset();
         if (failure) show_batch_failure(*failure);
         return;
     }
@@ -427,15 +481,18 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         undo_button->setVisible(true);
         undo_button->setEnabled(true);
     }
-    if (failure) {
-        // The rows not reached can still be applied.
+    if (failure || closing) {
+        // The rows not reached can still be applied (the window closes once
+        // the batch has ended, when that was asked for).
         batch_interrupted = true;
         restore_action_buttons();
+        end_progress();
         wait_cursor.reset();
-        show_batch_failure(*failure);
+        if (failure) show_batch_failure(*failure);
         return;
     }
     show_close_button();
+    show_batch_summary();
 }
 
 bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,
@@ -453,7 +510,7 @@ bool CategorizationDialog::journal_allows_move(int row, const std::string& file_
             return true;
         }
     }
-    update_status_column(row, false, true, false, false);
+    mark_row_skipped(row, kUndoPlanRefusal);
     unmoved.push_back(file_name);
     if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, kUndoPlanRefusal);
     return false;
@@ -479,10 +536,28 @@ void CategorizationDialog::handle_selected_row(int row, const std::string& file_
         update_status_column(row, true, true, !same_name, !rename_only);
         return;
     }
+    // What the user approved is the entry the table showed: one that changed
+    // since is left alone (the same rule and words as the headless apply).
+    if (!dry_run) {
+        if (const auto changed = changed_since_review(row, join_utf8(folder, file_name))) {
+            mark_row_skipped(row, *changed);
+            unmoved.push_back(file_name);
+            if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *changed);
+            return;
+        }
+    }
+    // A row the analysis gave no labels or target has nothing to apply; it
+    // says why, in the analysis's words.
+    if (const auto reason = unassigned_reason(row)) {
+        mark_row_skipped(row, *reason);
+        unmoved.push_back(file_name);
+        if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *reason);
+        return;
+    }
     if (!same_name) {
         std::string error;
         if (!ReviewNameValidator::validate_filename(destination_name, error)) {
-            update_status_column(row, false, true, false, false);
+            mark_row_skipped(row, error);
             unmoved.push_back(file_name);
             if (core_logger) {
                 core_logger->warn("Skipping rename for '{}' due to invalid filename: {} (rename='{}')", file_name,
@@ -521,24 +596,24 @@ void CategorizationDialog::rename_form(int row, const std::string& file_name, co
         if (core_logger) core_logger->info("Dry run: would rename '{}' to '{}'", source, destination);
         return;
     }
-    const auto skip = [&] {
-        update_status_column(row, false, true, false, false);
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
         unmoved.push_back(file_name);
     };
     if (storage_provider == nullptr || !storage_provider->path_exists(source)) {
-        skip();
+        skip("Source path is missing.");
         if (core_logger) core_logger->warn("Source file missing when renaming '{}'", file_name);
         return;
     }
     if (storage_provider->path_exists(destination)) {
-        skip();
+        skip("Destination path already exists.");
         if (core_logger) core_logger->warn("Destination already exists for rename '{}'", destination_name);
         return;
     }
     if (!journal_allows_move(row, file_name, source, destination, {}, unmoved)) return;
     const StorageMutationResult moved = storage_provider->move_entry(source, destination);
     if (!moved.success) {
-        skip();
+        skip(or_default(moved.message, "Rename failed."));
         if (core_logger) core_logger->error("Failed to rename '{}': {}", file_name, or_default(moved.message, "unknown error"));
         return;
     }
@@ -577,12 +652,12 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
                                             std::vector<std::string>& unmoved, std::vector<std::string>& created)
 {
     QStandardItem* target_item = model->item(row, kColumnTargetFolder);
-    const auto skip = [&] {
-        update_status_column(row, false, true, false, false);
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
         unmoved.push_back(file_name);
     };
     if (target_item == nullptr) {
-        skip();
+        skip("No target folder.");
         return;
     }
     // The containment check of the table guards the move too: a target that
@@ -590,7 +665,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const auto validation =
         FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(base_folder), to_utf8(target_item->text()));
     if (!validation.valid) {
-        skip();
+        skip(validation.error);
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' due to invalid target folder: {}", file_name, validation.error);
         }
@@ -601,7 +676,7 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const bool exists = storage_provider != nullptr && storage_provider->path_exists(target_dir);
     const bool allow_new = target_item->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
     if (!allow_new && !exists) {
-        skip();
+        skip("Target folder does not exist.");
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' because target folder '{}' does not exist.", file_name,
                               validation.normalized_path);
@@ -611,10 +686,13 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
     const std::string destination = join_utf8(target_dir, destination_name);
     const auto [derived_category, derived_subcategory] =
         FolderTreeCatalog::derive_category_pair(validation.normalized_path);
-    target_item->setText(from_utf8(validation.normalized_path));
-    target_item->setData(from_utf8(validation.normalized_path), kRoleTargetFolder);
-    target_item->setData(!exists, kRoleTargetFolderSuggestedNew);
-    target_item->setData(exists, kRoleTargetFolderExists);
+    // A dry run changes nothing but the Status column.
+    if (!dry_run) {
+        target_item->setText(from_utf8(validation.normalized_path));
+        target_item->setData(from_utf8(validation.normalized_path), kRoleTargetFolder);
+        target_item->setData(!exists, kRoleTargetFolderSuggestedNew);
+        target_item->setData(exists, kRoleTargetFolderExists);
+    }
     if (dry_run) {
         set_preview_status(row, destination);
         if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", source, destination);
@@ -626,7 +704,8 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         std::string error;
         if (!storage_provider->ensure_directory(target_dir, &error)) {
-            skip();
+            // The first folder missing is the one that could not be made.
+            skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
             if (core_logger) {
                 core_logger->warn("Failed to create target folder '{}' for '{}': {}", validation.normalized_path,
                                   file_name, or_default(error, "unknown error"));
@@ -634,13 +713,19 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
             return;
         }
         created.insert(created.end(), missing.begin(), missing.end());
-        if (active_batch != nullptr) active_batch->routing.invalidate();
+        if (active_batch != nullptr) {
+            active_batch->directories.add(missing);
+            active_batch->routing.invalidate();
+        }
     }
-    std::vector<std::string> row_created = StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
+    std::vector<std::string> row_created =
+        active_batch != nullptr ? active_batch->directories.recorded_for(target_dir)
+                                : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
     if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
     const StorageMutationResult moved = storage_provider->move_entry(source, destination);
     update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
     if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
@@ -706,7 +791,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
     std::string label_error;
     if (!ReviewNameValidator::validate_labels(category, effective_subcategory, label_error, !show_subcategories)) {
-        update_status_column(row, false, true, false, false);
+        mark_row_skipped(row, label_error);
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("Skipping move for '{}' due to invalid category/subcategory: {} (cat='{}', sub='{}')",
@@ -731,14 +816,43 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
             return;
         }
         destination_dir = parent_utf8(paths.destination);
-        const std::vector<std::string> missing =
-            StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
-        if (active_batch != nullptr) active_batch->directories.attempt(missing);
-        move->create_cat_dirs(show_subcategories);
-        created.insert(created.end(), missing.begin(), missing.end());
-        row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
+        // A folder that cannot be made skips the row; the first folder
+        // missing is the one that could not be made.
+        const auto make_folders = [&](const std::vector<std::string>& missing) {
+            try {
+                move->create_cat_dirs(show_subcategories);
+                return true;
+            } catch (const std::exception& error) {
+                mark_row_skipped(row, std::string(error.what()) + " creating " +
+                                          (missing.empty() ? destination_dir : missing.front()));
+                unmoved.push_back(file_name);
+                if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
+                return false;
+            }
+        };
+        if (active_batch != nullptr) {
+            // Each destination folder is looked at and made once per batch,
+            // not once per row that goes there.
+            ApplyBatchDirectories& directories = active_batch->directories;
+            if (!directories.ensured.contains(destination_dir)) {
+                const std::vector<std::string> missing =
+                    StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+                directories.attempt(missing);
+                if (!make_folders(missing)) return;
+                created.insert(created.end(), missing.begin(), missing.end());
+                directories.add(missing);
+                directories.ensured.insert(destination_dir);
+            }
+            row_created = directories.recorded_for(destination_dir);
+        } else {
+            const std::vector<std::string> missing =
+                StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+            if (!make_folders(missing)) return;
+            created.insert(created.end(), missing.begin(), missing.end());
+            row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
+        }
     } catch (const std::exception& error) {
-        update_status_column(row, false, true, false, false);
+        mark_row_skipped(row, error.what());
         unmoved.push_back(file_name);
         if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
         return;
@@ -748,6 +862,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     const bool same_name = destination_name == file_name;
     update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
     if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
         unmoved.push_back(file_name);
         if (core_logger) {
             core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));

@@ -5,11 +5,13 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/ReviewPathDelegate.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -46,6 +48,9 @@ constexpr TextColumn kTextColumns[] = {
     {CategorizationDialog::kColumnFile, 32},     {CategorizationDialog::kColumnSuggestedName, 32},
     {CategorizationDialog::kColumnCategory, 28}, {CategorizationDialog::kColumnSubcategory, 28},
     {CategorizationDialog::kColumnTargetFolder, 32},
+    // A failed row's reason is a sentence: the cell shows its start, the
+    // tooltip all of it.
+    {CategorizationDialog::kColumnStatus, 40},
 };
 
 int widest_for(const QTableView& table, const TextColumn& text)
@@ -101,9 +106,9 @@ void CategorizationDialog::ensure_unique_suggested_names_in_model()
         CategorizedFile entry;
         entry.type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
         if (entry.type != FileType::File) continue;
-        entry.filePath = to_utf8(file_item->data(kRoleDirPath).toString());
+        entry.filePath = folder_of(file_item);
         if (entry.filePath.empty()) entry.filePath = base_dir;
-        entry.fileName = to_utf8(file_item->text());
+        entry.fileName = file_name_of(file_item);
         entry.renameOnly = file_item->data(kRoleRenameOnly).toBool();
         entry.renameApplied = file_item->data(kRoleRenameApplied).toBool();
         entry.category = label_or_empty(model->item(row, kColumnCategory));
@@ -129,9 +134,9 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
     if (item == nullptr) return;
     const QString kind = item->data(kRoleEntryKind).toString();
     QIcon icon;
-    if (QStyle* style = QApplication::style()) {
+    if (QApplication::style() != nullptr) {
         if (kind == QLatin1String("D")) {
-            icon = style->standardIcon(QStyle::SP_DirIcon);
+            icon = ReviewTableIcons::folder_icon();
         } else if (kind == QLatin1String("I")) {
             QString folder;
             QString name;
@@ -145,7 +150,7 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
             const QString path = folder.isEmpty() ? name : QDir(folder).filePath(name);
             icon = ReviewTableIcons::image_icon(path);
         } else {
-            icon = style->standardIcon(QStyle::SP_FileIcon);
+            icon = ReviewTableIcons::file_icon();
         }
     }
     item->setData(icon, Qt::DecorationRole);
@@ -157,13 +162,20 @@ int CategorizationDialog::status_from_item(const QStandardItem* item) const
     if (item == nullptr) return 0;
     bool ok = false;
     const int value = item->data(kRoleStatus).toInt(&ok);
-    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Unchanged) ? value : 0;
+    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Failed) ? value : 0;
 }
 
 void CategorizationDialog::apply_status_text(QStandardItem* item) const
 {
     if (item == nullptr) return;
-    item->setText(status_text(status_from_item(item)));
+    const int status = status_from_item(item);
+    const QString reason = item->data(kRoleStatusReason).toString();
+    if (status == static_cast<int>(ReviewRowStatus::Failed) && !reason.isEmpty()) {
+        // The reason itself is the analysis's own sentence.
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1").arg(reason));
+        return;
+    }
+    item->setText(status_text(status));
 }
 
 std::optional<std::string> CategorizationDialog::compute_preview_path(int row) const
@@ -198,7 +210,10 @@ void CategorizationDialog::refresh_all_destinations()
 {
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
-    for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(row);
+        update_preview_column(row);
+    }
 }
 
 void CategorizationDialog::apply_rename_visibility()

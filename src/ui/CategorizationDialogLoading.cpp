@@ -5,9 +5,12 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QCoreApplication>
 #include <QList>
 #include <QPushButton>
@@ -16,8 +19,12 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// From this many rows on, the review opens first and loads in view.
+constexpr std::size_t kLoadInOpenWindowRows = 2000;
 
 QString from_utf8(const std::string& text)
 {
@@ -55,8 +62,10 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
 {
     if (&files_in != &files) files = files_in;
     include_subdirectories = include_subdirectories_in;
-    folder_tree_mode = std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
+    folder_tree_mode = host_folder_tree.has_value() ||
+                       std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeMode; });
     folder_tree_allows_new_folders =
+        host_folder_tree.value_or(false) ||
         std::any_of(files.begin(), files.end(), [](const CategorizedFile& f) { return f.folderTreeAllowNewFolders; });
 
     offer_rename_images = offer_rename_images_in;
@@ -96,6 +105,18 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
         undo_button->setVisible(false);
     }
 
+    // Opened over a window, a long list is loaded in the open review, which
+    // shows how far it got and paints meanwhile, instead of the window
+    // freezing until the review appears; a short one is there at once.
+    std::optional<ReviewBatchProgress> progress;
+    if (files.size() >= kLoadInOpenWindowRows && parentWidget() != nullptr && !isVisible()) {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Loading,
+                         static_cast<int>(files.size()));
+        batch_progress = &*progress;
+    }
+
     {
         const FlagScope loading(updating_model);
         populate_model();
@@ -118,6 +139,9 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     }
     update_subcategory_checkbox_state();
     if (auto_approve_renames || auto_approve_sorting) apply_auto_approval_to_rows();
+    batch_progress = nullptr;
+    progress.reset();
+    show_loaded_summary();
 
     return exec();
 }
@@ -133,6 +157,7 @@ void CategorizationDialog::populate_model()
             table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
         }
         for (const CategorizedFile& entry : files) {
+            if (batch_progress != nullptr) batch_progress->advance(model->rowCount());
             auto* process = new QStandardItem();
             process->setCheckable(true);
             process->setCheckState(Qt::Checked);
@@ -148,12 +173,15 @@ void CategorizationDialog::populate_model()
             file->setEditable(false);
             file->setData(from_utf8(entry.filePath), kRoleDirPath);
             file->setData(from_utf8(entry.fileName), kRoleFileName);
+            file->setData(QByteArray::fromStdString(entry.filePath), kRoleDirPathBytes);
+            file->setData(QByteArray::fromStdString(entry.fileName), kRoleFileNameBytes);
             file->setData(entry.usedConsistencyHints, kRoleUsedConsistencyHints);
             file->setData(entry.renameOnly, kRoleRenameOnly);
             file->setData(static_cast<int>(entry.type), kRoleFileType);
             file->setData(from_utf8(entry.learningContext), kRoleLearningContext);
             file->setData(entry.renameApplied, kRoleRenameApplied);
             file->setData(settled, kRoleRenameSettled);
+            file->setData(from_utf8(entry.unassignedReason), kRoleUnassignedReason);
 
             QString kind = QStringLiteral("F");
             if (entry.type == FileType::Directory) {
@@ -211,8 +239,16 @@ void CategorizationDialog::populate_model()
 
             model->appendRow(QList<QStandardItem*>{process, file, type, suggested, category, subcategory, target,
                                                    status, destination});
+            const int row = model->rowCount() - 1;
             update_type_icon(type);
-            update_preview_column(model->rowCount() - 1);
+            remember_reviewed_state(row);
+            // A row the analysis could give nothing says why and is not
+            // selected: applying it would only be refused.
+            if (!entry.unassignedReason.empty() && !entry.renameOnly) {
+                process->setCheckState(Qt::Unchecked);
+                mark_row_failed(row, entry.unassignedReason);
+            }
+            update_preview_column(row);
         }
     }
     apply_subcategory_visibility();

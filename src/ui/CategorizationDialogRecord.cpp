@@ -13,11 +13,14 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TestHooks.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -86,18 +89,25 @@ void CategorizationDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-bool CategorizationDialog::record_categorization_to_db(bool applying)
+bool CategorizationDialog::record_categorization_to_db(bool applying,
+                                                       std::optional<std::pair<std::string, std::string>>* failure)
 {
     if (database == nullptr || model == nullptr) return true;
     // The file the pass is at, for the message when something fails.
     std::string current_file;
+    std::optional<std::pair<std::string, std::string>> stopped;
     try {
         record_reviewed_rows(applying, current_file);
         return true;
     } catch (const std::exception& error) {
-        report_record_failure(current_file, error.what());
+        stopped.emplace(current_file, error.what());
     } catch (...) {
-        report_record_failure(current_file, "unknown error");
+        stopped.emplace(current_file, "unknown error");
+    }
+    if (failure != nullptr) {
+        *failure = stopped;
+    } else {
+        report_record_failure(stopped->first, stopped->second);
     }
     return false;
 }
@@ -130,6 +140,7 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();
+        if (batch_progress != nullptr) batch_progress->advance(row);
         QStandardItem* file_item = model->item(row, kColumnFile);
         if (file_item == nullptr) continue;
         // A row this dialog has applied is no longer where the table says
@@ -155,9 +166,9 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         }
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
-        const std::string file_name = to_utf8(file_item->text());
+        const std::string file_name = file_name_of(file_item);
         current_file = file_name;
-        const std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        const std::string folder = folder_of(file_item);
         const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
         const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
         const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
@@ -202,21 +213,25 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
                 shown_category = is_missing(localized->category) ? std::string() : localized->category;
                 shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
             }
+            // Only an applied batch refreshes the cells: a dry run, Continue
+            // Later and closing change nothing the user sees.
             bool changed = false;
-            if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
-                category_item->setText(from_utf8(shown_category));
-                changed = true;
-            }
-            if (show_subcategories && subcategory_item != nullptr &&
-                subcategory_item->text() != from_utf8(shown_subcategory)) {
-                subcategory_item->setText(from_utf8(shown_subcategory));
-                changed = true;
-            }
-            if (cached) {
-                changed |= set_label_cell(category_item, shown_category, cached->category, true,
-                                          kRoleOriginalCategory, kRoleCanonicalCategory);
-                changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
-                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            if (applying) {
+                if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+                    category_item->setText(from_utf8(shown_category));
+                    changed = true;
+                }
+                if (show_subcategories && subcategory_item != nullptr &&
+                    subcategory_item->text() != from_utf8(shown_subcategory)) {
+                    subcategory_item->setText(from_utf8(shown_subcategory));
+                    changed = true;
+                }
+                if (cached) {
+                    changed |= set_label_cell(category_item, shown_category, cached->category, true,
+                                              kRoleOriginalCategory, kRoleCanonicalCategory);
+                    changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                              kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+                }
             }
             if (changed) changed_rows.push_back(row);
             if (cached && !cached->category.empty()) {
@@ -235,6 +250,10 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         }
 
         if (category_item == nullptr) continue;
+        // A row without labels (the analysis could not categorize it) has
+        // nothing to record: resolving it would turn it into a placeholder
+        // pair that then looks like a real answer in the table and the cache.
+        if (ReviewNameValidator::trim_copy(category).empty()) continue;
         const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
         const std::string original_subcategory =
             subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
@@ -272,6 +291,7 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
         if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
         database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
                                                             used_hints, suggested, false, false);
+        if (!applying) continue;
         bool changed = false;
         if (unchanged) {
             changed |= set_label_cell(category_item, category, resolved.category, true, kRoleOriginalCategory,

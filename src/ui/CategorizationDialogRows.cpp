@@ -5,6 +5,7 @@
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "analysis/ReviewedEntryCheck.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -16,6 +17,7 @@
 #include <QPalette>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QVariantList>
 
 #include <exception>
 #include <filesystem>
@@ -50,7 +52,7 @@ bool CategorizationDialog::row_is_supported_image(int row) const
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    return ReviewFileNaming::is_supported_image_entry(to_utf8(file->data(kRoleDirPath).toString()), to_utf8(file->text()),
+    return ReviewFileNaming::is_supported_image_entry(folder_of(file), file_name_of(file),
                                                       static_cast<FileType>(file->data(kRoleFileType).toInt()));
 }
 
@@ -59,8 +61,8 @@ bool CategorizationDialog::row_is_supported_document(int row) const
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    return ReviewFileNaming::is_supported_document_entry(to_utf8(file->data(kRoleDirPath).toString()),
-                                                         to_utf8(file->text()),
+    return ReviewFileNaming::is_supported_document_entry(folder_of(file),
+                                                         file_name_of(file),
                                                          static_cast<FileType>(file->data(kRoleFileType).toInt()));
 }
 
@@ -115,8 +117,87 @@ void CategorizationDialog::update_status_column(int row, bool success, bool sele
         status = moved ? ReviewRowStatus::RenamedAndMoved : ReviewRowStatus::Renamed;
     }
     item->setData(static_cast<int>(status), kRoleStatus);
+    item->setData(QVariant(), kRoleStatusReason);
+    item->setToolTip(QString());
     item->setForeground(brush);
     apply_status_text(item);
+}
+
+void CategorizationDialog::mark_row_skipped(int row, const std::string& reason)
+{
+    update_status_column(row, false, true, false, false);
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(QString::fromStdString(reason), kRoleStatusReason);
+    item->setToolTip(QString::fromStdString(reason));
+}
+
+void CategorizationDialog::mark_row_failed(int row, const std::string& reason)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(static_cast<int>(ReviewRowStatus::Failed), kRoleStatus);
+    item->setData(QString::fromStdString(reason), kRoleStatusReason);
+    item->setToolTip(QString::fromStdString(reason));
+    item->setForeground(QBrush(QColor(QStringLiteral("#d64545"))));
+    apply_status_text(item);
+}
+
+std::optional<std::string> CategorizationDialog::unassigned_reason(int row) const
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return std::nullopt;
+    const QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return std::nullopt;
+    const std::string reason = to_utf8(file->data(kRoleUnassignedReason).toString());
+    if (reason.empty()) return std::nullopt;
+    bool rename_only = false;
+    bool used_hints = false;
+    FileType type = FileType::File;
+    if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) return std::nullopt;
+    if (folder_tree_mode) {
+        const QStandardItem* target = model->item(row, kColumnTargetFolder);
+        if (target != nullptr && !ReviewNameValidator::trim_copy(to_utf8(target->text())).empty()) return std::nullopt;
+        return reason;
+    }
+    const std::string category = read_item_or_hidden_text(model->item(row, kColumnCategory), kRoleStashedCategory);
+    if (!ReviewNameValidator::is_missing_category_label(category)) return std::nullopt;
+    return reason;
+}
+
+void CategorizationDialog::remember_reviewed_state(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return;
+    std::string folder = to_utf8(file->data(kRoleDirPath).toString());
+    if (folder.empty()) folder = base_dir;
+    const auto type = static_cast<FileType>(file->data(kRoleFileType).toInt());
+    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(join_utf8(folder, to_utf8(file->text())), type);
+    const auto part = [](const std::optional<std::int64_t>& value) {
+        return value ? QVariant(static_cast<qlonglong>(*value)) : QVariant();
+    };
+    file->setData(QVariantList{static_cast<int>(type), part(state.size), part(state.mtime), part(state.mtime_nsec)},
+                  kRoleReviewedState);
+}
+
+std::optional<std::string> CategorizationDialog::changed_since_review(int row, const std::string& source) const
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return std::nullopt;
+    const QStandardItem* file = model->item(row, kColumnFile);
+    if (file == nullptr) return std::nullopt;
+    const QVariantList parts = file->data(kRoleReviewedState).toList();
+    if (parts.size() != 4) return std::nullopt;
+    const auto part = [](const QVariant& value) {
+        return value.isValid() ? std::optional<std::int64_t>(value.toLongLong()) : std::nullopt;
+    };
+    ReviewedEntryCheck::State state;
+    state.type = static_cast<FileType>(parts[0].toInt());
+    state.size = part(parts[1]);
+    state.mtime = part(parts[2]);
+    state.mtime_nsec = part(parts[3]);
+    return ReviewedEntryCheck::changed_since(state, source);
 }
 
 void CategorizationDialog::set_preview_status(int row, const std::string& destination_path)
@@ -125,6 +206,7 @@ void CategorizationDialog::set_preview_status(int row, const std::string& destin
     QStandardItem* item = model->item(row, kColumnStatus);
     if (item == nullptr) return;
     item->setData(static_cast<int>(ReviewRowStatus::Preview), kRoleStatus);
+    item->setData(QVariant(), kRoleStatusReason);
     item->setText(QCoreApplication::translate("CategorizationDialog", "Preview"));
     item->setForeground(QBrush(QApplication::palette().color(QPalette::Current, QPalette::Link)));
     item->setToolTip(QString::fromStdString(destination_path));
@@ -144,8 +226,8 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
     if (file_item == nullptr || category_item == nullptr) return fail("Missing file/category item");
 
     try {
-        const std::string file_name = to_utf8(file_item->text());
-        std::string folder = to_utf8(file_item->data(kRoleDirPath).toString());
+        const std::string file_name = file_name_of(file_item);
+        std::string folder = folder_of(file_item);
         if (folder.empty()) folder = base_dir;
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
@@ -242,4 +324,38 @@ DryRunPreviewDialog::Entry CategorizationDialog::preview_entry_for_record(int ro
         entry.to_path = record.destination_path;
     }
     return entry;
+}
+
+namespace {
+
+// The bytes kept beside a shown text, while that text still shows them; a
+// text set anew since (it is always UTF-8) stands for itself.
+std::string bytes_or_text(const QVariant& bytes, const QString& shown)
+{
+    if (bytes.isValid()) {
+        std::string raw = bytes.toByteArray().toStdString();
+        if (QString::fromStdString(raw) == shown) return raw;
+    }
+    return shown.toStdString();
+}
+
+} // namespace
+
+std::string CategorizationDialog::file_name_of(const QStandardItem* file_item)
+{
+    if (file_item == nullptr) return {};
+    return bytes_or_text(file_item->data(kRoleFileNameBytes), file_item->text());
+}
+
+std::string CategorizationDialog::folder_of(const QStandardItem* file_item)
+{
+    if (file_item == nullptr) return {};
+    return bytes_or_text(file_item->data(kRoleDirPathBytes), file_item->data(kRoleDirPath).toString());
+}
+
+void CategorizationDialog::set_file_name_of(QStandardItem* file_item, const std::string& name)
+{
+    if (file_item == nullptr) return;
+    file_item->setData(QByteArray::fromStdString(name), kRoleFileNameBytes);
+    file_item->setText(QString::fromStdString(name));
 }

@@ -148,6 +148,11 @@ void CategorizationDialog::apply_check_state_to_rows(const std::vector<int>& row
 
 bool CategorizationDialog::row_is_auto_approval_candidate(int row) const
 {
+    // What the analysis could not categorize is for the user to look at.
+    if (model != nullptr && row >= 0 && row < model->rowCount() &&
+        status_from_item(model->item(row, kColumnStatus)) == static_cast<int>(ReviewRowStatus::Failed)) {
+        return false;
+    }
     const std::optional<PreviewRecord> record = build_preview_record_for_row(row, nullptr);
     if (!record) return false;
     const bool renames = record->destination_name != record->source_name;
@@ -279,6 +284,23 @@ void CategorizationDialog::on_bulk_edit_clicked()
                                  tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Highlight one or more rows to edit their categories.")));
         return;
     }
+    // A row renamed without moving has no labels to change.
+    std::vector<int> editable;
+    for (const int row : rows) {
+        bool rename_only = false;
+        bool used_hints = false;
+        FileType file_type = FileType::File;
+        if (resolve_row_flags(row, rename_only, used_hints, file_type) && !rename_only) editable.push_back(row);
+    }
+    const int left_alone = static_cast<int>(rows.size() - editable.size());
+    if (editable.empty()) {
+        QMessageBox::information(
+            this, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Nothing to edit")),
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                      "The highlighted rows are renamed without moving, so they have no "
+                                      "category to edit.")));
+        return;
+    }
     const bool subcategories_shown = !table_view->isColumnHidden(kColumnSubcategory);
     BulkEditDialog editor(subcategories_shown, this);
     if (editor.exec() != QDialog::Accepted) return;
@@ -286,18 +308,23 @@ void CategorizationDialog::on_bulk_edit_clicked()
     const QString subcategory = QString::fromStdString(editor.subcategory());
     if (category.isEmpty() && subcategory.isEmpty()) return;
 
-    for (const int row : rows) {
-        bool rename_only = false;
-        bool used_hints = false;
-        FileType file_type = FileType::File;
-        // A rename-only row has no labels to change.
-        if (!resolve_row_flags(row, rename_only, used_hints, file_type) || rename_only) continue;
+    for (const int row : editable) {
         if (!category.isEmpty()) {
             if (QStandardItem* cell = model->item(row, kColumnCategory)) cell->setText(category);
         }
         if (subcategories_shown && !subcategory.isEmpty()) {
             if (QStandardItem* cell = model->item(row, kColumnSubcategory)) cell->setText(subcategory);
         }
+    }
+    if (left_alone > 0) {
+        const int changed = static_cast<int>(editable.size());
+        set_summary_line([changed, left_alone] {
+            return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                             "Edited %1 row(s); %2 highlighted row(s) left unchanged: they are "
+                                             "renamed without moving."))
+                .arg(changed)
+                .arg(left_alone);
+        });
     }
 }
 
@@ -329,9 +356,9 @@ bool CategorizationDialog::preview_row(int row)
     if (row < 0 || model == nullptr || row >= model->rowCount()) return false;
     const QStandardItem* file = model->item(row, kColumnFile);
     if (file == nullptr) return false;
-    std::string folder = to_utf8(file->data(kRoleDirPath).toString());
+    std::string folder = folder_of(file);
     if (folder.empty()) folder = base_dir;
-    const std::string name = to_utf8(file->text());
+    const std::string name = file_name_of(file);
     if (folder.empty() || name.empty()) return false;
     if (!preview_service) preview_service = create_file_preview_service();
     const std::filesystem::path path = Utils::utf8_to_path(folder) / Utils::utf8_to_path(name);

@@ -4,11 +4,17 @@
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
 #include "ui/FlagScope.hpp"
+#include "ui/ReviewBatchProgress.hpp"
 #include "ui/TableSortingPause.hpp"
 
 #include <QApplication>
+#include <QBrush>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
@@ -31,6 +37,11 @@ void CategorizationDialog::on_undo_button_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         const TableSortingPause sorting_pause(table_view);
+        // A long undo shows its count and lets the window paint; closing the
+        // window stops it after the file in progress.
+        ReviewBatchProgress progress(this, batch_progress_label, batch_progress_bar,
+                                     ReviewBatchProgress::Kind::Undoing, static_cast<int>(move_history.size()));
+        batch_progress = &progress;
         try {
             undone = undo_move_history(&failure);
             if (undone) {
@@ -50,14 +61,28 @@ void CategorizationDialog::on_undo_button_clicked()
                 if (!failure) failure.emplace(std::string(), error.what());
             }
         }
+        batch_progress = nullptr;
     }
     QApplication::restoreOverrideCursor();
-    if (undone) batch_interrupted = false;
-    if (undone && move_history.empty()) {
-        restore_action_buttons();
-        if (undo_button != nullptr) {
-            undo_button->setEnabled(false);
-            undo_button->setVisible(false);
+    if (undone) {
+        batch_interrupted = false;
+        const int taken_back = static_cast<int>(last_undone.size());
+        const int still_out = static_cast<int>(move_history.size());
+        set_summary_line([taken_back, still_out] {
+            const QString undone_text =
+                QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
+            if (still_out == 0) return undone_text;
+            return undone_text + QLatin1Char(' ') +
+                   QCoreApplication::translate("CategorizationDialog",
+                                               "%1 could not be taken back; their Status says why.")
+                       .arg(still_out);
+        });
+        if (move_history.empty()) {
+            restore_action_buttons();
+            if (undo_button != nullptr) {
+                undo_button->setEnabled(false);
+                undo_button->setVisible(false);
+            }
         }
     }
     // Otherwise the moves that could not come back keep the undo button and
@@ -75,8 +100,16 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     // comes back before that folder is removed. An error stops the walk:
     // that record and the older ones stay for another attempt.
     std::optional<std::pair<std::string, std::string>> stopped;
+    // The history rows marked undone go in a few commits, not one per row.
+    std::optional<ReviewHistoryWriteBatch> history_rows;
+    if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
     std::size_t index = move_history.size();
     while (index > 0) {
+        if (history_rows) history_rows->step();
+        if (batch_progress != nullptr) {
+            batch_progress->advance(static_cast<int>(total - index));
+            if (batch_progress->close_requested()) break;
+        }
         MoveRecord& record = move_history[index - 1];
         std::string error;
         bool back = false;
@@ -117,6 +150,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         }
         last_undone.push_back(record);
     }
+    if (history_rows) history_rows->finish();
     if (stopped && failure != nullptr) *failure = stopped;
     // The records the walk did not reach stay, oldest first.
     std::reverse(remaining.begin(), remaining.end());
@@ -152,15 +186,24 @@ void CategorizationDialog::update_status_after_undo()
 {
     if (model == nullptr) return;
     for (const MoveRecord& record : last_undone) {
+        if (batch_progress != nullptr) batch_progress->advance(static_cast<int>(last_undone.size()));
         const int row = row_of(record);
         if (row < 0) continue;
-        update_status_column(row, false, false, false, false);
-        if (QStandardItem* status = model->item(row, kColumnStatus)) status->setToolTip(QString());
+        // The row is back where it was before the batch: still selected (or
+        // not) and not applied.
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) {
+            update_status_column(row, false, false, false, false);
+        } else if (QStandardItem* status = model->item(row, kColumnStatus)) {
+            status->setData(static_cast<int>(ReviewRowStatus::None), kRoleStatus);
+            status->setData(QVariant(), kRoleStatusReason);
+            status->setToolTip(QString());
+            status->setForeground(QBrush());
+            apply_status_text(status);
+        }
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         QStandardItem* file_item = model->item(row, kColumnFile);
-        if (file_item != nullptr && !name.empty() && file_item->text() != QString::fromStdString(name)) {
-            file_item->setText(QString::fromStdString(name));
-        }
+        if (file_item != nullptr && !name.empty() && file_name_of(file_item) != name) set_file_name_of(file_item, name);
         update_preview_column(row);
     }
 }

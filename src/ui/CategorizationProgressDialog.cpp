@@ -318,7 +318,8 @@ void CategorizationProgressDialog::rebuild_headers()
     for (const QString& text :
          {QStringLiteral("\u2014"), QStringLiteral("\u25CB %1").arg(tr_dialog("Pending")),
           QStringLiteral("%1 %2").arg(kSpinnerFrames[0], tr_dialog("In progress")),
-          QStringLiteral("\u2713 %1").arg(tr_dialog("Complete")), QStringLiteral("! %1").arg(tr_dialog("Skipped"))}) {
+          QStringLiteral("\u2713 %1").arg(tr_dialog("Complete")), QStringLiteral("! %1").arg(tr_dialog("Skipped")),
+          QStringLiteral("\u2717 %1").arg(tr_dialog("Failed"))}) {
         status_width = std::max(status_width, metrics.horizontalAdvance(text));
     }
     header->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -444,6 +445,11 @@ void CategorizationProgressDialog::mark_stage_item_skipped(AnalysisProgressStage
     set_stage_item_status(stage, item, ItemStatus::Skipped);
 }
 
+void CategorizationProgressDialog::mark_stage_item_failed(AnalysisProgressStageId stage, const FileEntry& item)
+{
+    set_stage_item_status(stage, item, ItemStatus::Failed);
+}
+
 void CategorizationProgressDialog::update_spinner_timer()
 {
     if (!spinner_timer) return;
@@ -548,6 +554,10 @@ void CategorizationProgressDialog::refresh_row(int row)
             text = QStringLiteral("! %1").arg(tr_dialog("Skipped"));
             color = QColor(QStringLiteral("#ff9f43"));
             break;
+        case ItemStatus::Failed:
+            text = QStringLiteral("\u2717 %1").arg(tr_dialog("Failed"));
+            color = QColor(QStringLiteral("#d64545"));
+            break;
         }
         QTableWidgetItem* status_cell = cell(2 + static_cast<int>(i));
         if (status_cell->text() != text) status_cell->setText(text);
@@ -585,19 +595,22 @@ void CategorizationProgressDialog::refresh_summary()
     int total = 0;
     int in_progress = 0;
     int pending = 0;
+    int failed = 0;
     if (active_stage) {
         const int slot = stage_index(*active_stage);
         const auto& counts = status_counts[slot];
-        processed = counts[3] + counts[4];
+        processed = counts[3] + counts[4] + counts[5];
+        failed = counts[5];
         in_progress = counts[2];
         pending = counts[1];
         total = static_cast<int>(stages[slot].item_keys.size());
     }
-    const QString text = tr_dialog("Processed %1/%2  |  In progress: %3  |  Pending: %4")
-                             .arg(processed)
-                             .arg(total)
-                             .arg(in_progress)
-                             .arg(pending);
+    QString text = tr_dialog("Processed %1/%2  |  In progress: %3  |  Pending: %4")
+                       .arg(processed)
+                       .arg(total)
+                       .arg(in_progress)
+                       .arg(pending);
+    if (failed > 0) text += tr_dialog("  |  Failed: %1").arg(failed);
     if (summary_label->text() != text) summary_label->setText(text);
     summary_label->setAccessibleName(text);
     summary_label->setAccessibleDescription(text);

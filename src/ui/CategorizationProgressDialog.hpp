@@ -35,7 +35,9 @@ class QTimer;
 // summary and the spinner never walk the whole table.
 class CategorizationProgressDialog : public QDialog {
 public:
-    enum class ItemStatus : std::int32_t { None = 0, Pending = 1, InProgress = 2, Completed = 3, Skipped = 4 };
+    // Failed: the stage gave the item no usable result (a model error, no
+    // valid target folder).
+    enum class ItemStatus : std::int32_t { None = 0, Pending = 1, InProgress = 2, Completed = 3, Skipped = 4, Failed = 5 };
     enum class DisplayType : std::int32_t { Directory = 0, File = 1, Image = 2, Document = 3 };
 
     struct StageState {
@@ -62,6 +64,7 @@ public:
     void mark_stage_item_in_progress(AnalysisProgressStageId stage, const FileEntry& item);
     void mark_stage_item_completed(AnalysisProgressStageId stage, const FileEntry& item);
     void mark_stage_item_skipped(AnalysisProgressStageId stage, const FileEntry& item);
+    void mark_stage_item_failed(AnalysisProgressStageId stage, const FileEntry& item);
     void request_stop();
 
     // Read by tests and the screenshots.
@@ -125,7 +128,7 @@ private:
     // The item of each row, and per slot the number of items in each status
     // and the rows pending and in progress.
     std::vector<const ItemState*> row_items;
-    std::array<std::array<int, 5>, 3> status_counts{};
+    std::array<std::array<int, 6>, 3> status_counts{};
     std::array<std::set<int>, 3> pending_rows;
     std::array<std::set<int>, 3> in_progress_rows;
 };

@@ -343,6 +343,9 @@ AnalysisWorkflowContext MainApp::make_analysis_workflow_context()
         .mark_stage_item_skipped = [this](AnalysisProgressStageId stage, const FileEntry& item) {
             progress_controller.mark_stage_item_skipped(stage, item);
         },
+        .mark_stage_item_failed = [this](AnalysisProgressStageId stage, const FileEntry& item) {
+            progress_controller.mark_stage_item_failed(stage, item);
+        },
         .make_llm_client =
             [this, run] {
                 auto client = make_llm_client_for(run->settings);
@@ -606,6 +609,12 @@ void MainApp::show_results_dialog(const std::vector<CategorizedFile>& files)
                                                              this, &learning_store, &review_history);
         // Applying and undoing in the dialog take the window's analysis lock.
         dialog->analysis_lock = analysis_runtime_lock;
+        // A run into an existing folder tree reviews in that mode, also when
+        // no entry could be routed (then no entry may go to category folders).
+        const Settings& run_settings = current_run ? current_run->settings : settings;
+        if (run_settings.get_sorting_mode() == SortingMode::ExistingFolderTree) {
+            dialog->host_folder_tree = run_settings.get_suggest_new_folders();
+        }
         review_dialog = std::move(dialog);
         review_dialog->show_results(files, get_destination_folder_path(), settings.get_include_subdirectories(),
                                     settings.get_offer_rename_images(), settings.get_offer_rename_documents(),

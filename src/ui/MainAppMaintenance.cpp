@@ -17,11 +17,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -42,22 +48,57 @@ void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::Un
                               const std::shared_ptr<spdlog::logger>& logger)
 {
     if (!history.is_open() || result.restored_entries.empty()) return;
-    const std::vector<ReviewHistoryStore::Entry> rows = history.entries(0);
+    std::vector<std::pair<std::string, std::string>> moves;
+    moves.reserve(result.restored_entries.size());
     for (const UndoManager::Entry& restored : result.restored_entries) {
-        const ReviewHistoryStore::Entry* newest = nullptr;
-        for (const auto& row : rows) {
-            if (row.undone || row.source_path != restored.source || row.destination_path != restored.destination) {
-                continue;
-            }
-            if (newest == nullptr || row.id > newest->id) newest = &row;
-        }
-        if (newest == nullptr) continue;
-        std::string error;
-        if (!history.mark_undone(newest->id, &error) && logger) {
-            logger->warn("Failed to mark review history row {} undone: {}", newest->id, error);
-        }
+        moves.emplace_back(restored.source, restored.destination);
     }
+    std::string error;
+    history.mark_moves_undone(moves, &error);
+    if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
 }
+
+// Keeps the window painting while a long plan undo runs on the GUI thread:
+// once the undo has run for a moment a bar shows the entries done of the
+// plan's entries, and only paint and timer events are let through, so
+// nothing the user does reaches the window until the undo is over.
+class UndoProgress {
+public:
+    explicit UndoProgress(QWidget* parent) : dialog_(parent)
+    {
+        dialog_.setWindowTitle(tr_main("Undo last run"));
+        // Not modal: a modal progress dialog lets every kind of event through
+        // whenever its value changes.
+        dialog_.setWindowModality(Qt::NonModal);
+        dialog_.setCancelButton(nullptr);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        // Shown from here, not by the dialog's own timer.
+        dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+        auto* bar = new QProgressBar(&dialog_);
+        bar->setFormat(QStringLiteral("%v / %m"));
+        dialog_.setBar(bar);
+        clock_.start();
+    }
+
+    void operator()(std::size_t done, std::size_t total)
+    {
+        if (clock_.elapsed() < kShowAfterMs && done < total) return;
+        if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
+        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
+        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        if (!dialog_.isVisible() && done < total) dialog_.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        last_pump_.start();
+    }
+
+private:
+    static constexpr qint64 kShowAfterMs = 300;
+    static constexpr qint64 kPumpIntervalMs = 40;
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+    QElapsedTimer last_pump_;
+};
 
 // The moves taken back take back what they taught the learning store.
 void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::UndoResult& result,
@@ -131,17 +172,33 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     const std::optional<AnalysisRuntimeLock::Lease> lease = take_undo_lock();
     if (!lease) return std::nullopt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const UndoManager::UndoResult result = undo_manager.undo_plan(plan_path);
+    UndoManager::UndoResult result;
+    {
+        UndoProgress progress(this);
+        result = undo_manager.undo_plan(plan_path, std::ref(progress));
+    }
     QApplication::restoreOverrideCursor();
     mark_restored_in_history(review_history, result, core_logger);
     withdraw_restored_learning(learning_store, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
     QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
-    if (!result.messages.isEmpty()) summary += QLatin1Char('\n') + result.messages.join(QLatin1Char('\n'));
+    if (result.not_moved_count > 0) {
+        summary += QLatin1Char(' ') + tr_main("%1 listed file(s) had not been moved.").arg(result.not_moved_count);
+    }
+    // The box stays the size of a few lines; a long list of what could not
+    // come back goes in its scrollable details.
+    constexpr qsizetype kShownMessages = 3;
+    const QStringList shown = result.messages.mid(0, kShownMessages);
+    if (!shown.isEmpty()) summary += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (result.messages.size() > kShownMessages) {
+        summary += QLatin1Char('\n') +
+                   tr_main("%1 more not restored: see the details.").arg(result.messages.size() - kShownMessages);
+    }
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
     done.setWindowTitle(tr_main("Undo complete"));
     done.setText(summary);
+    if (result.messages.size() > kShownMessages) done.setDetailedText(result.messages.join(QLatin1Char('\n')));
     done.setStandardButtons(QMessageBox::Ok);
     done.exec();
     return summary;

@@ -85,3 +85,9 @@ void MainAppProgressController::mark_stage_item_skipped(AnalysisProgressStageId 
     dispatch_blocking(
         [stage, item](CategorizationProgressDialog& dialog) { dialog.mark_stage_item_skipped(stage, item); });
 }
+
+void MainAppProgressController::mark_stage_item_failed(AnalysisProgressStageId stage, const FileEntry& item) const
+{
+    dispatch_blocking(
+        [stage, item](CategorizationProgressDialog& dialog) { dialog.mark_stage_item_failed(stage, item); });
+}

@@ -46,6 +46,7 @@ public:
     void mark_stage_item_in_progress(AnalysisProgressStageId stage, const FileEntry& item) const;
     void mark_stage_item_completed(AnalysisProgressStageId stage, const FileEntry& item) const;
     void mark_stage_item_skipped(AnalysisProgressStageId stage, const FileEntry& item) const;
+    void mark_stage_item_failed(AnalysisProgressStageId stage, const FileEntry& item) const;
     void dispatch_async(DialogOperation operation) const;
     void dispatch_blocking(DialogOperation operation) const;
 

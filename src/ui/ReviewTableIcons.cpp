@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QStyle>
+
+#include <optional>
 
 namespace ReviewTableIcons {
 namespace {
@@ -55,9 +58,45 @@ QImage image_at_16(const QIcon& icon)
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The icons looked up under one icon theme and one application style.
+struct IconCache {
+    QString theme;
+    const QStyle* style = nullptr;
+    std::optional<QIcon> edit;
+    std::optional<QIcon> folder;
+    std::optional<QIcon> file;
+    std::optional<QImage> plain_file_image;
+    std::optional<QIcon> theme_image;
+    QHash<QString, QIcon> image_by_suffix;
+};
+
+IconCache& cache()
+{
+    static IconCache icons;
+    const QString theme = QIcon::themeName() + QLatin1Char('\n') + QIcon::fallbackThemeName() + QLatin1Char('\n') +
+                          QIcon::themeSearchPaths().join(QLatin1Char('\n'));
+    const QStyle* style = QApplication::style();
+    if (icons.theme != theme || icons.style != style) {
+        icons = IconCache{};
+        icons.theme = theme;
+        icons.style = style;
+    }
+    return icons;
+}
+
+QIcon standard_icon(QStyle::StandardPixmap which)
+{
+    QStyle* style = QApplication::style();
+    return style != nullptr ? style->standardIcon(which) : QIcon();
+}
+
 bool is_plain_file_icon(const QIcon& icon)
 {
-    const QImage plain = image_at_16(file_icon_provider().icon(QAbstractFileIconProvider::File));
+    IconCache& icons = cache();
+    if (!icons.plain_file_image) {
+        icons.plain_file_image = image_at_16(file_icon_provider().icon(QAbstractFileIconProvider::File));
+    }
+    const QImage& plain = *icons.plain_file_image;
     return !plain.isNull() && image_at_16(icon) == plain;
 }
 
@@ -65,12 +104,28 @@ bool is_plain_file_icon(const QIcon& icon)
 
 QIcon edit_icon()
 {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("edit-rename"));
-    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("document-edit"));
-    if (icon.isNull() && QApplication::style() != nullptr) {
-        icon = QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    IconCache& icons = cache();
+    if (!icons.edit) {
+        QIcon icon = QIcon::fromTheme(QStringLiteral("edit-rename"));
+        if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("document-edit"));
+        if (icon.isNull()) icon = standard_icon(QStyle::SP_FileDialogDetailedView);
+        icons.edit = icon;
     }
-    return icon;
+    return *icons.edit;
+}
+
+QIcon folder_icon()
+{
+    IconCache& icons = cache();
+    if (!icons.folder) icons.folder = standard_icon(QStyle::SP_DirIcon);
+    return *icons.folder;
+}
+
+QIcon file_icon()
+{
+    IconCache& icons = cache();
+    if (!icons.file) icons.file = standard_icon(QStyle::SP_FileIcon);
+    return *icons.file;
 }
 
 QIcon fallback_image_icon()
@@ -86,22 +141,36 @@ QIcon fallback_image_icon()
 
 QIcon image_icon(const QString& path)
 {
-    QStyle* style = QApplication::style();
-    if (style == nullptr) return {};
-    for (const char* name : {"image-x-generic", "image", "image-x-generic-symbolic"}) {
-        QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-        if (!icon.isNull()) return icon;
+    if (QApplication::style() == nullptr) return {};
+    IconCache& icons = cache();
+    if (!icons.theme_image) {
+        icons.theme_image = QIcon();
+        for (const char* name : {"image-x-generic", "image", "image-x-generic-symbolic"}) {
+            QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+            if (!icon.isNull()) {
+                icons.theme_image = icon;
+                break;
+            }
+        }
     }
+    if (!icons.theme_image->isNull()) return *icons.theme_image;
     if (!path.isEmpty()) {
         // Without a mime-type icon the system answers every file with its
         // plain file icon; that says nothing about a picture, so the drawn
         // picture is shown instead.
-        QIcon icon = file_icon_provider().icon(QFileInfo(path));
-        if (!icon.isNull() && !is_plain_file_icon(icon)) return icon;
+        const QFileInfo info(path);
+        const QString suffix = info.suffix().toLower();
+        auto known = icons.image_by_suffix.constFind(suffix);
+        if (known == icons.image_by_suffix.constEnd()) {
+            QIcon icon = file_icon_provider().icon(info);
+            if (icon.isNull() || is_plain_file_icon(icon)) icon = QIcon();
+            known = icons.image_by_suffix.insert(suffix, icon);
+        }
+        if (!known->isNull()) return *known;
     }
     QIcon drawn = fallback_image_icon();
     if (!drawn.isNull()) return drawn;
-    return style->standardIcon(QStyle::SP_FileIcon);
+    return file_icon();
 }
 
 } // namespace ReviewTableIcons

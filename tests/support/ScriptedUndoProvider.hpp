@@ -26,6 +26,14 @@ public:
     {
         return hidden.count(path) == 0 && LocalFsProvider::path_exists(path);
     }
+    bool ensure_directory(const std::string& directory, std::string* error) const override
+    {
+        if (refused_directories.count(directory) != 0) {
+            if (error != nullptr) *error = "Permission denied";
+            return false;
+        }
+        return LocalFsProvider::ensure_directory(directory, error);
+    }
     StorageUndoCheck inspect_for_undo(const std::string& path, const std::string& expected) const override
     {
         StorageUndoCheck check = LocalFsProvider::inspect_for_undo(path, expected);
@@ -50,6 +58,7 @@ public:
     std::string fail_message; // the failed move's text; empty: none
     bool echo_revision = false;
     std::set<std::string> hidden;
+    std::set<std::string> refused_directories; // ensure_directory answers "Permission denied"
     std::function<void(StorageUndoCheck&)> adjust;
     mutable int undo_calls = 0;
 

@@ -1,11 +1,15 @@
 #include "ReviewApplyFixture.hpp"
 
+#include "ScriptedUndoProvider.hpp"
+
 #include "ModalDialogDriver.hpp"
+#include "WaitFor.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "storage/LocalFsProvider.hpp"
-#include "ui/DryRunPreviewDialog.hpp"
+#include "storage/StorageProviderRegistry.hpp"
 #include "ui/ReviewHistoryDialog.hpp"
+#include "ui/DryRunPreviewDialog.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,13 +17,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -114,8 +127,12 @@ TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAnd
         EXPECT_FALSE(fs::exists(out / "Finance"));
         EXPECT_TRUE(fs::exists(out));
         for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
-        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "Not selected");
-        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "Not selected");
+        // Back where they were before the batch: still selected, not applied.
+        EXPECT_EQ(status_of(*dialog, ra), static_cast<int>(ReviewRowStatus::None));
+        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "");
+        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "");
+        EXPECT_EQ(cell(*dialog, rc, Dialog::kColumnStatus), "Not selected");
+        EXPECT_EQ(dialog->summary_label->text(), "Undone: 2 change(s) taken back.");
         EXPECT_TRUE(dialog->undo_button->isHidden());
         EXPECT_TRUE(dialog->close_button->isHidden());
         EXPECT_FALSE(dialog->confirm_button->isHidden());
@@ -174,13 +191,14 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
         const char* name;
         std::function<CategorizedFile()> setup; // makes the tree, returns the row's entry
         const char* logged;
+        const char* reason; // the start of the Status cell's tooltip
         fs::path intruder; // must keep its bytes; empty: none
         std::function<void()> hook;
         std::function<void(Dialog&)> after_load = {};
     };
     const std::vector<Case> cases = {
         {"invalid suggestion", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "Finance", "Taxes", "bad."); },
-         "Skipping rename for 'a.pdf' due to invalid filename", {}, {}},
+         "Skipping rename for 'a.pdf' due to invalid filename", "Filename has leading/trailing space or dot", {}, {}},
         {"rename onto an existing name",
          [&] {
              write(in / "a.dat", "A");
@@ -189,7 +207,7 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              file.renameOnly = true;
              return file;
          },
-         "Destination already exists for rename 'taken.dat'", in / "taken.dat", {},
+         "Destination already exists for rename 'taken.dat'", "Destination path already exists.", in / "taken.dat", {},
          [](Dialog& dialog) { dialog.model->item(0, Dialog::kColumnSuggestedName)->setText("taken.dat"); }},
         {"missing source",
          [&] {
@@ -197,33 +215,35 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              file.renameOnly = true;
              return file;
          },
-         "Source file missing when renaming 'gone.dat'", {}, {}},
+         "Source file missing when renaming 'gone.dat'", "Source path is missing.", {}, {}},
         {"missing folder-tree target",
          [&] { write(in / "a.pdf", "A"); return tree_entry(in, "a.pdf", "Nowhere/Here", false); },
-         "Skipping move for 'a.pdf' because target folder 'Nowhere/Here' does not exist.", {}, {}},
+         "Skipping move for 'a.pdf' because target folder 'Nowhere/Here' does not exist.",
+         "Target folder does not exist.", {}, {}},
         {"invalid labels", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "con", "Taxes"); },
-         "Skipping move for 'a.pdf' due to invalid category/subcategory", {}, {}},
+         "Skipping move for 'a.pdf' due to invalid category/subcategory",
+         "Category or subcategory is a reserved name", {}, {}},
         {"a file on the category name",
          [&] {
              write(in / "a.pdf", "A");
              write(out / "Finance", "INTRUDER");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         "Failed to move 'a.pdf': ", out / "Finance", {}},
+         "Failed to move 'a.pdf': ", "Not a directory creating ", out / "Finance", {}},
         {"existing destination, category form",
          [&] {
              write(in / "a.pdf", "A");
              write(out / "Finance" / "Taxes" / "a.pdf", "INTRUDER");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         "File a.pdf was not moved: ", out / "Finance" / "Taxes" / "a.pdf", {}},
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Finance" / "Taxes" / "a.pdf", {}},
         {"existing destination, folder-tree form",
          [&] {
              write(in / "a.pdf", "A");
              write(out / "Letters" / "a.pdf", "INTRUDER");
              return tree_entry(in, "a.pdf", "Letters", false);
          },
-         "File a.pdf was not moved: ", out / "Letters" / "a.pdf", {}},
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Letters" / "a.pdf", {}},
         {"destination appearing just before the rename",
          [&] {
              write(in / "a.dat", "A");
@@ -231,7 +251,7 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              file.renameOnly = true;
              return file;
          },
-         "Failed to rename 'a.dat': ", in / "late.dat",
+         "Failed to rename 'a.dat': ", "Destination path already exists.", in / "late.dat",
          [&] {
              StorageTestHooks::set_before_rename(
                  [&](const fs::path&, const fs::path& to) { write(to, "INTRUDER"); });
@@ -241,7 +261,7 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              write(in / "a.pdf", "A");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         "File a.pdf was not moved: ", out / "Finance" / "Taxes" / "a.pdf",
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Finance" / "Taxes" / "a.pdf",
          [&] {
              StorageTestHooks::set_rename([&](const fs::path&, const fs::path& to, std::error_code& error) {
                  write(to, "INTRUDER");
@@ -267,6 +287,8 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
             dialog->confirm_button->click();
             EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
             EXPECT_EQ(status_colour(*dialog, 0), QColor("#d64545"));
+            const QString tooltip = dialog->model->item(0, Dialog::kColumnStatus)->toolTip();
+            EXPECT_TRUE(tooltip.startsWith(QString::fromUtf8(test_case.reason))) << tooltip.toStdString();
         });
         StorageTestHooks::reset();
         EXPECT_TRUE(log->contains(test_case.logged)) << log->text();
@@ -526,8 +548,10 @@ TEST_F(CategorizationDialogApplyTest, APartialUndoKeepsWhatFailedAndThePlanOfIt)
         EXPECT_EQ(read(in / "b.pdf"), "NEW");
         ASSERT_EQ(dialog->move_history.size(), 1u);
         EXPECT_EQ(dialog->move_history[0].source, (in / "b.pdf").string());
-        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Not selected");
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "");
         EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(dialog->summary_label->text(),
+                  "Undone: 1 change(s) taken back. 1 could not be taken back; their Status says why.");
         EXPECT_FALSE(dialog->model->item(1, Dialog::kColumnStatus)->toolTip().isEmpty());
         EXPECT_FALSE(dialog->undo_button->isHidden());
         EXPECT_FALSE(dialog->close_button->isHidden());
@@ -594,6 +618,37 @@ TEST_F(CategorizationDialogApplyTest, OnlyMovedRowsWithShownLabelsTeachAndAHisto
 
 namespace {
 
+std::string tooltip_of(const Dialog& dialog, int row)
+{
+    return dialog.model->item(row, Dialog::kColumnStatus)->toolTip().toStdString();
+}
+
+std::string text_of(const Dialog& dialog, int row, int column)
+{
+    return cell(dialog, row, column).toStdString();
+}
+
+bool checked(const Dialog& dialog, int row)
+{
+    return dialog.model->item(row, Dialog::kColumnProcess)->checkState() == Qt::Checked;
+}
+
+// Every cell's text of the table, row by row; the Status column left out
+// when asked.
+std::vector<std::vector<std::string>> table_texts(const Dialog& dialog, bool without_status)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < dialog.model->rowCount(); ++row) {
+        std::vector<std::string> texts;
+        for (int column = 0; column < Dialog::kColumnCount; ++column) {
+            if (without_status && column == Dialog::kColumnStatus) continue;
+            texts.push_back(text_of(dialog, row, column));
+        }
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
 // A local provider whose moves (and moves back) can be told to throw, the
 // way a provider plugin or a failing library call does.
 class ThrowingProvider : public LocalFsProvider {
@@ -637,6 +692,164 @@ std::vector<std::string> plan_sources(const fs::path& plan)
 
 } // namespace
 
+TEST_F(CategorizationDialogApplyTest, AFileChangedAfterTheReviewIsSkippedWithTheHeadlessApplysMessage)
+{
+    write(in / "grown.pdf", "A");
+    write(in / "touched.pdf", "B");
+    write(in / "kept.pdf", "C");
+    auto dialog = make_dialog();
+    run(*dialog,
+        {entry(in, "grown.pdf", "Finance", "Taxes"), entry(in, "touched.pdf", "Finance", "Taxes"),
+         entry(in, "kept.pdf", "Finance", "Taxes")},
+        out, [&] {
+            // Rewritten and touched while the review was open.
+            write(in / "grown.pdf", "AAAAA");
+            fs::last_write_time(in / "touched.pdf", fs::last_write_time(in / "touched.pdf") + std::chrono::seconds(10));
+            dialog->confirm_button->click();
+            const int grown = row_of(*dialog, "grown.pdf");
+            const int touched = row_of(*dialog, "touched.pdf");
+            EXPECT_EQ(text_of(*dialog, grown, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(tooltip_of(*dialog, grown), "Entry changed after review: its size was 1 bytes and is now 5 bytes.");
+            EXPECT_EQ(text_of(*dialog, touched, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(tooltip_of(*dialog, touched), "Entry changed after review: it was modified after the review.");
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "kept.pdf"), Dialog::kColumnStatus), "Moved");
+        });
+    EXPECT_EQ(read(in / "grown.pdf"), "AAAAA");
+    EXPECT_EQ(read(in / "touched.pdf"), "B");
+    EXPECT_FALSE(fs::exists(out / "Finance" / "Taxes" / "grown.pdf"));
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "kept.pdf"));
+    ASSERT_EQ(history->entries(0).size(), 1u);
+    EXPECT_TRUE(log->contains("File grown.pdf was not moved: Entry changed after review")) << log->text();
+}
+
+TEST_F(CategorizationDialogApplyTest, RowsTheAnalysisCouldNotCategorizeAreFailedAndSayWhy)
+{
+    const std::string reason = "No existing folder of '/dest' suits this entry and new folders are not allowed.";
+    write(in / "good.zip", "G");
+    write(in / "failed.zip", "F");
+    write(in / "blocked.zip", "B");
+    write(out / "Finance" / "Taxes" / "blocked.zip", "INTRUDER");
+    auto failed = entry(in, "failed.zip", "", "");
+    failed.unassignedReason = reason;
+    const std::vector<CategorizedFile> files{entry(in, "good.zip", "Finance", "Taxes"), failed,
+                                             entry(in, "blocked.zip", "Finance", "Taxes")};
+    auto dialog = make_dialog();
+    run(
+        *dialog, files, out,
+        [&] {
+            const int row = row_of(*dialog, "failed.zip");
+            // Unticked, also with automatic selection on, and saying why.
+            EXPECT_FALSE(checked(*dialog, row));
+            EXPECT_EQ(status_of(*dialog, row), static_cast<int>(ReviewRowStatus::Failed));
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Failed: " + reason);
+            EXPECT_EQ(tooltip_of(*dialog, row), reason);
+            EXPECT_EQ(status_colour(*dialog, row), QColor("#d64545"));
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination), "-");
+            ASSERT_NE(dialog->summary_label, nullptr);
+            EXPECT_FALSE(dialog->summary_label->isHidden());
+            EXPECT_EQ(dialog->summary_label->text().toStdString(),
+                      "1 of 3 entries could not be analyzed and are not selected; their Status says why.");
+
+            dialog->confirm_button->click();
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Failed: " + reason);
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "good.zip"), Dialog::kColumnStatus), "Moved");
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "blocked.zip"), Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 1  |  Skipped: 1  |  Failed: 1");
+        },
+        false, true);
+    EXPECT_EQ(read(in / "failed.zip"), "F");
+    // The row without labels was not recorded as a placeholder pair either.
+    EXPECT_FALSE(database->get_categorized_file(in.string(), "failed.zip", FileType::File).has_value());
+
+    // Ticked by hand, the row is refused with the analysis's reason, as the
+    // headless apply refuses it.
+    auto again = make_dialog();
+    run(*again, {failed}, out, [&] {
+        again->model->item(0, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        again->confirm_button->click();
+        EXPECT_EQ(text_of(*again, 0, Dialog::kColumnStatus), "Skipped");
+        EXPECT_EQ(tooltip_of(*again, 0), reason);
+        EXPECT_EQ(again->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 1  |  Failed: 0");
+    });
+    EXPECT_EQ(read(in / "failed.zip"), "F");
+}
+
+TEST_F(CategorizationDialogApplyTest, FoldersThatCannotBeMadeNameThemselvesInTheSkippedReason)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto provider = std::make_shared<tessary::test::ScriptedUndoProvider>();
+    provider->refused_directories = {(out / "Finance").string(), (out / "New").string()};
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "folder tree" : "categories");
+        CategorizationDialog dialog(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                    nullptr, learning.get(), history.get());
+        const CategorizedFile file = tree ? tree_entry(in, "b.pdf", "New", true) : entry(in, "a.pdf", "Finance", "Taxes");
+        run(dialog, {file}, out, [&] {
+            dialog.confirm_button->click();
+            EXPECT_EQ(text_of(dialog, 0, Dialog::kColumnStatus), "Skipped");
+            const fs::path folder = out / (tree ? "New" : "Finance");
+            EXPECT_EQ(tooltip_of(dialog, 0), "Permission denied creating " + folder.string());
+        });
+    }
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(read(in / "b.pdf"), "B");
+}
+
+TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADryRunChangesOnlyTheStatus)
+{
+    const std::string reason = "No existing folder of '" + out.string() +
+                               "' suits this entry and new folders are not allowed.";
+    fs::create_directories(out / "Projekte alt");
+    std::vector<CategorizedFile> files;
+    for (const char* name : {"notes.txt", "song.mp3", "scan.pdf", "photo.jpg"}) {
+        write(in / name, name);
+        auto file = entry(in, name, "", "");
+        file.unassignedReason = reason;
+        files.push_back(file);
+    }
+    auto dialog = make_dialog();
+    dialog->host_folder_tree = false; // sorting into the existing tree, no new folders
+    tessary::test::ModalDialogDriver driver("Dry run preview", [](QDialog& preview) { preview.accept(); });
+    run(*dialog, files, out, [&] {
+        EXPECT_TRUE(dialog->folder_tree_mode);
+        // The user selects every row anyway.
+        dialog->select_all_checkbox->setChecked(false);
+        dialog->select_all_checkbox->setChecked(true);
+        const auto before = table_texts(*dialog, true);
+        // Nowhere to go: "-", or (a picture or document renamed in place
+        // without a new name) its own place.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const std::string destination = text_of(*dialog, row, Dialog::kColumnDestination);
+            EXPECT_TRUE(destination == "-" || destination == (in / text_of(*dialog, row, Dialog::kColumnFile)).string())
+                << destination;
+        }
+        EXPECT_EQ(text_of(*dialog, row_of(*dialog, "song.mp3"), Dialog::kColumnDestination), "-");
+        dialog->dry_run_checkbox->setChecked(true);
+        dialog->confirm_button->click();
+        EXPECT_EQ(table_texts(*dialog, true), before);
+
+        dialog->dry_run_checkbox->setChecked(false);
+        dialog->confirm_button->click();
+        // Refused with the analysis's reason, or (a picture or document that
+        // has no new name either) left unchanged, the reason still at hand.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const int status = status_of(*dialog, row);
+            EXPECT_TRUE(status == static_cast<int>(ReviewRowStatus::Skipped) ||
+                        status == static_cast<int>(ReviewRowStatus::Unchanged))
+                << text_of(*dialog, row, Dialog::kColumnFile);
+            EXPECT_EQ(tooltip_of(*dialog, row), reason) << row;
+        }
+        EXPECT_EQ(status_of(*dialog, row_of(*dialog, "song.mp3")), static_cast<int>(ReviewRowStatus::Skipped));
+    });
+    // Nothing but the tree's own folder exists, and every file is in place.
+    std::vector<std::string> folders;
+    for (const auto& item : fs::recursive_directory_iterator(out)) folders.push_back(item.path().filename().string());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
+    for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
+    EXPECT_TRUE(history->entries(0).empty());
+}
+
 TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWithItsFile)
 {
     struct File {
@@ -646,7 +859,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         std::string suggested;
         bool selected = true;
     };
-    const std::vector<File> specs = {
+    const std::vector<File> table = {
         {"a.pdf", "Finance", "Taxes", "alpha.pdf"},
         {"b.pdf", "Travel", "Tickets", ""},
         {"c.txt", "Home", "Bills", "zulu"},
@@ -670,7 +883,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         fs::remove_all(out);
         fs::create_directories(out);
         std::vector<CategorizedFile> files;
-        for (const File& file : specs) {
+        for (const File& file : table) {
             write(in / file.name, content(file));
             files.push_back(entry(in, file.name, file.category, file.subcategory, file.suggested));
         }
@@ -679,27 +892,28 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
         // that file is where the row says (its bytes are there).
         const auto check = [&](bool applied, const char* moment) {
             SCOPED_TRACE(moment);
-            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(specs.size()));
+            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(table.size()));
             std::set<std::string> seen;
             for (int row = 0; row < dialog->model->rowCount(); ++row) {
                 const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
-                const auto spec = std::find_if(specs.begin(), specs.end(), [&](const File& f) { return f.name == name; });
-                ASSERT_NE(spec, specs.end()) << name;
+                const auto expected = std::find_if(table.begin(), table.end(), [&](const File& f) { return f.name == name; });
+                ASSERT_NE(expected, table.end()) << name;
                 seen.insert(name);
-                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), spec->category) << name;
-                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), spec->subcategory) << name;
-                const fs::path destination = out / spec->category / spec->subcategory / final_name(*spec);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), expected->category) << name;
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), expected->subcategory) << name;
+                const fs::path destination = out / expected->category / expected->subcategory / final_name(*expected);
                 EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), destination.string()) << name;
-                const bool moved = applied && spec->selected;
-                QString status = "Not selected";
-                if (moved) status = spec->suggested.empty() ? "Moved" : "Renamed & Moved";
+                const bool moved = applied && expected->selected;
+                // Undone, a selected row is back to not applied yet.
+                QString status = expected->selected ? "" : "Not selected";
+                if (moved) status = expected->suggested.empty() ? "Moved" : "Renamed & Moved";
                 EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), status) << name;
-                const fs::path where = moved ? destination : in / spec->name;
-                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*spec)))
+                const fs::path where = moved ? destination : in / expected->name;
+                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*expected)))
                     << name << " at " << where;
-                EXPECT_FALSE(fs::exists(moved ? in / spec->name : destination)) << name;
+                EXPECT_FALSE(fs::exists(moved ? in / expected->name : destination)) << name;
             }
-            EXPECT_EQ(seen.size(), specs.size());
+            EXPECT_EQ(seen.size(), table.size());
         };
         run(*dialog, files, out, [&] {
             uncheck(*dialog, row_of(*dialog, "d.pdf"));
@@ -712,7 +926,7 @@ TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWit
             dialog->table_view->sortByColumn(column, Qt::AscendingOrder);
             check(false, "undone, then sorted");
             uncheck(*dialog, row_of(*dialog, "d.pdf"));
-            for (const File& file : specs) {
+            for (const File& file : table) {
                 if (!file.selected) continue;
                 dialog->model->item(row_of(*dialog, QString::fromStdString(file.name)), Dialog::kColumnProcess)
                     ->setCheckState(Qt::Checked);
@@ -872,4 +1086,173 @@ TEST_F(CategorizationDialogApplyTest, AnErrorInTheRecordPassOrTheUndoIsShownOnce
         EXPECT_TRUE(dialog->move_history.empty());
         EXPECT_TRUE(plans().empty());
     });
+}
+
+namespace {
+
+// A local provider that takes its time over each move and lets a test act
+// in the middle of a batch.
+class SlowProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        std::this_thread::sleep_for(delay);
+        ++moves;
+        if (during) during(moves);
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    std::chrono::milliseconds delay{2};
+    std::function<void(int)> during;
+    mutable int moves = 0;
+};
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, ALongBatchShowsItsCountKeepsPaintingAndTakesNoInput)
+{
+    constexpr int kRows = 400;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat" + std::to_string(i % 3), "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    int ticks_during = 0;
+    bool in_batch = false;
+    QStringList shown;
+    bool controls_disabled = false;
+    provider->during = [&](int moves) {
+        if (moves == 1) {
+            // What a user does meanwhile: Escape (would reject the dialog),
+            // a click on the header (would sort), Apply pressed again.
+            QCoreApplication::postEvent(dialog.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QWidget* header = dialog->table_view->horizontalHeader()->viewport();
+            const QPointF at(dialog->table_view->columnViewportPosition(Dialog::kColumnFile) + 5, 5);
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonPress, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonRelease, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        if (moves == kRows * 3 / 4) {
+            controls_disabled = !dialog->confirm_button->isEnabled() && !dialog->table_view->isEnabled();
+            if (!dialog->batch_progress_label->isHidden()) shown << dialog->batch_progress_label->text();
+        }
+    };
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (in_batch) ++ticks_during;
+    });
+    run(*dialog, files, out, [&] {
+        const QString first = cell(*dialog, 0, Dialog::kColumnFile);
+        ticker.start();
+        in_batch = true;
+        dialog->confirm_button->click();
+        in_batch = false;
+        ticker.stop();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnFile), first); // not sorted by the click
+        EXPECT_EQ(dialog->move_history.size(), static_cast<std::size_t>(kRows));
+        EXPECT_TRUE(dialog->batch_progress_label->isHidden());
+        EXPECT_TRUE(dialog->batch_progress_bar->isHidden());
+        EXPECT_TRUE(dialog->table_view->isEnabled());
+        EXPECT_TRUE(dialog->undo_button->isEnabled());
+    });
+    // The window went on answering its timers while the batch ran.
+    EXPECT_GT(ticks_during, 5);
+    EXPECT_TRUE(controls_disabled);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Applying changes: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(" of 400 rows")) << shown[0].toStdString();
+}
+
+TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRowInProgressAndKeepsThePlan)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat", "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    provider->during = [&](int moves) {
+        if (moves == 5) dialog->close();
+    };
+    bool closed_after = false;
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(dialog->move_history.size(), 5u);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+        for (int i = 0; i < 20; ++i) {
+            const std::string name = "f" + std::to_string(i) + ".txt";
+            EXPECT_EQ(fs::exists(out / "Cat" / "Sub" / name), i < 5) << name;
+        }
+        // The close that was asked for happens once the batch is over.
+        tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
+        closed_after = !dialog->isVisible();
+    });
+    EXPECT_TRUE(closed_after);
+}
+
+TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughApplyUndoAndHistoryUndo)
+{
+    const std::vector<std::string> names = {std::string("bad\xff\xfe.txt"), std::string("latin1_caf\xe9.txt"),
+                                            "valid.txt"};
+    std::vector<CategorizedFile> files;
+    for (const std::string& name : names) {
+        write(in / name, "bytes of " + name);
+        files.push_back(entry(in, name, "Misc", "Text"));
+    }
+    const auto at_destination = [&](bool moved) {
+        for (const std::string& name : names) {
+            const fs::path there = moved ? out / "Misc" / "Text" / name : in / name;
+            EXPECT_EQ(read(there), "bytes of " + name) << there;
+            EXPECT_FALSE(fs::exists(moved ? in / name : out / "Misc" / "Text" / name)) << name;
+        }
+    };
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << row;
+        }
+        at_destination(true);
+        dialog->undo_button->click();
+        at_destination(false);
+        // Applied again, and taken back from the history window this time.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            dialog->model->item(row, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        }
+        dialog->confirm_button->click();
+        at_destination(true);
+    });
+    std::vector<std::string> recorded;
+    for (const auto& row : history->entries(0)) {
+        if (!row.undone) recorded.push_back(row.source_path);
+    }
+    std::sort(recorded.begin(), recorded.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : names) expected.push_back((in / name).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(recorded, expected);
+
+    LocalFsProvider provider;
+    StorageProviderRegistry registry;
+    ReviewHistoryDialog window(*history, provider, &registry);
+    QItemSelectionModel* selection = window.table_view->selectionModel();
+    for (int row = 0; row < window.model->rowCount(); ++row) {
+        if (window.model->item(row, 0)->data(ReviewHistoryDialog::kRoleUndone).toBool()) continue;
+        selection->select(window.model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
+    window.undo_button->click();
+    at_destination(false);
 }

@@ -380,6 +380,30 @@ TEST_F(CategorizationDialogEditingTest, BulkEditChangesTheHighlightedLabels)
         EXPECT_EQ(labels("c.pdf"), "Other/Things");
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "a.pdf"), Dialog::kColumnDestination),
                   QString::fromStdString(under_out("Finance/Receipts/a.pdf")));
+        // The two rows renamed without moving are named as left alone.
+        ASSERT_NE(dialog->summary_label, nullptr);
+        EXPECT_FALSE(dialog->summary_label->isHidden());
+        EXPECT_EQ(dialog->summary_label->text(),
+                  "Edited 2 row(s); 2 highlighted row(s) left unchanged: they are renamed without moving.");
+    });
+
+    // Documents renamed in place while other rows still need their labels:
+    // highlighting only documents says why nothing can be edited.
+    auto documents = make_dialog();
+    run(*documents, {entry(in, "d.pdf", "Finance", "Taxes"), entry(in, "e.zip", "Archive", "Old")}, [&] {
+        documents->rename_documents_only_checkbox->setChecked(true);
+        ASSERT_FALSE(documents->table_view->isColumnHidden(Dialog::kColumnCategory));
+        highlight(*documents, {row_of(*documents, "d.pdf")});
+        MessageBoxAnswerer answerer;
+        documents->bulk_edit_button->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Nothing to edit");
+        EXPECT_EQ(answerer.seen[0].text,
+                  "The highlighted rows are renamed without moving, so they have no category to edit.");
+        EXPECT_EQ(Dialog::read_item_or_hidden_text(
+                      documents->model->item(row_of(*documents, "d.pdf"), Dialog::kColumnCategory),
+                      Dialog::kRoleStashedCategory),
+                  "Finance");
     });
 
     // Without subcategory folders the editor has no subcategory field.

@@ -23,7 +23,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -354,6 +356,42 @@ TEST_F(CategorizationDialogTest, PictureIconsFallBackDownToTheDrawnPicture)
     EXPECT_EQ(QColor(themed_image.pixel(8, 8)).rgb(), QColor(200, 0, 0).rgb());
 }
 
+// A long table shows a handful of icons many times over: each is one shared
+// icon (one decoded image, held once), not a copy made for every cell.
+TEST_F(CategorizationDialogTest, RowsShareTheirIcons)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 6; ++i) {
+        const std::string picture = "IMG_" + std::to_string(i) + ".jpg";
+        const std::string text = "notes" + std::to_string(i) + ".txt";
+        const std::string folder = "Folder" + std::to_string(i);
+        touch(in / picture);
+        touch(in / text);
+        fs::create_directories(in / folder);
+        files.push_back(entry(in, picture, "Photos", "Trips", "trip " + std::to_string(i)));
+        files.push_back(entry(in, text, "Notes", "Personal", "note " + std::to_string(i)));
+        files.push_back(entry(in, folder, "Work", "Code", "", FileType::Directory));
+    }
+    auto dialog = make_dialog(true);
+    load_and_inspect(*dialog, files, out.string(), [&] {
+        ASSERT_EQ(dialog->model->rowCount(), 18);
+        std::set<qint64> edit_icons;
+        std::map<QString, std::set<qint64>> type_icons;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            for (const int column : {Dialog::kColumnSuggestedName, Dialog::kColumnCategory, Dialog::kColumnSubcategory}) {
+                const QIcon icon = role(*dialog, row, column, Qt::DecorationRole).value<QIcon>();
+                if (!icon.isNull()) edit_icons.insert(icon.cacheKey());
+            }
+            const QString kind = role(*dialog, row, Dialog::kColumnType, Dialog::kRoleEntryKind).toString();
+            type_icons[kind].insert(role(*dialog, row, Dialog::kColumnType, Qt::DecorationRole).value<QIcon>().cacheKey());
+        }
+        EXPECT_EQ(edit_icons.size(), 1u);
+        ASSERT_EQ(type_icons.size(), 3u);
+        for (const auto& [kind, keys] : type_icons) EXPECT_EQ(keys.size(), 1u) << kind.toStdString();
+    });
+    EXPECT_EQ(ReviewTableIcons::edit_icon().cacheKey(), ReviewTableIcons::edit_icon().cacheKey());
+}
+
 TEST_F(CategorizationDialogTest, StatusCellsShowTheTextOfTheirStatusOnly)
 {
     auto dialog = make_dialog(true);
@@ -364,7 +402,8 @@ TEST_F(CategorizationDialogTest, StatusCellsShowTheTextOfTheirStatusOnly)
     };
     const Case cases[] = {
         {0, "", 0},          {1, "Moved", 1},        {2, "Renamed", 2}, {3, "Renamed & Moved", 3},
-        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "Unchanged", 7}, {8, "", 0},
+        {4, "Skipped", 4},   {5, "Not selected", 5}, {6, "Preview", 6}, {7, "Unchanged", 7}, {8, "Failed", 8},
+        {9, "", 0},
         {-1, "", 0},         {QStringLiteral("abc"), "", 0}, {QVariant(), "", 0},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "ui/CategorizationProgressDialog.hpp"
 #include "ui/MainAppProgressController.hpp"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -77,6 +78,23 @@ TEST(CategorizationProgressDialogTest, TheSummaryCountsTheActiveStage)
     // Completing an item twice changes nothing.
     dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[9]);
     EXPECT_EQ(dialog.summary()->text(), "Processed 1/10  |  In progress: 0  |  Pending: 9");
+}
+
+TEST(CategorizationProgressDialogTest, AFailedItemIsMarkedAndCountedAsFailed)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    const std::vector<FileEntry> entries{file("a.txt"), file("b.txt"), file("c.txt")};
+    dialog.configure_stages({{Stage::FindingDestinations, entries}});
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[0]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 1/3  |  In progress: 0  |  Pending: 2");
+    dialog.mark_stage_item_failed(Stage::FindingDestinations, entries[1]);
+    EXPECT_EQ(cell(dialog, 1, 2), QString::fromUtf8("\u2717 Failed"));
+    EXPECT_EQ(dialog.table()->item(1, 2)->foreground().color(), QColor("#d64545"));
+    EXPECT_EQ(dialog.summary()->text(), "Processed 2/3  |  In progress: 0  |  Pending: 1  |  Failed: 1");
+    EXPECT_EQ(dialog.summary()->accessibleName(), dialog.summary()->text());
+    // A later success of the same item takes the failure back out of the count.
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[1]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 2/3  |  In progress: 0  |  Pending: 1");
 }
 
 TEST(CategorizationProgressDialogTest, UnplannedStagesItemsAndReplacedListsFollowTheRules)

@@ -29,6 +29,9 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTableWidget>
+#include <QLabel>
+#include <QEvent>
 
 #include <fstream>
 #include <map>
@@ -36,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <map>
 #include <chrono>
 #include <thread>
 
@@ -799,3 +804,199 @@ TEST_F(MainAppAnalysisTest, TheLargeWhitelistPresetSetsUpAndRunsTheSamples)
 }
 
 } // namespace
+
+namespace {
+
+// Reads the progress dialog as it is hidden at the end of a run: its
+// summary and, by file name, the cell of its last stage.
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(MainApp& window) : window_(window)
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (window_.progress_dialog != nullptr && watched_ != window_.progress_dialog.get()) {
+                watched_ = window_.progress_dialog.get();
+                watched_->installEventFilter(this);
+            }
+        });
+        poll_.start();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && object == watched_) {
+            auto* dialog = static_cast<CategorizationProgressDialog*>(watched_);
+            summary = dialog->summary()->text().toStdString();
+            QTableWidget* table = dialog->table();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* status = table->item(row, table->columnCount() - 1);
+                marks[table->item(row, 0)->text().toStdString()] = status ? status->text().toStdString() : "";
+            }
+        }
+        return false;
+    }
+
+    std::string summary;
+    std::map<std::string, std::string> marks;
+
+private:
+    MainApp& window_;
+    QTimer poll_;
+    QObject* watched_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheReview)
+{
+    MainApp& w = open_on_folder(3);
+    settings->set_review_auto_approve_categorization(true);
+    // For one file the model answers labels that cannot be folder names.
+    endpoint->set_answer_for([](const std::string& body) {
+        return body.find("note1") != std::string::npos ? std::string("con : aux") : std::string("Finance : Taxes");
+    });
+    ProgressWatcher progress(w);
+
+    struct Row {
+        bool checked = false;
+        std::string status;
+        std::string tooltip;
+    };
+    std::map<std::string, Row> rows;
+    std::string loaded_summary;
+    std::string batch_summary;
+    bool applied = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const QStandardItem* status = dialog->model->item(row, CategorizationDialog::kColumnStatus);
+            rows[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] =
+                Row{dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked,
+                    status->text().toStdString(), status->toolTip().toStdString()};
+        }
+        loaded_summary = dialog->summary_label->text().toStdString();
+        dialog->confirm_button->click();
+        batch_summary = dialog->summary_label->text().toStdString();
+        dialog->close_button->click();
+    });
+    driver.start();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    EXPECT_EQ(progress.marks["note1.txt"], "\u2717 Failed");
+    EXPECT_EQ(progress.marks["note0.txt"], "\u2713 Complete");
+    EXPECT_EQ(progress.summary, "Processed 3/3  |  In progress: 0  |  Pending: 0  |  Failed: 1");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows["note1.txt"].checked);
+    EXPECT_EQ(rows["note1.txt"].status.rfind("Failed: ", 0), 0u) << rows["note1.txt"].status;
+    EXPECT_FALSE(rows["note1.txt"].tooltip.empty());
+    EXPECT_EQ(rows["note1.txt"].status, "Failed: " + rows["note1.txt"].tooltip);
+    EXPECT_TRUE(rows["note0.txt"].checked);
+    EXPECT_EQ(loaded_summary, "1 of 3 entries could not be analyzed and are not selected; their Status says why.");
+    EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 1");
+    EXPECT_TRUE(fs::exists(folder / "note1.txt"));
+    EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+}
+
+TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrMoved)
+{
+    MainApp& first = open_on_folder(2);
+    (void)first;
+    // The model names a category; none of it fits "Projekte alt", and new
+    // folders are not allowed (the fresh profile's choice).
+    settings->set_sorting_mode(SortingMode::ExistingFolderTree);
+    settings->set_suggest_new_folders(false);
+    settings->set_hide_johnny_decimal_plugin_suggestion(true);
+    std::ofstream(folder / "song.mp3") << "song";
+    std::ofstream(folder / "backup.zip") << "zip";
+    const fs::path destination = env().make_dir("dest-existing");
+    fs::create_directories(destination / "Projekte alt");
+    MainApp& w = open();
+    w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    if (w.use_analyzed_folder_checkbox) w.use_analyzed_folder_checkbox->setChecked(false);
+    w.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(destination)));
+    std::map<std::string, std::string> before;
+    for (const auto& item : fs::directory_iterator(folder)) before[item.path().filename().string()] = read_text(item.path());
+
+    // Every cell of the table but the Status column.
+    const auto texts = [](const CategorizationDialog& dialog) {
+        std::vector<std::vector<std::string>> table;
+        for (int row = 0; row < dialog.model->rowCount(); ++row) {
+            std::vector<std::string> line;
+            for (int column = 0; column < CategorizationDialog::kColumnCount; ++column) {
+                if (column == CategorizationDialog::kColumnStatus) continue;
+                const QStandardItem* item = dialog.model->item(row, column);
+                line.push_back(item ? item->text().toStdString() : "");
+            }
+            table.push_back(line);
+        }
+        return table;
+    };
+    bool applied = false;
+    bool tree_mode = false;
+    std::vector<std::vector<std::string>> shown;
+    std::vector<std::vector<std::string>> after_dry_run;
+    std::map<std::string, std::string> destinations;
+    std::map<std::string, std::string> statuses;
+    std::map<std::string, std::string> reasons;
+    // The dry run's From/To window closes at once.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && dynamic_cast<CategorizationDialog*>(modal) == nullptr) {
+            if (auto* other = qobject_cast<QDialog*>(modal)) other->accept();
+        }
+    });
+    closer.start();
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        tree_mode = dialog->folder_tree_mode;
+        // The user selects every row anyway.
+        dialog->select_all_checkbox->setChecked(false);
+        dialog->select_all_checkbox->setChecked(true);
+        shown = texts(*dialog);
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            destinations[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] =
+                dialog->model->item(row, CategorizationDialog::kColumnDestination)->text().toStdString();
+        }
+        dialog->dry_run_checkbox->setChecked(true);
+        dialog->confirm_button->click();
+        after_dry_run = texts(*dialog);
+        dialog->dry_run_checkbox->setChecked(false);
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const std::string name = dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+            const QStandardItem* status = dialog->model->item(row, CategorizationDialog::kColumnStatus);
+            statuses[name] = status->text().toStdString();
+            reasons[name] = status->toolTip().toStdString();
+        }
+        dialog->close_button->click();
+    });
+    driver.start();
+    ASSERT_TRUE(wait_for_depth_check());
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    EXPECT_TRUE(tree_mode);
+    EXPECT_EQ(destinations["song.mp3"], "-");
+    EXPECT_EQ(destinations["backup.zip"], "-");
+    EXPECT_EQ(after_dry_run, shown);
+    EXPECT_EQ(statuses["song.mp3"], "Skipped");
+    EXPECT_NE(reasons["song.mp3"].find("new folders are not allowed"), std::string::npos) << reasons["song.mp3"];
+    // No folder appeared, no file moved.
+    std::vector<std::string> folders;
+    for (const auto& item : fs::recursive_directory_iterator(destination)) folders.push_back(item.path().filename().string());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
+    for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
+}

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -26,8 +27,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace tessary::test;
@@ -156,6 +159,79 @@ TEST_F(MainAppMaintenanceTest, UndoLastRunOfAWholePlanReportsEveryFile)
     EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
     EXPECT_EQ(read_text(in / "b.pdf"), "b.pdf");
     EXPECT_FALSE(QFile::exists(plan));
+}
+
+namespace {
+
+// The local provider, a millisecond slower at every move back: a plan of a
+// few hundred entries then takes long enough to need its progress.
+class SlowUndoProvider : public LocalFsProvider {
+public:
+    using LocalFsProvider::undo_move;
+    std::string id() const override { return "slow_undo"; }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created_directories) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LocalFsProvider::undo_move(source, destination, created_directories);
+    }
+};
+
+} // namespace
+
+// A long "Undo last run" keeps the window alive: a bar counts the entries
+// done of the plan's entries while the window's timers and paints go on,
+// and the bar is gone when the summary shows.
+TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPainting)
+{
+    MainApp& w = open();
+    w.storage_registry.register_builtin(std::make_shared<SlowUndoProvider>());
+    in = env().root() / "in";
+    out = env().root() / "out";
+    constexpr int kEntries = 600;
+    std::vector<UndoManager::Entry> entries;
+    LocalFsProvider provider;
+    fs::create_directories(out);
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        ASSERT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    }
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "slow_undo", entries, nullptr));
+
+    int ticks = 0;
+    int shown_maximum = 0;
+    bool partly_done = false; // a value between none and all was shown
+    QString shown_title;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QProgressDialog* progress : w.findChildren<QProgressDialog*>()) {
+            if (!progress->isVisible()) continue;
+            shown_maximum = progress->maximum();
+            partly_done = partly_done || (progress->value() > 0 && progress->value() < kEntries);
+            shown_title = progress->windowTitle();
+        }
+    });
+    ticker.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ticker.stop();
+
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 600 file(s). Skipped 0.");
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(shown_title, "Undo last run");
+    EXPECT_EQ(shown_maximum, kEntries);
+    EXPECT_TRUE(partly_done);
+    EXPECT_TRUE(w.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_EQ(read_text(in / "file599.txt"), "file599.txt");
 }
 
 TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
@@ -288,4 +364,84 @@ TEST_F(MainAppMaintenanceTest, AFailingCacheClearSaysSo)
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[1].text, "Failed to clear the categorization cache.");
     EXPECT_TRUE(w.database.get_categorized_file("/tmp/in", "a.pdf", FileType::File).has_value());
+}
+
+TEST_F(MainAppMaintenanceTest, UndoingAKilledBatchCountsWhatWasNeverMovedAndKeepsTheBoxShort)
+{
+    MainApp& w = open();
+    in = env().root() / "in";
+    out = env().root() / "out";
+    fs::create_directories(out);
+    LocalFsProvider provider;
+    std::vector<UndoManager::Entry> entries;
+    const auto moved_entry = [&](const std::string& name) {
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        EXPECT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    };
+    // The batch was killed after two moves: the plan still lists the six it
+    // meant to make next (their files never left), and five moved files
+    // were taken away since (they cannot come back).
+    moved_entry("a.pdf");
+    moved_entry("b.pdf");
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "pending" + std::to_string(i) + ".pdf";
+        write(in / name, name);
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(), 0, 0, {}, {}, {}});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "lost" + std::to_string(i) + ".pdf";
+        moved_entry(name);
+        fs::remove(out / name);
+    }
+    std::string path;
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "local_fs", entries, nullptr, &path));
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        const SeenBox& done = answerer.seen[1];
+        EXPECT_EQ(done.title, "Undo complete");
+        const QStringList lines = done.text.split('\n');
+        EXPECT_EQ(lines[0], "Restored 2 file(s). Skipped 5. 6 listed file(s) had not been moved.");
+        EXPECT_LE(lines.size(), 5) << done.text.toStdString();
+        EXPECT_EQ(lines.back(), "2 more not restored: see the details.");
+        EXPECT_FALSE(done.text.contains("pending"));
+        // Every entry that could not come back is in the scrollable details.
+        EXPECT_EQ(done.detailed.count("Missing destination: "), 5) << done.detailed.toStdString();
+        EXPECT_FALSE(done.detailed.contains("pending"));
+    }
+    EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(fs::exists(in / ("pending" + std::to_string(i) + ".pdf")));
+    // What is left to undo is the lost files only; once they are given up
+    // on, no plan with nothing to undo is offered.
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray left = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+    file.close();
+    EXPECT_EQ(left.size(), 5);
+    for (const auto& value : left) EXPECT_TRUE(value.toObject().value("source").toString().contains("lost"));
+}
+
+TEST_F(MainAppMaintenanceTest, APlanWhoseOtherEntriesWereNeverMovedIsNotOfferedAgain)
+{
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    // b was listed but never moved: it is back at its source, not at out/.
+    fs::rename(out / "b.pdf", in / "b.pdf");
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 1 file(s). Skipped 0. 1 listed file(s) had not been moved.");
+    }
+    EXPECT_FALSE(QFile::exists(plan));
+    MessageBoxAnswerer answerer;
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
 }

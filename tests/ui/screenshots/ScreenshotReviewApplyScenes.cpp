@@ -20,7 +20,9 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <chrono>
 #include <functional>
@@ -30,6 +32,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -128,6 +131,55 @@ QImage review_after_batch(bool dry_run, Theme theme = Theme::Light)
     return image;
 }
 
+// A batch with a row the analysis could not categorize, two rows the apply
+// skipped (an invalid new name, a file rewritten after the analysis) and
+// two applied; the tooltip of a skipped row's Status is open.
+QImage review_with_failed_and_skipped(Theme theme)
+{
+    apply_theme(theme);
+    Tree tree;
+    std::vector<CategorizedFile> files = tree.files();
+    files[3].category.clear();
+    files[3].subcategory.clear();
+    files[3].unassignedReason = "The model's answer is not a valid category: Category or subcategory is a reserved name.";
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            // Rewritten while the review was open.
+            std::ofstream(tree.in / "holiday.zip", std::ios::binary) << "a larger archive";
+            dialog.confirm_button->click();
+            settle();
+            int skipped_row = -1;
+            for (int row = 0; row < dialog.model->rowCount(); ++row) {
+                if (dialog.model->item(row, CategorizationDialog::kColumnFile)->text() == QLatin1String("holiday.zip")) {
+                    skipped_row = row;
+                }
+            }
+            if (skipped_row < 0) throw std::runtime_error("no skipped row");
+            const QModelIndex index = dialog.model->index(skipped_row, CategorizationDialog::kColumnStatus);
+            const QRect cell = dialog.table_view->visualRect(index);
+            const QPoint at = dialog.table_view->viewport()->mapToGlobal(cell.center());
+            QToolTip::showText(at, index.data(Qt::ToolTipRole).toString(), dialog.table_view->viewport());
+            settle();
+            QWidget* tip = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+            }
+            image = grab_with_popups(dialog, {tip});
+            QToolTip::hideText();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, tree.out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return image;
+}
+
 // The window with the message box that the action opens painted over it.
 QImage window_with_box(const std::function<void(MainApp&)>& prepare, const std::function<void(MainApp&)>& act,
                        Theme theme = Theme::Light)
@@ -198,6 +250,60 @@ QImage backend_offer()
                            [](MainApp& window) { window.offer_backend_management(BackendHardwareSupport{}); });
 }
 
+// A local provider that takes its time over each move and, halfway through
+// the batch, grabs the dialog as the user sees it then.
+class SlowProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        if (++moves == grab_at && on_grab) on_grab();
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    mutable int moves = 0;
+    int grab_at = 0;
+    std::function<void()> on_grab;
+};
+
+// The review dialog while a batch of 400 rows is applied: its count beside
+// the buttons, the controls disabled until the batch ends.
+QImage review_applying(Theme theme)
+{
+    apply_theme(theme);
+    QTemporaryDir temp;
+    if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+    const fs::path root(temp.path().toStdString());
+    const fs::path in = root / "Downloads";
+    const fs::path out = root / "Sorted";
+    fs::create_directories(out);
+    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 400; ++i) {
+        const std::string name = "download_" + std::to_string(1000 + i) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    CategorizationDialog dialog(nullptr, provider, true, (root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    provider->grab_at = 200;
+    provider->on_grab = [&] { image = dialog.grab().toImage(); };
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            dialog.confirm_button->click();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (image.isNull()) throw std::runtime_error("the batch ended before it was grabbed");
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> review_apply_scenes()
@@ -206,6 +312,11 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-applied"), [] { return review_after_batch(false); }},
         {QStringLiteral("review-dialog-applied-dark"), [] { return review_after_batch(false, Theme::Dark); }},
         {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
+        {QStringLiteral("review-dialog-applying"), [] { return review_applying(Theme::Light); }},
+        {QStringLiteral("review-dialog-applying-dark"), [] { return review_applying(Theme::Dark); }},
+        {QStringLiteral("review-dialog-failed-and-skipped"), [] { return review_with_failed_and_skipped(Theme::Light); }},
+        {QStringLiteral("review-dialog-failed-and-skipped-dark"),
+         [] { return review_with_failed_and_skipped(Theme::Dark); }},
         {QStringLiteral("undo-last-run"), [] { return undo_last_run(); }},
         {QStringLiteral("undo-no-plans"), [] { return undo_without_plan(Theme::Light); }},
         {QStringLiteral("undo-no-plans-dark"), [] { return undo_without_plan(Theme::Dark); }},

@@ -813,6 +813,39 @@ QImage progress_dialog(bool finished)
     return image;
 }
 
+// A run whose model failed one file: its mark and the count of failures.
+QImage progress_dialog_with_failure(Theme theme)
+{
+    apply_theme(theme);
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    std::vector<FileEntry> files;
+    for (const char* name : {"invoice-march.pdf", "notes.txt", "song.mp3", "holiday.zip", "contract.docx"}) {
+        files.push_back(FileEntry{std::string("/home/user/Downloads/") + name, name, FileType::File});
+    }
+    const auto stage = AnalysisProgressStageId::FindingDestinations;
+    dialog.configure_stages({{stage, files}});
+    dialog.append_text("[INFO] Analyzing 5 entries in /home/user/Downloads");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == 2) {
+            dialog.mark_stage_item_failed(stage, files[i]);
+            dialog.append_text("[LLM-ERROR] song.mp3 (invalid category/subcategory: Category or subcategory is a "
+                               "reserved name)");
+        } else if (i < 4) {
+            dialog.mark_stage_item_completed(stage, files[i]);
+        }
+    }
+    dialog.mark_stage_item_in_progress(stage, files[4]);
+    dialog.show();
+    settle();
+    const QString expected = QStringLiteral("Processed 4/5  |  In progress: 1  |  Pending: 0  |  Failed: 1");
+    if (dialog.summary()->text() != expected) {
+        throw std::runtime_error("unexpected summary: " + dialog.summary()->text().toStdString());
+    }
+    QImage image = dialog.grab().toImage();
+    dialog.hide();
+    return image;
+}
+
 // A small Johnny.Decimal archive at a fixed path (the dialog shows it), with
 // a duplicate and a malformed item number among sound folders.
 struct ArchiveFixture {
@@ -1278,6 +1311,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("dry-run-preview"), [] { return dry_run_preview(); }},
         {QStringLiteral("progress-dialog-running"), [] { return progress_dialog(false); }},
         {QStringLiteral("progress-dialog-finished"), [] { return progress_dialog(true); }},
+        {QStringLiteral("progress-dialog-failed-file"), [] { return progress_dialog_with_failure(Theme::Light); }},
+        {QStringLiteral("progress-dialog-failed-file-dark"), [] { return progress_dialog_with_failure(Theme::Dark); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
         {QStringLiteral("main-window-lock-held-by-undo"), [] { return main_window_lock_held_by_undo(Theme::Light); }},
         {QStringLiteral("main-window-lock-held-by-undo-dark"), [] { return main_window_lock_held_by_undo(Theme::Dark); }},

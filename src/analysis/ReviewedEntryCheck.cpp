@@ -1,0 +1,62 @@
+#include "analysis/ReviewedEntryCheck.hpp"
+
+#include "config/Utils.hpp"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+ReviewedEntryCheck::State ReviewedEntryCheck::snapshot(const std::string& path, FileType type)
+{
+    State state;
+    state.type = type;
+    if (type == FileType::Directory) {
+        return state;
+    }
+    const std::filesystem::path native = Utils::utf8_to_path(path);
+    struct stat st{};
+    if (::lstat(native.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        return state;
+    }
+    state.size = static_cast<std::int64_t>(st.st_size);
+    state.mtime = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    state.mtime_nsec = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    return state;
+}
+
+std::optional<std::string> ReviewedEntryCheck::changed_since(const State& reviewed, const std::string& source)
+{
+    const bool reviewed_folder = reviewed.type == FileType::Directory;
+    const bool reviewed_file = !reviewed_folder && (reviewed.type || reviewed.size || reviewed.mtime ||
+                                                    reviewed.mtime_nsec);
+    if (!reviewed_folder && !reviewed_file) {
+        return std::nullopt;
+    }
+    const std::filesystem::path path = Utils::utf8_to_path(source);
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    if (reviewed_folder) {
+        bool folder = S_ISDIR(st.st_mode);
+        struct stat target{};
+        if (!folder && S_ISLNK(st.st_mode)) {
+            folder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode); // listed through its link
+        }
+        // A folder's size and time change with anything inside it.
+        return folder ? std::nullopt
+                      : std::optional<std::string>("Entry changed after review: it was a folder and is now a file.");
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "Entry changed after review: it was a file and is now a folder.";
+    }
+    if (reviewed.size && *reviewed.size != static_cast<std::int64_t>(st.st_size)) {
+        return "Entry changed after review: its size was " + std::to_string(*reviewed.size) + " bytes and is now " +
+               std::to_string(static_cast<std::int64_t>(st.st_size)) + " bytes.";
+    }
+    if ((reviewed.mtime && *reviewed.mtime != static_cast<std::int64_t>(st.st_mtim.tv_sec)) ||
+        (reviewed.mtime_nsec && *reviewed.mtime_nsec != static_cast<std::int64_t>(st.st_mtim.tv_nsec))) {
+        return std::string("Entry changed after review: it was modified after the review.");
+    }
+    return std::nullopt;
+}

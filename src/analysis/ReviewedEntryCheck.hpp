@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records/FileType.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The one rule for "the entry is no longer what the user reviewed", shared
+// by the review window and the headless apply: what an entry was when it was
+// analysed and shown (its type, size and modification time), and whether
+// the entry at a path is still that. A changed entry is not applied: the
+// user approved something else.
+class ReviewedEntryCheck {
+public:
+    // What an entry was when it was reviewed; each part is checked only
+    // when it is known.
+    struct State {
+        std::optional<FileType> type;
+        std::optional<std::int64_t> size;
+        std::optional<std::int64_t> mtime; // seconds since the epoch
+        std::optional<std::int64_t> mtime_nsec;
+
+        bool operator==(const State&) const = default;
+    };
+
+    // The entry at path as it is now, for a later check. A folder keeps only
+    // its type (its size and time change with anything inside it); an entry
+    // that cannot be looked at gives its type alone.
+    static State snapshot(const std::string& path, FileType type);
+
+    // Why the entry at path is no longer what state describes, as the
+    // sentence both front ends report, or nothing. A path that cannot be
+    // looked at is left to the move, which reports it.
+    static std::optional<std::string> changed_since(const State& state, const std::string& path);
+};
