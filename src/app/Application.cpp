@@ -23,7 +23,7 @@
 #include "llm/UnixGgmlRuntime.hpp"
 #include "ui/LLMSelectionDialog.hpp"
 #include "ui/LLMSelectionStore.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 #include "ui/SettingsSaver.hpp"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
-#include "ui/AppTheme.hpp"
+#include "ui/main_window/AppTheme.hpp"
 #include "ui/ReviewTableIcons.hpp"
 
 #include <QApplication>

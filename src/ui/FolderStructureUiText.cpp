@@ -1,6 +1,6 @@
 #include "ui/FolderStructureUiText.hpp"
 
-#include "ui/MenuMnemonicController.hpp"
+#include "ui/main_window/MenuMnemonicController.hpp"
 
 #include <QCoreApplication>
 

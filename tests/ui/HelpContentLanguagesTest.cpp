@@ -8,8 +8,8 @@
 #include "IsolatedTest.hpp"
 #include "config/TranslationCatalogCheck.hpp"
 #include "config/TranslationManager.hpp"
-#include "ui/MainAppHelpActions.hpp"
-#include "ui/MenuMnemonicController.hpp"
+#include "ui/main_window/MainAppHelpActions.hpp"
+#include "ui/main_window/MenuMnemonicController.hpp"
 #include "ui/WhatsNewContent.hpp"
 
 #include <QApplication>

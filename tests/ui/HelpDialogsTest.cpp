@@ -4,8 +4,8 @@
 
 #include "config/TranslationManager.hpp"
 #include "config/Version.hpp"
-#include "ui/MainAppHelpActions.hpp"
-#include "ui/UiTranslator.hpp"
+#include "ui/main_window/MainAppHelpActions.hpp"
+#include "ui/main_window/UiTranslator.hpp"
 #include "ui/WhatsNewContent.hpp"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "ui/ContentSizedPushButton.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/DownloadProgressStyle.hpp"
-#include "ui/MainAppEditActions.hpp"
-#include "ui/MainAppMenuIcons.hpp"
+#include "ui/main_window/MainAppEditActions.hpp"
+#include "ui/main_window/MainAppMenuIcons.hpp"
 
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"

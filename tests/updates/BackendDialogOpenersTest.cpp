@@ -9,7 +9,7 @@
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "ui/LLMSelectionDialog.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 #include "updates/BackendDialogTestHooks.hpp"
 
 #include <QAction>

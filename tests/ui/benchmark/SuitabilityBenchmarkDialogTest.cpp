@@ -16,7 +16,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include <QApplication>

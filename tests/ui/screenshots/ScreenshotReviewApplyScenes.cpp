@@ -9,7 +9,7 @@
 #include "storage/LocalFsProvider.hpp"
 #include "store/UndoManager.hpp"
 #include "ui/CategorizationDialog.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>

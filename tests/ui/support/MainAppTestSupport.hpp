@@ -4,7 +4,7 @@
 #include "WaitFor.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 
 #include <QTranslator>
 
