@@ -15,7 +15,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "storage/StoragePluginManager.hpp"
 #include "ui/AppIconResources.hpp"
 #include "ui/main_window/AppTheme.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/main_window/MainAppUiBuilder.hpp"

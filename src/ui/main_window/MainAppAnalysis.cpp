@@ -12,7 +12,7 @@
 #include "llm/ILLMClient.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "records/VisualModelIds.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/SettingsSaver.hpp"

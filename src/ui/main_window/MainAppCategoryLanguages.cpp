@@ -5,7 +5,7 @@
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
 #include "llm/CategoryLanguagesByModel.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/CategoryLanguageMenuLayout.hpp"
 #include "ui/main_window/UiTranslator.hpp"

@@ -13,7 +13,7 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/main_window/CacheMaintenanceDialog.hpp"
 #include "ui/DialogUtils.hpp"
-#include "ui/ReviewHistoryDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "content/VisualLlmRuntime.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "ScriptedModelEndpoint.hpp"
 #include "WaitFor.hpp"
 #include "llm/LocalBackendRuntime.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "CapturedLog.hpp"
 #include "content/ImageAnalyzer.hpp"

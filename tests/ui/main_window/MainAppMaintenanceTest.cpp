@@ -10,7 +10,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/ReviewHistoryDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
 #include <QFile>

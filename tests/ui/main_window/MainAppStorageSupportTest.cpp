@@ -8,7 +8,7 @@
 #include "storage/CloudPathDetectorProvider.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/PluginsDialog.hpp"
 #include "ui/StoragePluginDialog.hpp"
 

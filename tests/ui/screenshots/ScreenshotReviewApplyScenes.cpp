@@ -8,7 +8,7 @@
 #include "llm/BackendHardwareSupport.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/UndoManager.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractButton>

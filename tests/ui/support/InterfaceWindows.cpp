@@ -10,7 +10,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "support/LocalRuntimeSupport.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/CustomApiDialog.hpp"
 #include "ui/CustomLLMDialog.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/CategorizedFile.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <QStandardItemModel>
 #include <QTimer>

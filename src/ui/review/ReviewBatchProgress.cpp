@@ -1,4 +1,4 @@
-#include "ui/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "ReviewDialogFixtures.hpp"

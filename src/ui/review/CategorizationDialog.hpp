@@ -6,7 +6,7 @@
 #include "records/CategoryLanguage.hpp"
 #include "records/FileType.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/DryRunPreviewDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QDialog>
 #include <QPersistentModelIndex>

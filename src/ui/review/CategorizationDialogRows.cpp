@@ -1,6 +1,6 @@
 // The row readers of the review table and the preview record: what applying
 // one row would do, computed from the table as it stands.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"

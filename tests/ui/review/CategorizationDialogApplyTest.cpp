@@ -8,8 +8,8 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
-#include "ui/ReviewHistoryDialog.hpp"
-#include "ui/DryRunPreviewDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

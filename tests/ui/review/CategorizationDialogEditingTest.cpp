@@ -1,4 +1,4 @@
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
@@ -7,7 +7,7 @@
 #include "ReviewDialogFixtures.hpp"
 #include "analysis/DesktopOpener.hpp"
 #include "analysis/FilePreviewService.hpp"
-#include "ui/BulkEditDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
 
 #include <QCheckBox>
 #include <QFormLayout>

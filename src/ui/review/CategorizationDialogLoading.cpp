@@ -1,12 +1,12 @@
 // Loading results into the review table, column visibility and the two
 // rename-only switches.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
-#include "ui/ReviewBatchProgress.hpp"
-#include "ui/ReviewTableIcons.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
 
 #include <QCheckBox>
 #include <QLabel>

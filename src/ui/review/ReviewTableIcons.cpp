@@ -1,4 +1,4 @@
-#include "ui/ReviewTableIcons.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QFileIconProvider>

@@ -1,4 +1,4 @@
-#include "ui/ReviewHistoryDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"

@@ -1,10 +1,10 @@
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/main_window/AppTheme.hpp"
-#include "ui/ReviewTableIcons.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "ui/DryRunPreviewDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // Applying the review: the batch (record pass, unique move names, every
 // selected row), one row's rename or move, the records each applied row
 // leaves behind, and the undo plan that is saved before the first move.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/ApplyBatchDirectories.hpp"
 #include "analysis/ApplyUndoJournal.hpp"
@@ -19,10 +19,10 @@
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoManager.hpp"
 #include "ui/DialogUtils.hpp"
-#include "ui/DryRunPreviewDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
 #include "ui/FlagScope.hpp"
-#include "ui/ReviewBatchProgress.hpp"
-#include "ui/TableSortingPause.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/TableSortingPause.hpp"
 #include "ui/TestHooks.hpp"
 
 #include <QApplication>

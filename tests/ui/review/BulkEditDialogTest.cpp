@@ -1,7 +1,7 @@
 // The "Edit selected items" box as it opens: its fields show their
 // placeholder in full and its title has room in a title bar, in English and
 // in a language with longer words.
-#include "ui/BulkEditDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "config/TranslationManager.hpp"

@@ -1,4 +1,4 @@
-#include "ui/ReviewPathDelegate.hpp"
+#include "ui/review/ReviewPathDelegate.hpp"
 
 #include <QStyleOptionViewItem>
 

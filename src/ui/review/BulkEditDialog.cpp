@@ -1,4 +1,4 @@
-#include "ui/BulkEditDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
 
 #include "ui/DialogUtils.hpp"
 

@@ -1,13 +1,13 @@
 // Taking the last applied batch back from inside the review dialog.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "ui/FlagScope.hpp"
-#include "ui/ReviewBatchProgress.hpp"
-#include "ui/TableSortingPause.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/TableSortingPause.hpp"
 
 #include <QApplication>
 #include <QBrush>

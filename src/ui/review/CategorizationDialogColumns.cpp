@@ -1,13 +1,13 @@
 // The derived cells of the review table: unique suggested names, type icons,
 // status texts and the Destination column.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "ui/FlagScope.hpp"
-#include "ui/ReviewBatchProgress.hpp"
-#include "ui/ReviewPathDelegate.hpp"
-#include "ui/ReviewTableIcons.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewPathDelegate.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 // highlighted, Ctrl+Space, the two automatic selections), in-place and bulk
 // edits with what each sets off, preview, the rows a rename-only mode has
 // nothing left to do for, and the subcategory switch.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/FilePreviewService.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
-#include "ui/BulkEditDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
 #include "ui/FlagScope.hpp"
 
 #include <QCheckBox>

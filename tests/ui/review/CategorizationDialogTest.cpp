@@ -1,9 +1,9 @@
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "ReviewDialogFixtures.hpp"
 #include "storage/LocalFsProvider.hpp"
-#include "ui/ReviewTableIcons.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The review table's column widths: a long label keeps to its share and
 // leaves Destination its room on one line; a label that grows later gets the
 // room it needs.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "ReviewDialogFixtures.hpp"

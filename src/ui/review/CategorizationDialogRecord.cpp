@@ -1,7 +1,7 @@
 // The record pass: what the review table shows goes back into the
 // categorization cache (and, for an applied batch, into the learning store
 // and the routing decisions), so a later analysis reuses the reviewed labels.
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/FolderTreeRoutingRecordBuilder.hpp"
 #include "analysis/ReviewNameValidator.hpp"
@@ -13,7 +13,7 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/FlagScope.hpp"
-#include "ui/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/TestHooks.hpp"
 
 #include <QCheckBox>
