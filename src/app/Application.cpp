@@ -21,8 +21,8 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/LLMSelectionStore.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionStore.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/SettingsSaver.hpp"
 

@@ -8,7 +8,7 @@
 #include "ui/ApplicationRestart.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "updates/BackendDialogTestHooks.hpp"
 

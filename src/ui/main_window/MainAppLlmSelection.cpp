@@ -2,8 +2,8 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "config/Settings.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/LLMSelectionStore.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionStore.hpp"
 #include "ui/SettingsSaver.hpp"
 
 #include <fmt/format.h>

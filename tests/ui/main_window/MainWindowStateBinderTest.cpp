@@ -6,7 +6,7 @@
 #include "TinyModel.hpp"
 #include "WaitFor.hpp"
 #include "categorize/WhitelistStore.hpp"
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/LLMSelectionVisualBackendModel.hpp"
+#include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
 
 #include "records/VisualModelIds.hpp"
 

@@ -2,7 +2,7 @@
 // server: downloads, resumes, the status table from files alone, deletes, a
 // delete racing a running transfer, the network check and closing mid-way.
 
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 #include "DownloadOutcome.hpp"
 #include "LLMSelectionTestSupport.hpp"

@@ -1,4 +1,4 @@
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 #include "LLMSelectionTestSupport.hpp"
 #include "config/Utils.hpp"

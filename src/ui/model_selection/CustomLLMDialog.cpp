@@ -1,4 +1,4 @@
-#include "ui/CustomLLMDialog.hpp"
+#include "ui/model_selection/CustomLLMDialog.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "ui/CustomApiDialog.hpp"
+#include "ui/model_selection/CustomApiDialog.hpp"
 
 #include "MessageBoxAnswerer.hpp"
 

@@ -3,7 +3,7 @@
 #include "config/CustomApiEndpoint.hpp"
 #include "config/CustomLLM.hpp"
 #include "llm/VisualModelCatalog.hpp"
-#include "ui/LLMSelectionVisualBackendItem.hpp"
+#include "ui/model_selection/LLMSelectionVisualBackendItem.hpp"
 
 #include <QString>
 

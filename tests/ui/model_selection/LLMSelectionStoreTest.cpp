@@ -1,11 +1,11 @@
-#include "ui/LLMSelectionStore.hpp"
+#include "ui/model_selection/LLMSelectionStore.hpp"
 
 #include "LLMSelectionTestSupport.hpp"
 #include "MainAppTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "config/Logger.hpp"
 #include "records/VisualModelIds.hpp"
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

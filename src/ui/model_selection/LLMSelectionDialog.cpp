@@ -1,4 +1,4 @@
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
@@ -10,11 +10,11 @@
 #include "llm/VisualModelCatalog.hpp"
 #include "records/VisualModelIds.hpp"
 #include "ui/AppIconResources.hpp"
-#include "ui/CustomApiDialog.hpp"
-#include "ui/CustomLLMDialog.hpp"
+#include "ui/model_selection/CustomApiDialog.hpp"
+#include "ui/model_selection/CustomLLMDialog.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/DownloadProgressStyle.hpp"
-#include "ui/LLMSelectionVisualBackendModel.hpp"
+#include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

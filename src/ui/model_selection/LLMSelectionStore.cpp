@@ -1,8 +1,8 @@
-#include "ui/LLMSelectionStore.hpp"
+#include "ui/model_selection/LLMSelectionStore.hpp"
 
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 void LLMSelectionStore::store(const LLMSelectionDialog& dialog, Settings& settings)
 {

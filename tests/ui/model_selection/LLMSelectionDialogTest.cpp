@@ -1,9 +1,9 @@
-#include "ui/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
 
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
-#include "ui/CustomLLMDialog.hpp"
+#include "ui/model_selection/CustomLLMDialog.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
