@@ -21,7 +21,7 @@
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 #include "ui/main_window/UiTranslator.hpp"
 #include "ui/main_window/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"

@@ -3,7 +3,7 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "config/Utils.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
 void MainApp::show_suitability_benchmark_dialog(bool)
 {

@@ -1,8 +1,8 @@
 // The benchmark window over the build's CPU runtime, with the test seams in
 // place of the model clients: the lock around a run, stopping, retries,
 // previous results, saving, and the image check.
-#include "ui/BenchmarkImageCheck.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/BenchmarkImageCheck.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
 #include "../MainAppTestSupport.hpp"
 #include "BenchmarkFakes.hpp"

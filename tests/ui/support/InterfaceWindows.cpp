@@ -22,7 +22,7 @@
 #include "ui/PluginsDialog.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 #include "ui/StoragePluginDialog.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 #include "ui/main_window/WhitelistManagerDialog.hpp"
 #include "updates/BackendManagementDialog.hpp"
 #include "updates/BackendSetupDialog.hpp"

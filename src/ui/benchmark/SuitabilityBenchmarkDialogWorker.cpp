@@ -2,12 +2,12 @@
 // measured pairs and the summary. It never touches widgets; everything it
 // shows is posted to the dialog's thread, and it reads only stop_requested_
 // of the dialog's flags (the dialog joins it before it goes away).
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
 #include "config/EnvSnapshot.hpp"
 #include "config/Utils.hpp"
-#include "ui/BenchmarkBackendLabel.hpp"
-#include "ui/BenchmarkImageCheck.hpp"
+#include "ui/benchmark/BenchmarkBackendLabel.hpp"
+#include "ui/benchmark/BenchmarkImageCheck.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkProbe.hpp"
 #include "ui/benchmark/BenchmarkReport.hpp"

@@ -1,9 +1,9 @@
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/BenchmarkBackendLabel.hpp"
+#include "ui/benchmark/BenchmarkBackendLabel.hpp"
 #include "ui/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkReport.hpp"

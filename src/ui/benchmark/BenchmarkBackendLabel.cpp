@@ -1,4 +1,4 @@
-#include "ui/BenchmarkBackendLabel.hpp"
+#include "ui/benchmark/BenchmarkBackendLabel.hpp"
 
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 

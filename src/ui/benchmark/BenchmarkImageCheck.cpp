@@ -1,4 +1,4 @@
-#include "ui/BenchmarkImageCheck.hpp"
+#include "ui/benchmark/BenchmarkImageCheck.hpp"
 
 #include "config/Utils.hpp"
 #include "content/ImageAnalyzerFactory.hpp"

@@ -1,6 +1,6 @@
 // The backend names of the benchmark window read as the targets of the
 // benchmark's plan do, in every language.
-#include "ui/BenchmarkBackendLabel.hpp"
+#include "ui/benchmark/BenchmarkBackendLabel.hpp"
 
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 
