@@ -4,10 +4,10 @@
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "plugin_packages/PluginSite.hpp"
-#include "ui/BackgroundCatalogRefresh.hpp"
+#include "ui/plugins/BackgroundCatalogRefresh.hpp"
 #include "ui/FolderStructurePluginInstallFlow.hpp"
 #include "ui/FolderStructureUiText.hpp"
-#include "ui/PluginWarningBox.hpp"
+#include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

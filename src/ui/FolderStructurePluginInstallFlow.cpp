@@ -1,7 +1,7 @@
 #include "ui/FolderStructurePluginInstallFlow.hpp"
 
 #include "folder_structures/FolderStructurePluginManager.hpp"
-#include "ui/PluginWarningBox.hpp"
+#include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
 

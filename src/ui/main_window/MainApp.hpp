@@ -28,7 +28,7 @@
 #include "ui/main_window/FolderTreeView.hpp"
 #include "ui/main_window/MainAppProgressController.hpp"
 #include "ui/main_window/MainAppServices.hpp"
-#include "ui/StorageSupportResolution.hpp"
+#include "ui/plugins/StorageSupportResolution.hpp"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/PluginsDialog.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

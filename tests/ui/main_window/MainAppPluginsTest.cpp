@@ -2,8 +2,8 @@
 #include "PluginPackageBuilder.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
-#include "ui/PluginsDialog.hpp"
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QAction>
 #include <QLabel>

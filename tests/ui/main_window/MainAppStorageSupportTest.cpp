@@ -9,8 +9,8 @@
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/review/CategorizationDialog.hpp"
-#include "ui/PluginsDialog.hpp"
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QAction>
 #include <QApplication>

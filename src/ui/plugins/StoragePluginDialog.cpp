@@ -1,9 +1,9 @@
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include "config/Utils.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/BackgroundCatalogRefresh.hpp"
-#include "ui/PluginWarningBox.hpp"
+#include "ui/plugins/BackgroundCatalogRefresh.hpp"
+#include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

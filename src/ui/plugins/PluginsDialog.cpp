@@ -1,9 +1,9 @@
-#include "ui/PluginsDialog.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
 
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QCoreApplication>
 #include <QTabWidget>

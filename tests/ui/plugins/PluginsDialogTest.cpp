@@ -1,10 +1,10 @@
-#include "ui/PluginsDialog.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
 
 #include "FolderStructurePluginTestSupport.hpp"
 #include "WaitFor.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/FolderStructurePluginDialog.hpp"
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QApplication>
 #include <QDialogButtonBox>

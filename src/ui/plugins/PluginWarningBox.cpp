@@ -1,4 +1,4 @@
-#include "ui/PluginWarningBox.hpp"
+#include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ui/StoragePluginDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
 
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
