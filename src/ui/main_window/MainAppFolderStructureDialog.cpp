@@ -7,7 +7,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "llm/CategoryLanguagesByModel.hpp"
 #include "llm/ILLMClient.hpp"
-#include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 
 #include <memory>
 

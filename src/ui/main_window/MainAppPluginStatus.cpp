@@ -10,8 +10,8 @@
 #include "plugin_packages/PluginSite.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
-#include "ui/FolderStructurePluginInstallFlow.hpp"
-#include "ui/FolderStructureUiText.hpp"
+#include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
+#include "ui/folder_structure/FolderStructureUiText.hpp"
 #include "ui/SettingsSaver.hpp"
 #include "ui/UserInputGate.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/FolderStructurePluginDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "MainAppTestSupport.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
-#include "ui/FolderStructurePluginDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/PluginsDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
 

@@ -3,7 +3,7 @@
 #include "FolderStructurePluginTestSupport.hpp"
 #include "WaitFor.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/FolderStructurePluginDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 #include "ui/plugins/StoragePluginDialog.hpp"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/JohnnyDecimalIndexWidget.hpp"
+#include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
 
 #include "config/Utils.hpp"
 #include "folder_structures/JohnnyDecimalIndexExport.hpp"

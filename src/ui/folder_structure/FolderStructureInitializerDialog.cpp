@@ -1,4 +1,4 @@
-#include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructureLocalizationService.hpp"
@@ -7,9 +7,9 @@
 #include "folder_structures/JohnnyDecimalValidator.hpp"
 #include "llm/CategoryLanguagesByModel.hpp"
 #include "llm/ILLMClient.hpp"
-#include "ui/FolderStructureUiText.hpp"
-#include "ui/JohnnyDecimalIndexWidget.hpp"
-#include "ui/JohnnyDecimalValidationHighlighter.hpp"
+#include "ui/folder_structure/FolderStructureUiText.hpp"
+#include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
+#include "ui/folder_structure/JohnnyDecimalValidationHighlighter.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>

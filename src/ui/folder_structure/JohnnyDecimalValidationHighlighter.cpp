@@ -1,4 +1,4 @@
-#include "ui/JohnnyDecimalValidationHighlighter.hpp"
+#include "ui/folder_structure/JohnnyDecimalValidationHighlighter.hpp"
 
 #include "folder_structures/JohnnyDecimalValidator.hpp"
 

@@ -1,4 +1,4 @@
-#include "ui/FolderStructurePluginDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 
 #include "FolderStructurePluginTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"

@@ -1,4 +1,4 @@
-#include "ui/FolderStructureUiText.hpp"
+#include "ui/folder_structure/FolderStructureUiText.hpp"
 
 #include "ui/main_window/MenuMnemonicController.hpp"
 

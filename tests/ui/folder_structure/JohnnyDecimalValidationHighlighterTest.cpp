@@ -1,6 +1,6 @@
 // Colours of the validation report, line by line, in the light and the dark
 // palette, and recolouring when the view's palette changes.
-#include "ui/JohnnyDecimalValidationHighlighter.hpp"
+#include "ui/folder_structure/JohnnyDecimalValidationHighlighter.hpp"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

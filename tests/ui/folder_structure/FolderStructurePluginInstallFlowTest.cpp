@@ -1,4 +1,4 @@
-#include "ui/FolderStructurePluginInstallFlow.hpp"
+#include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
 
 #include "FolderStructurePluginTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"

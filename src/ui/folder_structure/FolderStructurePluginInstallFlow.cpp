@@ -1,4 +1,4 @@
-#include "ui/FolderStructurePluginInstallFlow.hpp"
+#include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
 
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"

@@ -1,12 +1,12 @@
-#include "ui/FolderStructurePluginDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
 
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "plugin_packages/PluginSite.hpp"
 #include "ui/plugins/BackgroundCatalogRefresh.hpp"
-#include "ui/FolderStructurePluginInstallFlow.hpp"
-#include "ui/FolderStructureUiText.hpp"
+#include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
+#include "ui/folder_structure/FolderStructureUiText.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "IsolatedTest.hpp"
 
 #include "folder_structures/JohnnyDecimalArchiveIndex.hpp"
-#include "ui/JohnnyDecimalIndexWidget.hpp"
+#include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
 #include "llm/ILLMClient.hpp"
-#include "ui/FolderStructureInitializerDialog.hpp"
+#include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 
 #include <QComboBox>
 #include <QCoreApplication>
