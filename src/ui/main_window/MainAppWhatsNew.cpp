@@ -3,7 +3,7 @@
 
 #include "config/Settings.hpp"
 #include "config/Version.hpp"
-#include "ui/WhatsNewContent.hpp"
+#include "ui/help/WhatsNewContent.hpp"
 #include "ui/SettingsSaver.hpp"
 
 #include <QCoreApplication>

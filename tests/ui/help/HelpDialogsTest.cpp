@@ -6,7 +6,7 @@
 #include "config/Version.hpp"
 #include "ui/main_window/MainAppHelpActions.hpp"
 #include "ui/main_window/UiTranslator.hpp"
-#include "ui/WhatsNewContent.hpp"
+#include "ui/help/WhatsNewContent.hpp"
 
 #include <QApplication>
 #include <QDialog>

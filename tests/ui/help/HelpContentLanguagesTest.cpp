@@ -10,7 +10,7 @@
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainAppHelpActions.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
-#include "ui/WhatsNewContent.hpp"
+#include "ui/help/WhatsNewContent.hpp"
 
 #include <QApplication>
 #include <QDialog>

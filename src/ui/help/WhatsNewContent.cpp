@@ -1,4 +1,4 @@
-#include "ui/WhatsNewContent.hpp"
+#include "ui/help/WhatsNewContent.hpp"
 
 #include <QFile>
 
