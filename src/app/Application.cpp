@@ -2,7 +2,7 @@
 
 #include "analysis/DefaultImageAnalyzerFactory.hpp"
 #include "app/AppTestRunner.hpp"
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 #include "app/ArgumentParser.hpp"
 #include "app/LlmChoiceReadiness.hpp"
 #include "app/SingleInstanceCoordinator.hpp"
@@ -24,7 +24,7 @@
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/model_selection/LLMSelectionStore.hpp"
 #include "ui/main_window/MainApp.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

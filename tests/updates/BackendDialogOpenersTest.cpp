@@ -5,7 +5,7 @@
 #include "ModalDialogDriver.hpp"
 #include "ScriptedHttpServer.hpp"
 
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
 #include "ui/model_selection/LLMSelectionDialog.hpp"

@@ -4,10 +4,10 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "ui/benchmark/BenchmarkBackendLabel.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
 #include "ui/benchmark/BenchmarkReport.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -12,11 +12,11 @@
 #include "llm/LocalBackendRuntime.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/AppIconResources.hpp"
+#include "ui/widgets/AppIconResources.hpp"
 #include "ui/main_window/AppTheme.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/main_window/MainAppUiBuilder.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
@@ -25,7 +25,7 @@
 #include "ui/main_window/UiTranslator.hpp"
 #include "ui/main_window/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>

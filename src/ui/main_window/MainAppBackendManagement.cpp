@@ -5,8 +5,8 @@
 
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 #include "updates/BackendDialogRunner.hpp"
 
 #include <QCoreApplication>

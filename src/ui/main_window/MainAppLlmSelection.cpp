@@ -4,7 +4,7 @@
 #include "config/Settings.hpp"
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/model_selection/LLMSelectionStore.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <fmt/format.h>
 

@@ -12,7 +12,7 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/main_window/CacheMaintenanceDialog.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QApplication>

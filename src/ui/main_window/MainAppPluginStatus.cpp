@@ -12,8 +12,8 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
 #include "ui/folder_structure/FolderStructureUiText.hpp"
-#include "ui/SettingsSaver.hpp"
-#include "ui/UserInputGate.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
+#include "ui/widgets/UserInputGate.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,13 +3,13 @@
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "ui/main_window/AppTheme.hpp"
-#include "ui/ContentSizedPushButton.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/DisclosureToggleButton.hpp"
+#include "ui/widgets/ContentSizedPushButton.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/DisclosureToggleButton.hpp"
 #include "ui/main_window/FolderTreeView.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "config/Settings.hpp"
 #include "config/Version.hpp"
 #include "ui/help/WhatsNewContent.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -2,8 +2,8 @@
 
 #include "categorize/WhitelistStore.hpp"
 #include "config/Logger.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/LanguageChangeWatcher.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/LanguageChangeWatcher.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -9,11 +9,11 @@
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/VisualModelCatalog.hpp"
 #include "records/VisualModelIds.hpp"
-#include "ui/AppIconResources.hpp"
+#include "ui/widgets/AppIconResources.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/DownloadProgressStyle.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/DownloadProgressStyle.hpp"
 #include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
 
 #include <QApplication>

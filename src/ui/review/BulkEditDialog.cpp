@@ -1,6 +1,6 @@
 #include "ui/review/BulkEditDialog.hpp"
 
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -18,12 +18,12 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoManager.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
-#include "ui/FlagScope.hpp"
+#include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/TableSortingPause.hpp"
-#include "ui/TestHooks.hpp"
+#include "ui/widgets/TestHooks.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

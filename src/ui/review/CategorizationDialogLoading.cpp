@@ -4,7 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
-#include "ui/FlagScope.hpp"
+#include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
 

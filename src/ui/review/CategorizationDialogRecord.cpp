@@ -11,10 +11,10 @@
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/FlagScope.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
-#include "ui/TestHooks.hpp"
+#include "ui/widgets/TestHooks.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>

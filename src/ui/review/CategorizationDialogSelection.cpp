@@ -9,7 +9,7 @@
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/review/BulkEditDialog.hpp"
-#include "ui/FlagScope.hpp"
+#include "ui/widgets/FlagScope.hpp"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "storage/IStorageProvider.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
-#include "ui/FlagScope.hpp"
+#include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/TableSortingPause.hpp"
 

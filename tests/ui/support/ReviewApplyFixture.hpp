@@ -9,7 +9,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/CategorizationDialog.hpp"
-#include "ui/TestHooks.hpp"
+#include "ui/widgets/TestHooks.hpp"
 
 #include <QColor>
 #include <QPushButton>

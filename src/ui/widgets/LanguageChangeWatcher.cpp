@@ -1,4 +1,4 @@
-#include "ui/LanguageChangeWatcher.hpp"
+#include "ui/widgets/LanguageChangeWatcher.hpp"
 
 #include <QEvent>
 #include <QWidget>

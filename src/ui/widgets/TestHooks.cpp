@@ -1,4 +1,4 @@
-#include "ui/TestHooks.hpp"
+#include "ui/widgets/TestHooks.hpp"
 
 #include <utility>
 

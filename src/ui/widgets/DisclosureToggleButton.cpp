@@ -1,4 +1,4 @@
-#include "ui/DisclosureToggleButton.hpp"
+#include "ui/widgets/DisclosureToggleButton.hpp"
 
 #include <QPainter>
 #include <QStyle>

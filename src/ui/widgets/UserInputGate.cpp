@@ -1,4 +1,4 @@
-#include "ui/UserInputGate.hpp"
+#include "ui/widgets/UserInputGate.hpp"
 
 #include <QCoreApplication>
 #include <QEvent>

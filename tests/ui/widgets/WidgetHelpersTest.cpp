@@ -1,7 +1,7 @@
-#include "ui/AppIconResources.hpp"
-#include "ui/ContentSizedPushButton.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/DownloadProgressStyle.hpp"
+#include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/ContentSizedPushButton.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/DownloadProgressStyle.hpp"
 #include "ui/main_window/MainAppEditActions.hpp"
 #include "ui/main_window/MainAppMenuIcons.hpp"
 

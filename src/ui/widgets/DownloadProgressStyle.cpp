@@ -1,4 +1,4 @@
-#include "ui/DownloadProgressStyle.hpp"
+#include "ui/widgets/DownloadProgressStyle.hpp"
 
 #include <QFontMetrics>
 #include <QProgressBar>

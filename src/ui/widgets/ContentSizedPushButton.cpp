@@ -1,4 +1,4 @@
-#include "ui/ContentSizedPushButton.hpp"
+#include "ui/widgets/ContentSizedPushButton.hpp"
 
 #include <QFontMetrics>
 #include <QStyle>

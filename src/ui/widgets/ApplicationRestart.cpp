@@ -1,4 +1,4 @@
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 
 #include "config/Logger.hpp"
 #include "config/Utils.hpp"

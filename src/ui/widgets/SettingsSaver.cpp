@@ -1,8 +1,8 @@
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QString>

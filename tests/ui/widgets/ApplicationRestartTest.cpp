@@ -1,7 +1,7 @@
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
 
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 #include "config/Utils.hpp"
 
 #include <sys/wait.h>

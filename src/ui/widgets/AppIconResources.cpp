@@ -1,4 +1,4 @@
-#include "ui/AppIconResources.hpp"
+#include "ui/widgets/AppIconResources.hpp"
 
 #include <QFile>
 

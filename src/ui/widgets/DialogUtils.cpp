@@ -1,4 +1,4 @@
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QFont>
