@@ -4,7 +4,7 @@
 #include "ui/benchmark/BenchmarkImageCheck.hpp"
 #include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
-#include "../MainAppTestSupport.hpp"
+#include "MainAppTestSupport.hpp"
 #include "BenchmarkFakes.hpp"
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"

@@ -5,7 +5,7 @@
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
-#include "../ScriptedFolderStructurePluginManager.hpp"
+#include "ScriptedFolderStructurePluginManager.hpp"
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
