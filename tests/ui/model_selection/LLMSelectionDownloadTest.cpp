@@ -28,6 +28,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -126,6 +127,9 @@ public:
                                              });
         });
         s.Get("/ranges/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, false); });
+        for (const char* path : {"/failing/model.gguf", "/failing/mmproj.gguf"}) {
+            s.Get(path, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        }
         s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
         server_.start();
     }
@@ -677,6 +681,45 @@ TEST_F(LLMSelectionDownloadTest, ClosingOrDeletingWhileAProbeWaitsForTheResolver
         }
         EXPECT_TRUE(server_.requests().empty());
         dialog.reset();
+    }
+}
+
+TEST_F(LLMSelectionDownloadTest, AFailingProbeOfAPartialFileShowsItsReasonOnceAndOffersNoDownload)
+{
+    const struct {
+        const char* label;
+        bool builtin;
+    } cases[] = {{"built-in model", true}, {"visual model file", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        fs::path partial = part();
+        const std::string path = c.builtin ? "/failing/model.gguf" : "/failing/mmproj.gguf";
+        if (c.builtin) {
+            choose_qwen(path);
+        } else {
+            env().set("LLAVA_MMPROJ_URL", url(path));
+            settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+            partial = models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part";
+        }
+        write_file(partial, body_.substr(0, 5000));
+        // Only the area under test shows the partial file.
+        settings->set_visual_model_id("llava-v1.6-mistral-7b");
+        LLMSelectionDialog dialog(*settings);
+        VisualView v(dialog);
+        const auto status = [&] { return c.builtin ? v.status() : v.status("LLAVA_MMPROJ_URL"); };
+        const QString reason = "CURL HEAD request failed: HTTP response code said error";
+        ASSERT_TRUE(wait_for([&] { return status() == reason; })) << status().toStdString();
+        // The area goes on without a downloader and asks the server no more.
+        wait_for([] { return false; }, 800ms);
+        EXPECT_EQ(status(), reason);
+        EXPECT_FALSE((c.builtin ? v.download() : v.download("LLAVA_MMPROJ_URL"))->isEnabled());
+        EXPECT_FALSE((c.builtin ? v.remove() : v.remove("LLAVA_MMPROJ_URL"))->isEnabled());
+        EXPECT_FALSE(v.ok()->isEnabled());
+        const auto requests = server_.requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }), 1);
+        EXPECT_TRUE(fs::exists(partial));
     }
 }
 
