@@ -1,6 +1,8 @@
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/UndoEntryCheck.hpp"
@@ -42,10 +44,7 @@ QString tr_text(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using text_conversions::from_utf8;
 
 QStandardItem* make_read_only_item(const QString& text, const QString& tooltip = {})
 {
@@ -410,7 +409,10 @@ void ReviewHistoryDialog::undo_selected_entries()
     QString summary =
         tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored %1 item(s). Skipped %2.")).arg(restored).arg(skipped);
     if (!messages.isEmpty()) summary += QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
-    QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")), summary);
+    QMessageBox done(QMessageBox::Information, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")),
+                     summary, QMessageBox::Ok, this);
+    DialogUtils::make_room_for_title(done);
+    done.exec();
     update_undo_button_state();
 }
 
