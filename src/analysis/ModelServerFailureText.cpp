@@ -6,6 +6,13 @@
 
 namespace {
 
+constexpr const char* kWhatToCheck =
+    QT_TRANSLATE_NOOP("AnalysisCoordinator", "Check that the server is running and reachable, and that the model "
+                                             "chosen in Settings > Select LLM is the one it serves.");
+constexpr const char* kAnalyzedBefore =
+    QT_TRANSLATE_NOOP("AnalysisCoordinator", "Files analyzed before the failure: %1 of %2. Their results are kept in "
+                                             "the cache; the next analysis asks only for the rest.");
+
 const char* what_failed(RemoteTransportError::Kind kind)
 {
     switch (kind) {
@@ -34,19 +41,12 @@ const char* what_failed(RemoteTransportError::Kind kind)
 std::string ModelServerFailureText::compose(const RemoteTransportError& error, std::size_t analyzed,
                                             std::size_t pending, const Translate& translate)
 {
-    const auto tr = [&translate](const char* text) {
+    const auto translated = [&translate](const char* text) {
         return translate ? translate(text) : QString::fromUtf8(text);
     };
     const QString host = error.host().empty() ? QStringLiteral("?") : QString::fromStdString(error.host());
-    const QString text =
-        tr(what_failed(error.kind())).arg(host) + QStringLiteral("\n\n") +
-        tr(QT_TRANSLATE_NOOP("AnalysisCoordinator",
-                             "Check that the server is running and reachable, and that the model chosen in "
-                             "Settings > Select LLM is the one it serves.")) +
-        QStringLiteral("\n\n") +
-        tr(QT_TRANSLATE_NOOP("AnalysisCoordinator",
-                             "Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the "
-                             "next analysis asks only for the rest."))
-            .arg(QString::number(analyzed), QString::number(pending));
+    const QString text = translated(what_failed(error.kind())).arg(host) + QStringLiteral("\n\n") +
+                         translated(kWhatToCheck) + QStringLiteral("\n\n") +
+                         translated(kAnalyzedBefore).arg(QString::number(analyzed), QString::number(pending));
     return text.toStdString();
 }
