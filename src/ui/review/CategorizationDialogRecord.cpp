@@ -5,6 +5,7 @@
 
 #include "analysis/FolderTreeRoutingRecordBuilder.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -32,15 +33,8 @@
 
 namespace {
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-QString from_utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using text_conversions::to_utf8;
+using text_conversions::from_utf8;
 
 bool is_missing(const std::string& label)
 {
