@@ -1,0 +1,109 @@
+// The window and a headless job share one profile, and with it one
+// categorization cache: a window started while the job writes keeps the
+// cache for its whole session.
+#include "MainAppTestSupport.hpp"
+
+#include "ChildProgram.hpp"
+#include "ScriptedModelEndpoint.hpp"
+#include "WaitFor.hpp"
+#include "ui/CategorizationDialog.hpp"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace tessary::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MainAppSharedDatabaseTest : public MainAppTest {
+protected:
+    void TearDown() override
+    {
+        if (job.state() != QProcess::NotRunning) {
+            job.kill();
+            job.waitForFinished();
+        }
+        MainAppTest::TearDown();
+    }
+
+    QProcess job;
+};
+
+QString text_of(const fs::path& path)
+{
+    return QString::fromStdString(Utils::path_to_utf8(path));
+}
+
+} // namespace
+
+TEST_F(MainAppSharedDatabaseTest, AWindowStartedDuringAHeadlessJobFindsTheJobsResultsInTheCache)
+{
+    // Every answer of the endpoint takes two seconds: the job is analysing
+    // (and writing its results) for about ten.
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    endpoint.hold_answers(true);
+    CustomApiEndpoint custom;
+    custom.name = "Scripted";
+    custom.base_url = endpoint.base_url();
+    custom.model = "scripted";
+    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+    settings->set_llm_choice(LLMChoice::Remote_Custom);
+    settings->set_sorting_mode(SortingMode::GeneratedCategories);
+    settings->set_review_auto_approve_categorization(false);
+    settings->save();
+    const fs::path folder = env().make_dir("sort-me");
+    constexpr int kFiles = 5;
+    for (int i = 0; i < kFiles; ++i) {
+        std::ofstream(folder / ("note" + std::to_string(i) + ".txt")) << "text " << i;
+    }
+    const fs::path work = env().make_dir("job");
+    // The window's profile is the one the headless job uses.
+    data_dir = Utils::utf8_to_path(settings->get_config_dir());
+
+    start_program(job, QStringLiteral(TESSARY_EXECUTABLE),
+                  {"--headless", "--operation", "categorize", "--path", text_of(folder), "--status-file",
+                   text_of(work / "job.json"), "--review-only"});
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_GE(endpoint.started_requests(), 1u) << "the job is not analysing yet";
+
+    MainApp& w = open();
+    EXPECT_TRUE(w.database.is_open());
+    const ProgramOutcome outcome = finish_program(job, 2min);
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    ASSERT_EQ(endpoint.chat_requests(), static_cast<std::size_t>(kFiles));
+    endpoint.hold_answers(false);
+
+    int rows_shown = -1;
+    bool reviewed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+            rows_shown = dialog->model != nullptr ? dialog->model->rowCount() : -1;
+            reviewed = true;
+            dialog->reject();
+        }
+    });
+    closer.start();
+    w.folder_path_edit->setText(text_of(folder));
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return reviewed && !w.analysis_thread.joinable(); }, 30s));
+    closer.stop();
+
+    EXPECT_EQ(rows_shown, kFiles);
+    // Every file came from the cache: no request reached the endpoint.
+    EXPECT_EQ(endpoint.chat_requests(), static_cast<std::size_t>(kFiles));
+    for (int i = 0; i < kFiles; ++i) {
+        EXPECT_TRUE(fs::exists(folder / ("note" + std::to_string(i) + ".txt")));
+    }
+}
