@@ -2245,6 +2245,22 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Кэш категоризации недоступен: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Кэш категоризации недоступен</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Кэш категоризации %1 нельзя использовать: %2
+
+Этот сеанс работает без него: результаты анализа не сохраняются, прежние результаты не используются повторно, а файлы, которые кэш не может записать, пропускаются. Проверьте файл и его папку, затем перезапустите программу.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -4,13 +4,16 @@
 #include "MainAppTestSupport.hpp"
 
 #include "ChildProgram.hpp"
+#include "MessageBoxAnswerer.hpp"
 #include "ScriptedModelEndpoint.hpp"
 #include "WaitFor.hpp"
 #include "ui/CategorizationDialog.hpp"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,19 @@ protected:
         MainAppTest::TearDown();
     }
 
+    // The custom endpoint chosen in the settings, saved for a child job.
+    void choose(const ScriptedModelEndpoint& endpoint)
+    {
+        CustomApiEndpoint custom;
+        custom.name = "Scripted";
+        custom.base_url = endpoint.base_url();
+        custom.model = "scripted";
+        settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+        settings->set_llm_choice(LLMChoice::Remote_Custom);
+        settings->set_sorting_mode(SortingMode::GeneratedCategories);
+        settings->save();
+    }
+
     QProcess job;
 };
 
@@ -52,15 +68,8 @@ TEST_F(MainAppSharedDatabaseTest, AWindowStartedDuringAHeadlessJobFindsTheJobsRe
     // (and writing its results) for about ten.
     ScriptedModelEndpoint endpoint("Finance : Taxes");
     endpoint.hold_answers(true);
-    CustomApiEndpoint custom;
-    custom.name = "Scripted";
-    custom.base_url = endpoint.base_url();
-    custom.model = "scripted";
-    settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
-    settings->set_llm_choice(LLMChoice::Remote_Custom);
-    settings->set_sorting_mode(SortingMode::GeneratedCategories);
     settings->set_review_auto_approve_categorization(false);
-    settings->save();
+    choose(endpoint);
     const fs::path folder = env().make_dir("sort-me");
     constexpr int kFiles = 5;
     for (int i = 0; i < kFiles; ++i) {
@@ -106,4 +115,72 @@ TEST_F(MainAppSharedDatabaseTest, AWindowStartedDuringAHeadlessJobFindsTheJobsRe
     for (int i = 0; i < kFiles; ++i) {
         EXPECT_TRUE(fs::exists(folder / ("note" + std::to_string(i) + ".txt")));
     }
+}
+
+// A cache that truly cannot be used is named in the window with SQLite's
+// reason; the answers it cannot record are failed rows of the review, not
+// selected, and Apply moves none of them.
+TEST_F(MainAppSharedDatabaseTest, AnUnusableCacheIsReportedAndWhatItCannotRecordIsNotApplied)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    settings->set_review_auto_approve_categorization(true);
+    choose(endpoint);
+    const fs::path folder = env().make_dir("sort-me");
+    std::ofstream(folder / "a.txt") << "a";
+    std::ofstream(folder / "b.txt") << "b";
+    // A folder where the database file should be.
+    fs::create_directories(data_dir / "categorization_results.db");
+    MainApp& w = open();
+    ASSERT_FALSE(w.database.is_open());
+
+    {
+        MessageBoxAnswerer answerer;
+        w.report_unusable_cache();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Categorization cache unavailable");
+        const QString file = text_of(data_dir / "categorization_results.db");
+        const QString reason = QString::fromStdString(w.database.unavailable_reason());
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(answerer.seen[0].text.contains(file)) << answerer.seen[0].text.toStdString();
+        EXPECT_TRUE(answerer.seen[0].text.contains(reason)) << answerer.seen[0].text.toStdString();
+        EXPECT_EQ(w.statusBar()->currentMessage(), "Categorization cache unavailable: " + reason);
+    }
+
+    std::map<std::string, bool> checked;
+    std::map<std::string, std::string> statuses;
+    bool applied = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const std::string name = dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+            checked[name] = dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked;
+            statuses[name] = dialog->model->item(row, CategorizationDialog::kColumnStatus)->text().toStdString();
+        }
+        // The user ticks them anyway.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            dialog->model->item(row, CategorizationDialog::kColumnProcess)->setCheckState(Qt::Checked);
+        }
+        dialog->confirm_button->click();
+        dialog->close_button->click();
+    });
+    driver.start();
+    w.folder_path_edit->setText(text_of(folder));
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    ASSERT_EQ(checked.size(), 2u);
+    for (const auto& [name, ticked] : checked) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ticked);
+        EXPECT_EQ(statuses[name],
+                  "Failed: Categorization returned invalid category/subcategory and was skipped.");
+    }
+    EXPECT_TRUE(fs::exists(folder / "a.txt"));
+    EXPECT_TRUE(fs::exists(folder / "b.txt"));
+    EXPECT_FALSE(fs::exists(folder / "Finance"));
 }
