@@ -10,6 +10,7 @@
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackoffError.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
@@ -468,6 +469,12 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
                               localize_resolved_category(client, resolved, local_model, stop), current_path,
                               shown_path);
         return resolved;
+    } catch (const ChatCompletionCancelled&) {
+        // The run's stop ended the request: nothing failed.
+        if (logger_) {
+            logger_->info("Request for '{}' ended by the stop.", file_name);
+        }
+        throw;
     } catch (const std::exception& error) {
         if (progress) {
             progress(fmt::format("[LLM-ERROR] {} ({})", file_name, error.what()));

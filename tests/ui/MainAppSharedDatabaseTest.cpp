@@ -3,6 +3,7 @@
 // cache for its whole session.
 #include "MainAppTestSupport.hpp"
 
+#include "CapturedLog.hpp"
 #include "ChildProgram.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedModelEndpoint.hpp"
@@ -183,4 +184,19 @@ TEST_F(MainAppSharedDatabaseTest, AnUnusableCacheIsReportedAndWhatItCannotRecord
     EXPECT_TRUE(fs::exists(folder / "a.txt"));
     EXPECT_TRUE(fs::exists(folder / "b.txt"));
     EXPECT_FALSE(fs::exists(folder / "Finance"));
+}
+
+// The first start of a fresh profile creates its databases; nothing of that
+// is an error.
+TEST_F(MainAppSharedDatabaseTest, AFreshProfileStartsWithoutAnErrorLine)
+{
+    CapturedLog db_log("db_logger");
+    CapturedLog core_log("core_logger");
+    MainApp& w = open();
+    EXPECT_TRUE(w.database.is_open());
+    for (const CapturedLog* log : {&db_log, &core_log}) {
+        for (const std::string& line : log->lines()) {
+            EXPECT_NE(line.rfind("error|", 0), 0u) << line;
+        }
+    }
 }
