@@ -29,6 +29,8 @@ PACKAGES=(
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    # The real-display tests: a window manager, input, window facts, pictures.
+    openbox xdotool x11-utils x11-apps imagemagick
     # Han, Hangul and Devanagari: without them Chinese, Korean and Hindi
     # render as boxes in the screenshots and measure wrong in the size checks.
     fonts-droid-fallback fonts-nanum fonts-lohit-deva

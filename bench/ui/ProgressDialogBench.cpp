@@ -2,8 +2,8 @@
 // 10,000 items (it should not grow with the plan), and the longest stall of
 // the GUI thread while a worker reports a 1,000-file run through the
 // progress controller (the lateness of a 10 ms timer).
-#include "ui/CategorizationProgressDialog.hpp"
-#include "ui/MainAppProgressController.hpp"
+#include "ui/main_window/CategorizationProgressDialog.hpp"
+#include "ui/main_window/MainAppProgressController.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,27 +1,42 @@
-// Applying 5,000 reviewed rows through the review dialog against the
-// headless apply service on the same tree, into generated category folders
-// and into an existing tree of 500 folders. The figure that matters is the
-// ratio of the dialog to the service in each mode.
+// Applying reviewed rows through the review dialog against the headless
+// apply service on the same tree, into generated category folders and into
+// an existing tree of 500 folders; the dialog's memory at 20,000 rows; and
+// undoing a whole batch from its undo plan, as "Undo last run" does.
+//
+// The figures that matter are ratios, printed in a summary after the run:
+// dialog against headless in each mode, the folder tree against generated
+// categories, and the cost per row at 20,000 rows against 1,000 rows.
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "records/CategorizedFile.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 #include "store/ReviewHistoryStore.hpp"
+#include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +44,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRows = 5000;
+// Mean seconds per iteration of each measured case, for the summary.
+std::map<std::string, double>& figures()
+{
+    static std::map<std::string, double> values;
+    return values;
+}
+
+std::string key(const char* what, int rows, bool tree)
+{
+    return std::string(what) + "/" + std::to_string(rows) + (tree ? "/tree" : "/categories");
+}
+
+// Processor time of the whole process, in seconds: on a machine shared with
+// other work it varies far less than the time on the clock.
+double cpu_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 struct Batch {
-    explicit Batch(bool tree) : folder_tree(tree)
+    Batch(int rows, bool tree) : count(rows), folder_tree(tree)
     {
         fs::create_directories(in);
-        for (int i = 0; i < kRows; ++i) std::ofstream(in / name(i)) << i;
+        for (int i = 0; i < count; ++i) std::ofstream(in / name(i)) << i;
         if (folder_tree) {
             for (int top = 0; top < 50; ++top) {
                 for (int sub = 0; sub < 10; ++sub) fs::create_directories(out / top_name(top) / sub_name(sub));
@@ -52,8 +86,8 @@ struct Batch {
     std::vector<CategorizedFile> entries() const
     {
         std::vector<CategorizedFile> list;
-        list.reserve(kRows);
-        for (int i = 0; i < kRows; ++i) {
+        list.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
             CategorizedFile entry;
             entry.filePath = in.string();
             entry.fileName = name(i);
@@ -72,6 +106,24 @@ struct Batch {
         return list;
     }
 
+    // What the analysis left in the cache for these rows: one row per entry
+    // under the labels it proposed, as a review always starts from.
+    void seed_cache(DatabaseManager& database, const std::vector<CategorizedFile>& list) const
+    {
+        DatabaseWriteBatch batch(database);
+        for (const CategorizedFile& entry : list) {
+            DatabaseManager::ResolvedCategory resolved = database.resolve_category(entry.category, entry.subcategory);
+            resolved.target_folder = entry.targetFolder;
+            resolved.folder_tree_mode = entry.folderTreeMode;
+            resolved.target_folder_exists = entry.targetFolderExists;
+            database.insert_or_update_file_with_categorization(entry.fileName, "F", entry.filePath, resolved, false,
+                                                               entry.suggestedName, false, false);
+            batch.step();
+        }
+        batch.finish();
+    }
+
+    int count;
     bool folder_tree;
     QTemporaryDir dir;
     fs::path root{dir.path().toStdString()};
@@ -81,58 +133,390 @@ struct Batch {
     std::string undo = (root / "undo").string();
 };
 
+HeadlessReviewApplyService::Result headless_apply(const Batch& batch, const std::vector<CategorizedFile>& entries,
+                                                  DatabaseManager& database, ReviewHistoryStore& history)
+{
+    LocalFsProvider provider;
+    HeadlessReviewApplyService service(&database, provider, nullptr, &history);
+    HeadlessReviewApplyService::Options options;
+    options.base_dir = batch.out.string();
+    options.undo_dir = batch.undo;
+    return service.apply(entries, options);
+}
+
 void BM_HeadlessApply(benchmark::State& state)
 {
-    const bool tree = state.range(0) != 0;
+    const int rows = static_cast<int>(state.range(0));
+    const bool tree = state.range(1) != 0;
+    double total = 0;
+    double cpu = 0;
     for (auto _ : state) {
-        Batch batch(tree);
+        Batch batch(rows, tree);
         const auto entries = batch.entries();
-        LocalFsProvider provider;
         ReviewHistoryStore history(batch.config);
         DatabaseManager database(batch.config);
-        HeadlessReviewApplyService service(&database, provider, nullptr, &history);
-        HeadlessReviewApplyService::Options options;
-        options.base_dir = batch.out.string();
-        options.undo_dir = batch.undo;
+        batch.seed_cache(database, entries);
         const auto start = std::chrono::steady_clock::now();
-        const auto result = service.apply(entries, options);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (result.moved_count != static_cast<std::size_t>(kRows)) state.SkipWithError("not every file moved");
+        const double cpu_start = cpu_seconds();
+        const auto result = headless_apply(batch, entries, database, history);
+        cpu += cpu_seconds() - cpu_start;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (result.moved_count != static_cast<std::size_t>(rows)) state.SkipWithError("not every file moved");
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    figures()[key("headless", rows, tree)] = total / static_cast<double>(state.iterations());
+    figures()[key("cpu:headless", rows, tree)] = cpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
     state.SetLabel(tree ? "500-folder tree" : "generated categories");
 }
 
-// The batch as the user starts it: the record pass (cache and learning),
-// the undo plan ahead of the moves, every row, history and cache follow-up.
+// The batch as the user starts it: the record pass (cache and, with range 2
+// set, learning), the undo plan ahead of the moves, every row, history and
+// cache follow-up. A 10 ms timer runs alongside: its longest wait is the
+// longest time the window could not paint.
 void BM_DialogApply(benchmark::State& state)
 {
-    const bool tree = state.range(0) != 0;
+    const int rows = static_cast<int>(state.range(0));
+    const bool tree = state.range(1) != 0;
+    const bool learn = state.range(2) != 0;
+    double total = 0;
+    double cpu = 0;
+    double longest_stall = 0;
     for (auto _ : state) {
-        Batch batch(tree);
+        Batch batch(rows, tree);
         const auto entries = batch.entries();
         DatabaseManager database(batch.config);
+        batch.seed_cache(database, entries);
+        std::optional<UserLearningStore> learning;
+        if (learn) learning.emplace(batch.config);
+        ReviewHistoryStore history(batch.config);
+        double seconds = 0;
+        {
+            CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr,
+                                        learning ? &*learning : nullptr, &history);
+            QTimer::singleShot(0, &dialog, [&] {
+                QElapsedTimer since_tick;
+                double stall = 0;
+                QTimer ticker;
+                ticker.setInterval(10);
+                QObject::connect(&ticker, &QTimer::timeout, [&] {
+                    stall = std::max(stall, since_tick.elapsed() / 1000.0);
+                    since_tick.restart();
+                });
+                ticker.start();
+                since_tick.start();
+                const auto start = std::chrono::steady_clock::now();
+                const double cpu_start = cpu_seconds();
+                dialog.confirm_button->click();
+                // The batch may go on after the click returns; it is over
+                // once the dialog offers Close.
+                while (dialog.close_button != nullptr && dialog.close_button->isHidden() &&
+                       std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                }
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                cpu += cpu_seconds() - cpu_start;
+                stall = std::max(stall, since_tick.elapsed() / 1000.0);
+                longest_stall = std::max(longest_stall, stall);
+                dialog.accept();
+            });
+            dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+            if (dialog.move_history.size() != static_cast<std::size_t>(rows)) {
+                state.SkipWithError("not every file moved");
+            }
+        }
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    figures()[key(learn ? "dialog" : "dialog-without-learning", rows, tree)] =
+        total / static_cast<double>(state.iterations());
+    figures()[key(learn ? "cpu:dialog" : "cpu:dialog-without-learning", rows, tree)] =
+        cpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
+    state.counters["stall_ms"] = longest_stall * 1000;
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetLabel(std::string(tree ? "500-folder tree" : "generated categories") +
+                   (learn ? "" : ", without learning"));
+}
+
+// The dialog's own "Undo this change" after applying every row: each move
+// back, its history row marked, the rows' status and destination rewritten.
+void BM_DialogUndo(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        Batch batch(rows, false);
+        const auto entries = batch.entries();
+        DatabaseManager database(batch.config);
+        batch.seed_cache(database, entries);
         UserLearningStore learning(batch.config);
         ReviewHistoryStore history(batch.config);
         CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, &learning,
                                     &history);
         double seconds = 0;
+        bool restored = false;
         QTimer::singleShot(0, &dialog, [&] {
-            const auto start = std::chrono::steady_clock::now();
+            const auto wait_until = [](const std::function<bool()>& done) {
+                const auto start = std::chrono::steady_clock::now();
+                while (!done() && std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                }
+            };
             dialog.confirm_button->click();
+            wait_until([&] { return dialog.close_button == nullptr || !dialog.close_button->isHidden(); });
+            const auto start = std::chrono::steady_clock::now();
+            dialog.undo_button->click();
+            // Over once the dialog offers Apply again.
+            wait_until([&] { return dialog.confirm_button == nullptr || !dialog.confirm_button->isHidden(); });
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            restored = dialog.move_history.empty() && fs::exists(batch.in / Batch::name(rows - 1));
             dialog.accept();
         });
         dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+        if (!restored) state.SkipWithError("not every file came back");
         state.SetIterationTime(seconds);
-        if (dialog.move_history.size() != static_cast<std::size_t>(kRows)) state.SkipWithError("not every file moved");
+        total += seconds;
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
-    state.SetLabel(tree ? "500-folder tree" : "generated categories");
+    figures()[key("dialog-undo", rows, false)] = total / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
 }
 
-BENCHMARK(BM_HeadlessApply)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DialogApply)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+// Opening the review: show_results until the dialog runs (the table filled,
+// every row's icons, destination and columns), the time the user waits
+// before the window answers.
+void BM_DialogOpen(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double total = 0;
+    for (auto _ : state) {
+        Batch batch(rows, false);
+        const auto entries = batch.entries();
+        DatabaseManager database(batch.config);
+        batch.seed_cache(database, entries);
+        ReviewHistoryStore history(batch.config);
+        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, nullptr,
+                                    &history);
+        double seconds = 0;
+        const auto start = std::chrono::steady_clock::now();
+        QTimer::singleShot(0, &dialog, [&] {
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            dialog.reject();
+        });
+        dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    figures()[key("open", rows, false)] = total / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+constexpr const char* kMemoryProbeOption = "--review-dialog-memory-rows=";
+
+// The peak resident memory of this process, in bytes.
+std::size_t peak_resident_bytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+// Run in a process of its own (freed memory stays with a process, so a
+// peak is only comparable from a fresh start): a batch of the given rows,
+// and with open_dialog its dialog opened and applied with learning on; then
+// the process's peak.
+int run_memory_probe(int rows, bool open_dialog)
+{
+    Batch batch(rows, false);
+    const auto entries = batch.entries();
+    DatabaseManager database(batch.config);
+    batch.seed_cache(database, entries);
+    UserLearningStore learning(batch.config);
+    ReviewHistoryStore history(batch.config);
+    if (open_dialog) {
+        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, &learning,
+                                    &history);
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.confirm_button->click();
+            const auto start = std::chrono::steady_clock::now();
+            while (dialog.close_button != nullptr && dialog.close_button->isHidden() &&
+                   std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            dialog.accept();
+        });
+        dialog.show_results(entries, batch.out.string(), false, false, false, false, false);
+    }
+    std::printf("peak_bytes=%zu\n", peak_resident_bytes());
+    return 0;
+}
+
+// A negative count: the batch alone, without the dialog.
+std::optional<double> probe_peak_bytes(int rows, bool open_dialog)
+{
+    QProcess probe;
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kMemoryProbeOption) + QString::number(open_dialog ? rows : -rows)});
+    if (!probe.waitForFinished(-1) || probe.exitCode() != 0) return std::nullopt;
+    const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    const qsizetype at = output.indexOf(QStringLiteral("peak_bytes="));
+    if (at < 0) return std::nullopt;
+    return output.mid(at + 11).trimmed().toDouble();
+}
+
+// The dialog's own share of the peak: a process that opens and applies a
+// dialog of range(0) rows against one that only prepares the same batch
+// (its files, the entries handed to the dialog, the stores).
+void BM_DialogPeakMemory(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double growth = 0;
+    for (auto _ : state) {
+        const auto without = probe_peak_bytes(rows, false);
+        const auto with = probe_peak_bytes(rows, true);
+        if (!without || !with) {
+            state.SkipWithError("memory probe failed");
+            break;
+        }
+        growth = *with - *without;
+    }
+    figures()[key("dialog-peak-bytes", rows, false)] = growth;
+    state.counters["peak_MB"] = growth / 1e6;
+    state.counters["kB_per_row"] = growth / rows / 1e3;
+}
+
+// "Undo last run" of a whole batch: the plan's entries checked and moved
+// back, the plan removed, and the batch's history rows marked undone.
+void BM_UndoPlan(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    double total = 0;
+    double plan_seconds = 0;
+    double mark_seconds = 0;
+    for (auto _ : state) {
+        Batch batch(rows, false);
+        const auto entries = batch.entries();
+        ReviewHistoryStore history(batch.config);
+        DatabaseManager database(batch.config);
+        headless_apply(batch, entries, database, history);
+        const UndoManager manager(batch.undo, nullptr);
+        const std::optional<QString> plan = manager.latest_plan_path();
+        if (!plan) {
+            state.SkipWithError("no undo plan");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const UndoManager::UndoResult result = manager.undo_plan(*plan);
+        const auto restored = std::chrono::steady_clock::now();
+        std::vector<std::pair<std::string, std::string>> moves;
+        for (const auto& entry : result.restored_entries) moves.emplace_back(entry.source, entry.destination);
+        history.mark_moves_undone(moves);
+        const auto marked = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(marked - start).count();
+        plan_seconds += std::chrono::duration<double>(restored - start).count();
+        mark_seconds += std::chrono::duration<double>(marked - restored).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        if (result.restored_count != rows) state.SkipWithError("not every file restored");
+    }
+    figures()[key("undo", rows, false)] = total / static_cast<double>(state.iterations());
+    state.counters["plan_s"] = plan_seconds / static_cast<double>(state.iterations());
+    state.counters["history_s"] = mark_seconds / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+BENCHMARK(BM_HeadlessApply)
+    ->Args({1000, 0})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({20000, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_DialogApply)
+    ->Args({1000, 0, 1})
+    ->Args({5000, 0, 1})
+    ->Args({5000, 1, 1})
+    ->Args({5000, 0, 0})
+    ->Args({5000, 1, 0})
+    ->Args({20000, 0, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_DialogUndo)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DialogOpen)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DialogPeakMemory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UndoPlan)->Arg(1000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void print_ratio(const char* label, const std::string& numerator, const std::string& denominator, double scale,
+                 double target)
+{
+    const auto& values = figures();
+    const auto top = values.find(numerator);
+    const auto bottom = values.find(denominator);
+    if (top == values.end() || bottom == values.end() || bottom->second <= 0) {
+        std::printf("  %-58s n/a (not measured in this run)\n", label);
+        return;
+    }
+    const double ratio = top->second / bottom->second * scale;
+    const auto cpu_top = values.find("cpu:" + numerator);
+    const auto cpu_bottom = values.find("cpu:" + denominator);
+    std::string cpu_text;
+    if (cpu_top != values.end() && cpu_bottom != values.end() && cpu_bottom->second > 0) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "  processor time %.2f", cpu_top->second / cpu_bottom->second * scale);
+        cpu_text = buffer;
+    }
+    std::printf("  %-58s %6.2f  (target <= %.1f)%s%s\n", label, ratio, target, ratio <= target ? "" : "  OVER",
+                cpu_text.c_str());
+}
+
+void print_summary()
+{
+    std::printf("\nSummary\n");
+    print_ratio("dialog / headless, generated categories, 5,000 rows", key("dialog", 5000, false),
+                key("headless", 5000, false), 1, 2);
+    print_ratio("dialog / headless, 500-folder tree, 5,000 rows", key("dialog", 5000, true),
+                key("headless", 5000, true), 1, 2);
+    print_ratio("dialog without learning / headless, generated categories",
+                key("dialog-without-learning", 5000, false), key("headless", 5000, false), 1, 2);
+    print_ratio("dialog without learning / headless, 500-folder tree", key("dialog-without-learning", 5000, true),
+                key("headless", 5000, true), 1, 2);
+    print_ratio("headless folder tree / generated categories, 5,000 rows", key("headless", 5000, true),
+                key("headless", 5000, false), 1, 2);
+    print_ratio("dialog per row, 20,000 rows / 1,000 rows", key("dialog", 20000, false),
+                key("dialog", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("headless per row, 20,000 rows / 1,000 rows", key("headless", 20000, false),
+                key("headless", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("opening the review per row, 20,000 rows / 1,000 rows", key("open", 20000, false),
+                key("open", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("dialog undo per row, 20,000 rows / 1,000 rows", key("dialog-undo", 20000, false),
+                key("dialog-undo", 1000, false), 1000.0 / 20000.0, 1.5);
+    print_ratio("undo per row, 20,000 rows / 1,000 rows", key("undo", 20000, false), key("undo", 1000, false),
+                1000.0 / 20000.0, 1.5);
+    const auto peak = figures().find(key("dialog-peak-bytes", 20000, false));
+    if (peak != figures().end()) {
+        std::printf("  %-58s %6.0f MB (%.1f kB per row)\n", "peak memory of a 20,000-row dialog (apply included)",
+                    peak->second / 1e6, peak->second / 20000.0 / 1e3);
+    }
+    const auto open = figures().find(key("open", 20000, false));
+    if (open != figures().end()) {
+        std::printf("  %-58s %6.2f s\n", "opening a 20,000-row review", open->second);
+    }
+    const auto undo = figures().find(key("undo", 20000, false));
+    if (undo != figures().end()) {
+        std::printf("  %-58s %6.2f s\n", "Undo last run of a 20,000-row plan", undo->second);
+    }
+    const auto dialog_undo = figures().find(key("dialog-undo", 20000, false));
+    if (dialog_undo != figures().end()) {
+        std::printf("  %-58s %6.2f s\n", "the dialog's undo of 20,000 rows", dialog_undo->second);
+    }
+}
 
 } // namespace
 
@@ -140,8 +524,16 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(kMemoryProbeOption, 0) == 0) {
+            const int rows = std::stoi(argument.substr(std::string(kMemoryProbeOption).size()));
+            return run_memory_probe(std::abs(rows), rows > 0);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    print_summary();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
-#include "ui/ReviewHistoryDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QApplication>
 #include <QLineEdit>

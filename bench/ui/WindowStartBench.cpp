@@ -4,7 +4,7 @@
 // is beyond the store's cap: its whitelist is left out and the file kept, so
 // the second figure should stay within a second of the first.
 #include "config/Settings.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -583,6 +583,22 @@ Dette kan ikke fortrydes.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 kunne ikke tages tilbage; deres status fortæller hvorfor.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Indlæser gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gemmer gennemgangen: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Anvender ændringer: %1 af %2 rækker</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Fortryder: %1 af %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan ikke starte, fordi dens låsefil ikke kunne oprettes.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke blevet flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 mere blev ikke gendannet: se detaljerne.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>fortrydelse</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>oversættelse af mappestruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>job uden vindue</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>optaget af: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>optaget af: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 konnten nicht zurückgenommen werden; ihr Status nennt den Grund.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Prüfung wird geladen: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Prüfung wird gespeichert: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Änderungen werden angewendet: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Wird rückgängig gemacht: %1 von %2 Dateien</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Plandatei: %1</translation>
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Die Analyse kann nicht starten, weil ihre Sperrdatei nicht erstellt werden konnte.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 aufgeführte Datei(en) wurde(n) nie verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 weitere nicht wiederhergestellt: siehe Details.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>Kompatibilitätstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>Übersetzung der Ordnerstruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>Auftrag ohne Fenster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>belegt von: %1, Prozess %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>belegt von: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Esta acción no se puede deshacer.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 no se pudieron revertir; su estado indica el motivo.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Cargando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Guardando la revisión: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Aplicando cambios: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Deshaciendo: %1 de %2 archivos</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translatio
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>El análisis no puede iniciarse porque no se pudo crear su archivo de bloqueo.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 archivo(s) de la lista no se habían movido.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 más sin restaurar: consulte los detalles.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>análisis</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>prueba de compatibilidad</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traducción de la estructura de carpetas</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>trabajo sin ventana</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>en uso por: %1, proceso %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>en uso por: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

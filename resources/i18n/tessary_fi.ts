@@ -583,6 +583,22 @@ Tätä ei voi kumota.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 ei voitu perua; niiden tila kertoo syyn.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Ladataan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Tallennetaan tarkistusta: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Toteutetaan muutoksia: %1/%2 riviä</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Kumotaan: %1/%2 tiedostoa</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translat
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analyysia ei voi aloittaa, koska sen lukkotiedostoa ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 luettelossa ollutta tiedostoa ei ollut siirretty.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 muuta jäi palauttamatta: katso tiedot.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>kumoaminen</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyysi</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>yhteensopivuustesti</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>kansiorakenteen käännös</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>työ ilman ikkunaa</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>varattu: %1, prosessi %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>varattu: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

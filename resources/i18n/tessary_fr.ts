@@ -583,6 +583,22 @@ Cette action est irréversible.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 n’ont pas pu être reprises ; leur état indique pourquoi.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Chargement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Enregistrement de la vérification : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Application des modifications : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annulation : %1 fichiers sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>L’analyse ne peut pas démarrer, car son fichier de verrou n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fichier(s) de la liste n&apos;avai(en)t pas été déplacé(s).</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 autre(s) non restauré(s) : voir les détails.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>annulation</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test de compatibilité</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traduction de la structure de dossiers</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>tâche sans fenêtre</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>occupé par : %1, processus %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>occupé par : %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

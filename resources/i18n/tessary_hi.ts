@@ -583,6 +583,22 @@ This cannot be undone.</source>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 वापस नहीं लिए जा सके; उनकी स्थिति कारण बताती है।</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>समीक्षा लोड हो रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>समीक्षा सहेजी जा रही है: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>बदलाव लागू किए जा रहे हैं: %2 में से %1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>पूर्ववत किया जा रहा है: %2 में से %1 फ़ाइलें</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>विश्लेषण शुरू नहीं हो सकता, क्योंकि उसकी लॉक फ़ाइल नहीं बनाई जा सकी।</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>सूची की %1 फ़ाइल(ें) ले जाई ही नहीं गई थीं।</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 और पुनर्स्थापित नहीं हुईं: विवरण देखें।</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>पूर्ववत करना</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>विश्लेषण</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>संगतता जाँच</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>फ़ोल्डर संरचना का अनुवाद</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>बिना विंडो वाला कार्य</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>इसके पास: %1, प्रक्रिया %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>इसके पास: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>Ekki tókst að taka %1 til baka; staða þeirra segir hvers vegna.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Hleð yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Vista yfirferð: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Beiti breytingum: %1 af %2 línum</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Afturkalla: %1 af %2 skrám</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Greiningin getur ekki hafist því ekki tókst að búa til lásskrá hennar.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 skrá(r) á listanum höfðu ekki verið færðar.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 í viðbót var ekki endurheimt: sjá nánar.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>afturköllun</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>greining</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>samhæfnipróf</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>þýðing möppuskipanar</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>verk án glugga</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>í notkun hjá: %1, ferli %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>í notkun hjá: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ L&apos;operazione non può essere annullata.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 non sono state ripristinate; il loro stato spiega il motivo.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Caricamento della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Salvataggio della revisione: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Applicazione delle modifiche: %1 di %2 righe</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Annullamento: %1 di %2 file</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translatio
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>L’analisi non può iniziare perché non è stato possibile creare il relativo file di blocco.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 file dell&apos;elenco non erano stati spostati.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Altri %1 non ripristinati: vedi i dettagli.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>annullamento</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analisi</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test di compatibilità</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>traduzione della struttura di cartelle</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>attività senza finestra</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>occupato da: %1, processo %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>occupato da: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ This cannot be undone.</source>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1개를 되돌리지 못했습니다. 이유는 상태에 표시됩니다.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>검토 불러오는 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>검토 저장 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>변경 사항 적용 중: %2개 행 중 %1개</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>되돌리는 중: %2개 파일 중 %1개</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>잠금 파일을 만들 수 없어 분석을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>목록의 파일 %1개는 이동되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1개가 더 복원되지 않았습니다. 자세한 내용을 보십시오.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>분석</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>호환성 검사</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>폴더 구조 번역</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>창 없는 작업</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>사용 중: %1, 프로세스 %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>사용 중: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Dette kan ikke angres.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 kunne ikke tas tilbake; statusen deres forteller hvorfor.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Laster inn gjennomgangen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Lagrer gjennomgangen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Bruker endringene: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Angrer: %1 av %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM»
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan ikke starte fordi låsefilen ikke kunne opprettes.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) på listen var ikke flyttet.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 til ble ikke gjenopprettet: se detaljene.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>angring</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>oversettelse av mappestruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>jobb uten vindu</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>opptatt av: %1, prosess %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>opptatt av: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 konden niet worden teruggedraaid; hun status vertelt waarom.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Controle laden: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Controle opslaan: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Wijzigingen toepassen: %1 van %2 rijen</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ongedaan maken: %1 van %2 bestanden</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</transl
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>De analyse kan niet starten omdat het vergrendelingsbestand niet kon worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 vermelde bestand(en) waren niet verplaatst.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nog %1 niet hersteld: zie de details.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>ongedaan maken</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analyse</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>compatibiliteitstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>vertaling van de mapstructuur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>taak zonder venster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>in gebruik door: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>in gebruik door: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Tej operacji nie można cofnąć.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>Nie udało się wycofać %1; ich stan podaje przyczynę.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Wczytywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Zapisywanie przeglądu: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Stosowanie zmian: %1 z %2 wierszy</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Cofanie: %1 z %2 plików</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Nie można rozpocząć analizy, ponieważ nie udało się utworzyć jej pliku blokady.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Nie przeniesiono %1 plików z listy.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Nie przywrócono jeszcze %1: zobacz szczegóły.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>cofanie</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analiza</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>test zgodności</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>tłumaczenie struktury folderów</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>zadanie bez okna</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>zajęte przez: %1, proces %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>zajęte przez: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Esta ação não pode ser anulada.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 não puderam ser revertidas; o respetivo estado indica o motivo.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>A carregar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>A guardar a revisão: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>A aplicar alterações: %1 de %2 linhas</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>A anular: %1 de %2 ficheiros</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>A análise não pode começar porque não foi possível criar o respetivo ficheiro de bloqueio.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 ficheiro(s) da lista não tinham sido movidos.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Mais %1 não repostos: consulte os detalhes.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>anulação</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>análise</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>teste de compatibilidade</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>tradução da estrutura de pastas</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>tarefa sem janela</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>em uso por: %1, processo %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>em uso por: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

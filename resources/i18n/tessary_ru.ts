@@ -583,6 +583,22 @@ This cannot be undone.</source>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>Не удалось вернуть: %1; причина указана в их состоянии.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Загрузка проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Сохранение проверки: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Применение изменений: %1 из %2 строк</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Отмена: %1 из %2 файлов</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлов из списка, которые не перемещались: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не восстановлено ещё: %1 (см. подробности).</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>отмена</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>анализ</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>проверка совместимости</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>перевод структуры папок</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>задание без окна</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>занято: %1, процесс %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>занято: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ Detta kan inte ångras.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 kunde inte återtas; deras status säger varför.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Läser in granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Sparar granskningen: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Verkställer ändringar: %1 av %2 rader</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Ångrar: %1 av %2 filer</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Analysen kan inte starta eftersom dess låsfil inte kunde skapas.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>%1 fil(er) i listan hade inte flyttats.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 till återställdes inte: se detaljerna.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>ångring</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analys</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>kompatibilitetstest</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>översättning av mappstruktur</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>jobb utan fönster</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>upptaget av: %1, process %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>upptaget av: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

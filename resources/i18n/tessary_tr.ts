@@ -583,6 +583,22 @@ Bu işlem geri alınamaz.</translation>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 tanesi geri alınamadı; nedenini durumları söylüyor.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme yükleniyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Gözden geçirme kaydediliyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Değişiklikler uygulanıyor: %2 satırdan %1</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Geri alınıyor: %2 dosyadan %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilir
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Kilit dosyası oluşturulamadığı için analiz başlatılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Listedeki %1 dosya hiç taşınmamıştı.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>%1 tane daha geri yüklenmedi: ayrıntılara bakın.</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>geri alma</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>analiz</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>uyumluluk testi</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>klasör yapısı çevirisi</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>penceresiz iş</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>kullanan: %1, işlem %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>kullanan: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ This cannot be undone.</source>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>Не вдалося повернути: %1; причину вказано в їхньому стані.</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>Завантаження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>Збереження перегляду: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>Застосування змін: %1 з %2 рядків</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>Скасування: %1 з %2 файлів</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Не вдається почати аналіз: не вдалося створити файл блокування.</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>Файлів зі списку, які не переміщувалися: %1.</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>Не відновлено ще: %1 (див. подробиці).</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>скасування</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>аналіз</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>перевірка сумісності</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>переклад структури тек</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>завдання без вікна</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>зайнято: %1, процес %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>зайнято: %1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -583,6 +583,22 @@ This cannot be undone.</source>
         <source>%1 could not be taken back; their Status says why.</source>
         <translation>%1 项无法撤回；其状态说明了原因。</translation>
     </message>
+    <message>
+        <source>Loading the review: %1 of %2 rows</source>
+        <translation>正在加载审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Recording the review: %1 of %2 rows</source>
+        <translation>正在保存审阅：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Applying changes: %1 of %2 rows</source>
+        <translation>正在应用更改：第 %1 行，共 %2 行</translation>
+    </message>
+    <message>
+        <source>Undoing: %1 of %2 files</source>
+        <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
@@ -2244,6 +2260,42 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>无法创建分析的锁文件，因此分析无法开始。</translation>
+    </message>
+    <message>
+        <source>%1 listed file(s) had not been moved.</source>
+        <translation>列表中有 %1 个文件从未被移动。</translation>
+    </message>
+    <message>
+        <source>%1 more not restored: see the details.</source>
+        <translation>另有 %1 个未恢复：请查看详细信息。</translation>
+    </message>
+    <message>
+        <source>an undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>an analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>the compatibility check</source>
+        <translation>兼容性检查</translation>
+    </message>
+    <message>
+        <source>a folder structure translation</source>
+        <translation>文件夹结构翻译</translation>
+    </message>
+    <message>
+        <source>a job without a window</source>
+        <translation>无窗口任务</translation>
+    </message>
+    <message>
+        <source>held by %1, process %2</source>
+        <translation>占用者：%1，进程 %2</translation>
+    </message>
+    <message>
+        <source>held by %1</source>
+        <translation>占用者：%1</translation>
     </message>
     <message>
         <source>Categorization cache unavailable: %1</source>

@@ -7,6 +7,13 @@ FolderTreeRoutingRecordBuilder::FolderTreeRoutingRecordBuilder(std::string desti
 {
 }
 
+void FolderTreeRoutingRecordBuilder::invalidate()
+{
+    catalog_.reset();
+    index_.reset();
+    matches_.clear();
+}
+
 const FolderTreeCatalog::Catalog& FolderTreeRoutingRecordBuilder::catalog()
 {
     if (!catalog_) {
@@ -43,7 +50,12 @@ std::optional<DatabaseManager::FolderTreeRoutingRecord> FolderTreeRoutingRecordB
     record.semantic_category = category;
     record.semantic_subcategory = subcategory;
     record.semantic_target_folder = FolderTreeCatalog::semantic_target_path(category, subcategory);
-    if (const auto match = FolderTreeCatalog::best_semantic_match(tree, category, subcategory)) {
+    if (!index_) index_.emplace(tree);
+    auto known = matches_.find({category, subcategory});
+    if (known == matches_.end()) {
+        known = matches_.emplace(std::make_pair(category, subcategory), index_->best_match(category, subcategory)).first;
+    }
+    if (const auto& match = known->second) {
         record.best_existing_folder = match->entry.relative_path;
         record.best_existing_score = match->score;
     }

@@ -3,13 +3,16 @@
 #include "routing/FolderTreeCatalog.hpp"
 #include "store/DatabaseManager.hpp"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 // Builds the routing decisions of one apply batch or record pass over one
 // destination tree. The tree is scanned once (depth 8, at most 500 entries)
 // when the first record needs it, and again only after the batch created a
-// folder in it (invalidate), whatever the number of rows.
+// folder in it (invalidate), whatever the number of rows; the best existing
+// folder is worked out once per category pair, not once per row.
 class FolderTreeRoutingRecordBuilder {
 public:
     explicit FolderTreeRoutingRecordBuilder(std::string destination_root);
@@ -21,7 +24,7 @@ public:
                                                                   const std::string& target_text,
                                                                   bool allow_new_folders, bool target_exists);
     // The tree changed (a folder was created): the next record scans again.
-    void invalidate() { catalog_.reset(); }
+    void invalidate();
     // The tree's catalog and fingerprint, scanned when not held.
     const FolderTreeCatalog::Catalog& catalog();
     const std::string& fingerprint();
@@ -29,5 +32,7 @@ public:
 private:
     std::string destination_root_;
     std::optional<FolderTreeCatalog::Catalog> catalog_;
+    std::optional<FolderTreeCatalog::SemanticIndex> index_;
+    std::map<std::pair<std::string, std::string>, std::optional<FolderTreeCatalog::SemanticMatch>> matches_;
     std::string fingerprint_;
 };

@@ -2,7 +2,7 @@
 
 #include "analysis/DefaultImageAnalyzerFactory.hpp"
 #include "app/AppTestRunner.hpp"
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 #include "app/ArgumentParser.hpp"
 #include "app/LlmChoiceReadiness.hpp"
 #include "app/SingleInstanceCoordinator.hpp"
@@ -21,10 +21,10 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/LLMSelectionStore.hpp"
-#include "ui/MainApp.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+#include "ui/model_selection/LLMSelectionStore.hpp"
+#include "ui/main_window/MainApp.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

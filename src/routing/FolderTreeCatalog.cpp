@@ -655,35 +655,59 @@ struct LabelQuery {
     }
 };
 
-std::int32_t score_against(std::string_view path, const LabelQuery& query)
+} // namespace
+
+// The path side of the semantic score: everything that depends on the folder
+// path alone, worked out once per path.
+struct FolderTreeCatalog::SemanticIndex::PathSide {
+    bool valid = false;
+    std::string lowered_path;  // normalized path, lowercased
+    std::string lowered_human; // human label path, lowercased (empty when none)
+    std::string lowered_label; // the label path that tokens come from, lowercased
+    TokenSet tokens;
+    bool generic = false; // holds a generic folder word
+
+    explicit PathSide(std::string_view path)
+    {
+        const FolderTreeCatalog::ValidationResult validation = FolderTreeCatalog::validate_relative_folder_path(path);
+        if (!validation.valid) {
+            return;
+        }
+        valid = true;
+        const std::string& p = validation.normalized_path;
+        const std::string human = FolderStructurePattern::human_label_path(p);
+        const std::string& label_path = human.empty() ? p : human;
+        lowered_path = FolderPathText::to_lower_ascii(p);
+        lowered_human = FolderPathText::to_lower_ascii(human);
+        lowered_label = FolderPathText::to_lower_ascii(label_path);
+        tokens = FolderPathText::tokenize(label_path);
+        generic = std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return is_generic_folder_word(t); });
+    }
+};
+
+namespace {
+
+std::int32_t score_against(const FolderTreeCatalog::SemanticIndex::PathSide& path, const LabelQuery& query)
 {
-    const FolderTreeCatalog::ValidationResult validation = FolderTreeCatalog::validate_relative_folder_path(path);
-    if (!validation.valid) {
+    if (!path.valid) {
         return 0;
     }
-    const std::string& p = validation.normalized_path;
-    const std::string human = FolderStructurePattern::human_label_path(p);
-    const std::string& label_path = human.empty() ? p : human;
-
     std::int32_t score = 0;
-    if (!query.target.empty() && FolderPathText::to_lower_ascii(p) == query.target) {
+    if (!query.target.empty() && path.lowered_path == query.target) {
         score += 20;
     }
-    if (!query.target.empty() && FolderPathText::to_lower_ascii(human) == query.target) {
+    if (!query.target.empty() && path.lowered_human == query.target) {
         score += 18;
     }
-    const TokenSet tokens = FolderPathText::tokenize(label_path);
-    score += score_token_overlap(tokens, query.category_tokens, 5, 2);
-    score += score_token_overlap(tokens, query.subcategory_tokens, 10, 4);
+    score += score_token_overlap(path.tokens, query.category_tokens, 5, 2);
+    score += score_token_overlap(path.tokens, query.subcategory_tokens, 10, 4);
 
     if (!query.category.empty()) {
-        const std::string lowered_label = FolderPathText::to_lower_ascii(label_path);
-        if (lowered_label == query.category || lowered_label.rfind(query.category + "/", 0) == 0) {
+        if (path.lowered_label == query.category || path.lowered_label.rfind(query.category + "/", 0) == 0) {
             score += 4;
         }
     }
-    if (score < FolderTreeCatalog::kStrongMatchScore
-        && std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return is_generic_folder_word(t); })) {
+    if (score < FolderTreeCatalog::kStrongMatchScore && path.generic) {
         score -= 6;
     }
     return score;
@@ -694,7 +718,7 @@ std::int32_t score_against(std::string_view path, const LabelQuery& query)
 std::int32_t FolderTreeCatalog::semantic_match_score(std::string_view path, std::string_view category,
                                                      std::string_view subcategory)
 {
-    return score_against(path, LabelQuery(category, subcategory));
+    return score_against(SemanticIndex::PathSide(path), LabelQuery(category, subcategory));
 }
 
 bool FolderTreeCatalog::is_strong_semantic_match(int score)
@@ -702,15 +726,24 @@ bool FolderTreeCatalog::is_strong_semantic_match(int score)
     return score >= kStrongMatchScore;
 }
 
-std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::best_semantic_match(const Catalog& catalog,
-                                                                                      std::string_view category,
-                                                                                      std::string_view subcategory)
+FolderTreeCatalog::SemanticIndex::SemanticIndex(const Catalog& catalog)
+{
+    entries_.reserve(catalog.entries.size());
+    for (const Entry& entry : catalog.entries) {
+        entries_.emplace_back(entry, std::make_shared<const PathSide>(entry.relative_path));
+    }
+}
+
+FolderTreeCatalog::SemanticIndex::~SemanticIndex() = default;
+
+std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::SemanticIndex::best_match(
+    std::string_view category, std::string_view subcategory) const
 {
     const LabelQuery query(category, subcategory);
     const Entry* best = nullptr;
     std::int32_t best_score = 0;
-    for (const Entry& entry : catalog.entries) {
-        const std::int32_t score = score_against(entry.relative_path, query);
+    for (const auto& [entry, path] : entries_) {
+        const std::int32_t score = score_against(*path, query);
         const bool better = best == nullptr || score > best_score
             || (score == best_score
                 && (entry.depth > best->depth
@@ -724,6 +757,13 @@ std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::best_semantic
         return std::nullopt;
     }
     return SemanticMatch{*best, best_score};
+}
+
+std::optional<FolderTreeCatalog::SemanticMatch> FolderTreeCatalog::best_semantic_match(const Catalog& catalog,
+                                                                                      std::string_view category,
+                                                                                      std::string_view subcategory)
+{
+    return SemanticIndex(catalog).best_match(category, subcategory);
 }
 
 std::int32_t FolderTreeCatalog::content_match_score(std::string_view path, std::string_view content)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,24 @@ public:
     struct SemanticMatch {
         Entry entry;
         std::int32_t score = 0;
+    };
+
+    // The catalog with the folder side of the semantic score worked out
+    // once, for scoring many category pairs against one tree (a batch of
+    // rows): best_match gives what best_semantic_match gives.
+    class SemanticIndex {
+    public:
+        explicit SemanticIndex(const Catalog& catalog);
+        ~SemanticIndex();
+        SemanticIndex(SemanticIndex&&) noexcept = default;
+        SemanticIndex& operator=(SemanticIndex&&) noexcept = default;
+
+        std::optional<SemanticMatch> best_match(std::string_view category, std::string_view subcategory) const;
+
+        struct PathSide;
+
+    private:
+        std::vector<std::pair<Entry, std::shared_ptr<const PathSide>>> entries_;
     };
 
     struct ValidationResult {

@@ -8,6 +8,9 @@
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,13 +39,16 @@ bool strictly_inside(const fs::path& path, const fs::path& folder)
     return path_text.size() > folder_text.size() && path_text.compare(0, folder_text.size(), folder_text) == 0;
 }
 
-bool is_empty_real_directory(const fs::path& path)
+// Removes path when it is an empty folder. rmdir never removes a link (or
+// a file) standing where the folder was, and refuses, atomically, a folder
+// that holds anything: asking it directly costs one call, where listing the
+// folder first would read through every entry of a large one.
+bool remove_if_empty_directory(fs::path path)
 {
-    std::error_code error;
-    const auto status = fs::symlink_status(path, error);
-    if (error || status.type() != fs::file_type::directory) return false;
-    const bool empty = fs::is_empty(path, error);
-    return !error && empty;
+    if (path.filename().empty() && path.has_relative_path()) path = path.parent_path();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return ::rmdir(path.c_str()) == 0;
 }
 
 } // namespace
@@ -105,12 +111,7 @@ std::size_t StorageUndoCleanup::remove_empty_created_directories(const std::vect
 
     std::size_t removed = 0;
     for (const auto& path : retained) {
-        // A link that now stands where a created folder was is not that
-        // folder; removing it would remove the user's link.
-        if (!is_empty_real_directory(path)) continue;
-        std::error_code error;
-        // rmdir: refuses, atomically, a folder that gained an entry meanwhile.
-        if (fs::remove(path, error) && !error) ++removed;
+        if (remove_if_empty_directory(path)) ++removed;
     }
     return removed;
 }
@@ -123,9 +124,7 @@ std::size_t StorageUndoCleanup::remove_empty_parent_directories(const std::strin
     std::size_t removed = 0;
     fs::path current = normalised(path).parent_path();
     while (!current.empty() && !is_root(current) && strictly_inside(current, stop)) {
-        if (!is_empty_real_directory(current)) break;
-        std::error_code error;
-        if (!fs::remove(current, error) || error) break;
+        if (!remove_if_empty_directory(current)) break;
         ++removed;
         current = current.parent_path();
     }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -351,6 +352,85 @@ bool ReviewHistoryStore::mark_undone(std::int64_t id, std::string* error)
         return false;
     }
     return sqlite3_changes(db_) > 0;
+}
+
+std::size_t ReviewHistoryStore::mark_moves_undone(const std::vector<std::pair<std::string, std::string>>& moves,
+                                                 std::string* error)
+{
+    if (!is_open()) {
+        if (error) *error = kNotOpen;
+        return 0;
+    }
+    if (moves.empty()) return 0;
+    // A move's row holds the name it got at its destination: looking the row
+    // up by that name goes through an index, not through the whole history.
+    SqliteStatement find = prepare_statement(
+        db_,
+        "SELECT id FROM review_history WHERE final_file_name = ?3 AND source_path = ?1 AND destination_path = ?2 "
+        "AND undone = 0 ORDER BY id DESC LIMIT 1;",
+        error);
+    SqliteStatement mark =
+        prepare_statement(db_, "UPDATE review_history SET undone = 1, undone_at_utc = ?1 WHERE id = ?2;", error);
+    if (!find.ok() || !mark.ok()) return 0;
+    // Joins a transaction somebody else holds open on this connection.
+    const bool own_transaction = sqlite3_get_autocommit(db_) != 0;
+    if (own_transaction && !exec_sql(db_, "BEGIN IMMEDIATE;", error)) return 0;
+    const std::string now = utc_now_iso();
+    std::size_t marked = 0;
+    bool failed = false;
+    const auto mark_row = [&](std::int64_t id) {
+        mark.reset();
+        mark.bind_text(1, now);
+        mark.bind_int(2, id);
+        if (mark.step() != SQLITE_DONE) {
+            if (error) *error = connection_error(db_);
+            failed = true;
+            return;
+        }
+        marked += sqlite3_changes(db_) > 0 ? 1 : 0;
+    };
+    // Moves whose row names them otherwise (rows of older versions), found
+    // in one pass over the rows not undone yet: key source NUL destination.
+    std::unordered_map<std::string, std::size_t> unmatched;
+    for (const auto& [source, destination] : moves) {
+        find.reset();
+        find.bind_text(1, source);
+        find.bind_text(2, destination);
+        find.bind_text(3, Utils::path_to_utf8(Utils::utf8_to_path(destination).filename()));
+        if (find.step() != SQLITE_ROW) {
+            ++unmatched[source + '\0' + destination];
+            continue;
+        }
+        const std::int64_t id = find.column_int(0);
+        find.reset();
+        mark_row(id);
+        if (failed) break;
+    }
+    find.reset();
+    if (!failed && !unmatched.empty()) {
+        SqliteStatement rows = prepare_statement(
+            db_, "SELECT id, source_path, destination_path FROM review_history WHERE undone = 0 ORDER BY id DESC;",
+            error);
+        std::vector<std::int64_t> ids;
+        while (rows.ok() && rows.step() == SQLITE_ROW) {
+            const auto it = unmatched.find(rows.column_text(1) + '\0' + rows.column_text(2));
+            if (it == unmatched.end() || it->second == 0) continue;
+            --it->second;
+            ids.push_back(rows.column_int(0));
+        }
+        rows.reset();
+        for (const std::int64_t id : ids) {
+            mark_row(id);
+            if (failed) break;
+        }
+    }
+    mark.reset();
+    if (!own_transaction) return failed ? 0 : marked;
+    if (failed || !exec_sql(db_, "COMMIT;", error)) {
+        exec_sql(db_, "ROLLBACK;");
+        return 0;
+    }
+    return marked;
 }
 
 std::string ReviewHistoryStore::operation_to_string(Operation operation)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The permanent record of every change applied from a review: one row per
@@ -61,6 +62,11 @@ public:
     std::optional<Entry> entry_by_id(std::int64_t id) const;
     // False without a change when no row has the id (error left untouched).
     bool mark_undone(std::int64_t id, std::string* error = nullptr);
+    // For each (source, destination) move taken back, the newest row of that
+    // move that is not undone yet is marked undone; all in one transaction.
+    // Returns how many rows were marked; moves without a row are passed over.
+    std::size_t mark_moves_undone(const std::vector<std::pair<std::string, std::string>>& moves,
+                                  std::string* error = nullptr);
 
     static std::string operation_to_string(Operation operation);
     static Operation operation_from_string(const std::string& text);

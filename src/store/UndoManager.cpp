@@ -401,7 +401,7 @@ std::optional<QString> UndoManager::latest_plan_path() const
     return plans.last().absoluteFilePath();
 }
 
-UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
+UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const Progress& progress) const
 {
     UndoResult result;
     auto skip = [&result](const QString& message) {
@@ -451,7 +451,10 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
     // one left (A to B, then C to A) or moved a folder an earlier move took
     // a file out of.
     std::vector<bool> restored(static_cast<std::size_t>(entries.size()), false);
+    const auto total = static_cast<std::size_t>(entries.size());
+    std::vector<bool> settled(static_cast<std::size_t>(entries.size()), false); // never moved
     for (qsizetype index = entries.size() - 1; index >= 0; --index) {
+        if (progress) progress(total - static_cast<std::size_t>(index) - 1, total);
         const QJsonValue element = entries.at(index);
         if (!element.isObject()) {
             ++result.skipped_count;
@@ -469,6 +472,11 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
             *provider, {entry.source, entry.destination, entry.size, entry.mtime, entry.stable_identity,
                         entry.revision_token});
         if (!check.passed()) {
+            if (check.outcome == UndoEntryCheck::Outcome::MissingDestination && provider->path_exists(entry.source)) {
+                ++result.not_moved_count;
+                settled[static_cast<std::size_t>(index)] = true;
+                continue;
+            }
             skip(check_problem(check, source, destination));
             continue;
         }
@@ -485,7 +493,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
         }
     }
 
-    if (result.restored_count == 0) return result;
+    if (progress) progress(total, total);
+    if (result.restored_count == 0 && result.not_moved_count == 0) return result;
 
     // Keep what could not be restored, so a later undo can try again; a plan
     // with nothing left goes.
@@ -504,7 +513,10 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path) const
     }
     QJsonArray remaining;
     for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (!entries.at(index).isObject() || restored[static_cast<std::size_t>(index)]) continue;
+        if (!entries.at(index).isObject() || restored[static_cast<std::size_t>(index)] ||
+            settled[static_cast<std::size_t>(index)]) {
+            continue;
+        }
         QJsonObject entry = entries.at(index).toObject();
         QJsonArray folders = entry.value("created_directories").toArray();
         for (const QJsonValue& folder : leftover_folders) {

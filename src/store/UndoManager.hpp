@@ -35,6 +35,10 @@ public:
     struct UndoResult {
         int restored_count = 0;
         int skipped_count = 0;
+        // Entries the plan listed ahead of a move that never happened (a
+        // batch killed on the way): still at their source, nothing to undo.
+        // They leave the plan with the restored ones.
+        int not_moved_count = 0;
         QStringList messages; // plain English, one per skipped entry or unusable plan
         std::vector<Entry> restored_entries; // the moves taken back, newest first
     };
@@ -67,10 +71,14 @@ public:
                                  const std::shared_ptr<spdlog::logger>& logger) const;
     // The most recently modified plan of the undo directory.
     std::optional<QString> latest_plan_path() const;
+    // Called after each entry of a plan undo with the entries handled so
+    // far and the plan's entry count; a window keeps painting from it.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
     // Moves the plan's entries back, newest move first. The plan is then
     // rewritten with the entries that were not restored, or removed when
     // none remain; a plan of which nothing was restored is left as it is.
-    UndoResult undo_plan(const QString& plan_path) const;
+    UndoResult undo_plan(const QString& plan_path, const Progress& progress = {}) const;
 
     const std::string& undo_directory() const { return undo_directory_; }
 

@@ -1,8 +1,8 @@
 #include "updates/BackendManagementDialog.hpp"
 
 #include "llm/BackendHardwarePolicy.hpp"
-#include "ui/AppIconResources.hpp"
-#include "ui/DialogUtils.hpp"
+#include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/DialogUtils.hpp"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

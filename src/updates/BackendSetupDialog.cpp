@@ -8,9 +8,9 @@
 #include "llm/BackendMaintenance.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "llm/TransferUrlPolicy.hpp"
-#include "ui/AppIconResources.hpp"
-#include "ui/DialogUtils.hpp"
-#include "ui/DownloadProgressStyle.hpp"
+#include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/DownloadProgressStyle.hpp"
 
 #include <QCloseEvent>
 #include <QComboBox>

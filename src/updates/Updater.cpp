@@ -8,7 +8,7 @@
 #include "llm/CurlTls.hpp"
 #include "llm/TransferUrlPolicy.hpp"
 #include "updates/UpdateFeed.hpp"
-#include "ui/SettingsSaver.hpp"
+#include "ui/widgets/SettingsSaver.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>

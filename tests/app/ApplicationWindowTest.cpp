@@ -6,7 +6,7 @@
 #include "app/SingleInstanceCoordinator.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 
 #include <QPointer>
 #include <QString>

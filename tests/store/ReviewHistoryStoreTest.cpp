@@ -262,6 +262,47 @@ TEST_F(ReviewHistoryStoreTest, MarkUndone)
     EXPECT_NE(store.entry_by_id(*id)->undone_at_utc, "old");
 }
 
+// Undoing a plan marks, for each move taken back, the newest row of that
+// move that is still applied: a move made twice (applied, undone, applied
+// again) gives up one row per undo; a row whose final name is not the
+// destination's name (written by an older version) is found as well; a move
+// without a row and rows of other moves are left alone.
+TEST_F(ReviewHistoryStoreTest, MarkMovesUndoneMarksTheNewestAppliedRowOfEachMove)
+{
+    ReviewHistoryStore store(dir());
+    const Entry first = make_entry("a.txt");
+    const auto older = store.record_entry(first);
+    const auto newer = store.record_entry(first);
+    const auto other = store.record_entry(make_entry("b.txt"));
+    Entry renamed = make_entry("c.txt");
+    renamed.final_file_name = "something else.txt";
+    const auto odd = store.record_entry(renamed);
+    ASSERT_TRUE(older && newer && other && odd);
+
+    std::string error;
+    EXPECT_EQ(store.mark_moves_undone({{first.source_path, first.destination_path},
+                                       {renamed.source_path, renamed.destination_path},
+                                       {"/nowhere/x.txt", "/nowhere/y/x.txt"}},
+                                      &error),
+              2u);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_FALSE(store.entry_by_id(*older)->undone);
+    EXPECT_TRUE(store.entry_by_id(*newer)->undone);
+    EXPECT_FALSE(store.entry_by_id(*newer)->undone_at_utc.empty());
+    EXPECT_FALSE(store.entry_by_id(*other)->undone);
+    EXPECT_TRUE(store.entry_by_id(*odd)->undone);
+
+    // The same move twice in one undo takes both of its rows.
+    RawConnection raw(store.database_path());
+    ASSERT_TRUE(raw.exec("UPDATE review_history SET undone = 0;"));
+    EXPECT_EQ(store.mark_moves_undone({{first.source_path, first.destination_path},
+                                       {first.source_path, first.destination_path}}),
+              2u);
+    EXPECT_TRUE(store.entry_by_id(*older)->undone);
+    EXPECT_TRUE(store.entry_by_id(*newer)->undone);
+    EXPECT_FALSE(store.entry_by_id(*other)->undone);
+}
+
 TEST_F(ReviewHistoryStoreTest, OperationTexts)
 {
     EXPECT_EQ(ReviewHistoryStore::operation_to_string(Operation::Rename), "rename");

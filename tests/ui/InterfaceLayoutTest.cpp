@@ -12,8 +12,8 @@
 #include "IsolatedTest.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
-#include "ui/MainApp.hpp"
-#include "ui/MenuMnemonicController.hpp"
+#include "ui/main_window/MainApp.hpp"
+#include "ui/main_window/MenuMnemonicController.hpp"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -10,8 +10,8 @@
 #include "ModalDialogDriver.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
-#include "ui/MainApp.hpp"
-#include "ui/WhitelistManagerDialog.hpp"
+#include "ui/main_window/MainApp.hpp"
+#include "ui/main_window/WhitelistManagerDialog.hpp"
 
 #include <QApplication>
 #include <QLabel>

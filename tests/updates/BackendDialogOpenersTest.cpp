@@ -5,11 +5,11 @@
 #include "ModalDialogDriver.hpp"
 #include "ScriptedHttpServer.hpp"
 
-#include "ui/ApplicationRestart.hpp"
+#include "ui/widgets/ApplicationRestart.hpp"
 #include "config/Settings.hpp"
 #include "llm/BackendMaintenance.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+#include "ui/main_window/MainApp.hpp"
 #include "updates/BackendDialogTestHooks.hpp"
 
 #include <QAction>

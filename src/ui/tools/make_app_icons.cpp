@@ -4,7 +4,7 @@
 // Each size is drawn on its own (not scaled from a large one), so the small
 // icons stay crisp. The drawing has no randomness and the PNG writer stores
 // no time, so the same sources give the same bytes.
-#include "ui/MainAppMenuIcons.hpp"
+#include "ui/main_window/MainAppMenuIcons.hpp"
 
 #include <QColor>
 #include <QDir>

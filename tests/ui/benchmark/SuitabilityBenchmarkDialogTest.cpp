@@ -1,10 +1,10 @@
 // The benchmark window over the build's CPU runtime, with the test seams in
 // place of the model clients: the lock around a run, stopping, retries,
 // previous results, saving, and the image check.
-#include "ui/BenchmarkImageCheck.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/BenchmarkImageCheck.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 
-#include "../MainAppTestSupport.hpp"
+#include "MainAppTestSupport.hpp"
 #include "BenchmarkFakes.hpp"
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
@@ -16,7 +16,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/main_window/MainApp.hpp"
 #include "ui/benchmark/BenchmarkRunEnvironment.hpp"
 
 #include <QApplication>

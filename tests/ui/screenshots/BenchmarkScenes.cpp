@@ -9,7 +9,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "llm/ILLMClient.hpp"
-#include "ui/SuitabilityBenchmarkDialog.hpp"
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 #include "ui/benchmark/BenchmarkTestHooks.hpp"
 
 #include <QComboBox>

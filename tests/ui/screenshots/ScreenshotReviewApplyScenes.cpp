@@ -8,8 +8,8 @@
 #include "llm/BackendHardwareSupport.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/UndoManager.hpp"
-#include "ui/CategorizationDialog.hpp"
-#include "ui/MainApp.hpp"
+#include "ui/review/CategorizationDialog.hpp"
+#include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +32,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -249,6 +250,60 @@ QImage backend_offer()
                            [](MainApp& window) { window.offer_backend_management(BackendHardwareSupport{}); });
 }
 
+// A local provider that takes its time over each move and, halfway through
+// the batch, grabs the dialog as the user sees it then.
+class SlowProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        if (++moves == grab_at && on_grab) on_grab();
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    mutable int moves = 0;
+    int grab_at = 0;
+    std::function<void()> on_grab;
+};
+
+// The review dialog while a batch of 400 rows is applied: its count beside
+// the buttons, the controls disabled until the batch ends.
+QImage review_applying(Theme theme)
+{
+    apply_theme(theme);
+    QTemporaryDir temp;
+    if (!temp.isValid()) throw std::runtime_error("no temporary folder");
+    const fs::path root(temp.path().toStdString());
+    const fs::path in = root / "Downloads";
+    const fs::path out = root / "Sorted";
+    fs::create_directories(out);
+    const char* kinds[][2] = {{"Finance", "Invoices"}, {"Work", "Reports"}, {"Photos", "Travel"}, {"Notes", "Personal"}};
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 400; ++i) {
+        const std::string name = "download_" + std::to_string(1000 + i) + ".pdf";
+        touch(in / name);
+        files.push_back(entry(in, name, kinds[i % 4][0], kinds[i % 4][1]));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    CategorizationDialog dialog(nullptr, provider, true, (root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    provider->grab_at = 200;
+    provider->on_grab = [&] { image = dialog.grab().toImage(); };
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            settle();
+            dialog.confirm_button->click();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, out.string(), false, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    if (image.isNull()) throw std::runtime_error("the batch ended before it was grabbed");
+    return image;
+}
+
 } // namespace
 
 std::vector<Scene> review_apply_scenes()
@@ -257,6 +312,8 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-applied"), [] { return review_after_batch(false); }},
         {QStringLiteral("review-dialog-applied-dark"), [] { return review_after_batch(false, Theme::Dark); }},
         {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
+        {QStringLiteral("review-dialog-applying"), [] { return review_applying(Theme::Light); }},
+        {QStringLiteral("review-dialog-applying-dark"), [] { return review_applying(Theme::Dark); }},
         {QStringLiteral("review-dialog-failed-and-skipped"), [] { return review_with_failed_and_skipped(Theme::Light); }},
         {QStringLiteral("review-dialog-failed-and-skipped-dark"),
          [] { return review_with_failed_and_skipped(Theme::Dark); }},

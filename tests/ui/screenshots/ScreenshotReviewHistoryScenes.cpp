@@ -5,8 +5,8 @@
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/ReviewHistoryStore.hpp"
-#include "ui/BulkEditDialog.hpp"
-#include "ui/ReviewHistoryDialog.hpp"
+#include "ui/review/BulkEditDialog.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
 
 #include <QLineEdit>
 #include <QStandardItemModel>

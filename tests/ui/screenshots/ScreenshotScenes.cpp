@@ -5,27 +5,28 @@
 #include "ModalDialogDriver.hpp"
 #include "PluginPackageBuilder.hpp"
 #include "WaitFor.hpp"
-#include "../ScriptedFolderStructurePluginManager.hpp"
+#include "ScriptedFolderStructurePluginManager.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/StoragePluginManager.hpp"
-#include "ui/CategorizationDialog.hpp"
-#include "ui/CategorizationProgressDialog.hpp"
-#include "ui/CustomApiDialog.hpp"
-#include "ui/CustomLLMDialog.hpp"
-#include "ui/DryRunPreviewDialog.hpp"
-#include "ui/FolderStructureInitializerDialog.hpp"
-#include "ui/LLMSelectionDialog.hpp"
-#include "ui/FolderStructurePluginDialog.hpp"
-#include "ui/MainApp.hpp"
-#include "ui/MainAppHelpActions.hpp"
-#include "ui/MainWindowStateBinder.hpp"
-#include "ui/PluginsDialog.hpp"
-#include "ui/StoragePluginDialog.hpp"
-#include "ui/SortingRulesDialog.hpp"
-#include "ui/WhitelistManagerDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
+#include "ui/main_window/CategorizationProgressDialog.hpp"
+#include "ui/model_selection/CustomApiDialog.hpp"
+#include "ui/model_selection/CustomLLMDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
+#include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+#include "ui/folder_structure/FolderStructurePluginDialog.hpp"
+#include "ui/main_window/MainApp.hpp"
+#include "ui/main_window/MainAppHelpActions.hpp"
+#include "ui/main_window/MainWindowStateBinder.hpp"
+#include "ui/plugins/PluginsDialog.hpp"
+#include "ui/plugins/StoragePluginDialog.hpp"
+#include "ui/main_window/SortingRulesDialog.hpp"
+#include "ui/main_window/WhitelistManagerDialog.hpp"
 #include "updates/Updater.hpp"
 
 #include <QAbstractButton>
@@ -905,6 +906,27 @@ QImage main_window_results()
     return fixture.window->grab().toImage();
 }
 
+// Analyze blocked while an undo holds the shared analysis lock: the status
+// line names the holder.
+QImage main_window_lock_held_by_undo(Theme theme)
+{
+    WindowFixture fixture(theme);
+    MainApp& window = *fixture.window;
+    const AnalysisRuntimeLock lock(Utils::utf8_to_path(window.data_dir) / "runtime");
+    AnalysisRuntimeLock::Metadata metadata;
+    metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+    metadata.description = "GUI undo";
+    std::string error;
+    auto lease = lock.try_acquire(metadata, &error);
+    if (!lease) throw std::runtime_error("no lock: " + error);
+    window.refresh_analysis_runtime_lock_state();
+    settle();
+    if (window.analyze_button->isEnabled()) throw std::runtime_error("the held lock did not block Analyze");
+    QImage picture = window.grab().toImage();
+    lease->release();
+    return picture;
+}
+
 // A fixed folder outside the read-only home, so the pictures show the same
 // path on every run.
 fs::path scene_folder(const std::string& relative)
@@ -935,7 +957,7 @@ QImage install_compatibility_support()
     WindowFixture fixture(Theme::Light);
     MainApp& window = *fixture.window;
     const QString dropbox = QString::fromStdString(Utils::path_to_utf8(scene_folder("Dropbox/Papers")));
-    return grab_dialog([&] { window.folder_contents_view->setCurrentIndex(window.folder_contents_model->index(dropbox)); });
+    return grab_dialog([&] { window.on_directory_selected(dropbox, true); });
 }
 
 QImage main_window_file_explorer()
@@ -1292,6 +1314,8 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("progress-dialog-failed-file"), [] { return progress_dialog_with_failure(Theme::Light); }},
         {QStringLiteral("progress-dialog-failed-file-dark"), [] { return progress_dialog_with_failure(Theme::Dark); }},
         {QStringLiteral("main-window-results"), [] { return main_window_results(); }},
+        {QStringLiteral("main-window-lock-held-by-undo"), [] { return main_window_lock_held_by_undo(Theme::Light); }},
+        {QStringLiteral("main-window-lock-held-by-undo-dark"), [] { return main_window_lock_held_by_undo(Theme::Dark); }},
         {QStringLiteral("main-window-mode1-too-deep"), [] { return main_window_too_deep(); }},
         {QStringLiteral("main-window-mode1-too-deep-dark"), [] { return main_window_too_deep(Theme::Dark); }},
         {QStringLiteral("install-compatibility-support"), [] { return install_compatibility_support(); }},

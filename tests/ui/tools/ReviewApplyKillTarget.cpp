@@ -9,7 +9,7 @@
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UserLearningStore.hpp"
-#include "ui/CategorizationDialog.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <QApplication>
 #include <QPushButton>

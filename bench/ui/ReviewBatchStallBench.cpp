@@ -1,0 +1,135 @@
+// How long the review window stops answering while it opens, applies and
+// undoes a batch of 5,000 rows: the lateness of a 10 ms timer, the longest
+// one per phase. The batches run on the GUI thread with breaks in which the
+// window paints; a long step between two breaks shows up here.
+#include "records/CategorizedFile.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/UserLearningStore.hpp"
+#include "ui/review/CategorizationDialog.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The longest lateness of a 10 ms timer while it lives.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        since_.start();
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, since_.elapsed() - 10);
+            since_.restart();
+        });
+        timer_.start();
+    }
+    qint64 longest_ms()
+    {
+        longest_ = std::max(longest_, since_.elapsed() - 10);
+        return longest_;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+void BM_ReviewBatchStall(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const fs::path root(dir.path().toStdString());
+        const fs::path in = root / "in";
+        const fs::path out = root / "out";
+        fs::create_directories(in);
+        fs::create_directories(out);
+        std::vector<CategorizedFile> entries;
+        entries.reserve(static_cast<std::size_t>(rows));
+        for (int i = 0; i < rows; ++i) {
+            const std::string name = "file" + std::to_string(i) + ".txt";
+            std::ofstream(in / name) << i;
+            CategorizedFile entry;
+            entry.filePath = in.string();
+            entry.fileName = name;
+            entry.category = "Cat" + std::to_string(i % 20);
+            entry.subcategory = "Sub" + std::to_string(i % 5);
+            entries.push_back(entry);
+        }
+        const std::string config = (root / "config").string();
+        DatabaseManager database(config);
+        UserLearningStore learning(config);
+        ReviewHistoryStore history(config);
+        // Opened over a window, as the main window opens it: a long list then
+        // loads in the open review.
+        QWidget host;
+        host.show();
+        CategorizationDialog dialog(&database, true, (root / "undo").string(), CategoryLanguage::English, &host,
+                                    &learning, &history);
+        qint64 open_ms = 0;
+        qint64 apply_ms = 0;
+        qint64 undo_ms = 0;
+        std::size_t moved = 0;
+        auto opening = std::make_unique<StallMeter>();
+        // The phases start once the review has loaded (the timer also fires
+        // in the breaks the loading takes).
+        QTimer start;
+        start.setInterval(20);
+        QObject::connect(&start, &QTimer::timeout, [&] {
+            if (dialog.batch_progress != nullptr || dialog.model->rowCount() != rows || !dialog.isVisible()) return;
+            start.stop();
+            open_ms = opening->longest_ms();
+            {
+                StallMeter meter;
+                dialog.confirm_button->click();
+                apply_ms = meter.longest_ms();
+            }
+            moved = dialog.move_history.size();
+            {
+                StallMeter meter;
+                dialog.undo_button->click();
+                undo_ms = meter.longest_ms();
+            }
+            dialog.accept();
+        });
+        start.start();
+        dialog.show_results(entries, out.string(), false, false, false, false, false);
+        if (moved != static_cast<std::size_t>(rows)) state.SkipWithError("not every file moved");
+        state.counters["open_longest_stall_ms"] = static_cast<double>(open_ms);
+        state.counters["apply_longest_stall_ms"] = static_cast<double>(apply_ms);
+        state.counters["undo_longest_stall_ms"] = static_cast<double>(undo_ms);
+    }
+}
+BENCHMARK(BM_ReviewBatchStall)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,315 @@
+// The body of the benchmark's worker thread: probe, discovery, plan, the
+// measured pairs and the summary. It never touches widgets; everything it
+// shows is posted to the dialog's thread, and it reads only stop_requested_
+// of the dialog's flags (the dialog joins it before it goes away).
+#include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
+
+#include "config/EnvSnapshot.hpp"
+#include "config/Utils.hpp"
+#include "ui/benchmark/BenchmarkBackendLabel.hpp"
+#include "ui/benchmark/BenchmarkImageCheck.hpp"
+#include "ui/benchmark/BenchmarkModelPlan.hpp"
+#include "ui/benchmark/BenchmarkProbe.hpp"
+#include "ui/benchmark/BenchmarkReport.hpp"
+#include "ui/benchmark/BenchmarkRunEnvironment.hpp"
+#include "ui/benchmark/BenchmarkTextChecks.hpp"
+#include "ui/benchmark/BenchmarkThresholds.hpp"
+#include "ui/benchmark/StorageOverrideRestore.hpp"
+#include "ui/benchmark/TempCleanup.hpp"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
+#include <QStandardItemModel>
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <set>
+#include <utility>
+
+using namespace SuitabilityBenchmark;
+
+namespace {
+
+// Restores the variables of a snapshot when it goes.
+class ScopedEnvRestore {
+public:
+    explicit ScopedEnvRestore(const EnvSnapshot& snapshot) : snapshot_(snapshot) {}
+    ~ScopedEnvRestore() { snapshot_.apply(); }
+    ScopedEnvRestore(const ScopedEnvRestore&) = delete;
+    ScopedEnvRestore& operator=(const ScopedEnvRestore&) = delete;
+
+private:
+    const EnvSnapshot& snapshot_;
+};
+
+void set_env(const char* name, const std::optional<std::string>& value)
+{
+    if (value) {
+        Utils::setenv_utf8(name, *value);
+    } else {
+        Utils::unsetenv_utf8(name);
+    }
+}
+
+PerfClass class_of(double seconds, const ThresholdPair& t)
+{
+    if (seconds <= t.optimal_max) return PerfClass::Optimal;
+    if (seconds <= std::max(t.optimal_max, t.acceptable_max)) return PerfClass::Acceptable;
+    return PerfClass::Slow;
+}
+
+// Seconds as whole nanoseconds; a stored value out of range (or not a number)
+// is clamped instead of overflowing the conversion.
+std::chrono::nanoseconds seconds_to_ns(double seconds)
+{
+    const double ns = seconds * 1e9;
+    if (!(ns > 0)) return std::chrono::nanoseconds(0);
+    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    if (ns >= kMax) return std::chrono::nanoseconds(std::numeric_limits<std::int64_t>::max());
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(ns));
+}
+
+} // namespace
+
+void SuitabilityBenchmarkDialog::run_benchmark_worker()
+{
+    StorageOverrideRestore storage_restore;
+    Utils::set_llm_storage_directory_override(inputs_.llm_storage_dir);
+
+    SuitabilityBenchmarkDialog* self = this;
+    const QPointer<SuitabilityBenchmarkDialog> weak(this);
+    auto post = [self, weak](auto fn) {
+        QMetaObject::invokeMethod(
+            self,
+            [weak, fn = std::move(fn)]() mutable {
+                if (weak) fn(weak.data());
+            },
+            Qt::QueuedConnection);
+    };
+    const std::function<void(const QString&)> post_line = [post](const QString& text) {
+        post([text](SuitabilityBenchmarkDialog* d) { d->append_line(text, false); });
+    };
+    const std::function<void(const QString&)> post_markup_line = [post](const QString& html) {
+        post([html](SuitabilityBenchmarkDialog* d) { d->append_line(html, true); });
+    };
+    auto post_available_backends = [post](std::vector<std::string> keys) {
+        post([keys = std::move(keys)](SuitabilityBenchmarkDialog* d) {
+            auto* model = d->backend_combo_ ? qobject_cast<QStandardItemModel*>(d->backend_combo_->model()) : nullptr;
+            if (!model) return;
+            for (int i = 0; i < model->rowCount(); ++i) {
+                const std::string key = model->item(i)->data(Qt::UserRole).toString().toStdString();
+                const bool enabled =
+                    key == "all" || key == "auto" || std::find(keys.begin(), keys.end(), key) != keys.end();
+                model->item(i)->setEnabled(enabled);
+            }
+        });
+    };
+    auto post_result = [post](Result result) {
+        post([result = std::move(result)](SuitabilityBenchmarkDialog* d) {
+            merge_result(d->results_, result);
+            d->refresh_results_table();
+        });
+    };
+    bool finish_posted = false;
+    auto post_finish = [post, &finish_posted](bool completed) {
+        if (finish_posted) return;
+        finish_posted = true;
+        post([completed](SuitabilityBenchmarkDialog* d) { d->finish_benchmark(completed); });
+    };
+    const std::function<bool()> is_stop_requested = [this] { return stop_requested_.load(); };
+
+    post_line(QCoreApplication::translate("QObject", "Starting system compatibility check..."));
+    const EnvSnapshot start_env = EnvSnapshot::capture(kBenchmarkEnvKeys);
+    ScopedEnvRestore run_env_restore(start_env);
+
+    try {
+        auto [backend_info, backend_override] = probe_system(post_line);
+        post_available_backends(backend_plan("all", backend_info, ""));
+
+        TempCleanup run_dir_owner(create_temp_dir());
+        const std::filesystem::path& run_dir = run_dir_owner.path();
+        if (run_dir.empty())
+            post_line(QCoreApplication::translate(
+                "QObject", "Temporary directory setup failed; benchmark sample file creation may fail."));
+
+        std::vector<Result> discovered;
+        for (const LocalModel& m : collect_local_models(inputs_.custom_llms)) {
+            const std::string id = file_identity(m.path);
+            if (id.empty()) continue;
+            Result t;
+            t.model_key = "text:" + id;
+            t.model_path = Utils::path_to_utf8(m.path);
+            t.label = m.label;
+            t.choice = static_cast<int>(m.choice);
+            discovered.push_back(std::move(t));
+        }
+        for (const VisualModel& v : collect_visual_models(inputs_.custom_llms)) {
+            const auto model_file = v.backend.path_for(VisualModelArtifactKind::LanguageModel);
+            const auto projector_file = v.backend.path_for(VisualModelArtifactKind::Projector);
+            if (!model_file || !projector_file) continue;
+            const std::string model_id = file_identity(*model_file);
+            const std::string projector_id = file_identity(*projector_file);
+            if (model_id.empty() || projector_id.empty()) continue;
+            Result t;
+            t.model_key = "visual:" + v.id + "|" + model_id + "|" + projector_id;
+            t.model_path = Utils::path_to_utf8(*model_file);
+            t.visual_id = v.id;
+            t.label = QCoreApplication::translate("QObject", "Image analysis: %1")
+                          .arg(QString::fromStdString(v.label))
+                          .toStdString();
+            t.visual = true;
+            discovered.push_back(std::move(t));
+        }
+        auto find_template = [&discovered](const Result& r) -> const Result* {
+            for (const Result& t : discovered) {
+                if (t.model_key == r.model_key && t.visual == r.visual) return &t;
+            }
+            return nullptr;
+        };
+
+        std::erase_if(pending_results_, [&](const Result& r) { return find_template(r) == nullptr; });
+
+        std::vector<Result> plan;
+        std::set<std::pair<std::string, std::string>> planned_pairs;
+        std::set<std::pair<std::string, std::string>> auto_pairs;
+        auto add_plan_entries = [&](const Result& templ, const std::string& requested) {
+            for (const std::string& key : backend_plan(requested, backend_info, backend_override)) {
+                if (!planned_pairs.insert({templ.model_key, key}).second) continue;
+                Result entry = templ;
+                entry.backend = key;
+                plan.push_back(std::move(entry));
+                if (requested == "auto") auto_pairs.insert({templ.model_key, key});
+            }
+        };
+        if (inputs_.is_retry) {
+            for (const Result& a : inputs_.attempts) {
+                if (const Result* templ = find_template(a)) {
+                    add_plan_entries(*templ, a.backend);
+                } else {
+                    post_line(QCoreApplication::translate(
+                        "QObject", "The selected model files changed or are no longer available. Run the benchmark "
+                                   "again to discover current models."));
+                }
+            }
+        } else {
+            for (const Result& templ : discovered) add_plan_entries(templ, inputs_.backend_choice);
+        }
+
+        if (plan.empty()) {
+            post_line(QCoreApplication::translate("QObject", "No matching model/backend pairs are available to test."));
+            post_finish(false);
+            return;
+        }
+
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            if (is_stop_requested()) break;
+            Result entry = plan[i];
+            start_env.apply();
+            ScopedEnvRestore pair_env_restore(start_env);
+            const bool cpu = entry.backend == "cpu";
+            set_env("TESSARY_GPU_BACKEND", entry.backend);
+            set_env("LLAMA_ARG_DEVICE", entry.backend);
+            set_env("GGML_DISABLE_CUDA", cpu ? std::optional<std::string>("1") : std::nullopt);
+            set_env("TESSARY_VISUAL_USE_GPU", std::string(cpu ? "0" : "1"));
+            const EnvSnapshot test_env = EnvSnapshot::capture(kBenchmarkEnvKeys);
+
+            post_line(QStringLiteral("----"));
+            post_line(QCoreApplication::translate("QObject", "Testing %1 on %2")
+                          .arg(QString::fromStdString(entry.label), backend_label(entry.backend)));
+
+            try {
+                if (!backend_available(entry.backend, backend_info)) {
+                    entry.detail = "The requested backend is not available in this application session.";
+                } else if (entry.visual) {
+                    run_image_check(entry, run_dir, backend_info, inputs_.custom_llms);
+                } else {
+                    LocalModel model{entry.label, Utils::utf8_to_path(entry.model_path),
+                                     static_cast<LLMChoice>(entry.choice)};
+                    const TextModelOutcome outcome =
+                        run_text_model_checks({model}, run_dir, test_env, backend_info, post_line, post_markup_line,
+                                              is_stop_requested, entry.backend);
+                    entry.detail = outcome.detail;
+                    if (!outcome.models.empty()) {
+                        const auto& first = outcome.models.front();
+                        entry.categorization_success = first.categorization_ok;
+                        entry.document_success = first.document_ok;
+                        entry.categorization_seconds = first.categorization_seconds;
+                        entry.document_seconds = first.document_seconds;
+                    }
+                }
+            } catch (const std::exception& e) {
+                entry.detail = e.what();
+            }
+            if (is_stop_requested()) break;
+
+            entry.tested_at = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+            const bool ok = passed(entry);
+            if (ok) {
+                post_line(QCoreApplication::translate("QObject", "Model/backend check passed."));
+            } else {
+                post_line(QCoreApplication::translate("QObject", "Model/backend check failed: %1")
+                              .arg(QString::fromStdString(entry.detail)));
+            }
+            merge_result(pending_results_, entry);
+            post_result(entry);
+            if (!ok && entry.backend != "cpu" && auto_pairs.count({entry.model_key, entry.backend}) > 0 &&
+                planned_pairs.insert({entry.model_key, "cpu"}).second) {
+                Result fallback = plan[i];
+                fallback.backend = "cpu";
+                plan.push_back(std::move(fallback));
+                post_line(QCoreApplication::translate(
+                    "QObject", "The GPU attempt failed. Testing this model on CPU as a separate result."));
+            }
+        }
+
+        if (is_stop_requested()) {
+            post_line(QCoreApplication::translate("QObject", "Benchmark stopped."));
+            post_finish(false);
+            return;
+        }
+
+        post_line(QStringLiteral("----"));
+        TextModelOutcome outcome;
+        outcome.no_models = true;
+        StepResult image_step;
+        image_step.success = false;
+        image_step.skipped = true;
+        for (const Result& r : pending_results_) {
+            if (!backend_available(r.backend, backend_info)) continue;
+            if (r.visual) {
+                const std::chrono::nanoseconds ns = seconds_to_ns(r.image_seconds);
+                if (image_step.skipped) {
+                    image_step.success = r.image_success;
+                    image_step.skipped = false;
+                    image_step.duration = ns;
+                } else if (r.image_success && (!image_step.success || image_step.duration > ns)) {
+                    image_step.success = true;
+                    image_step.duration = ns;
+                }
+            } else {
+                outcome.no_models = false;
+                TextModelOutcome::ModelPerf perf;
+                perf.label = r.label + " [" + backend_label(r.backend).toStdString() + "]";
+                perf.choice = static_cast<LLMChoice>(r.choice);
+                perf.categorization_class = class_of(r.categorization_seconds, thresholds_for_choice(perf.choice));
+                perf.document_class = class_of(r.document_seconds, thresholds_for_document_choice(perf.choice));
+                perf.categorization_seconds = r.categorization_seconds;
+                perf.document_seconds = r.document_seconds;
+                perf.categorization_ok = r.categorization_success;
+                perf.document_ok = r.document_success;
+                outcome.models.push_back(std::move(perf));
+            }
+        }
+        // Every summary line is HTML already: none is escaped a second time.
+        for (const QString& line : build_result_lines(outcome, image_step, inputs_.sorting_mode))
+            post_markup_line(line);
+        post_finish(true);
+    } catch (const std::exception& e) {
+        post_line(QCoreApplication::translate("QObject", "Benchmark failed: %1").arg(QString::fromUtf8(e.what())));
+        post_finish(false);
+    }
+}

@@ -1,0 +1,295 @@
+// The window's maintenance operations: undoing the last applied batch from
+// its undo plan, the review history, clearing caches, resetting what was
+// learned, and the offer to manage the local backends.
+#include "ui/main_window/MainApp.hpp"
+
+#include "config/Logger.hpp"
+#include "config/Settings.hpp"
+#include "llm/BackendHardwareSupport.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "store/CacheMaintenanceService.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/UndoManager.hpp"
+#include "store/UserLearningStore.hpp"
+#include "ui/main_window/CacheMaintenanceDialog.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace {
+
+QString tr_main(const char* text)
+{
+    return QCoreApplication::translate("MainApp", text);
+}
+
+QString tr_backend(const char* text)
+{
+    return QCoreApplication::translate("BackendManagementDialog", text);
+}
+
+// The restored moves leave the review history's "Applied" rows: for each,
+// the newest row of that move that is not undone yet is marked undone.
+void mark_restored_in_history(ReviewHistoryStore& history, const UndoManager::UndoResult& result,
+                              const std::shared_ptr<spdlog::logger>& logger)
+{
+    if (!history.is_open() || result.restored_entries.empty()) return;
+    std::vector<std::pair<std::string, std::string>> moves;
+    moves.reserve(result.restored_entries.size());
+    for (const UndoManager::Entry& restored : result.restored_entries) {
+        moves.emplace_back(restored.source, restored.destination);
+    }
+    std::string error;
+    history.mark_moves_undone(moves, &error);
+    if (!error.empty() && logger) logger->warn("Failed to mark review history rows undone: {}", error);
+}
+
+// Keeps the window painting while a long plan undo runs on the GUI thread:
+// once the undo has run for a moment a bar shows the entries done of the
+// plan's entries, and only paint and timer events are let through, so
+// nothing the user does reaches the window until the undo is over.
+class UndoProgress {
+public:
+    explicit UndoProgress(QWidget* parent) : dialog_(parent)
+    {
+        dialog_.setWindowTitle(tr_main("Undo last run"));
+        // Not modal: a modal progress dialog lets every kind of event through
+        // whenever its value changes.
+        dialog_.setWindowModality(Qt::NonModal);
+        dialog_.setCancelButton(nullptr);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        // Shown from here, not by the dialog's own timer.
+        dialog_.setMinimumDuration(std::numeric_limits<int>::max());
+        auto* bar = new QProgressBar(&dialog_);
+        bar->setFormat(QStringLiteral("%v / %m"));
+        dialog_.setBar(bar);
+        clock_.start();
+    }
+
+    void operator()(std::size_t done, std::size_t total)
+    {
+        if (clock_.elapsed() < kShowAfterMs && done < total) return;
+        if (last_pump_.isValid() && last_pump_.elapsed() < kPumpIntervalMs && done < total) return;
+        dialog_.setMaximum(static_cast<int>(std::min<std::size_t>(total, std::numeric_limits<int>::max())));
+        dialog_.setValue(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        if (!dialog_.isVisible() && done < total) dialog_.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        last_pump_.start();
+    }
+
+private:
+    static constexpr qint64 kShowAfterMs = 300;
+    static constexpr qint64 kPumpIntervalMs = 40;
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+    QElapsedTimer last_pump_;
+};
+
+// The moves taken back take back what they taught the learning store.
+void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::UndoResult& result,
+                                const std::shared_ptr<spdlog::logger>& logger)
+{
+    if (!learning.is_open() || result.restored_entries.empty()) return;
+    std::vector<UserLearningStore::AppliedMove> moves;
+    moves.reserve(result.restored_entries.size());
+    for (const UndoManager::Entry& restored : result.restored_entries) {
+        moves.push_back({restored.source, restored.destination});
+    }
+    std::string error;
+    if (!learning.withdraw_applied_moves(moves, nullptr, &error) && logger) {
+        logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+    }
+}
+
+} // namespace
+
+std::optional<AnalysisRuntimeLock::Lease> MainApp::take_undo_lock()
+{
+    AnalysisRuntimeLock::Metadata metadata;
+    metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+    metadata.description = "GUI undo";
+    std::string error;
+    auto lease = analysis_runtime_lock.try_acquire(metadata, &error);
+    if (!lease) {
+        if (ui_logger) ui_logger->warn("Undo refused: {}", error.empty() ? std::string("unknown error") : error);
+        show_error_dialog(error.empty() ? std::string("Analysis is already running.") : error);
+    }
+    return lease;
+}
+
+void MainApp::undo_last_run()
+{
+    const std::optional<QString> plan = undo_manager.latest_plan_path();
+    if (!plan) {
+        // Nothing to take back is no fault: an information box, not an error.
+        QMessageBox none(this);
+        none.setIcon(QMessageBox::Information);
+        none.setWindowTitle(tr_main("Undo last run"));
+        none.setTextFormat(Qt::PlainText);
+        none.setText(QStringLiteral("No undo plans available."));
+        none.setStandardButtons(QMessageBox::Ok);
+        DialogUtils::make_room_for_title(none);
+        none.exec();
+        return;
+    }
+    QMessageBox confirm(this);
+    confirm.setWindowTitle(tr_main("Undo last run"));
+    confirm.setText(tr_main("This will attempt to move files back to their original locations based on the last "
+                            "run.\n\nPlan file: %1")
+                        .arg(*plan));
+    confirm.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    confirm.setDefaultButton(QMessageBox::Cancel);
+    if (confirm.exec() != QMessageBox::Ok) return;
+    // The undo plan manager rewrites a partly undone plan to what is left
+    // and removes an emptied one; the window never deletes a plan itself.
+    const std::optional<QString> summary = run_undo_plan(*plan);
+    if (summary && ui_logger) ui_logger->info("{}", summary->toStdString());
+}
+
+bool MainApp::perform_undo_from_plan(const QString& plan_path)
+{
+    int restored = 0;
+    return run_undo_plan(plan_path, &restored).has_value() && restored > 0;
+}
+
+std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* restored)
+{
+    const std::optional<AnalysisRuntimeLock::Lease> lease = take_undo_lock();
+    if (!lease) return std::nullopt;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    UndoManager::UndoResult result;
+    {
+        UndoProgress progress(this);
+        result = undo_manager.undo_plan(plan_path, std::ref(progress));
+    }
+    QApplication::restoreOverrideCursor();
+    mark_restored_in_history(review_history, result, core_logger);
+    withdraw_restored_learning(learning_store, result, core_logger);
+    if (restored != nullptr) *restored = result.restored_count;
+    QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
+    if (result.not_moved_count > 0) {
+        summary += QLatin1Char(' ') + tr_main("%1 listed file(s) had not been moved.").arg(result.not_moved_count);
+    }
+    // The box stays the size of a few lines; a long list of what could not
+    // come back goes in its scrollable details.
+    constexpr qsizetype kShownMessages = 3;
+    const QStringList shown = result.messages.mid(0, kShownMessages);
+    if (!shown.isEmpty()) summary += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (result.messages.size() > kShownMessages) {
+        summary += QLatin1Char('\n') +
+                   tr_main("%1 more not restored: see the details.").arg(result.messages.size() - kShownMessages);
+    }
+    QMessageBox done(this);
+    done.setIcon(QMessageBox::Information);
+    done.setWindowTitle(tr_main("Undo complete"));
+    done.setText(summary);
+    if (result.messages.size() > kShownMessages) done.setDetailedText(result.messages.join(QLatin1Char('\n')));
+    done.setStandardButtons(QMessageBox::Ok);
+    done.exec();
+    return summary;
+}
+
+void MainApp::show_review_history_dialog()
+{
+    if (!storage_provider) {
+        show_error_dialog("No storage provider is available for history undo.");
+        return;
+    }
+    if (!review_history.is_open()) {
+        show_error_dialog("The review history database is not available.");
+        return;
+    }
+    // Each entry goes back through the provider that moved it, which the
+    // registry finds by the entry's provider id.
+    ReviewHistoryDialog dialog(review_history, *storage_provider, &storage_registry, this);
+    dialog.set_analysis_lock(analysis_runtime_lock);
+    dialog.set_learning_store(&learning_store);
+    dialog.exec();
+}
+
+void MainApp::open_review_history_dialog()
+{
+    show_review_history_dialog();
+}
+
+void MainApp::show_cache_cleanup_dialog()
+{
+    CacheMaintenanceService::Callbacks callbacks;
+    callbacks.clear_categorization_cache = [this](std::string& error) {
+        if (database.clear_all_categorizations(true)) return true;
+        error = tr_main("Failed to clear the categorization cache.").toStdString();
+        return false;
+    };
+    callbacks.clear_log_files = [](std::string& error) { return Logger::clear_logs(&error); };
+    CacheMaintenanceService service(settings.get_config_dir(), std::move(callbacks));
+    CacheMaintenanceDialog dialog(service, analysis_in_progress, this);
+    dialog.exec();
+}
+
+void MainApp::open_cache_cleanup_dialog()
+{
+    show_cache_cleanup_dialog();
+}
+
+void MainApp::reset_learned_behavior()
+{
+    if (analysis_in_progress) return;
+    const QString title = tr_main("Reset learned behavior?");
+    QMessageBox box(this);
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(title);
+    box.setText(tr_main("This removes category examples learned from your approved reviews. It does not clear "
+                        "ordinary caches or touch your files."));
+    box.setInformativeText(tr_main("Current whitelists will be re-imported afterwards so selected whitelists still work."));
+    QPushButton* reset = box.addButton(tr_main("Reset"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != reset) return;
+    std::string error;
+    if (learning_store.clear_all(&error)) {
+        sync_whitelists_to_learning_store();
+        QMessageBox::information(this, title, tr_main("Learned behavior reset. Current whitelists remain configured."));
+    } else {
+        QMessageBox::warning(this, title,
+                             tr_main("Failed to reset learned behavior: %1").arg(QString::fromStdString(error)));
+    }
+}
+
+void MainApp::offer_backend_management(const BackendHardwareSupport& support)
+{
+    // Never over a run or another modal window: asked again a second later.
+    if (analysis_in_progress || QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(1000, this, [this, support] { offer_backend_management(support); });
+        return;
+    }
+    const char* variable = std::getenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
+    const QString failure = variable != nullptr ? QString::fromLocal8Bit(variable) : QString();
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("backendManagementOffer"));
+    box.setIcon(QMessageBox::Information);
+    box.setWindowTitle(DialogUtils::window_title(tr_backend("Manage local backends...")));
+    box.setText(failure.isEmpty()
+                    ? tr_backend("Hardware support has changed. Review the local backends for this computer.")
+                    : tr_backend("Backend changes could not be applied. Review pending changes in backend management."));
+    if (!failure.isEmpty()) box.setDetailedText(failure);
+    QPushButton* manage = box.addButton(tr_backend("Manage local backends..."), QMessageBox::AcceptRole);
+    box.addButton(tr_backend("Not now"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == manage) show_backend_management_dialog();
+}

@@ -1,0 +1,467 @@
+#include "ui/review/CategorizationDialog.hpp"
+
+#include "analysis/FilePreviewService.hpp"
+#include "config/Logger.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "ui/main_window/AppTheme.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QString tr_text(const char* text)
+{
+    return QCoreApplication::translate("CategorizationDialog", text);
+}
+
+// One provider for every dialog built without one; it lives until the
+// process ends, so a dialog never outlives it.
+std::shared_ptr<IStorageProvider> process_local_provider()
+{
+    static const std::shared_ptr<IStorageProvider> provider = std::make_shared<LocalFsProvider>();
+    return provider;
+}
+
+// The pencil inline in the tip, or "[edit]" when there is no picture of it.
+QString inline_edit_icon_html()
+{
+    const QPixmap pixmap = ReviewTableIcons::edit_icon().pixmap(16, 16, QIcon::Normal, QIcon::Off);
+    if (pixmap.isNull()) return QStringLiteral("[edit]");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\"/>")
+        .arg(QString::fromLatin1(png.toBase64()))
+        .arg(16);
+}
+
+QPushButton* make_action_button(QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setProperty("tsryReviewActionButton", true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, std::shared_ptr<IStorageProvider> provider,
+                                           bool show_subcategories_in, std::string undo_dir_in,
+                                           CategoryLanguage language, QWidget* parent,
+                                           UserLearningStore* learning_store_in,
+                                           ReviewHistoryStore* history_store_in)
+    : QDialog(parent),
+      database(database_in),
+      learning_store(learning_store_in),
+      history_store(history_store_in),
+      storage_provider(provider ? std::move(provider) : process_local_provider()),
+      category_language(language),
+      show_subcategories(show_subcategories_in),
+      core_logger(Logger::get_logger("core_logger")),
+      db_logger(Logger::get_logger("db_logger")),
+      ui_logger(Logger::get_logger("ui_logger")),
+      undo_dir(std::move(undo_dir_in)),
+      preview_service(create_file_preview_service())
+{
+    resize(1100, 720);
+    setSizeGripEnabled(true);
+    Qt::WindowFlags flags = windowFlags();
+    flags &= ~Qt::WindowFlags(0x1FE); // window-type bits but Qt::Window, and the fixed-size hint
+    flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setMaximumSize(16777215, 16777215);
+    setup_ui();
+    retranslate_ui();
+    connect_apply_signals();
+}
+
+CategorizationDialog::CategorizationDialog(DatabaseManager* database_in, bool show_subcategories_in,
+                                           std::string undo_dir_in, CategoryLanguage language, QWidget* parent,
+                                           UserLearningStore* learning_store_in,
+                                           ReviewHistoryStore* history_store_in)
+    : CategorizationDialog(database_in, process_local_provider(), show_subcategories_in, std::move(undo_dir_in),
+                           language, parent, learning_store_in, history_store_in)
+{
+}
+
+CategorizationDialog::~CategorizationDialog() = default;
+
+void CategorizationDialog::setup_ui()
+{
+    apply_theme_styles();
+
+    auto* main_layout = new QVBoxLayout(this);
+    auto* scroll_area = new QScrollArea(this);
+    scroll_area->setWidgetResizable(true);
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll_area);
+    auto* content_layout = new QVBoxLayout(content);
+    content_layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* selection_row = new QHBoxLayout();
+    selection_row->setContentsMargins(0, 0, 0, 0);
+    select_all_checkbox = new QCheckBox(content);
+    select_all_checkbox->setChecked(true);
+    select_highlighted_button = new QPushButton(content);
+    bulk_edit_button = new QPushButton(content);
+    selection_row->addWidget(select_all_checkbox);
+    selection_row->addWidget(select_highlighted_button);
+    selection_row->addWidget(bulk_edit_button);
+    selection_row->addStretch();
+    content_layout->addLayout(selection_row);
+
+    auto_approve_renames_checkbox = new QCheckBox(content);
+    auto_approve_renames_checkbox->setChecked(auto_approve_renames);
+    auto_approve_sorting_checkbox = new QCheckBox(content);
+    auto_approve_sorting_checkbox->setChecked(auto_approve_sorting);
+    create_subfolders_checkbox = new QCheckBox(content);
+    create_subfolders_checkbox->setChecked(show_subcategories);
+    dry_run_checkbox = new QCheckBox(content);
+    rename_images_only_checkbox = new QCheckBox(content);
+    rename_images_only_checkbox->setEnabled(false);
+    rename_documents_only_checkbox = new QCheckBox(content);
+    rename_documents_only_checkbox->setEnabled(false);
+    for (QCheckBox* box : {auto_approve_renames_checkbox, auto_approve_sorting_checkbox, create_subfolders_checkbox,
+                           dry_run_checkbox, rename_images_only_checkbox, rename_documents_only_checkbox}) {
+        content_layout->addWidget(box);
+    }
+
+    auto* panel = new QFrame(content);
+    panel->setObjectName(QStringLiteral("tsryReviewTablePanel"));
+    auto* panel_layout = new QVBoxLayout(panel);
+    panel_layout->setContentsMargins(2, 2, 2, 2);
+    panel_layout->setSpacing(0);
+
+    model = new QStandardItemModel(0, kColumnCount, this);
+    table_view = new QTableView(panel);
+    table_view->setObjectName(QStringLiteral("tsryReviewTable"));
+    table_view->setModel(model);
+    table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                | QAbstractItemView::EditKeyPressed);
+    table_view->horizontalHeader()->setStretchLastSection(true);
+    table_view->verticalHeader()->setVisible(false);
+    table_view->horizontalHeader()->setSectionsClickable(true);
+    table_view->horizontalHeader()->setSortIndicatorShown(true);
+    table_view->setSortingEnabled(true);
+    table_view->setAlternatingRowColors(true);
+    table_view->setFrameShape(QFrame::NoFrame);
+    table_view->setColumnHidden(kColumnType, false);
+    table_view->setColumnHidden(kColumnSuggestedName, !show_rename_column);
+    table_view->setColumnHidden(kColumnSubcategory, !show_subcategories);
+    table_view->setColumnHidden(kColumnTargetFolder, !folder_tree_mode);
+    table_view->setColumnHidden(kColumnDestination, false);
+    table_view->setColumnWidth(kColumnProcess, 70);
+    table_view->setIconSize(QSize(16, 16));
+    table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
+    panel_layout->addWidget(table_view);
+    content_layout->addWidget(panel, 1);
+
+    tip_label = new QLabel(content);
+    tip_label->setWordWrap(true);
+    QFont italic = tip_label->font();
+    italic.setItalic(true);
+    tip_label->setFont(italic);
+    tip_label->setTextFormat(Qt::RichText);
+    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells to rename them.")).arg(inline_edit_icon_html()));
+    content_layout->addWidget(tip_label);
+
+    summary_label = new QLabel(content);
+    summary_label->setObjectName(QStringLiteral("tsryReviewSummaryLabel"));
+    summary_label->setWordWrap(true);
+    summary_label->setTextFormat(Qt::PlainText);
+    summary_label->setVisible(false);
+    content_layout->addWidget(summary_label);
+
+    setTabOrder(select_all_checkbox, select_highlighted_button);
+    setTabOrder(select_highlighted_button, bulk_edit_button);
+    setTabOrder(bulk_edit_button, auto_approve_renames_checkbox);
+    setTabOrder(auto_approve_renames_checkbox, auto_approve_sorting_checkbox);
+
+    confirm_button = make_action_button(this);
+    confirm_button->setObjectName(QStringLiteral("tsryReviewPrimaryButton"));
+    continue_later_button = make_action_button(this);
+    undo_button = make_action_button(this);
+    undo_button->setEnabled(false);
+    undo_button->setVisible(false);
+    close_button = make_action_button(this);
+    close_button->setVisible(false);
+    preview_button = make_action_button(this);
+    preview_button->setEnabled(false);
+
+    scroll_area->setWidget(content);
+    main_layout->addWidget(scroll_area, 1);
+    auto* button_row = new QHBoxLayout();
+    button_row->setContentsMargins(0, 0, 0, 0);
+    button_row->setSpacing(8);
+    batch_progress_label = new QLabel(this);
+    batch_progress_label->setObjectName(QStringLiteral("tsryReviewBatchProgressLabel"));
+    batch_progress_label->hide();
+    batch_progress_bar = new QProgressBar(this);
+    batch_progress_bar->setObjectName(QStringLiteral("tsryReviewBatchProgressBar"));
+    batch_progress_bar->setTextVisible(false);
+    batch_progress_bar->setMaximumWidth(240);
+    batch_progress_bar->hide();
+    button_row->addWidget(batch_progress_label);
+    button_row->addWidget(batch_progress_bar);
+    button_row->addStretch();
+    for (QPushButton* button : {preview_button, confirm_button, continue_later_button, undo_button, close_button}) {
+        button_row->addWidget(button);
+    }
+    main_layout->addLayout(button_row);
+
+    if (QScreen* current = screen()) {
+        setMaximumHeight(static_cast<int>(current->availableGeometry().height() * 0.9));
+    }
+
+    // The editing and apply handlers connect their own signals; these are the
+    // ones whose handlers live with the table itself.
+    connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(dry_run_checkbox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (confirm_button != nullptr) {
+            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
+        }
+    });
+    connect(rename_images_only_checkbox, &QCheckBox::toggled, this,
+            [this](bool checked) { on_rename_images_only_toggled(checked); });
+    connect(rename_documents_only_checkbox, &QCheckBox::toggled, this,
+            [this](bool checked) { on_rename_documents_only_toggled(checked); });
+    connect(table_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { update_preview_button_state(); });
+    connect_editing_signals();
+}
+
+void CategorizationDialog::retranslate_ui()
+{
+    setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
+    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes"));
+    const auto set_text = [](const auto& widget, const QString& text) {
+        if (widget) widget->setText(text);
+    };
+    set_text(select_all_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select all")));
+    set_text(auto_approve_renames_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select rename suggestions")));
+    set_text(auto_approve_sorting_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select sorting suggestions")));
+    set_text(select_highlighted_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select highlighted")));
+    set_text(bulk_edit_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Edit selected...")));
+    set_text(create_subfolders_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Create subcategory folders")));
+    set_text(dry_run_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run (preview only, do not move files)")));
+    set_text(rename_images_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename pictures without moving")));
+    set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documents without moving")));
+    set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview")));
+    const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
+    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : apply_text);
+    set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue Later")));
+    set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo this change")));
+    set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Close")));
+    if (select_highlighted_button != nullptr) {
+        select_highlighted_button->setToolTip(
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select the highlighted items so their changes can be applied (Ctrl+Space).")));
+    }
+    if (auto_approve_renames_checkbox != nullptr) {
+        auto_approve_renames_checkbox->setToolTip(
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid rename suggestions automatically. Items that also need sorting are selected only "
+                    "when automatic sorting selection is on. Review your selections before choosing %1."))
+                .arg(apply_text));
+    }
+    if (auto_approve_sorting_checkbox != nullptr) {
+        auto_approve_sorting_checkbox->setToolTip(
+            tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid sorting suggestions automatically. Items that also need renaming are selected only "
+                    "when automatic rename selection is on. Review your selections before choosing %1."))
+                .arg(apply_text));
+    }
+    if (bulk_edit_button != nullptr) {
+        bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
+    }
+    if (summary_label != nullptr && summary_text) summary_label->setText(summary_text());
+    if (model == nullptr) return;
+    model->setHorizontalHeaderLabels({tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Process")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "File")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Type")),
+                                      tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Suggested filename")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Category")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Subcategory")),
+                                      tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Target folder")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Status")), tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Destination"))});
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (QStandardItem* type = model->item(row, kColumnType)) {
+            update_type_icon(type);
+            type->setTextAlignment(Qt::AlignCenter);
+        }
+        apply_status_text(model->item(row, kColumnStatus));
+    }
+}
+
+void CategorizationDialog::apply_theme_styles()
+{
+    if (applying_theme) return;
+    applying_theme = true;
+    const QString sheet = AppTheme::review_dialog_style_sheet(QApplication::palette());
+    if (sheet != styleSheet()) setStyleSheet(sheet);
+    applying_theme = false;
+}
+
+void CategorizationDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+        apply_theme_styles();
+        break;
+    case QEvent::LanguageChange:
+        retranslate_ui();
+        refresh_all_destinations();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CategorizationDialog::review_auto_approve_filename_changes_enabled() const
+{
+    return auto_approve_renames_checkbox != nullptr ? auto_approve_renames_checkbox->isChecked()
+                                                    : auto_approve_renames;
+}
+
+bool CategorizationDialog::review_auto_approve_categorization_enabled() const
+{
+    return auto_approve_sorting_checkbox != nullptr ? auto_approve_sorting_checkbox->isChecked()
+                                                    : auto_approve_sorting;
+}
+
+void CategorizationDialog::set_show_subcategory_column(bool show)
+{
+    if (show == show_subcategories) return;
+    show_subcategories = show;
+    if (create_subfolders_checkbox != nullptr) {
+        const QSignalBlocker blocker(create_subfolders_checkbox);
+        create_subfolders_checkbox->setChecked(show);
+    }
+    apply_subcategory_visibility();
+    update_subcategory_checkbox_state();
+    refresh_all_destinations();
+}
+
+void CategorizationDialog::set_show_rename_column(bool show)
+{
+    if (show == show_rename_column) return;
+    show_rename_column = show;
+    if (table_view != nullptr) table_view->setColumnHidden(kColumnSuggestedName, !show);
+}
+
+void CategorizationDialog::set_file_preview_service(std::unique_ptr<IFilePreviewService> service)
+{
+    preview_service = service ? std::move(service) : create_file_preview_service();
+}
+
+bool CategorizationDialog::is_dialog_valid() const
+{
+    return table_view != nullptr && model != nullptr;
+}
+
+void CategorizationDialog::clear_move_history()
+{
+    move_history.clear();
+}
+
+void CategorizationDialog::set_summary_line(std::function<QString()> text)
+{
+    summary_text = std::move(text);
+    if (summary_label == nullptr) return;
+    const QString shown = summary_text ? summary_text() : QString();
+    summary_label->setText(shown);
+    summary_label->setVisible(!shown.isEmpty());
+    summary_label->setAccessibleName(shown);
+}
+
+void CategorizationDialog::show_loaded_summary()
+{
+    int failed = 0;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (status_from_item(model->item(row, kColumnStatus)) == static_cast<int>(ReviewRowStatus::Failed)) ++failed;
+        }
+    }
+    if (failed == 0) {
+        set_summary_line({});
+        return;
+    }
+    const int total = model->rowCount();
+    set_summary_line([failed, total] {
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                         "%1 of %2 entries could not be analyzed and are not selected; their "
+                                         "Status says why."))
+            .arg(failed)
+            .arg(total);
+    });
+}
+
+void CategorizationDialog::show_batch_summary()
+{
+    int applied = 0;
+    int skipped = 0;
+    int failed = 0;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            switch (static_cast<ReviewRowStatus>(status_from_item(model->item(row, kColumnStatus)))) {
+            case ReviewRowStatus::Moved:
+            case ReviewRowStatus::Renamed:
+            case ReviewRowStatus::RenamedAndMoved: ++applied; break;
+            case ReviewRowStatus::Skipped: ++skipped; break;
+            case ReviewRowStatus::Failed: ++failed; break;
+            default: break;
+            }
+        }
+    }
+    set_summary_line([applied, skipped, failed] {
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                         "Moved or renamed: %1  |  Skipped: %2  |  Failed: %3"))
+            .arg(applied)
+            .arg(skipped)
+            .arg(failed);
+    });
+}
+
+QString CategorizationDialog::status_text(int status)
+{
+    switch (static_cast<ReviewRowStatus>(status)) {
+    case ReviewRowStatus::Moved:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Moved"));
+    case ReviewRowStatus::Renamed:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Renamed"));
+    case ReviewRowStatus::RenamedAndMoved:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Renamed & Moved"));
+    case ReviewRowStatus::Skipped:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Skipped"));
+    case ReviewRowStatus::NotSelected:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Not selected"));
+    case ReviewRowStatus::Preview:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview"));
+    case ReviewRowStatus::Unchanged:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Unchanged"));
+    case ReviewRowStatus::Failed:
+        return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Failed"));
+    case ReviewRowStatus::None:
+        break;
+    }
+    return {};
+}

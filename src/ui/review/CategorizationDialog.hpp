@@ -1,0 +1,450 @@
+#pragma once
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "analysis/IFilePreviewService.hpp"
+#include "records/CategorizedFile.hpp"
+#include "records/CategoryLanguage.hpp"
+#include "records/FileType.hpp"
+#include "store/UserLearningStore.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
+
+#include <QDialog>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class DatabaseManager;
+class IStorageProvider;
+class QCheckBox;
+class QCloseEvent;
+class QEvent;
+class QLabel;
+class QModelIndex;
+class QProgressBar;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class ReviewBatchProgress;
+class ReviewHistoryStore;
+class UserLearningStore;
+
+namespace spdlog {
+class logger;
+}
+
+// The outcome of one review row, kept in the Status cell.
+enum class ReviewRowStatus : std::int32_t {
+    None = 0,
+    Moved = 1,
+    Renamed = 2,
+    RenamedAndMoved = 3,
+    Skipped = 4,
+    NotSelected = 5,
+    Preview = 6,
+    // Selected, and applying it had nothing to do (a rename-only row whose
+    // name stays): nothing was moved, so it does not say Moved.
+    Unchanged = 7,
+    // The analysis gave the row nothing to apply (its reason is kept).
+    Failed = 8,
+};
+
+// The modal "Review and Confirm" window: one table row per analysed entry
+// with its name, type, suggested name, labels, folder-tree target, outcome
+// and the destination applying it would give. Nothing on disk changes while
+// the user reviews; the destination is computed from the table as it stands.
+//
+// The dialog shares ownership of its storage provider: the host may replace
+// its provider (a registry rebuild) while it keeps its last dialog, and a
+// later language change still recomputes destinations through a live one.
+//
+// The members are public, as in the main window: the host and the tests
+// reach the controls and the table through them.
+class CategorizationDialog : public QDialog {
+public:
+    enum Column : int {
+        kColumnProcess = 0,
+        kColumnFile = 1,
+        kColumnType = 2,
+        kColumnSuggestedName = 3,
+        kColumnCategory = 4,
+        kColumnSubcategory = 5,
+        kColumnTargetFolder = 6,
+        kColumnStatus = 7,
+        kColumnDestination = 8,
+    };
+    static constexpr int kColumnCount = 9;
+
+    enum Role : int {
+        kRoleEntryKind = Qt::UserRole + 0,
+        kRoleDirPath = Qt::UserRole + 1,
+        kRoleUsedConsistencyHints = Qt::UserRole + 2,
+        kRoleRenameOnly = Qt::UserRole + 3,
+        kRoleFileType = Qt::UserRole + 4,
+        kRoleRenameApplied = Qt::UserRole + 5,
+        kRoleRenameSettled = Qt::UserRole + 6,
+        kRoleStashedCategory = Qt::UserRole + 7,
+        kRoleStashedSubcategory = Qt::UserRole + 8,
+        kRoleFileName = Qt::UserRole + 9,
+        kRoleOriginalCategory = Qt::UserRole + 10,
+        kRoleOriginalSubcategory = Qt::UserRole + 11,
+        kRoleCanonicalCategory = Qt::UserRole + 12,
+        kRoleCanonicalSubcategory = Qt::UserRole + 13,
+        kRoleLearningContext = Qt::UserRole + 14,
+        kRoleTargetFolder = Qt::UserRole + 15,
+        kRoleTargetFolderSuggestedNew = Qt::UserRole + 16,
+        kRoleTargetFolderExists = Qt::UserRole + 17,
+        kRoleFolderTreeAllowNewFolders = Qt::UserRole + 18,
+        kRoleRoutingExplanation = Qt::UserRole + 19,
+        // File cell: why the analysis gave the row no labels or target.
+        kRoleUnassignedReason = Qt::UserRole + 20,
+        // File cell: the entry's type, size and time when it was shown.
+        kRoleReviewedState = Qt::UserRole + 21,
+        // The entry's folder and name as the scan found them (bytes, not
+        // necessarily UTF-8); the File cell's text only displays them.
+        kRoleDirPathBytes = Qt::UserRole + 22,
+        kRoleFileNameBytes = Qt::UserRole + 23,
+        kRoleStatus = Qt::UserRole + 100,
+        // Status cell: why the row was skipped or failed.
+        kRoleStatusReason = Qt::UserRole + 101,
+    };
+
+    // What applying one row would do, without doing it.
+    struct PreviewRecord {
+        std::string source_path;
+        std::string destination_path;
+        std::string source_name;
+        std::string destination_name;
+        std::string category;    // empty for a rename
+        std::string subcategory; // the category when the row has none; empty for a rename
+        std::string target_folder; // normalized, folder-tree rows only
+        bool target_folder_is_new = false;
+        bool use_subcategory = false;
+        bool rename_only = false;
+    };
+
+    // One applied move of the last batch, for undo. The row is followed
+    // through sorting (the File cell's index), never kept as a number.
+    struct MoveRecord {
+        QPersistentModelIndex row;
+        std::string source;
+        std::string destination;
+        std::uint64_t size = 0;
+        std::int64_t mtime = 0;
+        std::string stable_identity;
+        std::string revision_token;
+        std::vector<std::string> created_directories; // ordered for removal
+        std::int64_t history_id = 0;                  // 0: no history entry
+    };
+
+    CategorizationDialog(DatabaseManager* database, std::shared_ptr<IStorageProvider> provider,
+                         bool show_subcategories, std::string undo_dir, CategoryLanguage language,
+                         QWidget* parent = nullptr, UserLearningStore* learning_store = nullptr,
+                         ReviewHistoryStore* history_store = nullptr);
+    // On the process-wide local file-system provider.
+    CategorizationDialog(DatabaseManager* database, bool show_subcategories, std::string undo_dir,
+                         CategoryLanguage language, QWidget* parent = nullptr,
+                         UserLearningStore* learning_store = nullptr, ReviewHistoryStore* history_store = nullptr);
+    ~CategorizationDialog() override;
+
+    // Loads the entries, fills the table and runs the dialog modally; the
+    // result of the modal run.
+    int show_results(const std::vector<CategorizedFile>& files, const std::string& destination_root,
+                     bool include_subdirectories, bool offer_rename_images, bool offer_rename_documents,
+                     bool auto_approve_renames, bool auto_approve_sorting);
+
+    bool review_auto_approve_filename_changes_enabled() const;
+    bool review_auto_approve_categorization_enabled() const;
+
+    // Nothing when the value is the one held.
+    void set_show_subcategory_column(bool show);
+    bool show_subcategory_column() const { return show_subcategories; }
+    void set_show_rename_column(bool show);
+    // None installs the default service again.
+    void set_file_preview_service(std::unique_ptr<IFilePreviewService> service);
+    bool is_dialog_valid() const;
+    void clear_move_history();
+
+    // --- Rows -----------------------------------------------------------------
+
+    std::optional<PreviewRecord> build_preview_record_for_row(int row, std::string* error) const;
+    // The line of the dry-run window for a row's record.
+    DryRunPreviewDialog::Entry preview_entry_for_record(int row, const PreviewRecord& record) const;
+
+    // The File cell's name and folder as bytes (the display text when the
+    // cell has no bytes of them).
+    static std::string file_name_of(const QStandardItem* file_item);
+    static std::string folder_of(const QStandardItem* file_item);
+    static void set_file_name_of(QStandardItem* file_item, const std::string& name);
+    // The cell's text, or the label a rename-only switch keeps under role.
+    static std::string read_item_or_hidden_text(const QStandardItem* item, int role);
+    bool row_is_supported_image(int row) const;
+    bool row_is_supported_document(int row) const;
+    bool resolve_row_flags(int row, bool& rename_only, bool& used_consistency_hints, FileType& file_type) const;
+    std::string resolve_destination_name(const std::string& file_name, const std::string& suggested_name) const;
+    bool validate_filename(const std::string& name, std::string& error) const;
+    void update_status_column(int row, bool success, bool selected, bool renamed, bool moved);
+    // Skipped, with the reason as the Status cell's tooltip.
+    void mark_row_skipped(int row, const std::string& reason);
+    // Failed: the analysis gave the row nothing to apply; the reason shows
+    // in the Status cell and its tooltip.
+    void mark_row_failed(int row, const std::string& reason);
+    void set_preview_status(int row, const std::string& destination_path);
+    // The analysis's reason why the row has nothing to apply, while that is
+    // still so (no labels, or in folder-tree mode no target folder; a row
+    // the user gave labels or a target no longer has one).
+    std::optional<std::string> unassigned_reason(int row) const;
+    // Keeps what the entry is now (type, size, time) for the change check.
+    void remember_reviewed_state(int row);
+    // Why the row's entry at source is no longer what the table showed, or
+    // nothing (the rule the headless apply uses).
+    std::optional<std::string> changed_since_review(int row, const std::string& source) const;
+    void set_unchanged_status(int row);
+
+    // --- Derived cells -----------------------------------------------------------
+
+    void ensure_unique_suggested_names_in_model();
+    void update_type_icon(QStandardItem* item);
+    void apply_status_text(QStandardItem* item) const;
+    // The line under the table: the counts of the last batch, the failed rows
+    // of the analysis, or what the last bulk edit left unchanged; hidden
+    // when there is nothing to say. Built again on a language change.
+    void set_summary_line(std::function<QString()> text);
+    void show_loaded_summary();
+    void show_batch_summary();
+    int status_from_item(const QStandardItem* item) const;
+    void update_preview_column(int row);
+    // Columns sized to their texts within a share of the table each, so that
+    // a long label never squeezes Destination; a cell's later text widens its
+    // column within the same share.
+    void fit_columns_to_contents();
+    void widen_column_for(const QStandardItem* item);
+    std::optional<std::string> compute_preview_path(int row) const;
+    // Every row's Destination again, once the state it depends on is final.
+    void refresh_all_destinations();
+    void apply_rename_visibility();
+    void update_select_all_state();
+    void update_preview_button_state();
+
+    // --- Loading and column visibility ------------------------------------------
+
+    void populate_model();
+    void apply_category_visibility();
+    void apply_subcategory_visibility();
+    // A row whose file a checked rename-only box (pictures or documents)
+    // covers, so its labels are put aside.
+    bool row_covered_by_rename_only(int row) const;
+    // Whether the label columns still matter: always, unless a rename-only
+    // box is checked and no row it leaves alone carries a category.
+    bool labels_still_needed() const;
+    void update_rename_only_checkbox_state();
+    void update_subcategory_checkbox_state();
+    void on_rename_images_only_toggled(bool checked);
+    void on_rename_documents_only_toggled(bool checked);
+
+    static QString status_text(int status);
+
+    // --- Selection, automatic selection, edits, preview -----------------------
+
+    void on_select_all_toggled(bool checked);
+    void apply_select_all(bool checked);
+    // Checks the highlighted rows (also Ctrl+Space); never unchecks.
+    void on_select_highlighted_clicked();
+    void on_auto_approve_filename_changes_toggled(bool checked);
+    void on_auto_approve_categorization_toggled(bool checked);
+    // As the boxes, without their toggled signal.
+    void set_review_auto_approve_filename_changes_enabled(bool value);
+    void set_review_auto_approve_categorization_enabled(bool value);
+    void apply_auto_approval_to_rows();
+    void update_auto_approval_for_row(int row);
+    bool row_is_auto_approval_candidate(int row) const;
+    void on_item_changed(QStandardItem* item);
+    void on_bulk_edit_clicked();
+    void on_table_double_clicked(const QModelIndex& index);
+    void on_preview_button_clicked();
+    std::optional<int> current_preview_row() const;
+    bool preview_row(int row);
+    // The highlighted rows, ascending, each once.
+    std::vector<int> selected_row_indices() const;
+    void apply_check_state_to_rows(const std::vector<int>& rows, Qt::CheckState state);
+    void apply_rename_only_row_visibility();
+    bool row_is_already_renamed_with_category(int row) const;
+    void on_show_subcategories_toggled(bool checked);
+    // Records the table in the categorization cache and closes; nothing is
+    // learned, moved or renamed.
+    void on_continue_later_button_clicked();
+
+    // --- Recording, applying and undo ---------------------------------------------
+
+    // Writes what the table shows into the categorization cache; applying
+    // also notes what the selected rows would teach the learning store.
+    // False when an error stopped it (the user was told which file and why;
+    // with failure given, the caller is told instead).
+    bool record_categorization_to_db(bool applying,
+                                     std::optional<std::pair<std::string, std::string>>* failure = nullptr);
+    // After an applied batch: the rows it really moved teach the learning
+    // store what the record pass noted for them, tied to their moves so that
+    // undoing a move takes its teaching back. Rows that stayed teach nothing.
+    void learn_applied_moves();
+    // Undone moves take back what they taught.
+    void withdraw_learning(const std::vector<MoveRecord>& undone);
+    void on_confirm_and_sort_button_clicked();
+    void handle_selected_row(int row, const std::string& file_name, const std::string& suggested_name,
+                             const std::string& category, const std::string& subcategory, const std::string& folder,
+                             const std::string& base_folder, std::vector<std::string>& unmoved, FileType file_type,
+                             bool rename_only, bool used_consistency_hints, bool dry_run,
+                             std::vector<std::string>& created);
+    std::int64_t record_review_history(int row, const std::string& operation, const std::string& source,
+                                       const std::string& destination, const std::string& original_name,
+                                       const std::string& final_name, const std::string& category,
+                                       const std::string& subcategory, std::uint64_t size, std::int64_t mtime,
+                                       const std::string& stable_identity, const std::string& revision_token,
+                                       const std::vector<std::string>& created_directories);
+    void record_move_for_undo(int row, const std::string& source, const std::string& destination, std::uint64_t size,
+                              std::int64_t mtime, const std::string& stable_identity,
+                              const std::string& revision_token, std::int64_t history_id,
+                              std::vector<std::string> created_directories);
+    // The batch's undo plan now holds exactly move_history (removed when it
+    // is empty).
+    void persist_move_plan();
+    void restore_action_buttons();
+    void show_close_button();
+    void on_undo_button_clicked();
+    // True when at least one move was taken back; the records taken back
+    // leave move_history, the others stay for another attempt.
+    // An error stops the walk; failure (when given) then names the file and
+    // the reason.
+    bool undo_move_history(std::optional<std::pair<std::string, std::string>>* failure = nullptr);
+    bool move_file_back(const std::string& source, const std::string& destination,
+                        const std::vector<std::string>& created_directories, std::string* error = nullptr);
+    void update_status_after_undo();
+
+    // The cross-process analysis lock the window hands over: applying and
+    // undoing take it, as a headless apply does. None: nothing to take.
+    std::optional<AnalysisRuntimeLock> analysis_lock;
+    // The undo plan of the last applied batch; empty when none is kept.
+    std::string undo_plan_path;
+    // The state of the batch being applied, while one runs.
+    struct ApplyBatch;
+    ApplyBatch* active_batch = nullptr;
+    // The moves the last undo took back, by their row (the status refresh).
+    std::vector<MoveRecord> last_undone;
+    // What an applying record pass found worth learning, by row: only the
+    // rows the batch then moves teach it.
+    struct PendingLearning {
+        QPersistentModelIndex file_index;
+        UserLearningStore::ApprovedMapping mapping;
+    };
+    std::vector<PendingLearning> pending_learning;
+    // An error stopped the last batch: the next Apply goes on with the rows
+    // it did not reach, and its moves join the same undo plan.
+    bool batch_interrupted = false;
+    // The table row a move record belongs to now; -1 when the row is gone.
+    int row_of(const MoveRecord& record) const;
+    // The row was applied by this dialog (moved or renamed).
+    bool row_already_applied(int row) const;
+
+    DatabaseManager* database = nullptr;
+    UserLearningStore* learning_store = nullptr;
+    ReviewHistoryStore* history_store = nullptr;
+    std::shared_ptr<IStorageProvider> storage_provider;
+    CategoryLanguage category_language;
+    bool show_subcategories = false;
+    bool include_subdirectories = false;
+    bool folder_tree_mode = false;
+    bool folder_tree_allows_new_folders = false;
+    bool offer_rename_images = true;
+    bool offer_rename_documents = true;
+    bool show_rename_column = false;
+    // Set by the host when its run sorted into an existing folder tree (the
+    // value: whether new folders may be made there). The table is then in
+    // folder-tree mode even when no row could be routed, so a row without a
+    // target is never moved into category folders instead.
+    std::optional<bool> host_folder_tree;
+    std::vector<CategorizedFile> files;
+    std::shared_ptr<spdlog::logger> core_logger;
+    std::shared_ptr<spdlog::logger> db_logger;
+    std::shared_ptr<spdlog::logger> ui_logger;
+    QPointer<QTableView> table_view;
+    QPointer<QStandardItemModel> model;
+    QPointer<QPushButton> confirm_button;
+    QPointer<QPushButton> continue_later_button;
+    QPointer<QPushButton> close_button;
+    QPointer<QPushButton> preview_button;
+    QPointer<QCheckBox> select_all_checkbox;
+    QPointer<QCheckBox> auto_approve_renames_checkbox;
+    QPointer<QCheckBox> auto_approve_sorting_checkbox;
+    QPointer<QPushButton> select_highlighted_button;
+    QPointer<QPushButton> bulk_edit_button;
+    QPointer<QCheckBox> create_subfolders_checkbox;
+    QPointer<QCheckBox> dry_run_checkbox;
+    QPointer<QCheckBox> rename_images_only_checkbox;
+    QPointer<QCheckBox> rename_documents_only_checkbox;
+    QPointer<QPushButton> undo_button;
+    QPointer<QLabel> tip_label;
+    // The count of a long batch (loading, applying, undoing), shown beside
+    // the buttons while it runs.
+    QPointer<QLabel> batch_progress_label;
+    QPointer<QProgressBar> batch_progress_bar;
+    // The break-taker of the batch that runs; none between batches.
+    ReviewBatchProgress* batch_progress = nullptr;
+    QPointer<QLabel> summary_label;
+    std::function<QString()> summary_text;
+    std::vector<MoveRecord> move_history;
+    bool updating_checks = false;
+    bool updating_model = false;
+    bool auto_approve_renames = false;
+    bool auto_approve_sorting = false;
+    bool applying_theme = false;
+    std::string undo_dir;
+    std::string base_dir;
+    std::unique_ptr<IFilePreviewService> preview_service;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setup_ui();
+    void retranslate_ui();
+    void apply_theme_styles();
+    void on_rename_only_toggled(bool checked, bool pictures);
+    // The handlers of selection, editing and preview, and Ctrl+Space.
+    void connect_editing_signals();
+    void connect_apply_signals();
+    // Takes the analysis lock for a batch or an undo; on refusal shows the
+    // lock's message and gives nothing.
+    std::optional<AnalysisRuntimeLock::Lease> take_analysis_lock(const char* description);
+    void rename_form(int row, const std::string& file_name, const std::string& destination_name,
+                     const std::string& folder, FileType file_type, bool used_consistency_hints, bool dry_run,
+                     std::vector<std::string>& unmoved);
+    void folder_tree_form(int row, const std::string& file_name, const std::string& destination_name,
+                          const std::string& folder, const std::string& base_folder, FileType file_type,
+                          bool used_consistency_hints, bool dry_run, std::vector<std::string>& unmoved,
+                          std::vector<std::string>& created);
+    void category_form(int row, const std::string& file_name, const std::string& destination_name,
+                       const std::string& category, const std::string& subcategory, const std::string& folder,
+                       const std::string& base_folder, FileType file_type, bool used_consistency_hints, bool dry_run,
+                       std::vector<std::string>& unmoved, std::vector<std::string>& created);
+    void refresh_renamed_row(int row, const std::string& destination_name);
+    // Asks the batch's undo journal before a move: false (the row is
+    // skipped) when the saved plan cannot cover it.
+    bool journal_allows_move(int row, const std::string& file_name, const std::string& source,
+                             const std::string& destination, const std::vector<std::string>& created,
+                             std::vector<std::string>& unmoved);
+    void unique_name_pass(const std::string& base_folder);
+    // The one error box of a batch (or an undo) that an error stopped: the
+    // file it stopped at, when known, and why.
+    // The record pass itself; current_file follows the row it is at.
+    void record_reviewed_rows(bool applying, std::string& current_file);
+    void report_record_failure(const std::string& file_name, const std::string& reason);
+    void show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing = false);
+};

@@ -1,0 +1,1077 @@
+// Applying the review: the batch (record pass, unique move names, every
+// selected row), one row's rename or move, the records each applied row
+// leaves behind, and the undo plan that is saved before the first move.
+#include "ui/review/CategorizationDialog.hpp"
+
+#include "analysis/ApplyBatchDirectories.hpp"
+#include "analysis/ApplyUndoJournal.hpp"
+#include "analysis/FolderTreeRoutingRecordBuilder.hpp"
+#include "analysis/MovableCategorizedFile.hpp"
+#include "analysis/ReviewFileNaming.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderTreeCatalog.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "storage/StorageUndoCleanup.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
+#include "store/UndoManager.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
+#include "ui/widgets/FlagScope.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/TableSortingPause.hpp"
+#include "ui/widgets/TestHooks.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <spdlog/logger.h>
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+QString tr_text(const char* text)
+{
+    return QCoreApplication::translate("CategorizationDialog", text);
+}
+
+constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
+constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
+
+std::string to_utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The labels a moved row is cached under: those the model gave, resolved by
+// their canonical names, while the user left them as they were; otherwise
+// the edited labels, resolved in the category language.
+DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel& model, DatabaseManager& database,
+                                                       CategoryLanguage language, int row, const std::string& category,
+                                                       const std::string& effective_subcategory)
+{
+    using Dialog = CategorizationDialog;
+    const QStandardItem* category_item = model.item(row, Dialog::kColumnCategory);
+    const QStandardItem* subcategory_item = model.item(row, Dialog::kColumnSubcategory);
+    const auto role_text = [](const QStandardItem* item, int role) {
+        return item != nullptr ? to_utf8(item->data(role).toString()) : std::string();
+    };
+    const std::string original_category = role_text(category_item, Dialog::kRoleOriginalCategory);
+    std::string original_subcategory = role_text(subcategory_item, Dialog::kRoleOriginalSubcategory);
+    if (original_subcategory.empty()) original_subcategory = original_category;
+    const std::string canonical_category = role_text(category_item, Dialog::kRoleCanonicalCategory);
+    const std::string canonical_subcategory = role_text(subcategory_item, Dialog::kRoleCanonicalSubcategory);
+    const bool unchanged = category == original_category && effective_subcategory == original_subcategory &&
+                           !canonical_category.empty();
+    return unchanged ? database.resolve_category(canonical_category, canonical_subcategory)
+                     : database.resolve_category_for_language(category, effective_subcategory, language);
+}
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string join_utf8(const std::string& folder, const std::string& name)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
+}
+
+std::string parent_utf8(const std::string& path)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(path).parent_path());
+}
+
+// The path made lexically normal, for comparing folders; no case folding.
+std::string normalized_path_compare_key(const std::string& path)
+{
+    return Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal());
+}
+
+std::string or_default(const std::string& text, const char* fallback)
+{
+    return text.empty() ? std::string(fallback) : text;
+}
+
+// Restores the cursor however the batch ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Runs its action however the scope ends.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+    ~ScopeExit() { action_(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
+struct CollisionState {
+    ReviewFileNaming::UsedNames used_names;
+    ReviewFileNaming::SuffixCounters counters;
+};
+
+} // namespace
+
+// What one applied batch keeps while it runs.
+struct CategorizationDialog::ApplyBatch {
+    ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const std::string& destination_root)
+        : routing(destination_root)
+    {
+        if (database != nullptr) cache.emplace(*database);
+        if (history != nullptr && history->is_open()) history_rows.emplace(*history);
+    }
+
+    // Empty when there is no undo folder: then nothing may move.
+    std::optional<ApplyUndoJournal> journal;
+    std::vector<ApplyMoveRecord> journal_moves; // move_history as the journal sees it
+    ApplyBatchDirectories directories;          // attempted: folders to remove again when left empty
+    FolderTreeRoutingRecordBuilder routing;
+    std::optional<DatabaseWriteBatch> cache;
+    std::optional<ReviewHistoryWriteBatch> history_rows;
+};
+
+void CategorizationDialog::connect_apply_signals()
+{
+    if (confirm_button != nullptr) {
+        connect(confirm_button, &QPushButton::clicked, this, [this] { on_confirm_and_sort_button_clicked(); });
+    }
+    if (undo_button != nullptr) {
+        connect(undo_button, &QPushButton::clicked, this, [this] { on_undo_button_clicked(); });
+    }
+}
+
+std::optional<AnalysisRuntimeLock::Lease> CategorizationDialog::take_analysis_lock(const char* description)
+{
+    if (!analysis_lock) return std::nullopt;
+    AnalysisRuntimeLock::Metadata metadata;
+    metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+    metadata.description = description;
+    std::string error;
+    auto lease = analysis_lock->try_acquire(metadata, &error);
+    if (!lease) {
+        if (core_logger) core_logger->warn("{} refused: {}", description, or_default(error, "unknown error"));
+        DialogUtils::show_error_dialog(this, or_default(error, "Analysis is already running."));
+    }
+    return lease;
+}
+
+void CategorizationDialog::unique_name_pass(const std::string& base_folder)
+{
+    std::unordered_map<std::string, CollisionState> states;
+    states.reserve(static_cast<std::size_t>(model->rowCount()));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(0);
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) continue;
+        if (row_already_applied(row)) continue;
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        if (file_item == nullptr || category_item == nullptr) continue;
+        bool rename_only = false;
+        bool used_hints = false;
+        FileType type = FileType::File;
+        if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) continue;
+        const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
+        if (!folder_tree_mode && ReviewNameValidator::is_missing_category_label(category)) continue;
+        std::string subcategory =
+            read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
+        if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory.clear();
+        const std::string file_name = file_name_of(file_item);
+        QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+        std::string folder = folder_of(file_item);
+        if (folder.empty()) folder = base_folder;
+
+        CategorizedFile entry;
+        entry.filePath = folder;
+        entry.fileName = file_name;
+        entry.type = type;
+        entry.category = category;
+        entry.subcategory = subcategory;
+        entry.renameOnly = false;
+        if (const QStandardItem* target = model->item(row, kColumnTargetFolder)) {
+            entry.targetFolder = to_utf8(target->text());
+            entry.folderTreeMode = !entry.targetFolder.empty();
+            entry.targetFolderSuggestedNew = target->data(kRoleTargetFolderSuggestedNew).toBool();
+            entry.targetFolderExists = target->data(kRoleTargetFolderExists).toBool();
+            entry.folderTreeAllowNewFolders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+        }
+        const std::filesystem::path target_path =
+            ReviewFileNaming::build_suggested_target_dir(entry, base_folder, show_subcategories, true);
+        CollisionState& state = states[Utils::path_to_utf8(target_path)];
+        const std::string desired = resolve_destination_name(file_name, suggested);
+        const std::string unique =
+            ReviewFileNaming::build_unique_move_name(desired, target_path, state.used_names, state.counters);
+        state.used_names.insert(ReviewFileNaming::to_lower_copy_str(unique));
+        if (unique != desired) {
+            if (suggested_item != nullptr) suggested_item->setText(from_utf8(unique));
+            update_preview_column(row);
+        }
+    }
+}
+
+void CategorizationDialog::on_confirm_and_sort_button_clicked()
+{
+    // A click that arrives while a batch runs never starts a second one.
+    if (active_batch != nullptr) return;
+    const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
+    // A batch that moves runs under the analysis lock, like a headless apply:
+    // when another process holds it, nothing is recorded or moved.
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    if (!dry_run && analysis_lock) {
+        lease = take_analysis_lock("GUI apply");
+        if (!lease) return;
+    }
+    std::optional<WaitCursor> wait_cursor(std::in_place);
+    // A long batch shows its count and lets the window paint; nothing the
+    // user does reaches it meanwhile.
+    std::optional<ReviewBatchProgress> progress;
+    progress.emplace(this, batch_progress_label, batch_progress_bar, ReviewBatchProgress::Kind::Recording,
+                     model != nullptr ? model->rowCount() : 0);
+    batch_progress = &*progress;
+    const auto end_progress = [&] {
+        batch_progress = nullptr;
+        progress.reset();
+    };
+    const ScopeExit clear_progress([this] { batch_progress = nullptr; });
+
+    // Nothing moves when the review could not be recorded.
+    std::optional<std::pair<std::string, std::string>> record_failure;
+    if (!record_categorization_to_db(!dry_run, &record_failure)) {
+        end_progress();
+        wait_cursor.reset();
+        report_record_failure(record_failure->first, record_failure->second);
+        return;
+    }
+    if (files.empty()) {
+        if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
+        return;
+    }
+    const std::string base_folder = base_dir.empty() ? files.front().filePath : base_dir;
+    // After an error stopped a batch, Apply goes on with the rows it did not
+    // reach: the moves made stay in the same batch and undo plan.
+    const bool continuing = !dry_run && batch_interrupted && !move_history.empty();
+    batch_interrupted = false;
+    if (!continuing) {
+        move_history.clear();
+        undo_plan_path.clear();
+    }
+    if (undo_button != nullptr) {
+        undo_button->setEnabled(false);
+        undo_button->setVisible(false);
+    }
+    if (dry_run && core_logger) core_logger->info("Dry run enabled; will not move files.");
+
+    std::vector<std::string> unmoved;
+    std::vector<std::string> created;
+    const FlagScope batch_rewriting(updating_model);
+    // The rows keep their places while the batch runs: the batch and its
+    // journal address them by position.
+    const TableSortingPause sorting_pause(table_view);
+
+    std::optional<ApplyBatch> batch;
+    // The first error ends the batch: the file it happened on and why.
+    std::optional<std::pair<std::string, std::string>> failure;
+    const auto fail = [&](const std::string& file_name, const char* reason) {
+        if (!failure) failure.emplace(file_name, reason);
+    };
+    const auto finish_batch = [&] {
+        if (!batch) return;
+        persist_move_plan();
+        learn_applied_moves();
+        // Folders made for rows that then could not move go again.
+        StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
+        if (batch->history_rows && !batch->history_rows->finish() && core_logger) {
+            core_logger->warn(
+                "Some review history rows of this batch could not be saved; its undo plan lists every move.");
+        }
+        if (batch->cache) batch->cache->finish();
+    };
+
+    int selected = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if ((process == nullptr || process->checkState() == Qt::Checked) && !row_already_applied(row)) ++selected;
+    }
+    progress->restart(ReviewBatchProgress::Kind::Applying, selected);
+
+    try {
+        if (include_subdirectories) unique_name_pass(base_folder);
+        if (!dry_run) {
+            batch.emplace(database, history_store, base_folder);
+            for (const MoveRecord& record : move_history) {
+                batch->journal_moves.push_back(ApplyMoveRecord{
+                    record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
+                    record.stable_identity, record.revision_token, record.created_directories});
+            }
+            if (!undo_dir.empty()) {
+                // The plan is saved before the first move, with every move the
+                // batch intends to make: a batch killed at any point leaves a
+                // plan that covers each moved file.
+                std::vector<ApplyUndoJournal::Intent> intents;
+                ApplyBatchDirectories simulated;
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    progress->advance(0);
+                    const QStandardItem* process = model->item(row, kColumnProcess);
+                    if (process != nullptr && process->checkState() != Qt::Checked) continue;
+                    if (row_already_applied(row)) continue;
+                    const auto record = build_preview_record_for_row(row, nullptr);
+                    if (!record || record->source_path == record->destination_path) continue;
+                    ApplyMoveRecord intent;
+                    intent.source = record->source_path;
+                    intent.destination = record->destination_path;
+                    if (!record->rename_only && storage_provider != nullptr) {
+                        const std::string folder = parent_utf8(record->destination_path);
+                        simulated.add(simulated.missing_for(*storage_provider, folder));
+                        intent.created_directories = simulated.recorded_for(folder);
+                    }
+                    intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
+                }
+                batch->journal.emplace(undo_dir, base_folder, storage_provider ? storage_provider->id() : "local_fs",
+                                       core_logger, kUndoPlanSaveInterval);
+                if (!batch->journal->begin(std::move(intents), batch->journal_moves,
+                                           continuing ? undo_plan_path : std::string()) &&
+                    core_logger) {
+                    core_logger->warn("The undo plan could not be saved in '{}'; rows are skipped until it can be.",
+                                      undo_dir);
+                }
+            } else if (core_logger) {
+                core_logger->warn("No undo folder is set; nothing will be moved.");
+            }
+            active_batch = &*batch;
+        }
+    } catch (const std::exception& error) {
+        fail({}, error.what());
+    } catch (...) {
+        fail({}, "unknown error");
+    }
+
+    int done = 0;
+    // Closing the window stops the batch after the row in progress.
+    bool closing = false;
+    for (int row = 0; !failure && row < model->rowCount(); ++row) {
+        if (progress->close_requested()) {
+            closing = true;
+            break;
+        }
+        // A row an earlier, stopped batch applied is done.
+        if (row_already_applied(row)) continue;
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) {
+            // A failed row left out keeps saying why it failed.
+            if (status_from_item(model->item(row, kColumnStatus)) != static_cast<int>(ReviewRowStatus::Failed)) {
+                update_status_column(row, false, false, false, false);
+            }
+            continue;
+        }
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        bool rename_only = false;
+        bool used_hints = false;
+        FileType type = FileType::File;
+        if (file_item == nullptr || category_item == nullptr ||
+            !resolve_row_flags(row, rename_only, used_hints, type)) {
+            mark_row_skipped(row, "The row has no file or category cell.");
+            continue;
+        }
+        const std::string file_name = file_name_of(file_item);
+        const std::size_t moves_before = move_history.size();
+        try {
+            const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
+            const std::string subcategory =
+                read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
+            const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+            const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+            std::string folder = folder_of(file_item);
+            if (folder.empty()) folder = base_folder;
+            handle_selected_row(row, file_name, suggested, category, subcategory, folder, base_folder, unmoved, type,
+                                rename_only, used_hints, dry_run, created);
+            progress->advance(++done);
+            if (batch) {
+                if (batch->journal) batch->journal->entry_finished(static_cast<std::size_t>(row), batch->journal_moves);
+                if (batch->cache) batch->cache->step();
+                if (batch->history_rows) batch->history_rows->step();
+            }
+        } catch (const std::exception& error) {
+            fail(file_name, error.what());
+        } catch (...) {
+            fail(file_name, "unknown error");
+        }
+        if (failure && move_history.size() == moves_before) {
+            // The row did not move; it keeps the reason for the next try.
+            mark_row_skipped(row, failure->second);
+            unmoved.push_back(file_name);
+        }
+    }
+    if (failure && core_logger) {
+        core_logger->error("The batch stopped at '{}': {}", failure->first, failure->second);
+    }
+
+    if (dry_run) {
+        if (!failure) {
+            if (core_logger) core_logger->info("Dry run completed. No files were moved.");
+            std::vector<DryRunPreviewDialog::Entry> entries;
+            entries.reserve(static_cast<std::size_t>(model->rowCount()));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QStandardItem* process = model->item(row, kColumnProcess);
+                if (process != nullptr && process->checkState() != Qt::Checked) continue;
+                if (model->item(row, kColumnFile) == nullptr || model->item(row, kColumnCategory) == nullptr) continue;
+                std::string error;
+                const auto record = build_preview_record_for_row(row, &error);
+                if (!record) {
+                    if (core_logger) core_logger->warn("Dry run preview skipped row {}: {}", row, error);
+                    continue;
+                }
+                entries.push_back(preview_entry_for_record(row, *record));
+            }
+            if (core_logger) core_logger->info("Dry run preview entries built: {}", entries.size());
+            end_progress();
+            wait_cursor.reset();
+            DryRunPreviewDialog preview(entries, this);
+            preview.exec();
+        }
+        if (undo_button != nullptr) {
+            undo_button->setVisible(false);
+            undo_button->setEnabled(false);
+        }
+        restore_action_buttons();
+        end_progress();
+        wait_cursor.reset();
+        if (failure) show_batch_failure(*failure);
+        return;
+    }
+
+    if (!unmoved.empty()) {
+        if (ui_logger) ui_logger->info("Categorization complete. Unmoved files: {}", unmoved.size());
+    } else if (!failure && core_logger) {
+        core_logger->info("All files have been sorted and moved successfully.");
+    }
+    try {
+        finish_batch();
+    } catch (const std::exception& error) {
+        fail({}, error.what());
+    } catch (...) {
+        fail({}, "unknown error");
+    }
+    active_batch = nullptr;
+    if (!move_history.empty() && undo_button != nullptr) {
+        undo_button->setVisible(true);
+        undo_button->setEnabled(true);
+    }
+    if (failure || closing) {
+        // The rows not reached can still be applied (the window closes once
+        // the batch has ended, when that was asked for).
+        batch_interrupted = true;
+        restore_action_buttons();
+        end_progress();
+        wait_cursor.reset();
+        if (failure) show_batch_failure(*failure);
+        return;
+    }
+    show_close_button();
+    show_batch_summary();
+}
+
+bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,
+                                               const std::string& destination,
+                                               const std::vector<std::string>& created,
+                                               std::vector<std::string>& unmoved)
+{
+    if (active_batch == nullptr) return true;
+    if (active_batch->journal) {
+        ApplyMoveRecord planned;
+        planned.source = source;
+        planned.destination = destination;
+        planned.created_directories = created;
+        if (active_batch->journal->before_move(static_cast<std::size_t>(row), planned, active_batch->journal_moves)) {
+            return true;
+        }
+    }
+    mark_row_skipped(row, kUndoPlanRefusal);
+    unmoved.push_back(file_name);
+    if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, kUndoPlanRefusal);
+    return false;
+}
+
+void CategorizationDialog::handle_selected_row(int row, const std::string& file_name,
+                                               const std::string& suggested_name, const std::string& category,
+                                               const std::string& subcategory, const std::string& folder,
+                                               const std::string& base_folder, std::vector<std::string>& unmoved,
+                                               FileType file_type, bool rename_only, bool used_consistency_hints,
+                                               bool dry_run, std::vector<std::string>& created)
+{
+    const std::string destination_name = resolve_destination_name(file_name, suggested_name);
+    const bool same_name = destination_name == file_name;
+
+    if (const auto& probe = TestHooks::categorization_move_probe()) {
+        TestHooks::CategorizationMoveInfo info;
+        info.use_subcategory = show_subcategories;
+        info.category = category;
+        info.subcategory = subcategory.empty() ? category : subcategory;
+        info.file_name = file_name;
+        probe(info);
+        update_status_column(row, true, true, !same_name, !rename_only);
+        return;
+    }
+    // What the user approved is the entry the table showed: one that changed
+    // since is left alone (the same rule and words as the headless apply).
+    if (!dry_run) {
+        if (const auto changed = changed_since_review(row, join_utf8(folder, file_name))) {
+            mark_row_skipped(row, *changed);
+            unmoved.push_back(file_name);
+            if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *changed);
+            return;
+        }
+    }
+    // A row the analysis gave no labels or target has nothing to apply; it
+    // says why, in the analysis's words.
+    if (const auto reason = unassigned_reason(row)) {
+        mark_row_skipped(row, *reason);
+        unmoved.push_back(file_name);
+        if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *reason);
+        return;
+    }
+    if (!same_name) {
+        std::string error;
+        if (!ReviewNameValidator::validate_filename(destination_name, error)) {
+            mark_row_skipped(row, error);
+            unmoved.push_back(file_name);
+            if (core_logger) {
+                core_logger->warn("Skipping rename for '{}' due to invalid filename: {} (rename='{}')", file_name,
+                                  error, destination_name);
+            }
+            return;
+        }
+    }
+    // A rename-only row that keeps its name has nothing to do; it did not
+    // move either, so it says so instead of Moved.
+    if (same_name && rename_only) {
+        set_unchanged_status(row);
+        return;
+    }
+    if (rename_only) {
+        rename_form(row, file_name, destination_name, folder, file_type, used_consistency_hints, dry_run, unmoved);
+        return;
+    }
+    if (folder_tree_mode) {
+        folder_tree_form(row, file_name, destination_name, folder, base_folder, file_type, used_consistency_hints,
+                         dry_run, unmoved, created);
+    } else {
+        category_form(row, file_name, destination_name, category, subcategory, folder, base_folder, file_type,
+                      used_consistency_hints, dry_run, unmoved, created);
+    }
+}
+
+void CategorizationDialog::rename_form(int row, const std::string& file_name, const std::string& destination_name,
+                                       const std::string& folder, FileType file_type, bool used_consistency_hints,
+                                       bool dry_run, std::vector<std::string>& unmoved)
+{
+    const std::string source = join_utf8(folder, file_name);
+    const std::string destination = join_utf8(folder, destination_name);
+    if (dry_run) {
+        set_preview_status(row, destination);
+        if (core_logger) core_logger->info("Dry run: would rename '{}' to '{}'", source, destination);
+        return;
+    }
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
+        unmoved.push_back(file_name);
+    };
+    if (storage_provider == nullptr || !storage_provider->path_exists(source)) {
+        skip("Source path is missing.");
+        if (core_logger) core_logger->warn("Source file missing when renaming '{}'", file_name);
+        return;
+    }
+    if (storage_provider->path_exists(destination)) {
+        skip("Destination path already exists.");
+        if (core_logger) core_logger->warn("Destination already exists for rename '{}'", destination_name);
+        return;
+    }
+    if (!journal_allows_move(row, file_name, source, destination, {}, unmoved)) return;
+    const StorageMutationResult moved = storage_provider->move_entry(source, destination);
+    if (!moved.success) {
+        skip(or_default(moved.message, "Rename failed."));
+        if (core_logger) core_logger->error("Failed to rename '{}': {}", file_name, or_default(moved.message, "unknown error"));
+        return;
+    }
+    update_status_column(row, true, true, true, false);
+    const std::int64_t history_id =
+        record_review_history(row, "rename", source, destination, file_name, destination_name, {}, {},
+                              moved.metadata.size_bytes, moved.metadata.mtime, moved.metadata.stable_identity,
+                              moved.metadata.revision_token, {});
+    record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, {});
+    if (database != nullptr) {
+        DatabaseManager::ResolvedCategory resolved;
+        if (const auto cached = database->get_categorized_file(folder, file_name, file_type)) {
+            if (!ReviewNameValidator::is_missing_category_label(cached->category)) {
+                resolved.category = cached->category;
+                resolved.taxonomy_id = cached->taxonomyId;
+                if (!ReviewNameValidator::is_missing_category_label(cached->subcategory)) {
+                    resolved.subcategory = cached->subcategory;
+                }
+            }
+        }
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+        database->remove_file_categorization(folder, file_name, file_type);
+        database->insert_or_update_file_with_categorization(destination_name,
+                                                            file_type == FileType::Directory ? "D" : "F", folder,
+                                                            resolved, used_consistency_hints, destination_name, true,
+                                                            true);
+    }
+    refresh_renamed_row(row, destination_name);
+}
+
+void CategorizationDialog::folder_tree_form(int row, const std::string& file_name,
+                                            const std::string& destination_name, const std::string& folder,
+                                            const std::string& base_folder, FileType file_type,
+                                            bool used_consistency_hints, bool dry_run,
+                                            std::vector<std::string>& unmoved, std::vector<std::string>& created)
+{
+    QStandardItem* target_item = model->item(row, kColumnTargetFolder);
+    const auto skip = [&](const std::string& reason) {
+        mark_row_skipped(row, reason);
+        unmoved.push_back(file_name);
+    };
+    if (target_item == nullptr) {
+        skip("No target folder.");
+        return;
+    }
+    // The containment check of the table guards the move too: a target that
+    // runs through a link out of the destination is never created or used.
+    const auto validation =
+        FolderTreeCatalog::validate_target_within_root(Utils::utf8_to_path(base_folder), to_utf8(target_item->text()));
+    if (!validation.valid) {
+        skip(validation.error);
+        if (core_logger) {
+            core_logger->warn("Skipping move for '{}' due to invalid target folder: {}", file_name, validation.error);
+        }
+        return;
+    }
+    const std::string source = join_utf8(folder, file_name);
+    const std::string target_dir = join_utf8(base_folder, validation.normalized_path);
+    const bool exists = storage_provider != nullptr && storage_provider->path_exists(target_dir);
+    const bool allow_new = target_item->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
+    if (!allow_new && !exists) {
+        skip("Target folder does not exist.");
+        if (core_logger) {
+            core_logger->warn("Skipping move for '{}' because target folder '{}' does not exist.", file_name,
+                              validation.normalized_path);
+        }
+        return;
+    }
+    const std::string destination = join_utf8(target_dir, destination_name);
+    const auto [derived_category, derived_subcategory] =
+        FolderTreeCatalog::derive_category_pair(validation.normalized_path);
+    // A dry run changes nothing but the Status column.
+    if (!dry_run) {
+        target_item->setText(from_utf8(validation.normalized_path));
+        target_item->setData(from_utf8(validation.normalized_path), kRoleTargetFolder);
+        target_item->setData(!exists, kRoleTargetFolderSuggestedNew);
+        target_item->setData(exists, kRoleTargetFolderExists);
+    }
+    if (dry_run) {
+        set_preview_status(row, destination);
+        if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", source, destination);
+        return;
+    }
+    if (!exists) {
+        const std::vector<std::string> missing =
+            StorageUndoCleanup::missing_directories_for_target(*storage_provider, target_dir);
+        if (active_batch != nullptr) active_batch->directories.attempt(missing);
+        std::string error;
+        if (!storage_provider->ensure_directory(target_dir, &error)) {
+            // The first folder missing is the one that could not be made.
+            skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
+            if (core_logger) {
+                core_logger->warn("Failed to create target folder '{}' for '{}': {}", validation.normalized_path,
+                                  file_name, or_default(error, "unknown error"));
+            }
+            return;
+        }
+        created.insert(created.end(), missing.begin(), missing.end());
+        if (active_batch != nullptr) {
+            active_batch->directories.add(missing);
+            active_batch->routing.invalidate();
+        }
+    }
+    std::vector<std::string> row_created =
+        active_batch != nullptr ? active_batch->directories.recorded_for(target_dir)
+                                : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
+    if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
+    const StorageMutationResult moved = storage_provider->move_entry(source, destination);
+    update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
+    if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
+        unmoved.push_back(file_name);
+        if (core_logger) {
+            core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
+        }
+        return;
+    }
+    const bool same_name = destination_name == file_name;
+    const std::int64_t history_id = record_review_history(
+        row, same_name ? "categorize" : "rename_and_categorize", source, destination, file_name, destination_name,
+        derived_category, derived_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
+        moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
+    record_move_for_undo(row, source, destination, moved.metadata.size_bytes, moved.metadata.mtime,
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
+
+    if (database != nullptr) {
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        QStandardItem* subcategory_item = model->item(row, kColumnSubcategory);
+        std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
+        if (category.empty()) category = derived_category;
+        std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
+        if (subcategory.empty()) subcategory = derived_subcategory;
+        const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
+        DatabaseManager::ResolvedCategory resolved = resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
+        std::string suggestion = destination_name;
+        bool rename_applied = true;
+        if (same_name) {
+            const auto cached = database->get_categorized_file(folder, file_name, file_type);
+            suggestion = cached ? cached->suggestedName : std::string();
+            rename_applied = cached && cached->renameApplied;
+        }
+        const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
+        resolved.target_folder = validation.normalized_path;
+        resolved.folder_tree_mode = true;
+        resolved.target_folder_exists = true;
+        resolved.target_folder_suggested_new = false;
+        resolved.folder_tree_allow_new_folders = allow_new;
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+        database->remove_file_categorization(folder, file_name, file_type);
+        database->insert_or_update_file_with_categorization(destination_name, type_letter, target_dir, resolved,
+                                                            used_consistency_hints, suggestion, false,
+                                                            rename_applied);
+        std::optional<FolderTreeRoutingRecordBuilder> local_routing;
+        FolderTreeRoutingRecordBuilder* routing = nullptr;
+        if (active_batch != nullptr) {
+            routing = &active_batch->routing;
+        } else {
+            routing = &local_routing.emplace(base_folder);
+        }
+        if (auto record = routing->build(resolved.category, resolved.subcategory, validation.normalized_path,
+                                         allow_new, true)) {
+            database->insert_or_update_folder_tree_routing(destination_name, type_letter, target_dir, *record);
+        }
+    }
+    if (!same_name) refresh_renamed_row(row, destination_name);
+}
+
+void CategorizationDialog::category_form(int row, const std::string& file_name, const std::string& destination_name,
+                                         const std::string& category, const std::string& subcategory,
+                                         const std::string& folder, const std::string& base_folder,
+                                         FileType file_type, bool used_consistency_hints, bool dry_run,
+                                         std::vector<std::string>& unmoved, std::vector<std::string>& created)
+{
+    const std::string effective_subcategory = subcategory.empty() ? category : subcategory;
+    std::string label_error;
+    if (!ReviewNameValidator::validate_labels(category, effective_subcategory, label_error, !show_subcategories)) {
+        mark_row_skipped(row, label_error);
+        unmoved.push_back(file_name);
+        if (core_logger) {
+            core_logger->warn("Skipping move for '{}' due to invalid category/subcategory: {} (cat='{}', sub='{}')",
+                              file_name, label_error, category, effective_subcategory);
+        }
+        return;
+    }
+    // Building the move may refuse the row (a label the move request
+    // rejects, a folder that cannot be made): only this row is skipped. What
+    // fails from the move on ends the batch (its caller reports it).
+    std::optional<MovableCategorizedFile> move;
+    MovableCategorizedFile::PreviewPaths paths;
+    std::string destination_dir;
+    std::vector<std::string> row_created;
+    try {
+        move.emplace(*storage_provider, folder, base_folder, category, effective_subcategory, file_name,
+                     destination_name);
+        paths = move->preview_move_paths(show_subcategories);
+        if (dry_run) {
+            set_preview_status(row, paths.destination);
+            if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", paths.source, paths.destination);
+            return;
+        }
+        destination_dir = parent_utf8(paths.destination);
+        // A folder that cannot be made skips the row; the first folder
+        // missing is the one that could not be made.
+        const auto make_folders = [&](const std::vector<std::string>& missing) {
+            try {
+                move->create_cat_dirs(show_subcategories);
+                return true;
+            } catch (const std::exception& error) {
+                mark_row_skipped(row, std::string(error.what()) + " creating " +
+                                          (missing.empty() ? destination_dir : missing.front()));
+                unmoved.push_back(file_name);
+                if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
+                return false;
+            }
+        };
+        if (active_batch != nullptr) {
+            // Each destination folder is looked at and made once per batch,
+            // not once per row that goes there.
+            ApplyBatchDirectories& directories = active_batch->directories;
+            if (!directories.ensured.contains(destination_dir)) {
+                const std::vector<std::string> missing =
+                    StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+                directories.attempt(missing);
+                if (!make_folders(missing)) return;
+                created.insert(created.end(), missing.begin(), missing.end());
+                directories.add(missing);
+                directories.ensured.insert(destination_dir);
+            }
+            row_created = directories.recorded_for(destination_dir);
+        } else {
+            const std::vector<std::string> missing =
+                StorageUndoCleanup::missing_directories_for_target(*storage_provider, destination_dir);
+            if (!make_folders(missing)) return;
+            created.insert(created.end(), missing.begin(), missing.end());
+            row_created = StorageUndoCleanup::recorded_directories_for_target(created, destination_dir);
+        }
+    } catch (const std::exception& error) {
+        mark_row_skipped(row, error.what());
+        unmoved.push_back(file_name);
+        if (core_logger) core_logger->error("Failed to move '{}': {}", file_name, error.what());
+        return;
+    }
+    if (!journal_allows_move(row, file_name, paths.source, paths.destination, row_created, unmoved)) return;
+    const StorageMutationResult moved = move->move_file(show_subcategories);
+    const bool same_name = destination_name == file_name;
+    update_status_column(row, moved.success, true, moved.success && !same_name, moved.success);
+    if (!moved.success) {
+        mark_row_skipped(row, or_default(moved.message, "Move failed."));
+        unmoved.push_back(file_name);
+        if (core_logger) {
+            core_logger->warn("File {} was not moved: {}", file_name, or_default(moved.message, "operation skipped"));
+        }
+        return;
+    }
+    const std::int64_t history_id = record_review_history(
+        row, same_name ? "categorize" : "rename_and_categorize", paths.source, paths.destination, file_name,
+        destination_name, category, effective_subcategory, moved.metadata.size_bytes, moved.metadata.mtime,
+        moved.metadata.stable_identity, moved.metadata.revision_token, row_created);
+    record_move_for_undo(row, paths.source, paths.destination, moved.metadata.size_bytes, moved.metadata.mtime,
+                         moved.metadata.stable_identity, moved.metadata.revision_token, history_id, row_created);
+    // The row shows its new name before the cache follows the file.
+    if (!same_name) refresh_renamed_row(row, destination_name);
+
+    if (database == nullptr) return;
+    const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
+    if (same_name && !include_subdirectories && !from_elsewhere) return;
+    const DatabaseManager::ResolvedCategory resolved =
+        resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
+    const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
+    std::string suggestion = destination_name;
+    bool rename_applied = true;
+    if (same_name) {
+        const auto cached = database->get_categorized_file(folder, file_name, file_type);
+        suggestion = cached ? cached->suggestedName : std::string();
+        rename_applied = cached && cached->renameApplied;
+    }
+    if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
+    database->remove_file_categorization(folder, file_name, file_type);
+    database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
+                                                        cache_folder, resolved, used_consistency_hints, suggestion,
+                                                        false, rename_applied);
+}
+
+void CategorizationDialog::refresh_renamed_row(int row, const std::string& destination_name)
+{
+    QStandardItem* file_item = model->item(row, kColumnFile);
+    if (file_item != nullptr) {
+        if (!file_item->data(kRoleFileName).isValid()) file_item->setData(file_item->text(), kRoleFileName);
+        file_item->setData(true, kRoleRenameApplied);
+        file_item->setData(true, kRoleRenameSettled);
+    }
+    if (QStandardItem* suggested = model->item(row, kColumnSuggestedName)) {
+        suggested->setText(from_utf8(destination_name));
+    }
+    update_preview_column(row);
+}
+
+std::int64_t CategorizationDialog::record_review_history(
+    int row, const std::string& operation, const std::string& source, const std::string& destination,
+    const std::string& original_name, const std::string& final_name, const std::string& category,
+    const std::string& subcategory, std::uint64_t size, std::int64_t mtime, const std::string& stable_identity,
+    const std::string& revision_token, const std::vector<std::string>& created_directories)
+{
+    if (history_store == nullptr || !history_store->is_open()) return 0;
+    ReviewHistoryStore::Entry entry;
+    entry.provider_id = storage_provider ? storage_provider->id() : "local_fs";
+    entry.operation = ReviewHistoryStore::operation_from_string(operation);
+    entry.source_path = source;
+    entry.destination_path = destination;
+    entry.original_file_name = original_name;
+    entry.final_file_name = final_name;
+    entry.category = category;
+    entry.subcategory = subcategory;
+    if (model != nullptr && row >= 0 && row < model->rowCount()) {
+        if (const QStandardItem* file_item = model->item(row, kColumnFile)) {
+            entry.file_description = ReviewNameValidator::strip_history_description_label(
+                to_utf8(file_item->data(kRoleLearningContext).toString()));
+        }
+    }
+    entry.size_bytes = size;
+    entry.mtime = mtime;
+    entry.stable_identity = stable_identity;
+    entry.revision_token = revision_token;
+    entry.created_directories = created_directories;
+    std::string error;
+    const std::optional<std::int64_t> id = history_store->record_entry(entry, &error);
+    if (!id) {
+        if (core_logger) core_logger->warn("Failed to record review history for '{}': {}", original_name, error);
+        return 0;
+    }
+    return *id;
+}
+
+void CategorizationDialog::record_move_for_undo(int row, const std::string& source, const std::string& destination,
+                                                std::uint64_t size, std::int64_t mtime,
+                                                const std::string& stable_identity,
+                                                const std::string& revision_token, std::int64_t history_id,
+                                                std::vector<std::string> created_directories)
+{
+    if (active_batch != nullptr) {
+        active_batch->journal_moves.push_back(ApplyMoveRecord{source, destination, static_cast<std::int64_t>(size),
+                                                              mtime, stable_identity, revision_token,
+                                                              created_directories});
+    }
+    const QPersistentModelIndex index(model != nullptr ? model->index(row, kColumnFile) : QModelIndex());
+    move_history.push_back(MoveRecord{index, source, destination, size, mtime, stable_identity, revision_token,
+                                      std::move(created_directories), history_id});
+}
+
+void CategorizationDialog::persist_move_plan()
+{
+    if (active_batch != nullptr) {
+        // The plan saved ahead of the moves now holds exactly the moves made
+        // (or goes, when none was made).
+        if (active_batch->journal) {
+            active_batch->journal->finish(active_batch->journal_moves);
+            undo_plan_path = move_history.empty() ? std::string() : active_batch->journal->plan_path();
+        }
+        return;
+    }
+    // After an in-dialog undo: the plan keeps the moves that are still out.
+    if (undo_plan_path.empty() || undo_dir.empty()) return;
+    const UndoManager manager(undo_dir, nullptr);
+    if (move_history.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(Utils::utf8_to_path(undo_plan_path), ignored);
+        undo_plan_path.clear();
+        return;
+    }
+    std::vector<QByteArray> texts;
+    texts.reserve(move_history.size());
+    std::string common;
+    for (const MoveRecord& record : move_history) {
+        texts.push_back(UndoManager::serialize_entry(UndoManager::Entry{
+            record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
+            record.stable_identity, record.revision_token, record.created_directories}));
+        // The plan's base folder: the deepest folder that holds every source.
+        const std::filesystem::path folder = Utils::utf8_to_path(parent_utf8(record.source)).lexically_normal();
+        if (common.empty()) {
+            common = Utils::path_to_utf8(folder);
+        } else {
+            const std::filesystem::path known = Utils::utf8_to_path(common);
+            std::filesystem::path shared;
+            for (auto a = known.begin(), b = folder.begin(); a != known.end() && b != folder.end() && *a == *b;
+                 ++a, ++b) {
+                if (!a->empty()) shared /= *a;
+            }
+            common = Utils::path_to_utf8(shared);
+        }
+    }
+    std::vector<const QByteArray*> pointers;
+    pointers.reserve(texts.size());
+    for (const QByteArray& text : texts) pointers.push_back(&text);
+    manager.replace_serialized_plan(undo_plan_path, common, storage_provider ? storage_provider->id() : "local_fs",
+                                    pointers, core_logger);
+}
+
+void CategorizationDialog::restore_action_buttons()
+{
+    if (confirm_button != nullptr) confirm_button->setVisible(true);
+    if (continue_later_button != nullptr) continue_later_button->setVisible(true);
+    if (close_button != nullptr) close_button->setVisible(false);
+}
+
+void CategorizationDialog::show_close_button()
+{
+    if (confirm_button != nullptr) confirm_button->setVisible(false);
+    if (continue_later_button != nullptr) continue_later_button->setVisible(false);
+    if (close_button != nullptr) close_button->setVisible(true);
+}
+
+void CategorizationDialog::set_unchanged_status(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnStatus);
+    if (item == nullptr) return;
+    item->setData(static_cast<int>(ReviewRowStatus::Unchanged), kRoleStatus);
+    item->setForeground(QBrush(QApplication::palette().color(QPalette::Active, QPalette::Text)));
+    apply_status_text(item);
+}
+
+int CategorizationDialog::row_of(const MoveRecord& record) const
+{
+    return record.row.isValid() && record.row.model() == model ? record.row.row() : -1;
+}
+
+bool CategorizationDialog::row_already_applied(int row) const
+{
+    if (model == nullptr || row < 0 || row >= model->rowCount()) return false;
+    const auto status = static_cast<ReviewRowStatus>(status_from_item(model->item(row, kColumnStatus)));
+    return status == ReviewRowStatus::Moved || status == ReviewRowStatus::Renamed ||
+           status == ReviewRowStatus::RenamedAndMoved;
+}
+
+void CategorizationDialog::show_batch_failure(const std::pair<std::string, std::string>& failure, bool undoing)
+{
+    const QString reason = from_utf8(failure.second);
+    QString text;
+    if (undoing) {
+        text = failure.first.empty()
+                   ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo stopped: %1")).arg(reason)
+                   : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo stopped at \"%1\": %2"))
+                         .arg(from_utf8(failure.first), reason);
+        text += QStringLiteral("\n\n") +
+                tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                          "The files not moved back yet stay listed; choose %1 to try again."))
+                    .arg(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo this change")));
+    } else {
+        text = failure.first.empty()
+                   ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Applying stopped: %1")).arg(reason)
+                   : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Applying stopped at \"%1\": %2"))
+                         .arg(from_utf8(failure.first), reason);
+        text += QStringLiteral("\n\n") +
+                tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                          "The files moved so far can be undone; choose %1 again to go on with the "
+                                          "rows that were not reached."))
+                    .arg(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
+    }
+    DialogUtils::show_error_dialog(this, text.toStdString());
+}

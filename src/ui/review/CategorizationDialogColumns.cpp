@@ -1,0 +1,241 @@
+// The derived cells of the review table: unique suggested names, type icons,
+// status texts and the Destination column.
+#include "ui/review/CategorizationDialog.hpp"
+
+#include "analysis/ReviewFileNaming.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "ui/widgets/FlagScope.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/ReviewPathDelegate.hpp"
+#include "ui/review/ReviewTableIcons.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::string to_utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+std::string label_or_empty(const QStandardItem* item)
+{
+    if (item == nullptr) return {};
+    std::string text = to_utf8(item->text());
+    return ReviewNameValidator::is_missing_category_label(text) ? std::string() : text;
+}
+
+// The columns that hold names and labels of any length, with the most
+// average characters each may take before its text is elided.
+struct TextColumn {
+    int column;
+    int characters;
+};
+constexpr TextColumn kTextColumns[] = {
+    {CategorizationDialog::kColumnFile, 32},     {CategorizationDialog::kColumnSuggestedName, 32},
+    {CategorizationDialog::kColumnCategory, 28}, {CategorizationDialog::kColumnSubcategory, 28},
+    {CategorizationDialog::kColumnTargetFolder, 32},
+    // A failed row's reason is a sentence: the cell shows its start, the
+    // tooltip all of it.
+    {CategorizationDialog::kColumnStatus, 40},
+};
+
+int widest_for(const QTableView& table, const TextColumn& text)
+{
+    return QFontMetrics(table.font()).averageCharWidth() * text.characters;
+}
+
+} // namespace
+
+void CategorizationDialog::fit_columns_to_contents()
+{
+    if (table_view == nullptr) return;
+    // A path stays on one line, elided in its middle where it does not fit;
+    // its cell's tip holds it in full.
+    table_view->setWordWrap(false);
+    if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
+        table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
+        // A label or name changed later (an edit, a bulk edit) may need more
+        // room than its column has; only the changed cell is measured.
+        if (model != nullptr) {
+            connect(model, &QStandardItemModel::itemChanged, table_view,
+                    [this](QStandardItem* item) { widen_column_for(item); });
+        }
+    }
+    table_view->resizeColumnsToContents();
+    for (const TextColumn& text : kTextColumns) {
+        const int widest = widest_for(*table_view, text);
+        if (table_view->columnWidth(text.column) > widest) table_view->setColumnWidth(text.column, widest);
+    }
+}
+
+void CategorizationDialog::widen_column_for(const QStandardItem* item)
+{
+    if (table_view == nullptr || item == nullptr || item->model() != model) return;
+    const int column = item->column();
+    for (const TextColumn& text : kTextColumns) {
+        if (text.column != column || table_view->isColumnHidden(column)) continue;
+        const int grid = table_view->showGrid() ? 1 : 0;
+        const int needed = std::min(table_view->sizeHintForIndex(item->index()).width() + grid, widest_for(*table_view, text));
+        if (table_view->columnWidth(column) < needed) table_view->setColumnWidth(column, needed);
+    }
+}
+
+void CategorizationDialog::ensure_unique_suggested_names_in_model()
+{
+    if (model == nullptr) return;
+    std::vector<CategorizedFile> entries;
+    std::vector<int> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* file_item = model->item(row, kColumnFile);
+        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        if (file_item == nullptr || suggested_item == nullptr || suggested_item->text().isEmpty()) continue;
+        CategorizedFile entry;
+        entry.type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
+        if (entry.type != FileType::File) continue;
+        entry.filePath = folder_of(file_item);
+        if (entry.filePath.empty()) entry.filePath = base_dir;
+        entry.fileName = file_name_of(file_item);
+        entry.renameOnly = file_item->data(kRoleRenameOnly).toBool();
+        entry.renameApplied = file_item->data(kRoleRenameApplied).toBool();
+        entry.category = label_or_empty(model->item(row, kColumnCategory));
+        entry.subcategory = label_or_empty(model->item(row, kColumnSubcategory));
+        if (const QStandardItem* target = model->item(row, kColumnTargetFolder)) {
+            entry.targetFolder = to_utf8(target->text());
+        }
+        entry.folderTreeMode = !entry.targetFolder.empty();
+        entry.suggestedName = to_utf8(suggested_item->text());
+        entries.push_back(std::move(entry));
+        rows.push_back(row);
+    }
+    ReviewFileNaming::ensure_unique_suggested_names(entries, base_dir, show_subcategories, true);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QStandardItem* suggested_item = model->item(rows[i], kColumnSuggestedName);
+        const QString name = QString::fromStdString(entries[i].suggestedName);
+        if (suggested_item != nullptr && suggested_item->text() != name) suggested_item->setText(name);
+    }
+}
+
+void CategorizationDialog::update_type_icon(QStandardItem* item)
+{
+    if (item == nullptr) return;
+    const QString kind = item->data(kRoleEntryKind).toString();
+    QIcon icon;
+    if (QApplication::style() != nullptr) {
+        if (kind == QLatin1String("D")) {
+            icon = ReviewTableIcons::folder_icon();
+        } else if (kind == QLatin1String("I")) {
+            QString folder;
+            QString name;
+            if (model != nullptr && item->model() == model && item->row() >= 0) {
+                if (const QStandardItem* file = model->item(item->row(), kColumnFile)) {
+                    folder = file->data(kRoleDirPath).toString();
+                    name = file->text();
+                }
+            }
+            if (folder.isEmpty()) folder = QString::fromStdString(base_dir);
+            const QString path = folder.isEmpty() ? name : QDir(folder).filePath(name);
+            icon = ReviewTableIcons::image_icon(path);
+        } else {
+            icon = ReviewTableIcons::file_icon();
+        }
+    }
+    item->setData(icon, Qt::DecorationRole);
+    item->setText(QString());
+}
+
+int CategorizationDialog::status_from_item(const QStandardItem* item) const
+{
+    if (item == nullptr) return 0;
+    bool ok = false;
+    const int value = item->data(kRoleStatus).toInt(&ok);
+    return ok && value >= 0 && value <= static_cast<int>(ReviewRowStatus::Failed) ? value : 0;
+}
+
+void CategorizationDialog::apply_status_text(QStandardItem* item) const
+{
+    if (item == nullptr) return;
+    const int status = status_from_item(item);
+    const QString reason = item->data(kRoleStatusReason).toString();
+    if (status == static_cast<int>(ReviewRowStatus::Failed) && !reason.isEmpty()) {
+        // The reason itself is the analysis's own sentence.
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1").arg(reason));
+        return;
+    }
+    item->setText(status_text(status));
+}
+
+std::optional<std::string> CategorizationDialog::compute_preview_path(int row) const
+{
+    const std::optional<PreviewRecord> record = build_preview_record_for_row(row, nullptr);
+    if (!record) return std::nullopt;
+    return record->destination_path;
+}
+
+void CategorizationDialog::update_preview_column(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    QStandardItem* item = model->item(row, kColumnDestination);
+    if (item == nullptr) return;
+    const bool renamed_in_place =
+        (rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked()
+         && row_is_supported_image(row))
+        || (rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked()
+            && row_is_supported_document(row));
+    const std::optional<std::string> path = renamed_in_place ? std::nullopt : compute_preview_path(row);
+    if (path) {
+        const QString text = QString::fromStdString(*path);
+        item->setText(text);
+        item->setToolTip(text);
+    } else {
+        item->setText(QStringLiteral("-"));
+        item->setToolTip(QString());
+    }
+}
+
+void CategorizationDialog::refresh_all_destinations()
+{
+    if (model == nullptr) return;
+    const FlagScope rewriting(updating_model);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (batch_progress != nullptr) batch_progress->advance(row);
+        update_preview_column(row);
+    }
+}
+
+void CategorizationDialog::apply_rename_visibility()
+{
+    if (table_view != nullptr) table_view->setColumnHidden(kColumnSuggestedName, !show_rename_column);
+}
+
+void CategorizationDialog::update_select_all_state()
+{
+    if (select_all_checkbox == nullptr) return;
+    bool all_checked = true;
+    if (model != nullptr) {
+        for (int row = 0; row < model->rowCount() && all_checked; ++row) {
+            const QStandardItem* process = model->item(row, kColumnProcess);
+            if (process != nullptr && process->checkState() != Qt::Checked) all_checked = false;
+        }
+    }
+    const QSignalBlocker blocker(select_all_checkbox);
+    select_all_checkbox->setChecked(all_checked);
+}
+
+void CategorizationDialog::update_preview_button_state()
+{
+    if (preview_button != nullptr) preview_button->setEnabled(model != nullptr && model->rowCount() > 0);
+}

@@ -1,0 +1,359 @@
+// The record pass: what the review table shows goes back into the
+// categorization cache (and, for an applied batch, into the learning store
+// and the routing decisions), so a later analysis reuses the reviewed labels.
+#include "ui/review/CategorizationDialog.hpp"
+
+#include "analysis/FolderTreeRoutingRecordBuilder.hpp"
+#include "analysis/ReviewNameValidator.hpp"
+#include "config/Utils.hpp"
+#include "routing/FolderTreeCatalog.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+#include "store/UserLearningStore.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/FlagScope.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/widgets/TestHooks.hpp"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <spdlog/logger.h>
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+std::string to_utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+bool is_missing(const std::string& label)
+{
+    return ReviewNameValidator::is_missing_category_label(label);
+}
+
+// Sets the cell's text and label roles; true when anything changed.
+bool set_label_cell(QStandardItem* item, const std::string& shown, const std::string& canonical,
+                    bool set_canonical, int original_role, int canonical_role)
+{
+    if (item == nullptr) return false;
+    bool changed = false;
+    const QString text = from_utf8(shown);
+    if (item->text() != text) {
+        item->setText(text);
+        changed = true;
+    }
+    if (item->data(original_role).toString() != text) {
+        item->setData(text, original_role);
+        changed = true;
+    }
+    if (set_canonical && item->data(canonical_role).toString() != from_utf8(canonical)) {
+        item->setData(from_utf8(canonical), canonical_role);
+        changed = true;
+    }
+    return changed;
+}
+
+bool already_equal(const std::optional<CategorizedFile>& cached, bool rename_only, const std::string& suggested,
+                   bool used_hints, const DatabaseManager::ResolvedCategory& resolved)
+{
+    if (!cached) return false;
+    if (cached->renameOnly != rename_only || cached->suggestedName != suggested ||
+        cached->usedConsistencyHints != used_hints || cached->category != resolved.category ||
+        cached->subcategory != resolved.subcategory) {
+        return false;
+    }
+    return resolved.category.empty() || cached->taxonomyId == resolved.taxonomy_id;
+}
+
+} // namespace
+
+void CategorizationDialog::closeEvent(QCloseEvent* event)
+{
+    record_categorization_to_db(false);
+    QDialog::closeEvent(event);
+}
+
+bool CategorizationDialog::record_categorization_to_db(bool applying,
+                                                       std::optional<std::pair<std::string, std::string>>* failure)
+{
+    if (database == nullptr || model == nullptr) return true;
+    // The file the pass is at, for the message when something fails.
+    std::string current_file;
+    std::optional<std::pair<std::string, std::string>> stopped;
+    try {
+        record_reviewed_rows(applying, current_file);
+        return true;
+    } catch (const std::exception& error) {
+        stopped.emplace(current_file, error.what());
+    } catch (...) {
+        stopped.emplace(current_file, "unknown error");
+    }
+    if (failure != nullptr) {
+        *failure = stopped;
+    } else {
+        report_record_failure(stopped->first, stopped->second);
+    }
+    return false;
+}
+
+void CategorizationDialog::report_record_failure(const std::string& file_name, const std::string& reason)
+{
+    if (db_logger) db_logger->error("Recording the review stopped at '{}': {}", file_name, reason);
+    const QString why = from_utf8(reason);
+    const QString text =
+        file_name.empty()
+            ? QCoreApplication::translate("CategorizationDialog", "The review could not be recorded: %1").arg(why)
+            : QCoreApplication::translate("CategorizationDialog", "The review could not be recorded at \"%1\": %2")
+                  .arg(from_utf8(file_name), why);
+    DialogUtils::show_error_dialog(this, text.toStdString());
+}
+
+void CategorizationDialog::record_reviewed_rows(bool applying, std::string& current_file)
+{
+
+    // One scan of the destination serves every row of the pass.
+    FolderTreeRoutingRecordBuilder routing(folder_tree_mode ? base_dir : std::string());
+    // The cache writes of the pass go in a few commits, not one per row.
+    DatabaseWriteBatch write_batch(*database);
+    // The label cells this pass rewrites must not reach automatic selection
+    // (a row the user unchecked would be checked again); the rows it changed
+    // get their Destination refreshed instead.
+    const FlagScope rewriting(updating_model);
+    std::vector<int> changed_rows;
+    pending_learning.clear();
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        write_batch.step();
+        if (batch_progress != nullptr) batch_progress->advance(row);
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        if (file_item == nullptr) continue;
+        // A row this dialog has applied is no longer where the table says
+        // it was: recording it again would bring back its old folder and name.
+        if (const QStandardItem* status = model->item(row, kColumnStatus)) {
+            const auto applied = static_cast<ReviewRowStatus>(status->data(kRoleStatus).toInt());
+            if (applied == ReviewRowStatus::Moved || applied == ReviewRowStatus::Renamed ||
+                applied == ReviewRowStatus::RenamedAndMoved) {
+                continue;
+            }
+        }
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        const bool selected = process == nullptr || process->checkState() == Qt::Checked;
+        QStandardItem* category_item = model->item(row, kColumnCategory);
+        QStandardItem* subcategory_item = model->item(row, kColumnSubcategory);
+        bool rename_only = file_item->data(kRoleRenameOnly).toBool();
+        std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
+        std::string subcategory = read_item_or_hidden_text(subcategory_item, kRoleStashedSubcategory);
+        if (row_is_supported_image(row) || row_is_supported_document(row)) {
+            if (is_missing(category)) category.clear();
+            if (is_missing(subcategory)) subcategory.clear();
+            rename_only = rename_only || category.empty();
+        }
+        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+        const std::string file_name = file_name_of(file_item);
+        current_file = file_name;
+        const std::string folder = folder_of(file_item);
+        const bool used_hints = file_item->data(kRoleUsedConsistencyHints).toBool();
+        const auto file_type = static_cast<FileType>(file_item->data(kRoleFileType).toInt());
+        const std::string type_letter = file_type == FileType::Directory ? "D" : "F";
+        const std::optional<CategorizedFile> cached = database->get_categorized_file(folder, file_name, file_type);
+
+        DatabaseManager::ResolvedCategory resolved;
+        const auto record_routing = [&]() {
+            if (!folder_tree_mode || base_dir.empty()) return;
+            const QStandardItem* target = model->item(row, kColumnTargetFolder);
+            if (target == nullptr || resolved.category.empty() || resolved.subcategory.empty()) return;
+            const auto validation = FolderTreeCatalog::validate_relative_folder_path(to_utf8(target->text()));
+            if (!validation.valid) return;
+            const bool allow_new =
+                target->data(kRoleFolderTreeAllowNewFolders).toBool() || folder_tree_allows_new_folders;
+            const bool exists = storage_provider != nullptr &&
+                                storage_provider->path_exists(Utils::path_to_utf8(
+                                    Utils::utf8_to_path(base_dir) / Utils::utf8_to_path(validation.normalized_path)));
+            if (auto record = routing.build(resolved.category, resolved.subcategory, validation.normalized_path,
+                                            allow_new, exists)) {
+                database->insert_or_update_folder_tree_routing(file_name, type_letter, folder, *record);
+            }
+        };
+        // The row's folder-tree target travels with its cache row.
+        const auto with_target = [&](DatabaseManager::ResolvedCategory value) {
+            const QStandardItem* target = model->item(row, kColumnTargetFolder);
+            if (folder_tree_mode && target != nullptr && !target->text().isEmpty()) {
+                value.target_folder = to_utf8(target->text());
+                value.folder_tree_mode = true;
+                value.target_folder_suggested_new = target->data(kRoleTargetFolderSuggestedNew).toBool();
+                value.target_folder_exists = target->data(kRoleTargetFolderExists).toBool();
+                value.folder_tree_allow_new_folders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
+            }
+            return value;
+        };
+
+        if (rename_only) {
+            std::string shown_category;
+            std::string shown_subcategory;
+            std::optional<CategorizedFile> localized;
+            if (cached) {
+                localized = database->localize_categorized_file(*cached, category_language);
+                shown_category = is_missing(localized->category) ? std::string() : localized->category;
+                shown_subcategory = is_missing(localized->subcategory) ? std::string() : localized->subcategory;
+            }
+            // Only an applied batch refreshes the cells: a dry run, Continue
+            // Later and closing change nothing the user sees.
+            bool changed = false;
+            if (applying) {
+                if (category_item != nullptr && category_item->text() != from_utf8(shown_category)) {
+                    category_item->setText(from_utf8(shown_category));
+                    changed = true;
+                }
+                if (show_subcategories && subcategory_item != nullptr &&
+                    subcategory_item->text() != from_utf8(shown_subcategory)) {
+                    subcategory_item->setText(from_utf8(shown_subcategory));
+                    changed = true;
+                }
+                if (cached) {
+                    changed |= set_label_cell(category_item, shown_category, cached->category, true,
+                                              kRoleOriginalCategory, kRoleCanonicalCategory);
+                    changed |= set_label_cell(subcategory_item, shown_subcategory, cached->subcategory, true,
+                                              kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+                }
+            }
+            if (changed) changed_rows.push_back(row);
+            if (cached && !cached->category.empty()) {
+                resolved.taxonomy_id = cached->taxonomyId;
+                resolved.category = cached->category;
+                resolved.subcategory = cached->subcategory;
+            }
+            record_routing();
+            if (!already_equal(cached, true, suggested, used_hints, resolved)) {
+                if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
+                database->insert_or_update_file_with_categorization(file_name, type_letter, folder,
+                                                                    with_target(resolved), used_hints, suggested,
+                                                                    true, false);
+            }
+            continue;
+        }
+
+        if (category_item == nullptr) continue;
+        // A row without labels (the analysis could not categorize it) has
+        // nothing to record: resolving it would turn it into a placeholder
+        // pair that then looks like a real answer in the table and the cache.
+        if (ReviewNameValidator::trim_copy(category).empty()) continue;
+        const std::string original_category = to_utf8(category_item->data(kRoleOriginalCategory).toString());
+        const std::string original_subcategory =
+            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleOriginalSubcategory).toString())
+                                        : std::string();
+        const std::string canonical_category = to_utf8(category_item->data(kRoleCanonicalCategory).toString());
+        const std::string canonical_subcategory =
+            subcategory_item != nullptr ? to_utf8(subcategory_item->data(kRoleCanonicalSubcategory).toString())
+                                        : std::string();
+        const bool unchanged =
+            category == original_category && subcategory == original_subcategory && !canonical_category.empty();
+        resolved = unchanged ? database->resolve_category(canonical_category, canonical_subcategory)
+                             : database->resolve_category_for_language(category, subcategory, category_language);
+        record_routing();
+
+        // Only labels the row shows teach: a row nobody categorised (empty,
+        // "Uncategorized", a fallback pair) or whose label is only stashed
+        // behind a rename-only switch teaches nothing.
+        if (applying && selected && learning_store != nullptr && !resolved.category.empty() &&
+            !is_missing(to_utf8(category_item->text())) &&
+            !UserLearningStore::is_placeholder_pair(resolved.category, resolved.subcategory)) {
+            UserLearningStore::ApprovedMapping mapping;
+            mapping.file_name = file_name;
+            mapping.file_type = file_type;
+            mapping.dir_path = folder;
+            mapping.category = resolved.category;
+            mapping.subcategory = resolved.subcategory;
+            mapping.suggested_name = suggested;
+            mapping.context_text = to_utf8(file_item->data(kRoleLearningContext).toString());
+            mapping.used_consistency_hints = used_hints;
+            mapping.source = UserLearningStore::kReviewConfirmedSource;
+            pending_learning.push_back({QPersistentModelIndex(file_item->index()), std::move(mapping)});
+        }
+
+        if (already_equal(cached, false, suggested, used_hints, resolved)) continue;
+        if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(file_name);
+        database->insert_or_update_file_with_categorization(file_name, type_letter, folder, with_target(resolved),
+                                                            used_hints, suggested, false, false);
+        if (!applying) continue;
+        bool changed = false;
+        if (unchanged) {
+            changed |= set_label_cell(category_item, category, resolved.category, true, kRoleOriginalCategory,
+                                      kRoleCanonicalCategory);
+            if (show_subcategories) {
+                changed |= set_label_cell(subcategory_item, subcategory, resolved.subcategory, true,
+                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            }
+        } else {
+            const DatabaseManager::ResolvedCategory localized =
+                database->localize_category(resolved, category_language);
+            changed |= set_label_cell(category_item, localized.category, resolved.category, true,
+                                      kRoleOriginalCategory, kRoleCanonicalCategory);
+            if (show_subcategories) {
+                changed |= set_label_cell(subcategory_item, localized.subcategory, resolved.subcategory, true,
+                                          kRoleOriginalSubcategory, kRoleCanonicalSubcategory);
+            }
+        }
+        if (changed) changed_rows.push_back(row);
+    }
+    write_batch.finish();
+    current_file.clear();
+    for (const int row : changed_rows) update_preview_column(row);
+}
+
+void CategorizationDialog::learn_applied_moves()
+{
+    std::vector<PendingLearning> pending = std::move(pending_learning);
+    pending_learning.clear();
+    if (learning_store == nullptr || pending.empty() || move_history.empty()) return;
+    std::unordered_map<int, const MoveRecord*> moves;
+    moves.reserve(move_history.size());
+    for (const MoveRecord& record : move_history) moves.emplace(row_of(record), &record);
+    // One pass over the batch: the store resolves each distinct pair once.
+    std::vector<UserLearningStore::ApprovedMapping> learned;
+    learned.reserve(std::min(pending.size(), move_history.size()));
+    for (PendingLearning& entry : pending) {
+        if (!entry.file_index.isValid()) continue;
+        const auto move = moves.find(entry.file_index.row());
+        if (move == moves.end()) continue;
+        entry.mapping.moved_from = move->second->source;
+        entry.mapping.moved_to = move->second->destination;
+        learned.push_back(std::move(entry.mapping));
+    }
+    if (learned.empty()) return;
+    std::vector<std::pair<std::size_t, std::string>> failures;
+    learning_store->record_approved_mappings(learned, failures);
+    for (const auto& [index, error] : failures) {
+        if (db_logger) {
+            db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
+        }
+    }
+}
+
+void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undone)
+{
+    if (learning_store == nullptr || undone.empty()) return;
+    std::vector<UserLearningStore::AppliedMove> moves;
+    moves.reserve(undone.size());
+    for (const MoveRecord& record : undone) moves.push_back({record.source, record.destination});
+    std::string error;
+    if (!learning_store->withdraw_applied_moves(moves, nullptr, &error) && db_logger) {
+        db_logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+    }
+}

@@ -1,0 +1,209 @@
+// Taking the last applied batch back from inside the review dialog.
+#include "ui/review/CategorizationDialog.hpp"
+
+#include "config/Utils.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/ReviewHistoryWriteBatch.hpp"
+#include "ui/widgets/FlagScope.hpp"
+#include "ui/review/ReviewBatchProgress.hpp"
+#include "ui/review/TableSortingPause.hpp"
+
+#include <QApplication>
+#include <QBrush>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <spdlog/logger.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+void CategorizationDialog::on_undo_button_clicked()
+{
+    if (active_batch != nullptr) return;
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    if (analysis_lock) {
+        lease = take_analysis_lock("GUI undo");
+        if (!lease) return;
+    }
+    std::optional<std::pair<std::string, std::string>> failure;
+    bool undone = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        const TableSortingPause sorting_pause(table_view);
+        // A long undo shows its count and lets the window paint; closing the
+        // window stops it after the file in progress.
+        ReviewBatchProgress progress(this, batch_progress_label, batch_progress_bar,
+                                     ReviewBatchProgress::Kind::Undoing, static_cast<int>(move_history.size()));
+        batch_progress = &progress;
+        try {
+            undone = undo_move_history(&failure);
+            if (undone) {
+                const FlagScope rewriting(updating_model);
+                update_status_after_undo();
+            }
+        } catch (const std::exception& error) {
+            if (!failure) failure.emplace(std::string(), error.what());
+        } catch (...) {
+            if (!failure) failure.emplace(std::string(), "unknown error");
+        }
+        if (undone) {
+            try {
+                // The saved plan keeps only the moves still out, or goes.
+                persist_move_plan();
+            } catch (const std::exception& error) {
+                if (!failure) failure.emplace(std::string(), error.what());
+            }
+        }
+        batch_progress = nullptr;
+    }
+    QApplication::restoreOverrideCursor();
+    if (undone) {
+        batch_interrupted = false;
+        const int taken_back = static_cast<int>(last_undone.size());
+        const int still_out = static_cast<int>(move_history.size());
+        set_summary_line([taken_back, still_out] {
+            const QString undone_text =
+                QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
+            if (still_out == 0) return undone_text;
+            return undone_text + QLatin1Char(' ') +
+                   QCoreApplication::translate("CategorizationDialog",
+                                               "%1 could not be taken back; their Status says why.")
+                       .arg(still_out);
+        });
+        if (move_history.empty()) {
+            restore_action_buttons();
+            if (undo_button != nullptr) {
+                undo_button->setEnabled(false);
+                undo_button->setVisible(false);
+            }
+        }
+    }
+    // Otherwise the moves that could not come back keep the undo button and
+    // Close, for another attempt.
+    if (failure) show_batch_failure(*failure, true);
+}
+
+bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string, std::string>>* failure)
+{
+    last_undone.clear();
+    if (move_history.empty()) return false;
+    const std::size_t total = move_history.size();
+    std::vector<MoveRecord> remaining;
+    // Newest first: a file moved into a folder made earlier in the batch
+    // comes back before that folder is removed. An error stops the walk:
+    // that record and the older ones stay for another attempt.
+    std::optional<std::pair<std::string, std::string>> stopped;
+    // The history rows marked undone go in a few commits, not one per row.
+    std::optional<ReviewHistoryWriteBatch> history_rows;
+    if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
+    std::size_t index = move_history.size();
+    while (index > 0) {
+        if (history_rows) history_rows->step();
+        if (batch_progress != nullptr) {
+            batch_progress->advance(static_cast<int>(total - index));
+            if (batch_progress->close_requested()) break;
+        }
+        MoveRecord& record = move_history[index - 1];
+        std::string error;
+        bool back = false;
+        const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
+        try {
+            back = move_file_back(record.source, record.destination, record.created_directories, &error);
+            if (back && history_store != nullptr && record.history_id >= 1) {
+                std::string mark_error;
+                if (!history_store->mark_undone(record.history_id, &mark_error) && core_logger) {
+                    core_logger->warn("Failed to mark review history row {} undone: {}", record.history_id,
+                                      mark_error);
+                }
+            }
+        } catch (const std::exception& thrown) {
+            stopped.emplace(name, thrown.what());
+            if (core_logger) core_logger->error("Undo stopped at '{}': {}", record.source, thrown.what());
+        } catch (...) {
+            stopped.emplace(name, "unknown error");
+            if (core_logger) core_logger->error("Undo stopped at '{}': unknown error", record.source);
+        }
+        if (stopped) {
+            if (back) {
+                last_undone.push_back(record);
+                --index;
+            }
+            break;
+        }
+        --index;
+        if (!back) {
+            const int row = row_of(record);
+            if (model != nullptr && row >= 0) {
+                if (QStandardItem* status = model->item(row, kColumnStatus)) {
+                    status->setToolTip(QString::fromStdString(error));
+                }
+            }
+            remaining.push_back(record);
+            continue;
+        }
+        last_undone.push_back(record);
+    }
+    if (history_rows) history_rows->finish();
+    if (stopped && failure != nullptr) *failure = stopped;
+    // The records the walk did not reach stay, oldest first.
+    std::reverse(remaining.begin(), remaining.end());
+    remaining.insert(remaining.begin(), move_history.begin(),
+                     move_history.begin() + static_cast<std::ptrdiff_t>(index));
+    if (last_undone.empty()) return false;
+    withdraw_learning(last_undone);
+    move_history = std::move(remaining);
+    std::reverse(last_undone.begin(), last_undone.end());
+    if (core_logger) core_logger->info("Undo completed for {} of {} moved file(s)", last_undone.size(), total);
+    return true;
+}
+
+bool CategorizationDialog::move_file_back(const std::string& source, const std::string& destination,
+                                          const std::vector<std::string>& created_directories, std::string* error)
+{
+    if (storage_provider == nullptr) {
+        if (core_logger) {
+            core_logger->error("Undo move failed '{}' -> '{}': no storage provider available", destination, source);
+        }
+        if (error != nullptr) *error = "no storage provider available";
+        return false;
+    }
+    const StorageMutationResult result = storage_provider->undo_move(source, destination, created_directories);
+    if (result.success) return true;
+    const std::string message = result.message.empty() ? std::string("unknown error") : result.message;
+    if (core_logger) core_logger->error("Undo move failed '{}' -> '{}': {}", destination, source, message);
+    if (error != nullptr) *error = message;
+    return false;
+}
+
+void CategorizationDialog::update_status_after_undo()
+{
+    if (model == nullptr) return;
+    for (const MoveRecord& record : last_undone) {
+        if (batch_progress != nullptr) batch_progress->advance(static_cast<int>(last_undone.size()));
+        const int row = row_of(record);
+        if (row < 0) continue;
+        // The row is back where it was before the batch: still selected (or
+        // not) and not applied.
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        if (process != nullptr && process->checkState() != Qt::Checked) {
+            update_status_column(row, false, false, false, false);
+        } else if (QStandardItem* status = model->item(row, kColumnStatus)) {
+            status->setData(static_cast<int>(ReviewRowStatus::None), kRoleStatus);
+            status->setData(QVariant(), kRoleStatusReason);
+            status->setToolTip(QString());
+            status->setForeground(QBrush());
+            apply_status_text(status);
+        }
+        const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
+        QStandardItem* file_item = model->item(row, kColumnFile);
+        if (file_item != nullptr && !name.empty() && file_name_of(file_item) != name) set_file_name_of(file_item, name);
+        update_preview_column(row);
+    }
+}

@@ -1,0 +1,174 @@
+#include "ui/review/ReviewBatchProgress.hpp"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// How long the batch runs before it shows its count, and the longest run
+// of rows between two breaks.
+constexpr qint64 kShowAfterMs = 300;
+constexpr qint64 kBreakEveryMs = 15;
+
+bool is_user_input(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total)
+    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total)
+{
+    started_.start();
+    since_break_.start();
+    if (window_ != nullptr) {
+        for (QObject* child : window_->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
+            if (widget == label_ || widget == bar_) continue;
+            widget->setEnabled(false);
+            disabled_.emplace_back(widget);
+        }
+    }
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ReviewBatchProgress::~ReviewBatchProgress()
+{
+    // Input that queued up during the batch reaches this filter now and is
+    // dropped, not delivered to the controls once they take input again.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (const QPointer<QWidget>& widget : disabled_) {
+        if (widget != nullptr) widget->setEnabled(true);
+    }
+    if (label_ != nullptr) label_->hide();
+    if (bar_ != nullptr) bar_->hide();
+    // What was asked for meanwhile happens now, once the batch is over.
+    for (const QPointer<QObject>& target : close_later_) {
+        if (target == nullptr) continue;
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                if (auto* widget = qobject_cast<QWidget*>(target.data())) {
+                    widget->close();
+                } else if (auto* window = qobject_cast<QWindow*>(target.data())) {
+                    window->close();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    if (language_changed_ && window_ != nullptr) {
+        QCoreApplication::postEvent(window_, new QEvent(QEvent::LanguageChange));
+    }
+    if (quit_requested_) QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ReviewBatchProgress::restart(Kind kind, int total)
+{
+    kind_ = kind;
+    total_ = total;
+    if (shown_) take_break(0);
+}
+
+void ReviewBatchProgress::advance(int done)
+{
+    if (since_break_.elapsed() < kBreakEveryMs) return;
+    take_break(done);
+}
+
+void ReviewBatchProgress::take_break(int done)
+{
+    if (!shown_ && started_.elapsed() >= kShowAfterMs) {
+        shown_ = true;
+        if (bar_ != nullptr) bar_->show();
+        if (label_ != nullptr) label_->show();
+    }
+    if (shown_) {
+        if (bar_ != nullptr) {
+            bar_->setRange(0, total_ > 0 ? total_ : 1);
+            bar_->setValue(done);
+        }
+        if (label_ != nullptr) label_->setText(text_for(kind_, done, total_));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    since_break_.restart();
+}
+
+QString ReviewBatchProgress::text_for(Kind kind, int done, int total)
+{
+    const QLocale locale;
+    const QString done_text = locale.toString(done);
+    const QString total_text = locale.toString(total);
+    const char* text = nullptr;
+    switch (kind) {
+    case Kind::Loading:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Loading the review: %1 of %2 rows");
+        break;
+    case Kind::Recording:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Recording the review: %1 of %2 rows");
+        break;
+    case Kind::Applying:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Applying changes: %1 of %2 rows");
+        break;
+    case Kind::Undoing:
+        text = QT_TRANSLATE_NOOP("CategorizationDialog", "Undoing: %1 of %2 files");
+        break;
+    }
+    return QCoreApplication::translate("CategorizationDialog", text).arg(done_text, total_text);
+}
+
+bool ReviewBatchProgress::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (is_user_input(type)) return true;
+    if (type == QEvent::Close) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if ((widget != nullptr && widget->isWindow()) || qobject_cast<QWindow*>(watched) != nullptr) {
+            if (widget != nullptr && widget == window_) window_close_requested_ = true;
+            if (widget == nullptr && window_ != nullptr && watched == window_->windowHandle()) {
+                window_close_requested_ = true;
+            }
+            close_later_.emplace_back(watched);
+            event->ignore();
+            return true;
+        }
+    }
+    if (type == QEvent::Quit && watched == QCoreApplication::instance()) {
+        quit_requested_ = true;
+        return true;
+    }
+    if (type == QEvent::LanguageChange && watched == window_) {
+        language_changed_ = true;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+class QEvent;
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+// A long review batch (loading, applying or undoing thousands of rows) runs
+// on the GUI thread between short breaks in which the window paints and
+// shows how far it got; nothing the user does reaches the batch meanwhile.
+// While it lives, the window's controls are disabled and every user input
+// event of the application is swallowed; a request to close a window (or
+// to quit) is kept and carried out once the batch has ended, after the row
+// in progress. It shows itself only once the batch has run for a moment.
+class ReviewBatchProgress : public QObject {
+public:
+    enum class Kind { Loading, Recording, Applying, Undoing };
+
+    ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total);
+    ~ReviewBatchProgress() override;
+    ReviewBatchProgress(const ReviewBatchProgress&) = delete;
+    ReviewBatchProgress& operator=(const ReviewBatchProgress&) = delete;
+
+    // The next phase of the same batch, with its own count.
+    void restart(Kind kind, int total);
+    // After each row: done of total rows. Takes a break when the last one
+    // was long enough ago.
+    void advance(int done);
+    // The window was asked to close while the batch ran.
+    bool close_requested() const { return window_close_requested_; }
+
+    // The text shown for a phase (done of total).
+    static QString text_for(Kind kind, int done, int total);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void take_break(int done);
+
+    QPointer<QWidget> window_;
+    QPointer<QLabel> label_;
+    QPointer<QProgressBar> bar_;
+    Kind kind_;
+    int total_;
+    QElapsedTimer started_;
+    QElapsedTimer since_break_;
+    bool shown_ = false;
+    bool window_close_requested_ = false;
+    bool quit_requested_ = false;
+    bool language_changed_ = false;
+    std::vector<QPointer<QWidget>> disabled_;
+    std::vector<QPointer<QObject>> close_later_;
+};

@@ -1,0 +1,434 @@
+#include "ui/review/ReviewHistoryDialog.hpp"
+
+#include "config/Logger.hpp"
+#include "storage/IStorageProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "store/UndoEntryCheck.hpp"
+#include "store/UserLearningStore.hpp"
+
+#include <QAbstractItemView>
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr const char* kContext = "ReviewHistoryDialog";
+constexpr const char* kSearchLabelName = "reviewHistorySearchLabel";
+constexpr int kDescriptionLength = 180;
+constexpr int kPathLength = 220;
+constexpr int kColumnWidths[ReviewHistoryDialog::kColumnCount] = {145, 160, 180, 180, 180, 280, 90, 240, 240};
+
+QString tr_text(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+QString from_utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QStandardItem* make_read_only_item(const QString& text, const QString& tooltip = {})
+{
+    auto* item = new QStandardItem(text);
+    item->setEditable(false);
+    if (!tooltip.isEmpty()) item->setToolTip(tooltip);
+    return item;
+}
+
+// At most max UTF-16 units: a longer text keeps its first max - 1 and ends
+// in an ellipsis.
+QString elided_cell_text(const std::string& text, int max)
+{
+    const QString value = from_utf8(text);
+    if (value.size() <= max) return value;
+    return value.left(max - 1) + QChar(0x2026);
+}
+
+} // namespace
+
+ReviewHistoryDialog::ReviewHistoryDialog(ReviewHistoryStore& store, IStorageProvider& provider,
+                                         const StorageProviderRegistry* registry_in, QWidget* parent)
+    : QDialog(parent), history_store(store), storage_provider(provider), registry(registry_in)
+{
+    resize(1100, 640);
+    setSizeGripEnabled(true);
+    setup_ui();
+    retranslate_ui();
+    load_entries();
+}
+
+ReviewHistoryDialog::~ReviewHistoryDialog() = default;
+
+void ReviewHistoryDialog::set_analysis_lock(std::optional<AnalysisRuntimeLock> lock)
+{
+    analysis_lock = std::move(lock);
+}
+
+void ReviewHistoryDialog::setup_ui()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(8);
+
+    auto* search_row = new QHBoxLayout();
+    search_row->setContentsMargins(0, 0, 0, 0);
+    search_row->setSpacing(8);
+    auto* search_label = new QLabel(this);
+    search_label->setObjectName(QString::fromLatin1(kSearchLabelName));
+    search_edit = new QLineEdit(this);
+    search_edit->setObjectName(QStringLiteral("reviewHistorySearchEdit"));
+    search_label->setBuddy(search_edit);
+    search_row->addWidget(search_label);
+    search_row->addWidget(search_edit, 1);
+    layout->addLayout(search_row);
+
+    model = new QStandardItemModel(0, kColumnCount, this);
+    table_view = new QTableView(this);
+    table_view->setObjectName(QStringLiteral("reviewHistoryTable"));
+    table_view->setModel(model);
+    table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_view->setAlternatingRowColors(true);
+    table_view->setSortingEnabled(false);
+    table_view->verticalHeader()->setVisible(false);
+    table_view->horizontalHeader()->setStretchLastSection(false);
+    table_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; column < kColumnCount; ++column) table_view->setColumnWidth(column, kColumnWidths[column]);
+    layout->addWidget(table_view, 1);
+
+    auto* button_row = new QHBoxLayout();
+    button_row->setContentsMargins(0, 0, 0, 0);
+    button_row->setSpacing(8);
+    button_row->addStretch();
+    undo_button = new QPushButton(this);
+    undo_button->setEnabled(false);
+    close_button = new QPushButton(this);
+    button_row->addWidget(undo_button);
+    button_row->addWidget(close_button);
+    layout->addLayout(button_row);
+
+    connect(search_edit, &QLineEdit::textChanged, this, [this] { load_entries(); });
+    connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(undo_button, &QPushButton::clicked, this, [this] { undo_selected_entries(); });
+    connect(table_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { update_undo_button_state(); });
+}
+
+void ReviewHistoryDialog::retranslate_ui()
+{
+    setWindowTitle(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Rename and Categorization History")));
+    if (auto* label = findChild<QLabel*>(QString::fromLatin1(kSearchLabelName))) {
+        label->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Search:")));
+    }
+    if (search_edit != nullptr) {
+        search_edit->setPlaceholderText(
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Search filenames, categories, descriptions, or paths")));
+        search_edit->setAccessibleName(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Search review history")));
+    }
+    if (model != nullptr) {
+        model->setHorizontalHeaderLabels({
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Date")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Operation")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Original filename")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "New filename")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Category")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Description")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Status")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Original path")),
+            tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "New path")),
+        });
+    }
+    if (undo_button != nullptr) undo_button->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo selected")));
+    if (close_button != nullptr) close_button->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Close")));
+}
+
+void ReviewHistoryDialog::changeEvent(QEvent* event)
+{
+    if (event != nullptr && event->type() == QEvent::LanguageChange) {
+        retranslate_ui();
+        load_entries();
+    }
+    QDialog::changeEvent(event);
+}
+
+void ReviewHistoryDialog::load_entries()
+{
+    if (model == nullptr) return;
+    model->removeRows(0, model->rowCount());
+    const QString query = search_edit != nullptr ? search_edit->text().trimmed() : QString();
+    for (const ReviewHistoryStore::Entry& entry : history_store.search_entries(query.toStdString(), 0)) {
+        append_entry_row(entry);
+    }
+    update_undo_button_state();
+}
+
+void ReviewHistoryDialog::append_entry_row(const ReviewHistoryStore::Entry& entry)
+{
+    const QString source = from_utf8(entry.source_path);
+    const QString destination = from_utf8(entry.destination_path);
+    QList<QStandardItem*> row{
+        make_read_only_item(display_date(from_utf8(entry.created_at_utc))),
+        make_read_only_item(display_operation(entry.operation)),
+        make_read_only_item(from_utf8(entry.original_file_name), source),
+        make_read_only_item(from_utf8(entry.final_file_name), destination),
+        make_read_only_item(display_category(entry)),
+        make_read_only_item(elided_cell_text(entry.file_description, kDescriptionLength),
+                            from_utf8(entry.file_description)),
+        make_read_only_item(entry.undone ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone"))
+                                         : tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Applied"))),
+        make_read_only_item(elided_cell_text(entry.source_path, kPathLength), source),
+        make_read_only_item(elided_cell_text(entry.destination_path, kPathLength), destination),
+    };
+    for (QStandardItem* item : row) {
+        item->setData(QVariant::fromValue<qint64>(entry.id), kRoleEntryId);
+        item->setData(entry.undone, kRoleUndone);
+        if (entry.undone) item->setForeground(QBrush(Qt::gray, Qt::SolidPattern));
+    }
+    model->appendRow(row);
+}
+
+void ReviewHistoryDialog::update_undo_button_state()
+{
+    if (undo_button == nullptr) return;
+    bool any_applied = false;
+    if (table_view != nullptr && model != nullptr && table_view->selectionModel() != nullptr) {
+        for (const QModelIndex& index : table_view->selectionModel()->selectedIndexes()) {
+            const QStandardItem* item = model->item(index.row(), 0);
+            if (item != nullptr && !item->data(kRoleUndone).toBool()) {
+                any_applied = true;
+                break;
+            }
+        }
+    }
+    undo_button->setEnabled(any_applied);
+}
+
+QString ReviewHistoryDialog::display_date(const QString& text)
+{
+    QDateTime stamp = QDateTime::fromString(text, Qt::ISODate);
+    if (!stamp.isValid()) stamp = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!stamp.isValid()) return text;
+    return QLocale().toString(stamp.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString ReviewHistoryDialog::display_operation(ReviewHistoryStore::Operation operation)
+{
+    switch (operation) {
+    case ReviewHistoryStore::Operation::Rename:
+        return tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Rename"));
+    case ReviewHistoryStore::Operation::RenameAndCategorize:
+        return tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Rename and categorize"));
+    default:
+        return tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Categorize"));
+    }
+}
+
+QString ReviewHistoryDialog::display_category(const ReviewHistoryStore::Entry& entry)
+{
+    if (entry.category.empty()) return QStringLiteral("-");
+    if (!entry.subcategory.empty() && entry.subcategory != entry.category) {
+        return from_utf8(entry.category) + QStringLiteral(" / ") + from_utf8(entry.subcategory);
+    }
+    return from_utf8(entry.category);
+}
+
+std::vector<std::int64_t> ReviewHistoryDialog::selected_entry_ids() const
+{
+    std::vector<std::int64_t> ids;
+    if (table_view == nullptr || model == nullptr || table_view->selectionModel() == nullptr) return ids;
+    // Any selected cell selects its row's entry, once.
+    for (const QModelIndex& index : table_view->selectionModel()->selectedIndexes()) {
+        const QStandardItem* item = model->item(index.row(), 0);
+        if (item == nullptr) continue;
+        const std::int64_t id = item->data(kRoleEntryId).toLongLong();
+        if (id < 1 || std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+IStorageProvider* ReviewHistoryDialog::provider_for(const ReviewHistoryStore::Entry& entry) const
+{
+    if (registry != nullptr) {
+        if (const std::shared_ptr<IStorageProvider> found = registry->find_by_id(entry.provider_id)) return found.get();
+    }
+    return storage_provider.id() == entry.provider_id ? &storage_provider : nullptr;
+}
+
+bool ReviewHistoryDialog::can_undo_entry(const ReviewHistoryStore::Entry& entry, const IStorageProvider& provider,
+                                         QStringList& problems) const
+{
+    using Outcome = UndoEntryCheck::Outcome;
+    const UndoEntryCheck::Result check =
+        UndoEntryCheck::run(provider, {entry.source_path, entry.destination_path,
+                                       static_cast<std::int64_t>(entry.size_bytes), entry.mtime,
+                                       entry.stable_identity, entry.revision_token});
+    const QString source = from_utf8(entry.source_path);
+    const QString destination = from_utf8(entry.destination_path);
+    switch (check.outcome) {
+    case Outcome::Passed:
+        return true;
+    case Outcome::MissingDestination:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Missing destination: %1")).arg(destination);
+        break;
+    case Outcome::SourceExists:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Original path already exists: %1")).arg(source);
+        break;
+    case Outcome::SizeMismatch:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Size mismatch: %1")).arg(destination);
+        break;
+    case Outcome::ContentMismatch:
+        problems << (check.status.message.empty()
+                         ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Revision mismatch: %1")).arg(destination)
+                         : QStringLiteral("%1 (%2)").arg(from_utf8(check.status.message), destination));
+        break;
+    case Outcome::TimestampMismatch:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Timestamp mismatch: %1")).arg(destination);
+        break;
+    case Outcome::IdentityMismatch:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Identity mismatch: %1")).arg(destination);
+        break;
+    case Outcome::RevisionMismatch:
+        problems << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Revision mismatch: %1")).arg(destination);
+        break;
+    }
+    return false;
+}
+
+void ReviewHistoryDialog::undo_selected_entries()
+{
+    const std::vector<std::int64_t> ids = selected_entry_ids();
+    if (ids.empty()) {
+        QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "No history items selected")),
+                                 tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Select one or more history rows to undo.")));
+        return;
+    }
+    const QString title = tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo selected history"));
+    const QString question =
+        ids.size() == 1 ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo the selected history item?"))
+                        : tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo %1 selected history items?"))
+                              .arg(static_cast<qulonglong>(ids.size()));
+    if (QMessageBox::question(this, title, question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+        != QMessageBox::Ok) {
+        return;
+    }
+
+    // A headless apply moves files under this lock; undoing beside it could
+    // move an entry back while the apply takes its place.
+    std::optional<AnalysisRuntimeLock::Lease> lease;
+    if (analysis_lock) {
+        AnalysisRuntimeLock::Metadata metadata;
+        metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+        metadata.description = "GUI undo";
+        std::string error;
+        lease = analysis_lock->try_acquire(std::move(metadata), &error);
+        if (!lease) {
+            QMessageBox::warning(this, title, from_utf8(error));
+            return;
+        }
+    }
+
+    int restored = 0;
+    int skipped = 0;
+    QStringList messages;
+    std::vector<UserLearningStore::AppliedMove> undone_moves;
+    for (const std::int64_t id : ids) {
+        const std::optional<ReviewHistoryStore::Entry> entry = history_store.entry_by_id(id);
+        if (!entry) {
+            messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Missing history row: %1")).arg(id);
+            ++skipped;
+            continue;
+        }
+        if (entry->undone) {
+            messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Already undone: %1"))
+                            .arg(from_utf8(entry->final_file_name));
+            ++skipped;
+            continue;
+        }
+        IStorageProvider* provider = provider_for(*entry);
+        if (provider == nullptr) {
+            messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Missing storage provider: %1"))
+                            .arg(from_utf8(entry->provider_id));
+            ++skipped;
+            continue;
+        }
+        QStringList problems;
+        if (!can_undo_entry(*entry, *provider, problems)) {
+            messages << problems;
+            ++skipped;
+            continue;
+        }
+        const StorageMutationResult moved =
+            provider->undo_move(entry->source_path, entry->destination_path, entry->created_directories);
+        if (!moved.success) {
+            messages << (moved.message.empty() ? QStringLiteral("Undo failed.") : from_utf8(moved.message));
+            ++skipped;
+            continue;
+        }
+        std::string error;
+        if (!history_store.mark_undone(id, &error)) {
+            messages << tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored but could not update history row %1: %2"))
+                            .arg(id)
+                            .arg(from_utf8(error));
+        }
+        mark_row_undone(id);
+        undone_moves.push_back({entry->source_path, entry->destination_path});
+        ++restored;
+    }
+    // What the undone moves taught goes with them.
+    if (learning_store != nullptr && !undone_moves.empty()) {
+        std::string error;
+        if (!learning_store->withdraw_applied_moves(undone_moves, nullptr, &error)) {
+            if (auto logger = Logger::get_logger("db_logger")) {
+                logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
+            }
+        }
+    }
+    if (lease) lease->release();
+
+    QString summary =
+        tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored %1 item(s). Skipped %2.")).arg(restored).arg(skipped);
+    if (!messages.isEmpty()) summary += QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
+    QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")), summary);
+    update_undo_button_state();
+}
+
+void ReviewHistoryDialog::mark_row_undone(std::int64_t id)
+{
+    if (model == nullptr) return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* first = model->item(row, 0);
+        if (first == nullptr || first->data(kRoleEntryId).toLongLong() != id) continue;
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (QStandardItem* item = model->item(row, column)) {
+                item->setData(true, kRoleUndone);
+                item->setForeground(QBrush(Qt::gray, Qt::SolidPattern));
+            }
+        }
+        if (QStandardItem* status = model->item(row, kColumnStatus)) {
+            status->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone")));
+        }
+        return;
+    }
+}

@@ -1,0 +1,57 @@
+#include "ui/widgets/DialogUtils.hpp"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace DialogUtils {
+
+void show_error_dialog(QWidget* parent, const std::string& message)
+{
+    QMessageBox box(parent);
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(QCoreApplication::translate("QObject", "Error"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(message));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+QString window_title(const QString& menu_text)
+{
+    QString title = menu_text.trimmed();
+    if (title.endsWith(QChar(0x2026))) {
+        title.chop(1);
+    } else if (title.endsWith(QLatin1String("..."))) {
+        title.chop(3);
+    }
+    return title.trimmed();
+}
+
+int title_bar_width(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QString shown = window.windowTitle();
+    const QString application = QGuiApplication::applicationDisplayName();
+    if (!application.isEmpty()) shown += QStringLiteral(" \u2014 ") + application;
+    return metrics.horizontalAdvance(shown) + 16 * metrics.averageCharWidth();
+}
+
+void make_room_for_title(QMessageBox& box)
+{
+    // A message box sizes itself from its texts alone; a spacer across its
+    // grid is what it lets widen it.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+    grid->addItem(new QSpacerItem(title_bar_width(box) - margins, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace DialogUtils

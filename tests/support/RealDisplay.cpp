@@ -1,0 +1,280 @@
+#include "RealDisplay.hpp"
+
+#include "config/Utils.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace tessary::test {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool display_taken(int number)
+{
+    return QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+           QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number));
+}
+
+template <typename Check>
+bool poll(Check check, std::chrono::milliseconds timeout, std::chrono::milliseconds step = 50ms)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        if (check()) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(step);
+    }
+}
+
+int number_from(const QString& text, const QString& name)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(name) + QStringLiteral(":\\s*(-?\\d+)"));
+    const auto match = pattern.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+std::optional<std::string> RealDisplay::missing_tools()
+{
+    std::string missing;
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            if (!missing.empty()) missing += ", ";
+            missing += tool;
+        }
+    }
+    if (missing.empty()) return std::nullopt;
+    return missing;
+}
+
+RealDisplay::RealDisplay(int width, int height)
+{
+    if (const auto missing = missing_tools()) {
+        error_ = "missing programs: " + *missing;
+        return;
+    }
+    ready_ = start_server(width, height) && start_window_manager();
+}
+
+RealDisplay::~RealDisplay()
+{
+    stop(window_manager_);
+    stop(server_);
+}
+
+void RealDisplay::stop(std::unique_ptr<QProcess>& process)
+{
+    if (!process) return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    process.reset();
+}
+
+bool RealDisplay::start_server(int width, int height)
+{
+    // Start at a random number well above the usual ones, so that tests run
+    // side by side rarely try the same one; a number taken between the
+    // check and the start makes that server end at once, and the next is tried.
+    std::mt19937 random(std::random_device{}());
+    int candidate = 100 + static_cast<int>(random() % 800);
+    for (int attempt = 0; attempt < 20; ++attempt, ++candidate) {
+        if (display_taken(candidate)) continue;
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::MergedChannels);
+        server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(candidate), QStringLiteral("-screen"),
+                                               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                               QStringLiteral("-noreset")});
+        if (!server->waitForStarted(5000)) {
+            error_ = "Xvfb did not start";
+            return false;
+        }
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(candidate);
+        const bool up = poll([&] { return server->state() == QProcess::Running && QFileInfo::exists(socket); }, 10s);
+        if (!up) {
+            stop(server);
+            continue;
+        }
+        number_ = candidate;
+        server_ = std::move(server);
+        // The socket can show before the server answers.
+        if (poll([&] { return run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).has_value(); },
+                 10s)) {
+            return true;
+        }
+        error_ = "Xvfb on " + display_name().toStdString() + " does not answer";
+        return false;
+    }
+    error_ = "no free display number";
+    return false;
+}
+
+bool RealDisplay::start_window_manager()
+{
+    window_manager_ = std::make_unique<QProcess>();
+    window_manager_->setProcessEnvironment(environment());
+    window_manager_->setProcessChannelMode(QProcess::MergedChannels);
+    window_manager_->start(QStringLiteral("openbox"), {});
+    if (!window_manager_->waitForStarted(5000)) {
+        error_ = "openbox did not start";
+        return false;
+    }
+    // A window manager that has taken the screen names its check window on the root.
+    const bool managing = poll(
+        [&] {
+            const auto root = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            return root && root->contains(QStringLiteral("window id"));
+        },
+        10s);
+    if (!managing) error_ = "openbox did not take the display";
+    return managing;
+}
+
+QProcessEnvironment RealDisplay::environment() const
+{
+    QProcessEnvironment environment;
+    {
+        auto lock = Utils::lock_environment();
+        environment = QProcessEnvironment::systemEnvironment();
+    }
+    environment.insert(QStringLiteral("DISPLAY"), display_name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+void RealDisplay::start(QProcess& process, const QString& program, const QStringList& arguments) const
+{
+    process.setProcessEnvironment(environment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+}
+
+std::optional<QString> RealDisplay::run(const QString& program, const QStringList& arguments,
+                                        std::chrono::milliseconds timeout) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(static_cast<int>(timeout.count()))) {
+        process.kill();
+        process.waitForFinished(1000);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::optional<unsigned long> RealDisplay::wait_for_window(const QString& title_pattern,
+                                                          std::chrono::milliseconds timeout) const
+{
+    std::optional<unsigned long> found;
+    poll(
+        [&] {
+            const auto out = run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  title_pattern});
+            if (!out) return false;
+            const QStringList ids = out->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (ids.isEmpty()) return false;
+            found = ids.first().trimmed().toULong();
+            return true;
+        },
+        timeout, 100ms);
+    return found;
+}
+
+bool RealDisplay::wait_for_no_window(const QString& title_pattern, std::chrono::milliseconds timeout) const
+{
+    return poll(
+        [&] {
+            const auto out = run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  title_pattern});
+            // xdotool search fails when it finds nothing.
+            return !out || out->trimmed().isEmpty();
+        },
+        timeout, 100ms);
+}
+
+std::optional<unsigned long> RealDisplay::active_window() const
+{
+    const auto out = run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!out) return std::nullopt;
+    bool ok = false;
+    const unsigned long id = out->trimmed().toULong(&ok);
+    if (!ok) return std::nullopt;
+    return id;
+}
+
+QString RealDisplay::window_title(unsigned long window) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(window)})
+        .value_or(QString())
+        .trimmed();
+}
+
+std::optional<RealDisplay::Geometry> RealDisplay::geometry(unsigned long window) const
+{
+    // xwininfo's absolute corner is the inside's, whatever frame the window
+    // manager put around it.
+    const auto out = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    if (!out) return std::nullopt;
+    Geometry g;
+    g.x = number_from(*out, QStringLiteral("Absolute upper-left X"));
+    g.y = number_from(*out, QStringLiteral("Absolute upper-left Y"));
+    g.width = number_from(*out, QStringLiteral("Width"));
+    g.height = number_from(*out, QStringLiteral("Height"));
+    if (g.width <= 0 || g.height <= 0) return std::nullopt;
+    return g;
+}
+
+bool RealDisplay::activate(unsigned long window) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)})
+        .has_value();
+}
+
+void RealDisplay::move_pointer(int x, int y) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
+void RealDisplay::click(int x, int y) const
+{
+    move_pointer(x, y);
+    std::this_thread::sleep_for(60ms);
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    std::this_thread::sleep_for(90ms);
+    run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+void RealDisplay::key(const QString& keys) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+bool RealDisplay::capture(const std::filesystem::path& png) const
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(png.parent_path(), ignored);
+    return run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                          QString::fromStdString(Utils::path_to_utf8(png))},
+               30s)
+        .has_value();
+}
+
+} // namespace tessary::test

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tessary::test {
+
+// A real X display for faults that only show with a window manager and real
+// input: an Xvfb server on a free display number, openbox on it, and
+// xdotool to drive the programs shown there; pictures come from import.
+// Everything it starts it stops again by process id when it ends.
+class RealDisplay {
+public:
+    struct Geometry {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        int right() const { return x + width; }
+        int bottom() const { return y + height; }
+    };
+
+    RealDisplay(int width = 1280, int height = 900);
+    ~RealDisplay();
+    RealDisplay(const RealDisplay&) = delete;
+    RealDisplay& operator=(const RealDisplay&) = delete;
+
+    // The programs a real display needs, or the names of those missing.
+    static std::optional<std::string> missing_tools();
+
+    // False, with the reason in error(), when the display or its window
+    // manager did not come up.
+    bool ready() const { return ready_; }
+    const std::string& error() const { return error_; }
+    QString display_name() const { return QStringLiteral(":%1").arg(number_); }
+
+    // This process's environment with the display and the xcb platform set.
+    QProcessEnvironment environment() const;
+    // Starts a program on the display (its output merged into one channel).
+    void start(QProcess& process, const QString& program, const QStringList& arguments) const;
+
+    // The first visible window whose title matches the pattern, within the time.
+    std::optional<unsigned long> wait_for_window(const QString& title_pattern,
+                                                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    // Until no visible window's title matches the pattern.
+    bool wait_for_no_window(const QString& title_pattern,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    std::optional<unsigned long> active_window() const;
+    QString window_title(unsigned long window) const;
+    // The window's inside (without the frame) in screen coordinates.
+    std::optional<Geometry> geometry(unsigned long window) const;
+    bool activate(unsigned long window) const;
+
+    // A left click as a hand makes it: move, press, a short hold, release.
+    void click(int x, int y) const;
+    void move_pointer(int x, int y) const;
+    // Keys in xdotool's names ("Return", "ctrl+q", "alt+e").
+    void key(const QString& keys) const;
+    // The whole screen as a PNG.
+    bool capture(const std::filesystem::path& png) const;
+
+    // Runs a command on the display; its output, or nothing when it failed.
+    std::optional<QString> run(const QString& program, const QStringList& arguments,
+                               std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+private:
+    bool start_server(int width, int height);
+    bool start_window_manager();
+    void stop(std::unique_ptr<QProcess>& process);
+
+    int number_ = -1;
+    bool ready_ = false;
+    std::string error_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> window_manager_;
+};
+
+} // namespace tessary::test

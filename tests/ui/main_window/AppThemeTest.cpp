@@ -1,0 +1,107 @@
+#include "ui/main_window/AppTheme.hpp"
+
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPalette palette_of(const char* window, const char* window_text, const char* base, const char* alternate)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(window));
+    palette.setColor(QPalette::WindowText, QColor(window_text));
+    palette.setColor(QPalette::Base, QColor(base));
+    palette.setColor(QPalette::AlternateBase, QColor(alternate));
+    return palette;
+}
+
+// The value of one property inside the first rule whose selector list
+// contains the selector.
+QString property_of(const QString& sheet, const QString& selector, const QString& property)
+{
+    const qsizetype at = sheet.indexOf(selector);
+    if (at < 0) return QStringLiteral("<no %1>").arg(selector);
+    const qsizetype open = sheet.indexOf(u'{', at);
+    const qsizetype close = sheet.indexOf(u'}', open);
+    const QString body = sheet.mid(open + 1, close - open - 1);
+    const QRegularExpression pattern(QStringLiteral("(?:^|[;\\s])%1:\\s*([^;]+);").arg(QRegularExpression::escape(property)));
+    const auto match = pattern.match(body);
+    return match.hasMatch() ? match.captured(1).trimmed() : QStringLiteral("<no %1>").arg(property);
+}
+
+TEST(AppTheme, AnAlternateRowEqualToTheBaseIsBlendedTowardsTheWindow)
+{
+    struct Case {
+        const char* name;
+        QPalette palette;
+        const char* alternate;
+    };
+    const Case cases[] = {
+        {"light", palette_of("#f0f0f0", "#000000", "#ffffff", "#ffffff"), "#fefefe"},
+        {"dark", palette_of("#202020", "#ffffff", "#101010", "#101010"), "#141414"},
+        // A dark AlternateBase far lighter than Base is recomputed, one a
+        // little darker stays.
+        {"dark, much lighter", palette_of("#202020", "#ffffff", "#101010", "#707070"), "#141414"},
+        {"dark, slightly darker", palette_of("#202020", "#ffffff", "#101010", "#0c0c0c"), "#0c0c0c"},
+    };
+    for (const Case& c : cases) {
+        const QString sheet = AppTheme::file_listing_panel_style_sheet(c.palette);
+        EXPECT_EQ(property_of(sheet, "QTreeView#tsryCategorizedResultsView", "alternate-background-color"),
+                  c.alternate)
+            << c.name;
+        EXPECT_EQ(property_of(AppTheme::file_explorer_panel_style_sheet(c.palette), "QTreeView#tsryFileExplorerView",
+                              "alternate-background-color"),
+                  c.alternate)
+            << c.name;
+    }
+}
+
+TEST(AppTheme, TheTenthPlaceholderIsTheSelectionText)
+{
+    QPalette palette = palette_of("#f0f0f0", "#000000", "#ffffff", "#ffffff");
+    palette.setColor(QPalette::Highlight, QColor("#2f6fd6"));
+    palette.setColor(QPalette::HighlightedText, QColor("#123456"));
+    const QString sheet = AppTheme::file_listing_panel_style_sheet(palette);
+    EXPECT_EQ(property_of(sheet, "QTreeView#tsryFolderContentsView::item:selected", "color"), "#123456");
+    EXPECT_EQ(property_of(sheet, "QTreeView#tsryFolderContentsView::item:selected", "background-color"), "#2f6fd6");
+    EXPECT_FALSE(sheet.contains(QRegularExpression("%\\d"))) << "every placeholder filled";
+    for (const QString& other :
+         {AppTheme::review_dialog_style_sheet(palette), AppTheme::progress_dialog_style_sheet(palette),
+          AppTheme::file_explorer_panel_style_sheet(palette)}) {
+        EXPECT_FALSE(other.contains(QRegularExpression("%\\d")));
+    }
+    EXPECT_EQ(property_of(AppTheme::review_dialog_style_sheet(palette), "QPushButton#tsryReviewPrimaryButton {",
+                          "color"),
+              "#123456");
+}
+
+TEST(AppTheme, WithoutHighlightedTextTheSelectionTextFollowsTheHighlight)
+{
+    QPalette palette = palette_of("#f0f0f0", "#000000", "#ffffff", "#ffffff");
+    palette.setColor(QPalette::HighlightedText, QColor());
+    palette.setColor(QPalette::Highlight, QColor("#102040"));
+    EXPECT_EQ(property_of(AppTheme::file_listing_panel_style_sheet(palette),
+                          "QTreeView#tsryFolderContentsView::item:selected", "color"),
+              "#ffffff");
+    palette.setColor(QPalette::Highlight, QColor("#f0f0a0"));
+    EXPECT_EQ(property_of(AppTheme::file_listing_panel_style_sheet(palette),
+                          "QTreeView#tsryFolderContentsView::item:selected", "color"),
+              "#000000");
+}
+
+TEST(AppTheme, ThePluginStatusColourFollowsLightOrDark)
+{
+    const QString label = "QLabel#tsryFolderStructurePluginStatusLabel";
+    EXPECT_EQ(property_of(AppTheme::folder_structure_plugin_status_style_sheet(
+                              palette_of("#f0f0f0", "#000000", "#ffffff", "#ffffff")),
+                          label, "color"),
+              "#0b67c2");
+    EXPECT_EQ(property_of(AppTheme::folder_structure_plugin_status_style_sheet(
+                              palette_of("#202020", "#ffffff", "#101010", "#101010")),
+                          label, "color"),
+              "#7ab7ff");
+}
+
+} // namespace

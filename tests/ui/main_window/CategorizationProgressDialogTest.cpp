@@ -1,0 +1,198 @@
+#include "ui/main_window/CategorizationProgressDialog.hpp"
+#include "ui/main_window/MainAppProgressController.hpp"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Stage = AnalysisProgressStageId;
+
+FileEntry file(const std::string& name, FileType type = FileType::File)
+{
+    return FileEntry{"/data/" + name, name, type};
+}
+
+QString cell(CategorizationProgressDialog& dialog, int row, int column)
+{
+    const QTableWidgetItem* item = dialog.table()->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+QString header(CategorizationProgressDialog& dialog, int column)
+{
+    return dialog.table()->horizontalHeaderItem(column)->text();
+}
+
+const QString kPending = QString::fromUtf8("\u25CB Pending");
+
+TEST(CategorizationProgressDialogTest, PlansGiveOneRowPerItemKeyAndOneColumnPerStage)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    // One file in two stages, a stage listed twice, a file and a folder of one path.
+    dialog.configure_stages({{Stage::ImageAnalysis, {file("a.txt")}},
+                             {Stage::FindingDestinations, {file("a.txt"), file("b", FileType::Directory)}},
+                             {Stage::ImageAnalysis, {file("b", FileType::File)}}});
+    ASSERT_EQ(dialog.table()->rowCount(), 3);
+    ASSERT_EQ(dialog.table()->columnCount(), 4);
+    EXPECT_EQ(header(dialog, 2), "Image analysis");
+    EXPECT_EQ(header(dialog, 3), "Finding destinations");
+    EXPECT_EQ(cell(dialog, 0, 2), kPending);
+    EXPECT_EQ(cell(dialog, 0, 3), kPending);
+    EXPECT_EQ(cell(dialog, 1, 1), "Directory");
+    EXPECT_EQ(cell(dialog, 1, 2), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(cell(dialog, 2, 1), "File");
+    EXPECT_EQ(cell(dialog, 2, 2), kPending);
+    EXPECT_EQ(cell(dialog, 2, 3), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(dialog.current_stage(), Stage::ImageAnalysis);
+    EXPECT_TRUE(dialog.stage_list()->text().contains("<b>Stage 1: Image analysis</b>"));
+}
+
+TEST(CategorizationProgressDialogTest, TheSummaryCountsTheActiveStage)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    std::vector<FileEntry> entries;
+    for (int i = 0; i < 10; ++i) entries.push_back(file("f" + std::to_string(i) + ".txt"));
+    dialog.configure_stages({{Stage::DocumentAnalysis, entries}, {Stage::FindingDestinations, entries}});
+    EXPECT_EQ(dialog.summary()->text(), "Processed 0/10  |  In progress: 0  |  Pending: 10");
+    for (int i = 0; i < 4; ++i) dialog.mark_stage_item_completed(Stage::DocumentAnalysis, entries[i]);
+    dialog.mark_stage_item_skipped(Stage::DocumentAnalysis, entries[4]);
+    dialog.mark_stage_item_in_progress(Stage::DocumentAnalysis, entries[5]);
+    // Another stage's marks do not count for the active one.
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[9]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 5/10  |  In progress: 1  |  Pending: 4");
+    EXPECT_EQ(cell(dialog, 4, 2), "! Skipped");
+    EXPECT_EQ(cell(dialog, 0, 2), QString::fromUtf8("\u2713 Complete"));
+    EXPECT_TRUE(cell(dialog, 5, 2).endsWith(" In progress"));
+    dialog.set_active_stage(Stage::FindingDestinations);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 1/10  |  In progress: 0  |  Pending: 9");
+    // Completing an item twice changes nothing.
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[9]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 1/10  |  In progress: 0  |  Pending: 9");
+}
+
+TEST(CategorizationProgressDialogTest, AFailedItemIsMarkedAndCountedAsFailed)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    const std::vector<FileEntry> entries{file("a.txt"), file("b.txt"), file("c.txt")};
+    dialog.configure_stages({{Stage::FindingDestinations, entries}});
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[0]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 1/3  |  In progress: 0  |  Pending: 2");
+    dialog.mark_stage_item_failed(Stage::FindingDestinations, entries[1]);
+    EXPECT_EQ(cell(dialog, 1, 2), QString::fromUtf8("\u2717 Failed"));
+    EXPECT_EQ(dialog.table()->item(1, 2)->foreground().color(), QColor("#d64545"));
+    EXPECT_EQ(dialog.summary()->text(), "Processed 2/3  |  In progress: 0  |  Pending: 1  |  Failed: 1");
+    EXPECT_EQ(dialog.summary()->accessibleName(), dialog.summary()->text());
+    // A later success of the same item takes the failure back out of the count.
+    dialog.mark_stage_item_completed(Stage::FindingDestinations, entries[1]);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 2/3  |  In progress: 0  |  Pending: 1");
+}
+
+TEST(CategorizationProgressDialogTest, UnplannedStagesItemsAndReplacedListsFollowTheRules)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    EXPECT_EQ(dialog.summary()->text(), "Processed 0/0  |  In progress: 0  |  Pending: 0");
+    // A mark of a stage never planned enables it, adds its column and makes it active.
+    dialog.mark_stage_item_in_progress(Stage::DocumentAnalysis, file("new.pdf"));
+    ASSERT_EQ(dialog.table()->columnCount(), 3);
+    EXPECT_EQ(header(dialog, 2), "Document analysis");
+    EXPECT_EQ(dialog.current_stage(), Stage::DocumentAnalysis);
+    EXPECT_EQ(cell(dialog, 0, 1), "Document");
+    EXPECT_TRUE(dialog.spinner_running());
+    dialog.mark_stage_item_completed(Stage::DocumentAnalysis, file("new.pdf"));
+    EXPECT_FALSE(dialog.spinner_running());
+
+    dialog.set_stage_items(Stage::FindingDestinations, {file("new.pdf"), file("other.txt")});
+    dialog.set_stage_items(Stage::FindingDestinations, {file("other.txt")});
+    EXPECT_EQ(cell(dialog, 0, 3), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(cell(dialog, 0, 2), QString::fromUtf8("\u2713 Complete"));
+    EXPECT_EQ(cell(dialog, 1, 3), kPending);
+    EXPECT_EQ(cell(dialog, 1, 2), QString::fromUtf8("\u2014"));
+}
+
+TEST(CategorizationProgressDialogTest, ALanguageChangeRetitlesTheDialog)
+{
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    dialog.configure_stages({{Stage::ImageAnalysis, {file("a.png")}}});
+    EXPECT_EQ(dialog.windowTitle(), "Analyzing Files");
+    dialog.setWindowTitle("changed");
+    dialog.table()->horizontalHeaderItem(2)->setText("changed");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    EXPECT_EQ(dialog.windowTitle(), "Analyzing Files");
+    EXPECT_EQ(header(dialog, 2), "Image analysis");
+}
+
+// Posts run at once: the controller's closures reach the dialog.
+struct DirectPosts {
+    std::vector<std::function<void()>> async_posts;
+    MainAppProgressController controller{
+        [this](std::function<void()> closure) { async_posts.push_back(std::move(closure)); },
+        [](std::function<void()> closure) { closure(); }};
+    void flush()
+    {
+        for (auto& closure : async_posts) closure();
+        async_posts.clear();
+    }
+};
+
+TEST(MainAppProgressControllerTest, VisionDiagnosticsAreFilteredByTheirExactPrefixes)
+{
+    struct Case {
+        const char* line;
+        bool diagnostic;
+    };
+    const Case cases[] = {
+        {"[VISION] Decoding image batch 1/2 (50%)", true},
+        {"[VISION] Runtime: backend=cpu | text=a | mmproj=b | batch_size=1", true},
+        {"[VISION] Timing a.png: load 1 ms", true},
+        {"[VISION] Timing", false},
+        {"[vision] Runtime: x", false},
+        {"[VISION] Analyzing a.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MainAppProgressController::is_vision_diagnostic(c.line), c.diagnostic) << c.line;
+    }
+
+    for (const bool show : {false, true}) {
+        DirectPosts posts;
+        CategorizationProgressDialog dialog(nullptr, nullptr, false);
+        posts.controller.set_dialog(&dialog);
+        posts.controller.set_show_vision_diagnostics(show);
+        posts.controller.append_message("[VISION] Runtime: x");
+        posts.controller.append_message("[VISION] Timing");
+        posts.controller.append_message("[vision] Runtime: x");
+        EXPECT_EQ(posts.async_posts.size(), show ? 3u : 2u);
+        posts.flush();
+        const QString log = dialog.log()->toPlainText();
+        EXPECT_EQ(log.contains("[VISION] Runtime: x"), show);
+        EXPECT_TRUE(log.contains("[VISION] Timing"));
+        EXPECT_TRUE(log.contains("[vision] Runtime: x"));
+    }
+}
+
+TEST(MainAppProgressControllerTest, ReportsWithoutADialogAndLinesPostedBeforeItClosesAreDropped)
+{
+    DirectPosts posts;
+    posts.controller.mark_stage_item_completed(Stage::ImageAnalysis, file("a.png"));
+    auto dialog = std::make_unique<CategorizationProgressDialog>(nullptr, nullptr, false);
+    posts.controller.set_dialog(dialog.get());
+    posts.controller.configure_stages({{Stage::ImageAnalysis, {file("a.png")}}});
+    EXPECT_EQ(dialog->table()->rowCount(), 1);
+    posts.controller.append_message("late line");
+    dialog.reset(); // the guard notices
+    posts.flush();
+    EXPECT_EQ(posts.controller.dialog(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,1020 @@
+#include "MainAppTestSupport.hpp"
+
+#include "MessageBoxAnswerer.hpp"
+#include "ScriptedModelEndpoint.hpp"
+#include "WaitFor.hpp"
+#include "llm/LocalBackendRuntime.hpp"
+#include "ui/review/CategorizationDialog.hpp"
+#include "ui/main_window/CategorizationProgressDialog.hpp"
+#include "CapturedLog.hpp"
+#include "content/ImageAnalyzer.hpp"
+#include "content/ImageAnalyzerSettings.hpp"
+#include "content/VisualLlmRuntime.hpp"
+#include <QImage>
+#include <QPointer>
+#include <QTextDocument>
+#include <QRadioButton>
+#include "ui/main_window/MainWindowStateBinder.hpp"
+#include "categorize/WhitelistTestFixtures.hpp"
+#include <QMessageBox>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QLabel>
+#include <QEvent>
+
+#include <fstream>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <chrono>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace tessary::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class MainAppAnalysisTest : public MainAppTest {
+protected:
+    void TearDown() override
+    {
+        if (endpoint) endpoint->release_answers();
+        Utils::set_network_availability_probe({});
+        MainAppTest::TearDown();
+        endpoint.reset();
+    }
+
+    // A folder of n text files and a window that analyses it with the
+    // scripted endpoint.
+    MainApp& open_on_folder(int files, const std::string& model = "scripted")
+    {
+        endpoint = std::make_unique<ScriptedModelEndpoint>("Finance : Taxes");
+        CustomApiEndpoint custom;
+        custom.name = "Scripted";
+        custom.base_url = endpoint->base_url();
+        custom.model = model;
+        settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+        settings->set_llm_choice(LLMChoice::Remote_Custom);
+        settings->set_sorting_mode(SortingMode::GeneratedCategories);
+        folder = env().make_dir("sort-me");
+        for (int i = 0; i < files; ++i) {
+            std::ofstream(folder / ("note" + std::to_string(i) + ".txt")) << "text " << i;
+        }
+        MainApp& w = open();
+        w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+        return w;
+    }
+
+    fs::path lock_json() const { return data_dir / "runtime" / "analysis-runtime.lock.json"; }
+    bool lock_files_gone() const
+    {
+        return !fs::exists(lock_json()) && !fs::exists(data_dir / "runtime" / "analysis-runtime.lock");
+    }
+    QString status() const { return window->statusBar()->currentMessage(); }
+
+    // Cancel, close or shutdown while a request hangs: measured and checked.
+    void expect_bounded_end(const std::function<void()>& end)
+    {
+        MainApp& w = *window;
+        endpoint->hold_until_released();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+        const auto start = std::chrono::steady_clock::now();
+        end();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        EXPECT_FALSE(w.analysis_thread.joinable());
+        EXPECT_TRUE(lock_files_gone());
+        EXPECT_EQ(w.progress_dialog, nullptr);
+    }
+
+    std::unique_ptr<ScriptedModelEndpoint> endpoint;
+    fs::path folder;
+};
+
+TEST_F(MainAppAnalysisTest, ThreeFilesRunToTheReviewAndItsChoicesAreKept)
+{
+    MainApp& w = open_on_folder(3);
+    settings->set_review_auto_approve_categorization(false);
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+
+    const QJsonObject lock = QJsonDocument::fromJson(QByteArray::fromStdString(read_text(lock_json()))).object();
+    EXPECT_EQ(lock.value("owner").toString(), "gui");
+    EXPECT_EQ(lock.value("description").toString(), "GUI analysis");
+    EXPECT_EQ(w.analyze_button->text(), "Stop analyzing");
+    EXPECT_EQ(status(), QString::fromUtf8("Analyzing\u2026"));
+    ASSERT_NE(w.progress_dialog, nullptr);
+    EXPECT_EQ(w.progress_dialog->windowTitle(), "Analyzing Files");
+
+    CategorizationDialog* review = nullptr;
+    int rows_shown = -1;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+            review = dialog;
+            rows_shown = dialog->table_view && dialog->table_view->model() ? dialog->table_view->model()->rowCount() : -1;
+            dialog->auto_approve_renames_checkbox->setChecked(true);
+            dialog->auto_approve_sorting_checkbox->setChecked(true);
+            dialog->reject();
+        }
+    });
+    closer.start();
+    endpoint->release_answers();
+    ASSERT_TRUE(wait_for([&] { return review != nullptr && !w.analysis_thread.joinable(); }, 20s));
+    closer.stop();
+
+    EXPECT_TRUE(lock_files_gone());
+    EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
+    EXPECT_EQ(status(), "Ready");
+    ASSERT_EQ(w.results_model->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(w.results_model->item(row, 1)->data(Qt::UserRole).toString(), "F");
+        EXPECT_EQ(w.results_model->item(row, 4)->data(Qt::UserRole).toString(), "ready");
+        EXPECT_EQ(w.results_model->item(row, 2)->text(), "Finance");
+    }
+    EXPECT_EQ(review, w.review_dialog.get());
+    EXPECT_EQ(rows_shown, 3);
+    EXPECT_TRUE(settings->get_review_auto_approve_categorization());
+    EXPECT_TRUE(settings->get_review_auto_approve_filename_changes());
+}
+
+TEST_F(MainAppAnalysisTest, FailedPreconditionsStartNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MainApp&)> arrange;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"invalid folder", [](MainApp& w) { w.folder_path_edit->setText("/no/such/folder"); },
+         "Invalid directory path."},
+        {"invalid destination",
+         [](MainApp& w) {
+             if (w.use_analyzed_folder_checkbox) w.use_analyzed_folder_checkbox->setChecked(false);
+             w.destination_path_edit->setText("/no/such/destination");
+         },
+         "Invalid directory path."},
+        {"endpoint without model",
+         [this](MainApp&) {
+             CustomApiEndpoint custom;
+             custom.name = "Broken";
+             custom.base_url = endpoint->base_url();
+             settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
+         },
+         "Custom API endpoint is missing required settings. Please edit it in the Select LLM dialog."},
+        {"OpenAI without network",
+         [this](MainApp&) {
+             settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+             settings->set_openai_api_key("sk-test");
+             Utils::set_network_availability_probe([] { return false; });
+         },
+         "No internet connection. Please check your network and try again."},
+    };
+    for (const auto& c : cases) {
+        MainApp& w = open_on_folder(1);
+        c.arrange(w);
+        MessageBoxAnswerer answerer;
+        w.on_analyze_clicked();
+        ASSERT_EQ(answerer.seen.size(), 1u) << c.name;
+        EXPECT_EQ(answerer.seen[0].text, c.message) << c.name;
+        EXPECT_FALSE(w.analysis_thread.joinable()) << c.name;
+        EXPECT_TRUE(lock_files_gone()) << c.name;
+        EXPECT_EQ(endpoint->started_requests(), 0u) << c.name;
+        EXPECT_EQ(w.analyze_button->text(), "Analyze folder") << c.name;
+        Utils::set_network_availability_probe({});
+    }
+}
+
+TEST_F(MainAppAnalysisTest, ALocalChoiceWithoutRuntimeOpensTheModelSelection)
+{
+    MainApp& w = open_on_folder(1);
+    settings->set_llm_choice(LLMChoice::Custom);
+    w.local_llm_selected = true;
+    int opened = 0;
+    w.llm_selection_opener = [&opened] { ++opened; };
+    w.on_analyze_clicked();
+    if (LocalBackendRuntime::available()) GTEST_SKIP() << "the runtime is loaded in this process";
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(w.analysis_thread.joinable());
+}
+
+TEST_F(MainAppAnalysisTest, CancelCloseAndShutdownEndAHangingRequestInTime)
+{
+    {
+        MainApp& w = open_on_folder(3);
+        MessageBoxAnswerer answerer;
+        expect_bounded_end([&] { w.on_analyze_clicked(); });
+        EXPECT_EQ(status(), "Analysis cancelled");
+        // The late outcome is handled as cancelled: no review, no box.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+        EXPECT_TRUE(answerer.seen.empty());
+        EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
+    }
+    {
+        MainApp& w = open_on_folder(3);
+        MessageBoxAnswerer answerer;
+        expect_bounded_end([&] { w.close(); });
+        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+        EXPECT_TRUE(answerer.seen.empty());
+    }
+    {
+        // No event loop runs while shutdown waits.
+        MainApp& w = open_on_folder(200);
+        expect_bounded_end([&] { w.shutdown(); });
+    }
+}
+
+TEST_F(MainAppAnalysisTest, TheOldOutcomeLeavesANewRunAlone)
+{
+    MainApp& w = open_on_folder(3);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    w.on_analyze_clicked(); // cancel; its outcome is queued
+    w.on_analyze_clicked(); // and at once a new run
+    ASSERT_TRUE(w.analysis_thread.joinable());
+    wait_for([] { return false; }, 300ms);
+    EXPECT_TRUE(w.analysis_in_progress);
+    EXPECT_NE(w.progress_dialog, nullptr);
+    EXPECT_TRUE(fs::exists(lock_json()));
+    EXPECT_EQ(w.analyze_button->text(), "Stop analyzing");
+    w.on_analyze_clicked();
+    EXPECT_FALSE(w.analysis_thread.joinable());
+}
+
+TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
+{
+    MainApp& w = open_on_folder(3);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    CategorizationProgressDialog* dialog = w.progress_dialog.get();
+    dialog->request_stop();
+    dialog->request_stop();
+    EXPECT_EQ(status(), QString::fromUtf8("Cancelling analysis\u2026"));
+    const QString line = "[STOP] Analysis will stop after the current item is processed.";
+    ASSERT_TRUE(wait_for([&] { return dialog->log()->toPlainText().count(line) == 2; }));
+    EXPECT_EQ(dialog->last_announced(), line);
+    // The stop aborts the request; the run ends on its own.
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
+    EXPECT_TRUE(lock_files_gone());
+}
+
+// A stop that ends a request waiting for its answer is the user's choice,
+// not a failure: the log says so at information level.
+TEST_F(MainAppAnalysisTest, AStopDuringARequestIsLoggedAsInformation)
+{
+    CapturedLog log("core_logger");
+    MainApp& w = open_on_folder(2);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    w.progress_dialog->request_stop();
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
+    EXPECT_TRUE(log.contains("info|Analysis stopped: API request cancelled.")) << log.text();
+    for (const std::string& line : log.lines()) {
+        if (line.find("cancelled") != std::string::npos) EXPECT_NE(line.rfind("error|", 0), 0u) << line;
+    }
+}
+
+TEST_F(MainAppAnalysisTest, TheTextModelQuestionIsAskedOnceAndItsCancelStopsTheRun)
+{
+    MainApp& w = open();
+    MessageBoxAnswerer answerer({"Cancel"});
+    std::vector<bool> answers; // the asker's until it has ended
+    std::atomic<bool> asked{false};
+    std::thread asker([&] {
+        answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
+        answers.push_back(w.prompt_text_cpu_fallback("GPU out of memory"));
+        asked.store(true);
+    });
+    ASSERT_TRUE(wait_for([&] { return asked.load(); }));
+    asker.join();
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].title, "Switch local AI to CPU?");
+    EXPECT_TRUE(w.stop_analysis.load());
+    ASSERT_TRUE(wait_for([&] { return status() == QString::fromUtf8("Cancelling analysis\u2026"); }));
+}
+
+TEST_F(MainAppAnalysisTest, OutcomesWithoutResultsOrWithAFailureShowTheirText)
+{
+    MainApp& w = open_on_folder(0);
+    {
+        MessageBoxAnswerer answerer;
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return !answerer.seen.empty() && !w.analysis_thread.joinable(); }, 20s));
+        EXPECT_EQ(answerer.seen[0].text, "There are no files or directories to categorize.");
+        EXPECT_EQ(w.results_model->rowCount(), 0);
+    }
+    {
+        MessageBoxAnswerer answerer;
+        w.handle_analysis_failure("The model said no: 42");
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, "The model said no: 42");
+    }
+}
+
+TEST(MainAppNormalizeDirectoryPath, FoldsBlanksTildesDotsAndSeparators)
+{
+    const std::string home = QDir::homePath().toStdString();
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {" ~/docs/ ", home + "/docs"},
+        {"/", "/"},
+        {"/a//b/../c/", "/a/c"},
+        {"~user/x", "~user/x"},
+        {"", ""},
+        {"~", home},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MainApp::normalize_directory_path(c.in), c.out) << c.in;
+}
+
+} // namespace
+
+namespace {
+
+// The run reads its own copy of the settings: what the window changes while
+// it runs counts from the next run. (Under ThreadSanitizer this is also the
+// race check of those writes.)
+TEST_F(MainAppAnalysisTest, ChangesDuringARunCountFromTheNextRun)
+{
+    MainApp& w = open_on_folder(3);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    const std::string other = Utils::path_to_utf8(env().make_dir("elsewhere"));
+    for (int i = 0; i < 50; ++i) {
+        settings->set_use_subcategories(i % 2 == 0);
+        settings->set_categorize_directories(i % 2 == 0);
+        settings->set_sort_folder(other);
+        settings->set_category_language(i % 2 == 0 ? CategoryLanguage::French : CategoryLanguage::English);
+        w.folder_path_edit->setText(QString::fromStdString(other));
+        QCoreApplication::processEvents();
+    }
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    closer.start();
+    endpoint->release_answers();
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && w.results_model->rowCount() == 3; }, 20s));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(w.results_model->item(row, 2)->text(), "Finance");
+    EXPECT_EQ(w.current_run->folder, Utils::path_to_utf8(folder));
+}
+
+} // namespace
+
+// Analyze, apply in the review, close it, then take the batch back with
+// "Undo last run": every file back with its bytes, the plan gone, the
+// history undone. Once into generated category folders, once into an
+// existing Johnny.Decimal tree.
+TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
+{
+    struct Case {
+        const char* name;
+        SortingMode mode;
+        std::string answer;
+        std::string moved_into; // below the destination
+    };
+    const std::vector<Case> cases = {
+        {"generated categories", SortingMode::GeneratedCategories, "Finance : Taxes", "Finance"},
+        {"Johnny.Decimal tree", SortingMode::ExistingFolderTree,
+         R"({"targetFolder":"20-29 Finance/21 Invoices","createFolder":false})", "20-29 Finance/21 Invoices"},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        MainApp& w = open_on_folder(2);
+        endpoint->set_content(test_case.answer);
+        settings->set_sorting_mode(test_case.mode);
+        const fs::path destination = env().make_dir(std::string("dest-") + (test_case.mode == SortingMode::ExistingFolderTree ? "jd" : "gen"));
+        if (test_case.mode == SortingMode::ExistingFolderTree) {
+            fs::create_directories(destination / "10-19 Admin" / "11 Letters");
+            fs::create_directories(destination / "20-29 Finance" / "21 Invoices");
+        }
+        // The Johnny.Decimal plugin offer a tree like this brings has its own tests.
+        settings->set_hide_johnny_decimal_plugin_suggestion(true);
+        MainApp& window_on_mode = open();
+        window_on_mode.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+        if (window_on_mode.use_analyzed_folder_checkbox) window_on_mode.use_analyzed_folder_checkbox->setChecked(false);
+        if (window_on_mode.destination_path_edit) {
+            window_on_mode.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(destination)));
+        }
+        (void)w;
+        std::map<std::string, std::string> before;
+        for (const auto& item : fs::directory_iterator(folder)) before[item.path().filename().string()] = read_text(item.path());
+
+        bool applied = false;
+        QStringList statuses;
+        QStringList tooltips;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || applied) return;
+            applied = true;
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                if (auto* target = dialog->model->item(row, CategorizationDialog::kColumnTargetFolder)) {
+                    tooltips << target->toolTip();
+                }
+            }
+            dialog->confirm_button->click();
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                statuses << dialog->model->item(row, CategorizationDialog::kColumnStatus)->text();
+            }
+            dialog->close_button->click();
+        });
+        driver.start();
+        // Into an existing tree Analyze waits for the destination's depth check.
+        ASSERT_TRUE(wait_for_depth_check());
+        window_on_mode.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return applied && !window_on_mode.analysis_thread.joinable(); }, 20s));
+        driver.stop();
+        EXPECT_EQ(statuses, (QStringList{"Moved", "Moved"}));
+        if (test_case.mode == SortingMode::ExistingFolderTree) {
+            ASSERT_EQ(tooltips.size(), 2);
+            for (const QString& tip : tooltips) {
+                EXPECT_TRUE(tip.endsWith("Decision: use existing target 20-29 Finance/21 Invoices.")) << tip.toStdString();
+            }
+        }
+        EXPECT_TRUE(fs::exists(destination / test_case.moved_into));
+        EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        window_on_mode.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+        for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
+        EXPECT_TRUE(!fs::exists(data_dir / "undo") || fs::is_empty(data_dir / "undo"));
+        const auto rows = window_on_mode.review_history.entries(0);
+        EXPECT_EQ(rows.size(), 2u);
+        for (const auto& row : rows) EXPECT_TRUE(row.undone) << row.original_file_name;
+        window->shutdown();
+        window.reset();
+        fs::remove_all(data_dir);
+        fs::create_directories(data_dir);
+        fs::remove_all(folder);
+    }
+}
+
+// One applied batch of confirmed pictures, through the window against an
+// endpoint that answers each file by its kind: the next analysis of the same
+// folder keeps the endpoint's answer for every document, text and audio file
+// ("Documents" itself counts as a generic label, which let a picture pair
+// replace it), and "Undo last run" leaves nothing of the batch to learn from.
+TEST_F(MainAppAnalysisTest, ConfirmedPicturesDoNotTurnTheNextRunsDocumentsIntoPictures)
+{
+    MainApp& w = open_on_folder(0);
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"beach.jpg", "Images : Photos"},          {"family.png", "Images : Photos"},
+        {"invoice.pdf", "Documents : Invoices"},   {"contract.pdf", "Documents : General"},
+        {"shopping list.txt", "Documents : Notes"}, {"song.mp3", "Audio : Music"},
+        {"podcast.wav", "Other : Misc"},
+    };
+    for (const auto& [name, answer] : answers) std::ofstream(folder / name) << "bytes of " << name;
+    endpoint->set_answer_for([answers](const std::string& body) {
+        for (const auto& [name, answer] : answers) {
+            if (body.find(name) != std::string::npos) return answer;
+        }
+        return std::string("NO_MATCH");
+    });
+    const auto is_picture = [](const std::string& name) {
+        return name.ends_with(".jpg") || name.ends_with(".png");
+    };
+    // The store as the window opened it (the imported whitelist labels).
+    const auto learned = [&w] {
+        std::vector<std::string> entries;
+        for (const auto& e : w.learning_store.taxonomy_entries()) {
+            entries.push_back(std::to_string(e.id) + ":" + e.category + "/" + e.subcategory + ":" + e.source + ":" +
+                              std::to_string(e.example_count));
+        }
+        return entries;
+    };
+    const auto before = learned();
+    const std::size_t vectors_before = w.learning_store.taxonomy_embedding_count();
+
+    // Drives each review: the first applies the pictures only, the second
+    // only reads what it proposes.
+    int reviews = 0;
+    std::map<std::string, std::string> proposed;
+    QStringList statuses;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->property("driven").toBool()) return;
+        dialog->setProperty("driven", true);
+        ++reviews;
+        QStandardItemModel& model = *dialog->model;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const std::string name = model.item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+            proposed[name] = (model.item(row, CategorizationDialog::kColumnCategory)->text() + "/" +
+                              model.item(row, CategorizationDialog::kColumnSubcategory)->text())
+                                 .toStdString();
+            if (reviews == 1 && !is_picture(name)) {
+                model.item(row, CategorizationDialog::kColumnProcess)->setCheckState(Qt::Unchecked);
+            }
+        }
+        if (reviews == 1) {
+            dialog->confirm_button->click();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                statuses << model.item(row, CategorizationDialog::kColumnStatus)->text();
+            }
+            dialog->close_button->click();
+        } else {
+            dialog->reject();
+        }
+    });
+    driver.start();
+
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return reviews == 1 && !w.analysis_thread.joinable(); }, 20s));
+    EXPECT_EQ(statuses.count("Moved"), 2) << statuses.join(", ").toStdString();
+    for (const auto& [name, answer] : answers) {
+        EXPECT_EQ(fs::exists(folder / name), !is_picture(name)) << name;
+    }
+    const auto photos = w.learning_store.find_taxonomy_entry("Images", "Photos");
+    ASSERT_TRUE(photos.has_value());
+    EXPECT_EQ(photos->example_count, 2);
+    EXPECT_EQ(w.learning_store.approved_example_count(), 2u) << "the unchecked rows teach nothing";
+
+    // The same folder analysed again, its answers asked for again.
+    ASSERT_TRUE(w.database.clear_all_categorizations(true));
+    proposed.clear();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return reviews == 2 && !w.analysis_thread.joinable(); }, 20s));
+    driver.stop();
+    const std::map<std::string, std::string> expected = {
+        {"invoice.pdf", "Documents/Invoices"}, {"contract.pdf", "Documents/General"},
+        {"shopping list.txt", "Documents/Notes"}, {"song.mp3", "Audio/Music"}, {"podcast.wav", "Other/Misc"},
+    };
+    EXPECT_EQ(proposed, expected);
+
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    EXPECT_EQ(learned(), before);
+    EXPECT_EQ(w.learning_store.approved_example_count(), 0u);
+    EXPECT_EQ(w.learning_store.taxonomy_embedding_count(), vectors_before);
+}
+
+namespace {
+
+// Runs the window's analysis to its end, closing the review dialog when it
+// opens; true when the run ended within the watchdog.
+bool run_to_end(MainApp& w, const std::function<void()>& while_running = {})
+{
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    closer.start();
+    w.on_analyze_clicked();
+    if (while_running) while_running();
+    return wait_for([&] { return !w.analysis_in_progress && !w.analysis_thread.joinable(); }, 20s);
+}
+
+// A folder analysed once in the "More refined" style, then asked for in the
+// "More consistent" one: the answer decides whether and how the run starts.
+TEST_F(MainAppAnalysisTest, AStyleConflictAsksAndItsAnswerDecidesWhatRuns)
+{
+    struct Case {
+        QString answer;
+        bool starts;
+        bool asks_the_model;
+    };
+    const Case cases[] = {
+        {"Cancel", false, false},
+        {"Keep existing", true, false},
+        {"Recategorize", true, true},
+    };
+    for (const auto& c : cases) {
+        MainApp& w = open_on_folder(2);
+        ASSERT_TRUE(w.database.clear_directory_categorizations(Utils::path_to_utf8(folder), true));
+        settings->set_use_consistency_hints(false);
+        w.categorization_style_refined_radio->setChecked(true);
+        ASSERT_TRUE(run_to_end(w)) << c.answer.toStdString();
+        ASSERT_EQ(w.results_model->rowCount(), 2);
+        const std::size_t asked_before = endpoint->chat_requests();
+        ASSERT_GT(asked_before, 0u);
+
+        settings->set_use_consistency_hints(true);
+        w.categorization_style_consistent_radio->setChecked(true);
+        MessageBoxAnswerer answerer({c.answer});
+        ASSERT_TRUE(run_to_end(w)) << c.answer.toStdString();
+        ASSERT_GE(answerer.seen.size(), 1u) << c.answer.toStdString();
+        EXPECT_EQ(answerer.seen[0].title, "Recategorize folder?");
+        EXPECT_EQ(answerer.seen[0].text, "This folder was categorized using the More refined mode. Do you want to "
+                                         "recategorize it now using the More consistent mode?");
+        EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"Recategorize", "Keep existing", "Cancel"}));
+        const std::size_t asked_now = endpoint->chat_requests() - asked_before;
+        if (c.asks_the_model) {
+            EXPECT_GT(asked_now, 0u) << c.answer.toStdString();
+        } else {
+            EXPECT_EQ(asked_now, 0u) << c.answer.toStdString();
+        }
+        if (c.starts) {
+            EXPECT_EQ(w.results_model->rowCount(), 2) << c.answer.toStdString();
+        }
+        EXPECT_TRUE(lock_files_gone()) << c.answer.toStdString();
+    }
+}
+
+// Cached rows whose labels are empty are dropped before the run and said so,
+// once per run, with the hint for remote models.
+TEST_F(MainAppAnalysisTest, EmptiedCachedRowsAreClearedAndAnnounced)
+{
+    CapturedLog core_log("core_logger"); // before the window takes its logger
+    MainApp& w = open_on_folder(2);
+    ASSERT_TRUE(run_to_end(w));
+    const std::string dir = Utils::path_to_utf8(folder);
+    for (const int emptied : {1, 2}) {
+        for (int i = 0; i < emptied; ++i) {
+            const std::string name = "note" + std::to_string(i) + ".txt";
+            ASSERT_TRUE(w.database.remove_file_categorization(dir, name, FileType::File));
+            ASSERT_TRUE(w.database.insert_or_update_file_with_categorization(
+                name, "F", dir, DatabaseManager::ResolvedCategory{}, false, "", false, false));
+        }
+        const QString notice = "[WARN] note0.txt will be re-categorized: Cached category was empty. The item will "
+                               "be analyzed again. Configure your remote API key before analyzing.";
+        bool noticed = false;
+        endpoint->hold_until_released();
+        ASSERT_TRUE(run_to_end(w, [&] {
+            noticed = wait_for([&] {
+                return w.progress_dialog && w.progress_dialog->log()->toPlainText().split('\n').contains(notice);
+            });
+            endpoint->release_answers();
+        }));
+        EXPECT_TRUE(noticed) << emptied;
+        const std::string noun = emptied == 1 ? "entry" : "entries";
+        EXPECT_TRUE(core_log.contains("Cleared " + std::to_string(emptied) + " cached categorization " + noun +
+                                      " with empty values for '" + dir + "'"))
+            << core_log.text();
+        EXPECT_EQ(w.results_model->rowCount(), 2);
+    }
+}
+
+// The picture question comes once for two pictures and its Cancel ends the
+// run without the stop announcement; a close while it is open answers it as
+// declined and ends the run in time.
+TEST_F(MainAppAnalysisTest, TheVisualQuestionIsAskedOnceAndACloseAnswersIt)
+{
+    const auto arrange = [this]() -> MainApp& {
+        MainApp& w = open_on_folder(0);
+        for (const char* name : {"a.png", "b.png"}) {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            EXPECT_TRUE(picture.save(QString::fromStdString(Utils::path_to_utf8(folder / name))));
+        }
+        for (CustomApiEndpoint custom : settings->get_custom_api_endpoints()) {
+            custom.image_analysis_enabled = true;
+            settings->upsert_custom_api_endpoint(custom);
+        }
+        settings->set_analyze_images_by_content(true);
+        settings->set_visual_model_id("http-vision:" + settings->get_active_custom_api_id());
+        w.image_analyzer_factory = [](const VisualLlmRuntime::Backend&, const ImageAnalyzerSettings&)
+            -> std::unique_ptr<ImageAnalyzer> { throw std::runtime_error("no pictures here"); };
+        w.state_binder->sync_settings_to_ui();
+        w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+        return w;
+    };
+    const QString title = "Continue without visual analysis?";
+    {
+        MainApp& w = arrange();
+        MessageBoxAnswerer answerer({"Cancel"});
+        QStringList logged;
+        QStringList statuses;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QPointer<QPlainTextEdit> followed;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            statuses << status();
+            if (!w.progress_dialog || followed == w.progress_dialog->log()) return;
+            // Every line as it lands: the dialog closes right after the run.
+            followed = w.progress_dialog->log();
+            QObject::connect(followed->document(), &QTextDocument::contentsChanged, followed,
+                             [&] { logged = followed->toPlainText().split('\n'); });
+        });
+        QObject::connect(w.statusBar(), &QStatusBar::messageChanged, &watcher,
+                         [&](const QString& message) { statuses << message; });
+        watcher.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }, 20s));
+        watcher.stop();
+        int asked = 0;
+        for (const auto& box : answerer.seen) asked += box.title == title ? 1 : 0;
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(logged.contains("[WARN] Continue without visual analysis declined. Cancelling analysis."))
+            << logged.join('\n').toStdString();
+        EXPECT_FALSE(statuses.contains(QString::fromUtf8("Cancelling analysis\u2026")));
+        EXPECT_TRUE(lock_files_gone());
+    }
+    {
+        MainApp& w = arrange();
+        bool closed = false;
+        std::chrono::steady_clock::time_point closed_at;
+        std::chrono::steady_clock::duration took{};
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (closed || !box || box->windowTitle() != title) return;
+            closed = true;
+            closed_at = std::chrono::steady_clock::now();
+            w.close();
+            took = std::chrono::steady_clock::now() - closed_at;
+        });
+        closer.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return closed && !w.analysis_thread.joinable(); }, 20s));
+        closer.stop();
+        EXPECT_LT(took, 2s);
+        EXPECT_TRUE(lock_files_gone());
+        EXPECT_EQ(w.progress_dialog, nullptr);
+        EXPECT_FALSE(wait_for([] { return QApplication::activeModalWidget() != nullptr; }, 300ms));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The test-mode preset: refused during a run, nothing set up on Cancel, and
+// on "Run test" the whitelist, the options and the sample folder are put in
+// place and the analysis runs over the samples.
+TEST_F(MainAppAnalysisTest, TheLargeWhitelistPresetSetsUpAndRunsTheSamples)
+{
+    MainApp& w = open_on_folder(1);
+    const fs::path samples = data_dir / "large_whitelist_llm_samples";
+    const WhitelistTestFixtures::Preset preset = WhitelistTestFixtures::large_whitelist_preset();
+    {
+        endpoint->hold_until_released();
+        w.on_analyze_clicked();
+        MessageBoxAnswerer answerer;
+        w.run_large_whitelist_llm_test();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Test mode");
+        EXPECT_EQ(answerer.seen[0].text, "An analysis is already running. Stop it before starting a test preset.");
+        w.on_analyze_clicked(); // cancel
+        endpoint->release_answers();
+        ASSERT_FALSE(w.analysis_thread.joinable());
+    }
+    {
+        MessageBoxAnswerer answerer({"Cancel"});
+        w.run_large_whitelist_llm_test();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Run large whitelist LLM test?");
+        EXPECT_TRUE(answerer.seen[0].informative.contains(QString::fromStdString(Utils::path_to_utf8(samples))));
+        const auto& first = preset.sample_files.front();
+        EXPECT_TRUE(answerer.seen[0].informative.contains(
+            QString::fromStdString("- " + first.file_name + " -> " + first.expected_category)));
+        EXPECT_TRUE(fs::exists(samples / first.file_name));
+        EXPECT_NE(settings->get_active_whitelist(), preset.name);
+        EXPECT_FALSE(w.analysis_thread.joinable());
+    }
+    {
+        settings->set_categorize_directories(true);
+        settings->set_use_consistency_hints(true);
+        MessageBoxAnswerer answerer({"Run test"});
+        endpoint->hold_until_released();
+        w.run_large_whitelist_llm_test();
+        EXPECT_EQ(settings->get_active_whitelist(), preset.name);
+        EXPECT_EQ(settings->get_allowed_categories(), preset.categories);
+        EXPECT_TRUE(settings->get_use_whitelist());
+        EXPECT_FALSE(settings->get_categorize_directories());
+        EXPECT_FALSE(settings->get_use_consistency_hints());
+        EXPECT_EQ(settings->get_sort_folder(), Utils::path_to_utf8(samples));
+        ASSERT_TRUE(w.analysis_thread.joinable());
+        EXPECT_EQ(w.current_run->folder, Utils::path_to_utf8(samples));
+        w.on_analyze_clicked(); // cancel
+        endpoint->release_answers();
+        EXPECT_FALSE(w.analysis_thread.joinable());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Reads the progress dialog as it is hidden at the end of a run: its
+// summary and, by file name, the cell of its last stage.
+class ProgressWatcher : public QObject {
+public:
+    explicit ProgressWatcher(MainApp& window) : window_(window)
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (window_.progress_dialog != nullptr && watched_ != window_.progress_dialog.get()) {
+                watched_ = window_.progress_dialog.get();
+                watched_->installEventFilter(this);
+            }
+        });
+        poll_.start();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && object == watched_) {
+            auto* dialog = static_cast<CategorizationProgressDialog*>(watched_);
+            summary = dialog->summary()->text().toStdString();
+            QTableWidget* table = dialog->table();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* status = table->item(row, table->columnCount() - 1);
+                marks[table->item(row, 0)->text().toStdString()] = status ? status->text().toStdString() : "";
+            }
+        }
+        return false;
+    }
+
+    std::string summary;
+    std::map<std::string, std::string> marks;
+
+private:
+    MainApp& window_;
+    QTimer poll_;
+    QObject* watched_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheReview)
+{
+    MainApp& w = open_on_folder(3);
+    settings->set_review_auto_approve_categorization(true);
+    // For one file the model answers labels that cannot be folder names.
+    endpoint->set_answer_for([](const std::string& body) {
+        return body.find("note1") != std::string::npos ? std::string("con : aux") : std::string("Finance : Taxes");
+    });
+    ProgressWatcher progress(w);
+
+    struct Row {
+        bool checked = false;
+        std::string status;
+        std::string tooltip;
+    };
+    std::map<std::string, Row> rows;
+    std::string loaded_summary;
+    std::string batch_summary;
+    bool applied = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const QStandardItem* status = dialog->model->item(row, CategorizationDialog::kColumnStatus);
+            rows[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] =
+                Row{dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked,
+                    status->text().toStdString(), status->toolTip().toStdString()};
+        }
+        loaded_summary = dialog->summary_label->text().toStdString();
+        dialog->confirm_button->click();
+        batch_summary = dialog->summary_label->text().toStdString();
+        dialog->close_button->click();
+    });
+    driver.start();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    EXPECT_EQ(progress.marks["note1.txt"], "\u2717 Failed");
+    EXPECT_EQ(progress.marks["note0.txt"], "\u2713 Complete");
+    EXPECT_EQ(progress.summary, "Processed 3/3  |  In progress: 0  |  Pending: 0  |  Failed: 1");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows["note1.txt"].checked);
+    EXPECT_EQ(rows["note1.txt"].status.rfind("Failed: ", 0), 0u) << rows["note1.txt"].status;
+    EXPECT_FALSE(rows["note1.txt"].tooltip.empty());
+    EXPECT_EQ(rows["note1.txt"].status, "Failed: " + rows["note1.txt"].tooltip);
+    EXPECT_TRUE(rows["note0.txt"].checked);
+    EXPECT_EQ(loaded_summary, "1 of 3 entries could not be analyzed and are not selected; their Status says why.");
+    EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 1");
+    EXPECT_TRUE(fs::exists(folder / "note1.txt"));
+    EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+}
+
+TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrMoved)
+{
+    MainApp& first = open_on_folder(2);
+    (void)first;
+    // The model names a category; none of it fits "Projekte alt", and new
+    // folders are not allowed (the fresh profile's choice).
+    settings->set_sorting_mode(SortingMode::ExistingFolderTree);
+    settings->set_suggest_new_folders(false);
+    settings->set_hide_johnny_decimal_plugin_suggestion(true);
+    std::ofstream(folder / "song.mp3") << "song";
+    std::ofstream(folder / "backup.zip") << "zip";
+    const fs::path destination = env().make_dir("dest-existing");
+    fs::create_directories(destination / "Projekte alt");
+    MainApp& w = open();
+    w.folder_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    if (w.use_analyzed_folder_checkbox) w.use_analyzed_folder_checkbox->setChecked(false);
+    w.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(destination)));
+    std::map<std::string, std::string> before;
+    for (const auto& item : fs::directory_iterator(folder)) before[item.path().filename().string()] = read_text(item.path());
+
+    // Every cell of the table but the Status column.
+    const auto texts = [](const CategorizationDialog& dialog) {
+        std::vector<std::vector<std::string>> table;
+        for (int row = 0; row < dialog.model->rowCount(); ++row) {
+            std::vector<std::string> line;
+            for (int column = 0; column < CategorizationDialog::kColumnCount; ++column) {
+                if (column == CategorizationDialog::kColumnStatus) continue;
+                const QStandardItem* item = dialog.model->item(row, column);
+                line.push_back(item ? item->text().toStdString() : "");
+            }
+            table.push_back(line);
+        }
+        return table;
+    };
+    bool applied = false;
+    bool tree_mode = false;
+    std::vector<std::vector<std::string>> shown;
+    std::vector<std::vector<std::string>> after_dry_run;
+    std::map<std::string, std::string> destinations;
+    std::map<std::string, std::string> statuses;
+    std::map<std::string, std::string> reasons;
+    // The dry run's From/To window closes at once.
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && dynamic_cast<CategorizationDialog*>(modal) == nullptr) {
+            if (auto* other = qobject_cast<QDialog*>(modal)) other->accept();
+        }
+    });
+    closer.start();
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || applied) return;
+        applied = true;
+        tree_mode = dialog->folder_tree_mode;
+        // The user selects every row anyway.
+        dialog->select_all_checkbox->setChecked(false);
+        dialog->select_all_checkbox->setChecked(true);
+        shown = texts(*dialog);
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            destinations[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] =
+                dialog->model->item(row, CategorizationDialog::kColumnDestination)->text().toStdString();
+        }
+        dialog->dry_run_checkbox->setChecked(true);
+        dialog->confirm_button->click();
+        after_dry_run = texts(*dialog);
+        dialog->dry_run_checkbox->setChecked(false);
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const std::string name = dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+            const QStandardItem* status = dialog->model->item(row, CategorizationDialog::kColumnStatus);
+            statuses[name] = status->text().toStdString();
+            reasons[name] = status->toolTip().toStdString();
+        }
+        dialog->close_button->click();
+    });
+    driver.start();
+    ASSERT_TRUE(wait_for_depth_check());
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+    driver.stop();
+
+    EXPECT_TRUE(tree_mode);
+    EXPECT_EQ(destinations["song.mp3"], "-");
+    EXPECT_EQ(destinations["backup.zip"], "-");
+    EXPECT_EQ(after_dry_run, shown);
+    EXPECT_EQ(statuses["song.mp3"], "Skipped");
+    EXPECT_NE(reasons["song.mp3"].find("new folders are not allowed"), std::string::npos) << reasons["song.mp3"];
+    // No folder appeared, no file moved.
+    std::vector<std::string> folders;
+    for (const auto& item : fs::recursive_directory_iterator(destination)) folders.push_back(item.path().filename().string());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
+    for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
+}

@@ -1,0 +1,223 @@
+// The folder choice of the real program on a real X display, driven with the
+// mouse: input meant for a message box that has just closed never changes
+// the folder, while a click on a folder row does.
+#include "ChildProgram.hpp"
+#include "IsolatedTest.hpp"
+#include "RealDisplay.hpp"
+#include "ScriptedModelEndpoint.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString text(const fs::path& path) { return QString::fromStdString(Utils::path_to_utf8(path)); }
+
+class MainAppFoldersRealDisplayTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_ui_real_display";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        fs::create_directories(env().home());
+        const fs::path runtime = env().make_dir("xdg-runtime");
+        ::chmod(runtime.c_str(), 0700);
+        env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
+        pictures = fs::path(TESSARY_TEST_PICTURE_DIR) /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+
+        // An analysed folder with enough subfolders to fill the contents
+        // view under the message boxes, the first of them first in the list.
+        folder = env().make_dir("data1");
+        for (const char* name : {"Archiv", "Projekte alt"}) fs::create_directories(folder / name);
+        for (int n = 10; n < 40; ++n) fs::create_directories(folder / ("Ordner " + std::to_string(n)));
+        for (const char* name : {"a.txt", "b.txt", "c.txt"}) std::ofstream(folder / name) << name;
+
+        Settings settings;
+        settings.load();
+        CustomApiEndpoint custom;
+        custom.name = "Scripted";
+        custom.base_url = endpoint.base_url();
+        custom.model = "scripted";
+        settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
+        settings.set_llm_choice(LLMChoice::Remote_Custom);
+        settings.set_sorting_mode(SortingMode::GeneratedCategories);
+        settings.set_sort_folder(Utils::path_to_utf8(folder));
+        settings.set_destination_folder(std::string());
+        settings.set_show_file_explorer(true);
+        settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
+        ASSERT_TRUE(settings.save());
+    }
+
+    // A batch applied through the window as the user does: Analyze with the
+    // mouse, "Apply changes" in the review, then Close. The Analyze button
+    // keeps the focus, which the undo later disables.
+    void apply_batch_in_window(const RealDisplay& display, unsigned long window)
+    {
+        const auto g = display.geometry(window);
+        ASSERT_TRUE(g.has_value());
+        std::optional<unsigned long> review;
+        // A click that reaches the window before it answers is tried again.
+        for (int attempt = 0; attempt < 10 && !review; ++attempt) {
+            if (endpoint.started_requests() == 0) display.click(g->right() - 85, g->y + 136);
+            review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 3s);
+        }
+        ASSERT_TRUE(review.has_value()) << "no review after Analyze";
+        display.capture(pictures / "1-review.png");
+        const auto r = display.geometry(*review);
+        ASSERT_TRUE(r.has_value());
+        display.click(r->right() - 201, r->bottom() - 30); // Apply changes
+        ASSERT_TRUE(wait_until([&] { return fs::exists(folder / "Finance" / "Taxes" / "a.txt"); }))
+            << "the apply did not move the files";
+        std::this_thread::sleep_for(500ms);
+        display.capture(pictures / "2-applied.png");
+        display.click(r->right() - 43, r->bottom() - 30); // Close
+        ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Review and Confirm"))) << "the review did not close";
+    }
+
+    template <typename Check>
+    static bool wait_until(Check check, std::chrono::milliseconds timeout = 15s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!check()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+
+    // Starts the program on the display and waits for its main window.
+    unsigned long open_window(RealDisplay& display, QProcess& program)
+    {
+        display.start(program, QStringLiteral(TESSARY_EXECUTABLE), {});
+        const auto window = display.wait_for_window(QStringLiteral("^Tessary$"), 30s);
+        if (!window) return 0;
+        display.activate(*window);
+        // The contents view lists the folder in the background.
+        std::this_thread::sleep_for(1500ms);
+        return *window;
+    }
+
+    // Ends the program as the user does (Quit), so that it saves its settings.
+    void quit(RealDisplay& display, QProcess& program, unsigned long window)
+    {
+        display.activate(window);
+        display.key(QStringLiteral("ctrl+q"));
+        if (!program.waitForFinished(20000)) {
+            ADD_FAILURE() << "the program did not quit: " << program.readAll().toStdString();
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    }
+
+    std::string stored_sort_folder() const
+    {
+        Settings settings;
+        settings.load();
+        return settings.get_sort_folder();
+    }
+
+    // Clicks a message box's button, counted from the right of its button
+    // row: 0 the last (a lone OK), 1 the one before it (OK beside Cancel).
+    static void click_box_button(const RealDisplay& display, unsigned long box, int from_right)
+    {
+        const auto g = display.geometry(box);
+        ASSERT_TRUE(g.has_value());
+        display.click(g->right() - 52 - 86 * from_right, g->bottom() - 23);
+    }
+
+    ScriptedModelEndpoint endpoint{"Finance : Taxes"};
+    fs::path folder;
+    fs::path pictures;
+};
+
+} // namespace
+
+TEST_F(MainAppFoldersRealDisplayTest, AClickOnAClosingBoxOverTheFolderViewKeepsTheFolder)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long window = open_window(display, program);
+    ASSERT_NE(window, 0ul) << program.readAll().toStdString();
+    apply_batch_in_window(display, window);
+    if (HasFatalFailure()) {
+        display.capture(pictures / "failed.png");
+        return;
+    }
+
+    // Edit > "Undo last run" from the keyboard, then OK and the summary's
+    // OK with the mouse.
+    display.key(QStringLiteral("alt+e"));
+    std::this_thread::sleep_for(300ms);
+    display.key(QStringLiteral("Return"));
+    const auto confirm = display.wait_for_window(QStringLiteral("^Undo last run"));
+    ASSERT_TRUE(confirm.has_value()) << "no confirmation";
+    display.capture(pictures / "3-confirm.png");
+    click_box_button(display, *confirm, 1);
+    ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Undo last run"))) << "the OK click missed";
+
+    const auto summary = display.wait_for_window(QStringLiteral("^Undo complete"));
+    ASSERT_TRUE(summary.has_value()) << "no summary";
+    // The user reads the summary; meanwhile the lock poll sees the undo's
+    // lock and disables Analyze, which had the focus.
+    std::this_thread::sleep_for(2500ms);
+    display.capture(pictures / "4-summary.png");
+    click_box_button(display, *summary, 0);
+    ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Undo complete"))) << "the OK click missed";
+    std::this_thread::sleep_for(800ms);
+    display.capture(pictures / "5-after.png");
+    EXPECT_TRUE(fs::exists(folder / "a.txt"));
+    EXPECT_TRUE(fs::exists(folder / "b.txt"));
+
+    quit(display, program, window);
+    EXPECT_EQ(stored_sort_folder(), Utils::path_to_utf8(folder));
+}
+
+TEST_F(MainAppFoldersRealDisplayTest, AClickOnAFolderRowChoosesIt)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long window = open_window(display, program);
+    ASSERT_NE(window, 0ul) << program.readAll().toStdString();
+
+    // The middle of the window lies on a folder row of the contents view,
+    // where the boxes above had their OK buttons.
+    const auto g = display.geometry(window);
+    ASSERT_TRUE(g.has_value());
+    display.click(g->x + g->width * 6 / 10, g->y + g->height / 2);
+    std::this_thread::sleep_for(800ms);
+    display.capture(pictures / "1-chosen.png");
+
+    quit(display, program, window);
+    const fs::path chosen = Utils::utf8_to_path(stored_sort_folder());
+    EXPECT_EQ(chosen.parent_path(), folder) << chosen;
+}

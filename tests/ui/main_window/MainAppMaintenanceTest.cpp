@@ -1,0 +1,447 @@
+#include "MainAppTestSupport.hpp"
+
+#include "AnalysisLockHolder.hpp"
+#include "CapturedLog.hpp"
+#include "MessageBoxAnswerer.hpp"
+#include "ModalDialogDriver.hpp"
+#include "WaitFor.hpp"
+#include "llm/BackendHardwareSupport.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "store/ReviewHistoryStore.hpp"
+#include "store/UndoManager.hpp"
+#include "store/UserLearningStore.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace tessary::test;
+
+namespace {
+
+void write(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class MainAppMaintenanceTest : public MainAppTest {
+protected:
+    // Two files moved from in/ to out/ with their plan and history rows.
+    QString applied_batch(MainApp& w)
+    {
+        in = env().root() / "in";
+        out = env().root() / "out";
+        std::vector<UndoManager::Entry> entries;
+        LocalFsProvider provider;
+        for (const std::string name : {"a.pdf", "b.pdf"}) {
+            write(in / name, name);
+            fs::create_directories(out);
+            const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+            EXPECT_TRUE(moved.success) << moved.message;
+            entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                                 static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                                 moved.metadata.mtime, moved.metadata.stable_identity,
+                                                 moved.metadata.revision_token, {}});
+            ReviewHistoryStore::Entry row;
+            row.provider_id = "local_fs";
+            row.source_path = (in / name).string();
+            row.destination_path = (out / name).string();
+            row.original_file_name = name;
+            row.final_file_name = name;
+            EXPECT_TRUE(w.review_history.record_entry(row).has_value());
+        }
+        std::string path;
+        EXPECT_TRUE(w.undo_manager.save_plan(in.string(), "local_fs", entries, nullptr, &path));
+        return QString::fromStdString(path);
+    }
+
+    fs::path in;
+    fs::path out;
+};
+
+} // namespace
+
+TEST_F(MainAppMaintenanceTest, UndoLastRunAsksFirstRestoresAndKeepsWhatWasLeft)
+{
+    CapturedLog ui_log("ui_logger");
+    MainApp& w = open();
+    {
+        MessageBoxAnswerer answerer;
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
+        // Nothing went wrong: it says so as information.
+        EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
+        EXPECT_EQ(answerer.seen[0].title, "Undo last run");
+    }
+    const QString plan = applied_batch(w);
+    {
+        // Cancel is the default: Return takes nothing back.
+        MessageBoxAnswerer answerer({"<Return>"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Undo last run");
+        EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
+        EXPECT_TRUE(answerer.seen[0].text.endsWith("Plan file: " + plan));
+        EXPECT_TRUE(fs::exists(out / "a.pdf"));
+    }
+    {
+        // b's old place is taken again: only a comes back, the plan keeps b.
+        write(in / "b.pdf", "NEW");
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].title, "Undo complete");
+        EXPECT_TRUE(answerer.seen[1].text.startsWith("Restored 1 file(s). Skipped 1.\n")) << answerer.seen[1].text.toStdString();
+        EXPECT_TRUE(answerer.seen[1].text.contains("Source already exists")) << answerer.seen[1].text.toStdString();
+        EXPECT_TRUE(fs::exists(in / "a.pdf"));
+        ASSERT_TRUE(QFile::exists(plan));
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonArray left = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_EQ(left[0].toObject().value("source").toString().toStdString(), (in / "b.pdf").string());
+        for (const auto& row : w.review_history.entries(0)) {
+            EXPECT_EQ(row.undone, row.original_file_name == "a.pdf") << row.original_file_name;
+        }
+    }
+    {
+        fs::remove(in / "b.pdf");
+        AnalysisLockHolder holder(data_dir / "runtime");
+        ASSERT_TRUE(holder.locked());
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_TRUE(answerer.seen[1].text.startsWith("Analysis is already running")) << answerer.seen[1].text.toStdString();
+        EXPECT_TRUE(fs::exists(out / "b.pdf"));
+    }
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 1 file(s). Skipped 0.");
+        EXPECT_EQ(fs::exists(in / "b.pdf"), true);
+        EXPECT_FALSE(QFile::exists(plan));
+        for (const auto& row : w.review_history.entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+    }
+    EXPECT_TRUE(ui_log.contains("Restored 1 file(s). Skipped 0.")) << ui_log.text();
+}
+
+TEST_F(MainAppMaintenanceTest, UndoLastRunOfAWholePlanReportsEveryFile)
+{
+    CapturedLog ui_log("ui_logger");
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 2 file(s). Skipped 0.");
+    EXPECT_TRUE(ui_log.contains("Restored 2 file(s). Skipped 0."));
+    EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
+    EXPECT_EQ(read_text(in / "b.pdf"), "b.pdf");
+    EXPECT_FALSE(QFile::exists(plan));
+}
+
+namespace {
+
+// The local provider, a millisecond slower at every move back: a plan of a
+// few hundred entries then takes long enough to need its progress.
+class SlowUndoProvider : public LocalFsProvider {
+public:
+    using LocalFsProvider::undo_move;
+    std::string id() const override { return "slow_undo"; }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created_directories) const override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return LocalFsProvider::undo_move(source, destination, created_directories);
+    }
+};
+
+} // namespace
+
+// A long "Undo last run" keeps the window alive: a bar counts the entries
+// done of the plan's entries while the window's timers and paints go on,
+// and the bar is gone when the summary shows.
+TEST_F(MainAppMaintenanceTest, ALongUndoShowsItsProgressAndKeepsTheWindowPainting)
+{
+    MainApp& w = open();
+    w.storage_registry.register_builtin(std::make_shared<SlowUndoProvider>());
+    in = env().root() / "in";
+    out = env().root() / "out";
+    constexpr int kEntries = 600;
+    std::vector<UndoManager::Entry> entries;
+    LocalFsProvider provider;
+    fs::create_directories(out);
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string name = "file" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        ASSERT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    }
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "slow_undo", entries, nullptr));
+
+    int ticks = 0;
+    int shown_maximum = 0;
+    bool partly_done = false; // a value between none and all was shown
+    QString shown_title;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        for (QProgressDialog* progress : w.findChildren<QProgressDialog*>()) {
+            if (!progress->isVisible()) continue;
+            shown_maximum = progress->maximum();
+            partly_done = partly_done || (progress->value() > 0 && progress->value() < kEntries);
+            shown_title = progress->windowTitle();
+        }
+    });
+    ticker.start();
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    w.undo_last_run();
+    ticker.stop();
+
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Restored 600 file(s). Skipped 0.");
+    EXPECT_GT(ticks, 10);
+    EXPECT_EQ(shown_title, "Undo last run");
+    EXPECT_EQ(shown_maximum, kEntries);
+    EXPECT_TRUE(partly_done);
+    EXPECT_TRUE(w.findChildren<QProgressDialog*>().isEmpty());
+    EXPECT_EQ(read_text(in / "file599.txt"), "file599.txt");
+}
+
+TEST_F(MainAppMaintenanceTest, TheHistoryOpenerNeedsAProviderAndItsDatabase)
+{
+    {
+        MainApp& w = open();
+        ReviewHistoryStore::Entry recorded;
+        recorded.original_file_name = "seen.pdf";
+        recorded.final_file_name = "seen.pdf";
+        ASSERT_TRUE(w.review_history.record_entry(recorded).has_value());
+        MessageBoxAnswerer answerer;
+        int rows = -1;
+        ModalDialogDriver driver("Rename and Categorization History", [&rows](QDialog& dialog) {
+            rows = static_cast<ReviewHistoryDialog&>(dialog).model->rowCount();
+            dialog.accept();
+        });
+        w.show_review_history_dialog();
+        EXPECT_TRUE(driver.acted());
+        EXPECT_EQ(rows, 1);
+        EXPECT_TRUE(answerer.seen.empty());
+        w.storage_provider.reset();
+        w.show_review_history_dialog();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].text, "No storage provider is available for history undo.");
+    }
+    window->shutdown();
+    window.reset();
+    fs::remove(data_dir / ReviewHistoryStore::kDatabaseFileName);
+    fs::create_directories(data_dir / ReviewHistoryStore::kDatabaseFileName / "blocked");
+    MainApp& w = open();
+    MessageBoxAnswerer answerer;
+    w.open_review_history_dialog();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, "The review history database is not available.");
+}
+
+TEST_F(MainAppMaintenanceTest, ResettingLearnedBehaviorAsksAndBringsTheWhitelistsBack)
+{
+    MainApp& w = open();
+    const auto whitelist_entries = [&w] {
+        std::size_t count = 0;
+        for (const auto& entry : w.learning_store.taxonomy_entries()) {
+            if (entry.source.rfind("whitelist:", 0) == 0) ++count;
+        }
+        return count;
+    };
+    UserLearningStore::ApprovedMapping mapping;
+    mapping.file_name = "a.pdf";
+    mapping.dir_path = "/tmp";
+    mapping.category = "Finance";
+    mapping.subcategory = "Taxes";
+    ASSERT_TRUE(w.learning_store.record_approved_mapping(mapping));
+    w.sync_whitelists_to_learning_store();
+    const std::size_t candidates = whitelist_entries();
+    {
+        MessageBoxAnswerer answerer({"<Return>"});
+        w.reset_learned_behavior();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Reset learned behavior?");
+        EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
+        EXPECT_EQ(w.learning_store.approved_example_count(), 1u);
+    }
+    MessageBoxAnswerer answerer({"Reset", "OK"});
+    w.reset_learned_behavior();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Learned behavior reset. Current whitelists remain configured.");
+    EXPECT_EQ(w.learning_store.approved_example_count(), 0u);
+    EXPECT_EQ(whitelist_entries(), candidates);
+}
+
+TEST_F(MainAppMaintenanceTest, TheBackendOfferWaitsForTheRunAndSaysWhatFailed)
+{
+    struct Case {
+        const char* variable;
+        QString text;
+    };
+    for (const Case& test_case :
+         {Case{nullptr, "Hardware support has changed. Review the local backends for this computer."},
+          Case{"queued install failed", "Backend changes could not be applied. Review pending changes in backend "
+                                        "management."}}) {
+        SCOPED_TRACE(test_case.text.toStdString());
+        if (test_case.variable != nullptr) {
+            ::setenv("TESSARY_BACKEND_MAINTENANCE_ERROR", test_case.variable, 1);
+        } else {
+            ::unsetenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
+        }
+        MainApp& w = open();
+        MessageBoxAnswerer answerer({"Not now"});
+        w.analysis_in_progress = true;
+        w.offer_backend_management(BackendHardwareSupport{});
+        QApplication::processEvents();
+        EXPECT_TRUE(answerer.seen.empty());
+        QTimer::singleShot(1500, &w, [&w] { w.analysis_in_progress = false; });
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(wait_for([&answerer] { return !answerer.seen.empty(); }, std::chrono::milliseconds(5000)));
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+        EXPECT_EQ(answerer.seen[0].title, "Manage local backends");
+        EXPECT_EQ(answerer.seen[0].text, test_case.text);
+        EXPECT_TRUE(answerer.seen[0].buttons.contains("Not now"));
+    }
+    ::unsetenv("TESSARY_BACKEND_MAINTENANCE_ERROR");
+}
+
+TEST_F(MainAppMaintenanceTest, AFailingCacheClearSaysSo)
+{
+    // The stores in the configuration folder, where the cache dialog looks.
+    window = std::make_unique<MainApp>(*settings, false, true);
+    MainApp& w = *window;
+    DatabaseManager::ResolvedCategory resolved = w.database.resolve_category("Finance", "Taxes");
+    ASSERT_TRUE(w.database.insert_or_update_file_with_categorization("a.pdf", "F", "/tmp/in", resolved, false, "",
+                                                                     false, false));
+    // Another connection makes every delete of a cached row fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(w.database.database_path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse_clear BEFORE DELETE ON file_categorization "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    MessageBoxAnswerer answerer({"Clear", "OK"});
+    ModalDialogDriver driver("Clear cache", [](QDialog& dialog) {
+        auto* clear = dialog.findChild<QPushButton*>("categorizationClearButton");
+        if (clear != nullptr) clear->click();
+        dialog.accept();
+    });
+    w.show_cache_cleanup_dialog();
+    EXPECT_TRUE(driver.acted());
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[1].text, "Failed to clear the categorization cache.");
+    EXPECT_TRUE(w.database.get_categorized_file("/tmp/in", "a.pdf", FileType::File).has_value());
+}
+
+TEST_F(MainAppMaintenanceTest, UndoingAKilledBatchCountsWhatWasNeverMovedAndKeepsTheBoxShort)
+{
+    MainApp& w = open();
+    in = env().root() / "in";
+    out = env().root() / "out";
+    fs::create_directories(out);
+    LocalFsProvider provider;
+    std::vector<UndoManager::Entry> entries;
+    const auto moved_entry = [&](const std::string& name) {
+        write(in / name, name);
+        const auto moved = provider.move_entry((in / name).string(), (out / name).string());
+        EXPECT_TRUE(moved.success) << moved.message;
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(),
+                                             static_cast<std::int64_t>(moved.metadata.size_bytes),
+                                             moved.metadata.mtime, moved.metadata.stable_identity,
+                                             moved.metadata.revision_token, {}});
+    };
+    // The batch was killed after two moves: the plan still lists the six it
+    // meant to make next (their files never left), and five moved files
+    // were taken away since (they cannot come back).
+    moved_entry("a.pdf");
+    moved_entry("b.pdf");
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "pending" + std::to_string(i) + ".pdf";
+        write(in / name, name);
+        entries.push_back(UndoManager::Entry{(in / name).string(), (out / name).string(), 0, 0, {}, {}, {}});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "lost" + std::to_string(i) + ".pdf";
+        moved_entry(name);
+        fs::remove(out / name);
+    }
+    std::string path;
+    ASSERT_TRUE(w.undo_manager.save_plan(in.string(), "local_fs", entries, nullptr, &path));
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        const SeenBox& done = answerer.seen[1];
+        EXPECT_EQ(done.title, "Undo complete");
+        const QStringList lines = done.text.split('\n');
+        EXPECT_EQ(lines[0], "Restored 2 file(s). Skipped 5. 6 listed file(s) had not been moved.");
+        EXPECT_LE(lines.size(), 5) << done.text.toStdString();
+        EXPECT_EQ(lines.back(), "2 more not restored: see the details.");
+        EXPECT_FALSE(done.text.contains("pending"));
+        // Every entry that could not come back is in the scrollable details.
+        EXPECT_EQ(done.detailed.count("Missing destination: "), 5) << done.detailed.toStdString();
+        EXPECT_FALSE(done.detailed.contains("pending"));
+    }
+    EXPECT_EQ(read_text(in / "a.pdf"), "a.pdf");
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(fs::exists(in / ("pending" + std::to_string(i) + ".pdf")));
+    // What is left to undo is the lost files only; once they are given up
+    // on, no plan with nothing to undo is offered.
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray left = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+    file.close();
+    EXPECT_EQ(left.size(), 5);
+    for (const auto& value : left) EXPECT_TRUE(value.toObject().value("source").toString().contains("lost"));
+}
+
+TEST_F(MainAppMaintenanceTest, APlanWhoseOtherEntriesWereNeverMovedIsNotOfferedAgain)
+{
+    MainApp& w = open();
+    const QString plan = applied_batch(w);
+    // b was listed but never moved: it is back at its source, not at out/.
+    fs::rename(out / "b.pdf", in / "b.pdf");
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        w.undo_last_run();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].text, "Restored 1 file(s). Skipped 0. 1 listed file(s) had not been moved.");
+    }
+    EXPECT_FALSE(QFile::exists(plan));
+    MessageBoxAnswerer answerer;
+    w.undo_last_run();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, "No undo plans available.");
+}

@@ -1,0 +1,67 @@
+#include "ui/model_selection/LLMSelectionDialog.hpp"
+
+#include "LLMSelectionTestSupport.hpp"
+#include "config/Utils.hpp"
+#include "llm/LocalBackendRuntime.hpp"
+#include "support/LocalRuntimeSupport.hpp"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tessary::test;
+
+namespace {
+
+class LLMSelectionDialogRuntimeTest : public LLMSelectionTest {};
+
+TEST_F(LLMSelectionDialogRuntimeTest, WithTheRuntimeLoadedAFreshProfileOpensOnTheFirstLocalRow)
+{
+    ensure_runtime_loaded();
+    ASSERT_TRUE(LocalBackendRuntime::available());
+    LLMSelectionDialog dialog(*settings);
+    EXPECT_EQ(dialog.findChild<QTabWidget*>("llmSourceTabs")->currentIndex(), 0);
+    auto* combo = dialog.findChild<QComboBox*>("localModelCombo");
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(dialog.get_selected_llm_choice(), LLMChoice::Local_4b_Qwen35);
+    // A loaded runtime needs no set-up: only the management button is left.
+    EXPECT_EQ(dialog.findChild<QLabel*>("localBackendSetupHint"), nullptr);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("setupLocalBackendsButton"), nullptr);
+    EXPECT_NE(dialog.findChild<QPushButton*>("manageLocalBackendsButton"), nullptr);
+}
+
+TEST_F(LLMSelectionDialogRuntimeTest, AnInstallFromTheDialogTellsToRestart)
+{
+    ASSERT_FALSE(LocalBackendRuntime::available());
+    const auto app = Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
+    ASSERT_TRUE(std::filesystem::exists(app / "BackendPacks.json"));
+    ASSERT_FALSE(LocalBackendRuntime::installed(app));
+    // The set-up installs the pack into this profile and asks for no restart
+    // yet, so the dialog stays open and says what is left to do.
+    TestHooks::set_backend_setup_dialog_runner([&app](const BackendSetupDialog::Options& options, QWidget*) {
+        EXPECT_EQ(options.application_dir, app);
+        install_cpu_pack(options.application_dir);
+        return TestHooks::BackendDialogOutcome{QDialog::Accepted, true, false};
+    });
+    LLMSelectionDialog dialog(*settings);
+    dialog.show();
+    auto* hint = dialog.findChild<QLabel*>("localBackendSetupHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), "Local backends are not installed.");
+    dialog.findChild<QPushButton*>("setupLocalBackendsButton")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.restart_requested);
+    EXPECT_EQ(hint->text(), "Backend installed. Restart Tessary to use local models.");
+
+    // Opened again, it says so from the start.
+    LLMSelectionDialog again(*settings);
+    EXPECT_EQ(again.findChild<QLabel*>("localBackendSetupHint")->text(),
+              "Backend installed. Restart Tessary to use local models.");
+}
+
+} // namespace

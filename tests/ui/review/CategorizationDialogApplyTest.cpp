@@ -1,0 +1,1258 @@
+#include "ReviewApplyFixture.hpp"
+
+#include "ScriptedUndoProvider.hpp"
+
+#include "ModalDialogDriver.hpp"
+#include "WaitFor.hpp"
+#include "MessageBoxAnswerer.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "ui/review/ReviewHistoryDialog.hpp"
+#include "ui/review/DryRunPreviewDialog.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Dialog = CategorizationDialog;
+using tessary::test::cell;
+using tessary::test::entry;
+using tessary::test::row_of;
+using tessary::test::tree_entry;
+
+QJsonArray plan_entries(const fs::path& plan)
+{
+    QFile file(QString::fromStdString(plan.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+}
+
+QJsonObject plan_object(const fs::path& plan)
+{
+    QFile file(QString::fromStdString(plan.string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+class CategorizationDialogApplyTest : public tessary::test::ReviewApplyTest {};
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAndTheDialogTakesThemBack)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    write(in / "c.pdf", "C");
+    auto a = entry(in, "a.pdf", "Finance", "Taxes");
+    a.learningContext = "Document summary: A tax letter";
+    auto b = entry(in, "b.pdf", "Finance", "Invoices", "March invoice");
+    auto c = entry(in, "c.pdf", "Travel", "Tickets");
+    auto dialog = make_dialog();
+    run(*dialog, {a, b, c}, out, [&] {
+        const int ra = row_of(*dialog, "a.pdf");
+        const int rb = row_of(*dialog, "b.pdf");
+        const int rc = row_of(*dialog, "c.pdf");
+        uncheck(*dialog, rc);
+        dialog->confirm_button->click();
+
+        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "Renamed & Moved");
+        EXPECT_EQ(status_colour(*dialog, rb), QColor("#2e9d57"));
+        EXPECT_EQ(cell(*dialog, rc, Dialog::kColumnStatus), "Not selected");
+        EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+        EXPECT_EQ(read(out / "Finance" / "Invoices" / "March invoice.pdf"), "B");
+        EXPECT_EQ(read(in / "c.pdf"), "C");
+
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        const QJsonArray moves = plan_entries(saved[0]);
+        ASSERT_EQ(moves.size(), 2);
+        EXPECT_EQ(moves[0].toObject().value("source").toString().toStdString(), (in / "a.pdf").string());
+        EXPECT_EQ(moves[1].toObject().value("destination").toString().toStdString(),
+                  (out / "Finance" / "Invoices" / "March invoice.pdf").string());
+        // The plan's base folder holds every source, not the destination.
+        EXPECT_EQ(plan_object(saved[0]).value("base_dir").toString().toStdString(), in.string());
+
+        const auto rows = history->entries(0);
+        ASSERT_EQ(rows.size(), 2u);
+        std::vector<std::string> operations;
+        for (const auto& row : rows) operations.push_back(ReviewHistoryStore::operation_to_string(row.operation));
+        EXPECT_NE(std::find(operations.begin(), operations.end(), "categorize"), operations.end());
+        EXPECT_NE(std::find(operations.begin(), operations.end(), "rename_and_categorize"), operations.end());
+        for (const auto& row : rows) {
+            if (row.original_file_name == "a.pdf") {
+                EXPECT_EQ(row.category, "Finance");
+                EXPECT_EQ(row.subcategory, "Taxes");
+                EXPECT_EQ(row.file_description, "A tax letter");
+            }
+        }
+        std::vector<std::string> learned;
+        for (const auto& example : learning->approved_examples()) learned.push_back(example.file_name);
+        std::sort(learned.begin(), learned.end());
+        EXPECT_EQ(learned, (std::vector<std::string>{"a.pdf", "b.pdf"}));
+
+        EXPECT_FALSE(dialog->close_button->isHidden());
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(dialog->undo_button->isEnabled());
+        EXPECT_EQ(dialog->undo_button->text(), "Undo this change");
+        EXPECT_TRUE(dialog->confirm_button->isHidden());
+        EXPECT_TRUE(dialog->continue_later_button->isHidden());
+
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_FALSE(fs::exists(out / "Finance"));
+        EXPECT_TRUE(fs::exists(out));
+        for (const auto& row : history->entries(0)) EXPECT_TRUE(row.undone) << row.original_file_name;
+        // Back where they were before the batch: still selected, not applied.
+        EXPECT_EQ(status_of(*dialog, ra), static_cast<int>(ReviewRowStatus::None));
+        EXPECT_EQ(cell(*dialog, ra, Dialog::kColumnStatus), "");
+        EXPECT_EQ(cell(*dialog, rb, Dialog::kColumnStatus), "");
+        EXPECT_EQ(cell(*dialog, rc, Dialog::kColumnStatus), "Not selected");
+        EXPECT_EQ(dialog->summary_label->text(), "Undone: 2 change(s) taken back.");
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(dialog->close_button->isHidden());
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        EXPECT_FALSE(dialog->continue_later_button->isHidden());
+        EXPECT_TRUE(plans().empty());
+        EXPECT_TRUE(log->contains("Undo completed for 2 of 2 moved file(s)"));
+        // What the batch taught went with it.
+        EXPECT_EQ(learning->approved_example_count(), 0u);
+        EXPECT_EQ(learning->taxonomy_entry_count(), 0u);
+    });
+}
+
+TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingButTheCache)
+{
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    std::vector<std::pair<QString, QString>> shown;
+    tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
+        if (auto* table = preview.findChild<QTableWidget*>()) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                shown.emplace_back(table->item(row, 0) ? table->item(row, 0)->text() : QString(),
+                                   table->item(row, 2) ? table->item(row, 2)->text() : QString());
+            }
+        }
+        preview.accept();
+    });
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->dry_run_checkbox->setChecked(true);
+        EXPECT_EQ(dialog->confirm_button->text(), "Dry run preview");
+        dialog->confirm_button->click();
+        const int row = row_of(*dialog, "a.pdf");
+        EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Preview");
+        EXPECT_EQ(status_colour(*dialog, row), QApplication::palette().color(QPalette::Current, QPalette::Link));
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        EXPECT_FALSE(dialog->continue_later_button->isHidden());
+        EXPECT_TRUE(dialog->close_button->isHidden());
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+    });
+    EXPECT_TRUE(driver.acted());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "a.pdf");
+    EXPECT_EQ(shown[0].second, "Finance/Taxes/a.pdf");
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_FALSE(fs::exists(out / "Finance"));
+    EXPECT_TRUE(plans().empty());
+    EXPECT_TRUE(history->entries(0).empty());
+    EXPECT_EQ(learning->approved_example_count(), 0u);
+    const auto cached = database->get_categorized_file(in.string(), "a.pdf", FileType::File);
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_EQ(cached->category, "Finance");
+}
+
+TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileLeftAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<CategorizedFile()> setup; // makes the tree, returns the row's entry
+        const char* logged;
+        const char* reason; // the start of the Status cell's tooltip
+        fs::path intruder; // must keep its bytes; empty: none
+        std::function<void()> hook;
+        std::function<void(Dialog&)> after_load = {};
+    };
+    const std::vector<Case> cases = {
+        {"invalid suggestion", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "Finance", "Taxes", "bad."); },
+         "Skipping rename for 'a.pdf' due to invalid filename", "Filename has leading/trailing space or dot", {}, {}},
+        {"rename onto an existing name",
+         [&] {
+             write(in / "a.dat", "A");
+             write(in / "taken.dat", "INTRUDER");
+             auto file = entry(in, "a.dat", "", "", "other.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Destination already exists for rename 'taken.dat'", "Destination path already exists.", in / "taken.dat", {},
+         [](Dialog& dialog) { dialog.model->item(0, Dialog::kColumnSuggestedName)->setText("taken.dat"); }},
+        {"missing source",
+         [&] {
+             auto file = entry(in, "gone.dat", "", "", "new.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Source file missing when renaming 'gone.dat'", "Source path is missing.", {}, {}},
+        {"missing folder-tree target",
+         [&] { write(in / "a.pdf", "A"); return tree_entry(in, "a.pdf", "Nowhere/Here", false); },
+         "Skipping move for 'a.pdf' because target folder 'Nowhere/Here' does not exist.",
+         "Target folder does not exist.", {}, {}},
+        {"invalid labels", [&] { write(in / "a.pdf", "A"); return entry(in, "a.pdf", "con", "Taxes"); },
+         "Skipping move for 'a.pdf' due to invalid category/subcategory",
+         "Category or subcategory is a reserved name", {}, {}},
+        {"a file on the category name",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Finance", "INTRUDER");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "Failed to move 'a.pdf': ", "Not a directory creating ", out / "Finance", {}},
+        {"existing destination, category form",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Finance" / "Taxes" / "a.pdf", "INTRUDER");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Finance" / "Taxes" / "a.pdf", {}},
+        {"existing destination, folder-tree form",
+         [&] {
+             write(in / "a.pdf", "A");
+             write(out / "Letters" / "a.pdf", "INTRUDER");
+             return tree_entry(in, "a.pdf", "Letters", false);
+         },
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Letters" / "a.pdf", {}},
+        {"destination appearing just before the rename",
+         [&] {
+             write(in / "a.dat", "A");
+             auto file = entry(in, "a.dat", "", "", "late.dat");
+             file.renameOnly = true;
+             return file;
+         },
+         "Failed to rename 'a.dat': ", "Destination path already exists.", in / "late.dat",
+         [&] {
+             StorageTestHooks::set_before_rename(
+                 [&](const fs::path&, const fs::path& to) { write(to, "INTRUDER"); });
+         }},
+        {"destination appearing across devices",
+         [&] {
+             write(in / "a.pdf", "A");
+             return entry(in, "a.pdf", "Finance", "Taxes");
+         },
+         "File a.pdf was not moved: ", "Destination path already exists.", out / "Finance" / "Taxes" / "a.pdf",
+         [&] {
+             StorageTestHooks::set_rename([&](const fs::path&, const fs::path& to, std::error_code& error) {
+                 write(to, "INTRUDER");
+                 error = std::make_error_code(std::errc::cross_device_link);
+             });
+         }},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        fs::create_directories(out);
+        fs::remove_all(undo);
+        log->clear();
+        StorageTestHooks::reset();
+        const CategorizedFile file = test_case.setup();
+        if (test_case.hook) test_case.hook();
+        const bool source_there = fs::exists(fs::path(file.filePath) / file.fileName);
+        auto dialog = make_dialog();
+        run(*dialog, {file}, out, [&] {
+            if (test_case.after_load) test_case.after_load(*dialog);
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(status_colour(*dialog, 0), QColor("#d64545"));
+            const QString tooltip = dialog->model->item(0, Dialog::kColumnStatus)->toolTip();
+            EXPECT_TRUE(tooltip.startsWith(QString::fromUtf8(test_case.reason))) << tooltip.toStdString();
+        });
+        StorageTestHooks::reset();
+        EXPECT_TRUE(log->contains(test_case.logged)) << log->text();
+        if (source_there) {
+            EXPECT_EQ(read(fs::path(file.filePath) / file.fileName), "A");
+        }
+        if (!test_case.intruder.empty()) EXPECT_EQ(read(test_case.intruder), "INTRUDER");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, MovesFromSeveralFoldersGetDistinctNamesOnlyWithSubdirectories)
+{
+    const auto files = [&] {
+        write(in / "a" / "report.pdf", "A");
+        write(in / "b" / "report.pdf", "B");
+        return std::vector<CategorizedFile>{entry(in / "a", "report.pdf", "Finance", "Taxes"),
+                                            entry(in / "b", "report.pdf", "Finance", "Taxes")};
+    };
+    struct Case {
+        const char* name;
+        bool already_there;
+        std::vector<std::string> expected;
+        std::vector<std::string> cells; // the first row keeps an empty cell when its name is free
+    };
+    for (const Case& test_case : {Case{"empty target", false, {"report.pdf", "report (1).pdf"}, {"", "report (1).pdf"}},
+                                  Case{"name taken", true, {"report (1).pdf", "report (2).pdf"},
+                                       {"report (1).pdf", "report (2).pdf"}}}) {
+        SCOPED_TRACE(test_case.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        if (test_case.already_there) write(out / "Finance" / "Taxes" / "report.pdf", "OLD");
+        const auto entries = files();
+        auto dialog = make_dialog();
+        run(
+            *dialog, entries, out,
+            [&] {
+                dialog->confirm_button->click();
+                EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnSuggestedName).toStdString(), test_case.cells[0]);
+                EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnSuggestedName).toStdString(), test_case.cells[1]);
+            },
+            true);
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / test_case.expected[0]), "A");
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / test_case.expected[1]), "B");
+        std::vector<std::string> finals;
+        for (const auto& row : history->entries(0)) {
+            if (!row.undone && row.destination_path.find(out.string()) == 0) finals.push_back(row.final_file_name);
+        }
+        for (const auto& name : test_case.expected) {
+            EXPECT_NE(std::find(finals.begin(), finals.end(), name), finals.end()) << name;
+        }
+        // Take the batch back so the next case starts from the same tree.
+        dialog->undo_move_history();
+    }
+
+    // Without subdirectories no pass runs: the names stay as loaded.
+    fs::remove_all(in);
+    fs::remove_all(out);
+    write(in / "report.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "report.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnSuggestedName), "");
+    });
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "report.pdf"), "A");
+}
+
+TEST_F(CategorizationDialogApplyTest, TheThirdOfFiveRenamesFailingLeavesAPlanOfFourThatUndoTakesBack)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".pdf";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Finance", "Taxes", "g" + std::to_string(i)));
+    }
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        StorageTestHooks::set_before_rename([&](const fs::path& from, const fs::path& to) {
+            if (from.filename() == "f3.pdf") write(to, "INTRUDER");
+        });
+        dialog->confirm_button->click();
+        StorageTestHooks::reset();
+        EXPECT_EQ(cell(*dialog, 2, Dialog::kColumnStatus), "Skipped");
+        EXPECT_EQ(dialog->move_history.size(), 4u);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_entries(saved[0]).size(), 4);
+        dialog->undo_button->click();
+        EXPECT_TRUE(dialog->move_history.empty());
+    });
+    for (const int i : {1, 2, 4, 5}) {
+        const std::string name = "f" + std::to_string(i) + ".pdf";
+        EXPECT_EQ(read(in / name), name);
+    }
+    EXPECT_EQ(read(in / "f3.pdf"), "f3.pdf");
+    // The folder still holds the intruder: it stays.
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "g3.pdf"), "INTRUDER");
+    EXPECT_TRUE(plans().empty());
+}
+
+TEST_F(CategorizationDialogApplyTest, ThePlanIsSavedBeforeTheFirstMoveAndAMoveItCannotCoverIsNotMade)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    {
+        auto dialog = make_dialog();
+        std::vector<int> listed_at_move;
+        run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out, [&] {
+            StorageTestHooks::set_before_rename([&](const fs::path&, const fs::path&) {
+                const auto saved = plans();
+                listed_at_move.push_back(saved.size() == 1 ? static_cast<int>(plan_entries(saved[0]).size()) : -1);
+            });
+            dialog->confirm_button->click();
+            StorageTestHooks::reset();
+        });
+        // Both moves are listed before the first one is made.
+        EXPECT_EQ(listed_at_move, (std::vector<int>{2, 2}));
+        ASSERT_EQ(plans().size(), 1u);
+        EXPECT_EQ(plan_entries(plans()[0]).size(), 2);
+        dialog->undo_move_history();
+        fs::remove(plans()[0]);
+    }
+    // No undo folder, or one that cannot be written: nothing moves.
+    for (const std::string& undo_dir : {std::string(), (env().root() / "blocked" / "undo").string()}) {
+        SCOPED_TRACE(undo_dir);
+        write(env().root() / "blocked", "a file where the undo folder's parent should be");
+        log->clear();
+        auto dialog = make_dialog(true, undo_dir);
+        run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+            EXPECT_TRUE(dialog->undo_button->isHidden());
+            EXPECT_FALSE(dialog->close_button->isHidden());
+        });
+        EXPECT_TRUE(log->contains("File a.pdf was not moved: Could not save the undo plan.")) << log->text();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_FALSE(fs::exists(out / "Finance"));
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, ApplyAndUndoTakeTheAnalysisLockAndStopWhenItIsHeld)
+{
+    write(in / "a.pdf", "A");
+    const fs::path runtime = env().root() / "runtime";
+    AnalysisRuntimeLock lock(runtime);
+    auto dialog = make_dialog();
+    dialog->analysis_lock = lock;
+    tessary::test::MessageBoxAnswerer answerer;
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        std::optional<AnalysisRuntimeLock::Metadata> seen;
+        StorageTestHooks::set_before_rename([&](const fs::path&, const fs::path&) { seen = lock.read_metadata(); });
+        {
+            AnalysisRuntimeLock::Metadata other;
+            other.owner = AnalysisRuntimeLock::Owner::Headless;
+            auto held = lock.try_acquire(other);
+            ASSERT_TRUE(held.has_value());
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "");
+            EXPECT_FALSE(database->get_categorized_file(in.string(), "a.pdf", FileType::File).has_value());
+        }
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_TRUE(answerer.seen[0].text.startsWith("Analysis is already running")) << answerer.seen[0].text.toStdString();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+
+        dialog->confirm_button->click();
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(seen->owner, AnalysisRuntimeLock::Owner::Gui);
+        EXPECT_EQ(seen->description, "GUI apply");
+        EXPECT_FALSE(lock.is_locked());
+        StorageTestHooks::reset();
+
+        AnalysisRuntimeLock::Metadata other;
+        auto held = lock.try_acquire(other);
+        ASSERT_TRUE(held.has_value());
+        dialog->undo_button->click();
+        EXPECT_EQ(answerer.seen.size(), 2u);
+        EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+        held->release();
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+    });
+}
+
+TEST_F(CategorizationDialogApplyTest, TheRecordPassLeavesUncheckedAndAppliedRowsAsTheyAre)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto dialog = make_dialog();
+    run(
+        *dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out,
+        [&] {
+            // b's labels edited to another spelling, then unchecked: the
+            // record pass rewrites its cells but must not select it again.
+            dialog->model->item(1, Dialog::kColumnCategory)->setText("finance");
+            uncheck(*dialog, 1);
+            dialog->confirm_button->click();
+            EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnStatus), "Not selected");
+            EXPECT_EQ(dialog->model->item(1, Dialog::kColumnProcess)->checkState(), Qt::Unchecked);
+            // Closing after the apply records again; a's row is at its new place.
+            dialog->close();
+        },
+        false, true);
+    EXPECT_EQ(read(in / "b.pdf"), "B");
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "a.pdf"));
+    EXPECT_FALSE(database->get_categorized_file(in.string(), "a.pdf", FileType::File).has_value());
+    EXPECT_TRUE(database->get_categorized_file((out / "Finance" / "Taxes").string(), "a.pdf", FileType::File)
+                    .has_value());
+}
+
+TEST_F(CategorizationDialogApplyTest, AnUnchangedRenameOnlyRowSaysSoAndIsNotMoved)
+{
+    write(in / "a.pdf", "A");
+    auto file = entry(in, "a.pdf", "", "");
+    file.renameOnly = true;
+    auto dialog = make_dialog();
+    run(*dialog, {file}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(status_of(*dialog, 0), static_cast<int>(ReviewRowStatus::Unchanged));
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Unchanged");
+        EXPECT_TRUE(dialog->move_history.empty());
+    });
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_TRUE(plans().empty());
+}
+
+TEST_F(CategorizationDialogApplyTest, AFolderTreeTargetThroughALinkOutOfTheDestinationIsNotUsed)
+{
+    write(in / "a.pdf", "A");
+    const fs::path elsewhere = env().root() / "elsewhere";
+    fs::create_directories(elsewhere / "Inside");
+    fs::create_directory_symlink(elsewhere, out / "Link");
+    auto dialog = make_dialog();
+    run(*dialog, {tree_entry(in, "a.pdf", "Link/Inside", true)}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "Skipped");
+    });
+    EXPECT_TRUE(log->contains("Skipping move for 'a.pdf' due to invalid target folder: Target folder lies outside "
+                              "the destination folder."))
+        << log->text();
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_FALSE(fs::exists(elsewhere / "Inside" / "a.pdf"));
+}
+
+TEST_F(CategorizationDialogApplyTest, APartialUndoKeepsWhatFailedAndThePlanOfIt)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        ASSERT_EQ(dialog->move_history.size(), 2u);
+        // b's old place is taken again: it cannot come back.
+        write(in / "b.pdf", "NEW");
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "NEW");
+        ASSERT_EQ(dialog->move_history.size(), 1u);
+        EXPECT_EQ(dialog->move_history[0].source, (in / "b.pdf").string());
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnStatus), "");
+        EXPECT_EQ(cell(*dialog, 1, Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(dialog->summary_label->text(),
+                  "Undone: 1 change(s) taken back. 1 could not be taken back; their Status says why.");
+        EXPECT_FALSE(dialog->model->item(1, Dialog::kColumnStatus)->toolTip().isEmpty());
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        EXPECT_FALSE(dialog->close_button->isHidden());
+        EXPECT_TRUE(log->contains("Undo completed for 1 of 2 moved file(s)"));
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        const QJsonArray left = plan_entries(saved[0]);
+        ASSERT_EQ(left.size(), 1);
+        EXPECT_EQ(left[0].toObject().value("source").toString().toStdString(), (in / "b.pdf").string());
+        for (const auto& row : history->entries(0)) {
+            EXPECT_EQ(row.undone, row.original_file_name == "a.pdf") << row.original_file_name;
+        }
+
+        fs::remove(in / "b.pdf");
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(dialog->undo_button->isHidden());
+        EXPECT_TRUE(plans().empty());
+    });
+}
+
+// Only rows the batch really moved, with labels the table shows, teach the
+// learning store: a row nobody categorised, a placeholder pair, an unchecked
+// row and a row whose move failed teach nothing. Undoing the batch in the
+// history window takes its teaching back, as the dialog's own undo does.
+TEST_F(CategorizationDialogApplyTest, OnlyMovedRowsWithShownLabelsTeachAndAHistoryUndoTakesItBack)
+{
+    write(in / "a.pdf", "A");
+    write(in / "song.mp3", "S");
+    write(in / "u.mp3", "U");
+    write(in / "kept.pdf", "K");
+    const std::vector<CategorizedFile> files = {
+        entry(in, "a.pdf", "Finance", "Taxes"),
+        entry(in, "song.mp3", "", ""),                    // never categorised
+        entry(in, "u.mp3", "Uncategorized", "General"),   // the placeholder pair
+        entry(in, "gone.pdf", "Travel", "Tickets"),       // not on disk: its move fails
+        entry(in, "kept.pdf", "Travel", "Tickets"),       // left unchecked
+    };
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        uncheck(*dialog, row_of(*dialog, "kept.pdf"));
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "a.pdf"), Dialog::kColumnStatus), "Moved");
+        EXPECT_NE(cell(*dialog, row_of(*dialog, "gone.pdf"), Dialog::kColumnStatus), "Moved");
+    });
+    std::vector<std::string> learned;
+    for (const auto& example : learning->approved_examples()) {
+        learned.push_back(example.file_name + ":" + example.category + "/" + example.subcategory);
+    }
+    EXPECT_EQ(learned, (std::vector<std::string>{"a.pdf:Finance/Taxes"}));
+    EXPECT_EQ(learning->taxonomy_entry_count(), 1u);
+
+    LocalFsProvider provider;
+    ReviewHistoryDialog window(*history, provider, nullptr);
+    window.set_learning_store(learning.get());
+    window.table_view->selectAll();
+    tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
+    window.undo_button->click();
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(learning->approved_example_count(), 0u);
+    EXPECT_EQ(learning->taxonomy_entry_count(), 0u);
+}
+
+namespace {
+
+std::string tooltip_of(const Dialog& dialog, int row)
+{
+    return dialog.model->item(row, Dialog::kColumnStatus)->toolTip().toStdString();
+}
+
+std::string text_of(const Dialog& dialog, int row, int column)
+{
+    return cell(dialog, row, column).toStdString();
+}
+
+bool checked(const Dialog& dialog, int row)
+{
+    return dialog.model->item(row, Dialog::kColumnProcess)->checkState() == Qt::Checked;
+}
+
+// Every cell's text of the table, row by row; the Status column left out
+// when asked.
+std::vector<std::vector<std::string>> table_texts(const Dialog& dialog, bool without_status)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < dialog.model->rowCount(); ++row) {
+        std::vector<std::string> texts;
+        for (int column = 0; column < Dialog::kColumnCount; ++column) {
+            if (without_status && column == Dialog::kColumnStatus) continue;
+            texts.push_back(text_of(dialog, row, column));
+        }
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// A local provider whose moves (and moves back) can be told to throw, the
+// way a provider plugin or a failing library call does.
+class ThrowingProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override
+    {
+        count_move();
+        return LocalFsProvider::move_entry(source, destination);
+    }
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        count_move();
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created) const override
+    {
+        if (++undo_calls == throw_on_undo) throw std::runtime_error("the undo broke down");
+        return LocalFsProvider::undo_move(source, destination, created);
+    }
+
+    int throw_on_move = 0; // the n-th move throws; 0: none
+    int throw_on_undo = 0;
+    mutable int moves = 0;
+    mutable int undo_calls = 0;
+
+private:
+    void count_move() const
+    {
+        if (++moves == throw_on_move) throw std::runtime_error("the disk went away");
+    }
+};
+
+std::vector<std::string> plan_sources(const fs::path& plan)
+{
+    std::vector<std::string> sources;
+    for (const auto& value : plan_entries(plan)) sources.push_back(value.toObject().value("source").toString().toStdString());
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, AFileChangedAfterTheReviewIsSkippedWithTheHeadlessApplysMessage)
+{
+    write(in / "grown.pdf", "A");
+    write(in / "touched.pdf", "B");
+    write(in / "kept.pdf", "C");
+    auto dialog = make_dialog();
+    run(*dialog,
+        {entry(in, "grown.pdf", "Finance", "Taxes"), entry(in, "touched.pdf", "Finance", "Taxes"),
+         entry(in, "kept.pdf", "Finance", "Taxes")},
+        out, [&] {
+            // Rewritten and touched while the review was open.
+            write(in / "grown.pdf", "AAAAA");
+            fs::last_write_time(in / "touched.pdf", fs::last_write_time(in / "touched.pdf") + std::chrono::seconds(10));
+            dialog->confirm_button->click();
+            const int grown = row_of(*dialog, "grown.pdf");
+            const int touched = row_of(*dialog, "touched.pdf");
+            EXPECT_EQ(text_of(*dialog, grown, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(tooltip_of(*dialog, grown), "Entry changed after review: its size was 1 bytes and is now 5 bytes.");
+            EXPECT_EQ(text_of(*dialog, touched, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(tooltip_of(*dialog, touched), "Entry changed after review: it was modified after the review.");
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "kept.pdf"), Dialog::kColumnStatus), "Moved");
+        });
+    EXPECT_EQ(read(in / "grown.pdf"), "AAAAA");
+    EXPECT_EQ(read(in / "touched.pdf"), "B");
+    EXPECT_FALSE(fs::exists(out / "Finance" / "Taxes" / "grown.pdf"));
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Taxes" / "kept.pdf"));
+    ASSERT_EQ(history->entries(0).size(), 1u);
+    EXPECT_TRUE(log->contains("File grown.pdf was not moved: Entry changed after review")) << log->text();
+}
+
+TEST_F(CategorizationDialogApplyTest, RowsTheAnalysisCouldNotCategorizeAreFailedAndSayWhy)
+{
+    const std::string reason = "No existing folder of '/dest' suits this entry and new folders are not allowed.";
+    write(in / "good.zip", "G");
+    write(in / "failed.zip", "F");
+    write(in / "blocked.zip", "B");
+    write(out / "Finance" / "Taxes" / "blocked.zip", "INTRUDER");
+    auto failed = entry(in, "failed.zip", "", "");
+    failed.unassignedReason = reason;
+    const std::vector<CategorizedFile> files{entry(in, "good.zip", "Finance", "Taxes"), failed,
+                                             entry(in, "blocked.zip", "Finance", "Taxes")};
+    auto dialog = make_dialog();
+    run(
+        *dialog, files, out,
+        [&] {
+            const int row = row_of(*dialog, "failed.zip");
+            // Unticked, also with automatic selection on, and saying why.
+            EXPECT_FALSE(checked(*dialog, row));
+            EXPECT_EQ(status_of(*dialog, row), static_cast<int>(ReviewRowStatus::Failed));
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Failed: " + reason);
+            EXPECT_EQ(tooltip_of(*dialog, row), reason);
+            EXPECT_EQ(status_colour(*dialog, row), QColor("#d64545"));
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination), "-");
+            ASSERT_NE(dialog->summary_label, nullptr);
+            EXPECT_FALSE(dialog->summary_label->isHidden());
+            EXPECT_EQ(dialog->summary_label->text().toStdString(),
+                      "1 of 3 entries could not be analyzed and are not selected; their Status says why.");
+
+            dialog->confirm_button->click();
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Failed: " + reason);
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "good.zip"), Dialog::kColumnStatus), "Moved");
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "blocked.zip"), Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 1  |  Skipped: 1  |  Failed: 1");
+        },
+        false, true);
+    EXPECT_EQ(read(in / "failed.zip"), "F");
+    // The row without labels was not recorded as a placeholder pair either.
+    EXPECT_FALSE(database->get_categorized_file(in.string(), "failed.zip", FileType::File).has_value());
+
+    // Ticked by hand, the row is refused with the analysis's reason, as the
+    // headless apply refuses it.
+    auto again = make_dialog();
+    run(*again, {failed}, out, [&] {
+        again->model->item(0, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        again->confirm_button->click();
+        EXPECT_EQ(text_of(*again, 0, Dialog::kColumnStatus), "Skipped");
+        EXPECT_EQ(tooltip_of(*again, 0), reason);
+        EXPECT_EQ(again->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 1  |  Failed: 0");
+    });
+    EXPECT_EQ(read(in / "failed.zip"), "F");
+}
+
+TEST_F(CategorizationDialogApplyTest, FoldersThatCannotBeMadeNameThemselvesInTheSkippedReason)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    auto provider = std::make_shared<tessary::test::ScriptedUndoProvider>();
+    provider->refused_directories = {(out / "Finance").string(), (out / "New").string()};
+    for (const bool tree : {false, true}) {
+        SCOPED_TRACE(tree ? "folder tree" : "categories");
+        CategorizationDialog dialog(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                    nullptr, learning.get(), history.get());
+        const CategorizedFile file = tree ? tree_entry(in, "b.pdf", "New", true) : entry(in, "a.pdf", "Finance", "Taxes");
+        run(dialog, {file}, out, [&] {
+            dialog.confirm_button->click();
+            EXPECT_EQ(text_of(dialog, 0, Dialog::kColumnStatus), "Skipped");
+            const fs::path folder = out / (tree ? "New" : "Finance");
+            EXPECT_EQ(tooltip_of(dialog, 0), "Permission denied creating " + folder.string());
+        });
+    }
+    EXPECT_EQ(read(in / "a.pdf"), "A");
+    EXPECT_EQ(read(in / "b.pdf"), "B");
+}
+
+TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADryRunChangesOnlyTheStatus)
+{
+    const std::string reason = "No existing folder of '" + out.string() +
+                               "' suits this entry and new folders are not allowed.";
+    fs::create_directories(out / "Projekte alt");
+    std::vector<CategorizedFile> files;
+    for (const char* name : {"notes.txt", "song.mp3", "scan.pdf", "photo.jpg"}) {
+        write(in / name, name);
+        auto file = entry(in, name, "", "");
+        file.unassignedReason = reason;
+        files.push_back(file);
+    }
+    auto dialog = make_dialog();
+    dialog->host_folder_tree = false; // sorting into the existing tree, no new folders
+    tessary::test::ModalDialogDriver driver("Dry run preview", [](QDialog& preview) { preview.accept(); });
+    run(*dialog, files, out, [&] {
+        EXPECT_TRUE(dialog->folder_tree_mode);
+        // The user selects every row anyway.
+        dialog->select_all_checkbox->setChecked(false);
+        dialog->select_all_checkbox->setChecked(true);
+        const auto before = table_texts(*dialog, true);
+        // Nowhere to go: "-", or (a picture or document renamed in place
+        // without a new name) its own place.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const std::string destination = text_of(*dialog, row, Dialog::kColumnDestination);
+            EXPECT_TRUE(destination == "-" || destination == (in / text_of(*dialog, row, Dialog::kColumnFile)).string())
+                << destination;
+        }
+        EXPECT_EQ(text_of(*dialog, row_of(*dialog, "song.mp3"), Dialog::kColumnDestination), "-");
+        dialog->dry_run_checkbox->setChecked(true);
+        dialog->confirm_button->click();
+        EXPECT_EQ(table_texts(*dialog, true), before);
+
+        dialog->dry_run_checkbox->setChecked(false);
+        dialog->confirm_button->click();
+        // Refused with the analysis's reason, or (a picture or document that
+        // has no new name either) left unchanged, the reason still at hand.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            const int status = status_of(*dialog, row);
+            EXPECT_TRUE(status == static_cast<int>(ReviewRowStatus::Skipped) ||
+                        status == static_cast<int>(ReviewRowStatus::Unchanged))
+                << text_of(*dialog, row, Dialog::kColumnFile);
+            EXPECT_EQ(tooltip_of(*dialog, row), reason) << row;
+        }
+        EXPECT_EQ(status_of(*dialog, row_of(*dialog, "song.mp3")), static_cast<int>(ReviewRowStatus::Skipped));
+    });
+    // Nothing but the tree's own folder exists, and every file is in place.
+    std::vector<std::string> folders;
+    for (const auto& item : fs::recursive_directory_iterator(out)) folders.push_back(item.path().filename().string());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
+    for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
+    EXPECT_TRUE(history->entries(0).empty());
+}
+
+TEST_F(CategorizationDialogApplyTest, SortingBetweenApplyAndUndoKeepsEveryRowWithItsFile)
+{
+    struct File {
+        std::string name;
+        std::string category;
+        std::string subcategory;
+        std::string suggested;
+        bool selected = true;
+    };
+    const std::vector<File> table = {
+        {"a.pdf", "Finance", "Taxes", "alpha.pdf"},
+        {"b.pdf", "Travel", "Tickets", ""},
+        {"c.txt", "Home", "Bills", "zulu"},
+        {"d.pdf", "Archive", "Old", "", false},
+        {"e.txt", "Books", "Novels", "mike.txt"},
+    };
+    const auto content = [](const File& file) { return "content of " + file.name; };
+    const auto final_name = [](const File& file) {
+        if (file.suggested.empty()) return file.name;
+        return file.suggested.find('.') == std::string::npos ? file.suggested + fs::path(file.name).extension().string()
+                                                             : file.suggested;
+    };
+    // The sortable columns the table shows here (the target folder is hidden
+    // outside a folder tree).
+    const std::vector<int> columns = {Dialog::kColumnProcess,     Dialog::kColumnFile,        Dialog::kColumnType,
+                                      Dialog::kColumnSuggestedName, Dialog::kColumnCategory, Dialog::kColumnSubcategory,
+                                      Dialog::kColumnStatus,      Dialog::kColumnDestination};
+    for (const int column : columns) {
+        SCOPED_TRACE("sorted by column " + std::to_string(column));
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::vector<CategorizedFile> files;
+        for (const File& file : table) {
+            write(in / file.name, content(file));
+            files.push_back(entry(in, file.name, file.category, file.subcategory, file.suggested));
+        }
+        auto dialog = make_dialog();
+        // Every row shows one file's name, labels, status and destination, and
+        // that file is where the row says (its bytes are there).
+        const auto check = [&](bool applied, const char* moment) {
+            SCOPED_TRACE(moment);
+            ASSERT_EQ(dialog->model->rowCount(), static_cast<int>(table.size()));
+            std::set<std::string> seen;
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                const std::string name = cell(*dialog, row, Dialog::kColumnFile).toStdString();
+                const auto expected = std::find_if(table.begin(), table.end(), [&](const File& f) { return f.name == name; });
+                ASSERT_NE(expected, table.end()) << name;
+                seen.insert(name);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnCategory).toStdString(), expected->category) << name;
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnSubcategory).toStdString(), expected->subcategory) << name;
+                const fs::path destination = out / expected->category / expected->subcategory / final_name(*expected);
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), destination.string()) << name;
+                const bool moved = applied && expected->selected;
+                // Undone, a selected row is back to not applied yet.
+                QString status = expected->selected ? "" : "Not selected";
+                if (moved) status = expected->suggested.empty() ? "Moved" : "Renamed & Moved";
+                EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), status) << name;
+                const fs::path where = moved ? destination : in / expected->name;
+                EXPECT_EQ(std::hash<std::string>{}(read(where)), std::hash<std::string>{}(content(*expected)))
+                    << name << " at " << where;
+                EXPECT_FALSE(fs::exists(moved ? in / expected->name : destination)) << name;
+            }
+            EXPECT_EQ(seen.size(), table.size());
+        };
+        run(*dialog, files, out, [&] {
+            uncheck(*dialog, row_of(*dialog, "d.pdf"));
+            dialog->confirm_button->click();
+            check(true, "applied");
+            dialog->table_view->sortByColumn(column, Qt::DescendingOrder);
+            check(true, "applied, then sorted");
+            dialog->undo_button->click();
+            check(false, "undone");
+            dialog->table_view->sortByColumn(column, Qt::AscendingOrder);
+            check(false, "undone, then sorted");
+            uncheck(*dialog, row_of(*dialog, "d.pdf"));
+            for (const File& file : table) {
+                if (!file.selected) continue;
+                dialog->model->item(row_of(*dialog, QString::fromStdString(file.name)), Dialog::kColumnProcess)
+                    ->setCheckState(Qt::Checked);
+            }
+            dialog->confirm_button->click();
+            check(true, "applied again");
+            dialog->table_view->sortByColumn(column, Qt::DescendingOrder);
+            dialog->undo_button->click();
+            check(false, "sorted and undone again");
+        });
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, AnErrorDuringABatchEndsItThereAndTheNextApplyGoesOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ThrowingProvider&)> arm;
+        const char* file;       // the file the error box names
+        const char* reason;
+        std::size_t moved_first; // moves of the first batch
+    };
+    const std::vector<Case> cases = {
+        {"the third move throws", [](ThrowingProvider& provider) { provider.throw_on_move = 3; }, "c.pdf",
+         "the disk went away", 2},
+        {"the cache write of the second row throws",
+         [](ThrowingProvider&) {
+             auto thrown = std::make_shared<bool>(false);
+             TestHooks::set_categorization_cache_write_probe([thrown](const std::string& name) {
+                 if (name == "new b.pdf" && !*thrown) {
+                     *thrown = true;
+                     throw std::runtime_error("database is locked");
+                 }
+             });
+         },
+         "b.pdf", "database is locked", 2},
+    };
+    const std::vector<std::string> names = {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::remove_all(undo);
+        fs::create_directories(out);
+        TestHooks::reset_categorization_cache_write_probe();
+        std::vector<CategorizedFile> files;
+        for (const std::string& name : names) {
+            write(in / name, name);
+            files.push_back(entry(in, name, "Finance", "Taxes", "new " + name));
+        }
+        auto provider = std::make_shared<ThrowingProvider>();
+        c.arm(*provider);
+        auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                               nullptr, learning.get(), history.get());
+        run(*dialog, files, out, [&] {
+            {
+                tessary::test::MessageBoxAnswerer answerer;
+                dialog->confirm_button->click();
+                ASSERT_EQ(answerer.seen.size(), 1u);
+                EXPECT_TRUE(answerer.seen[0].text.contains(QString("\"%1\"").arg(c.file))) << answerer.seen[0].text.toStdString();
+                EXPECT_TRUE(answerer.seen[0].text.contains(c.reason)) << answerer.seen[0].text.toStdString();
+            }
+            EXPECT_FALSE(dialog->updating_model);
+            EXPECT_EQ(dialog->active_batch, nullptr);
+            ASSERT_EQ(dialog->move_history.size(), c.moved_first);
+            const auto saved = plans();
+            ASSERT_EQ(saved.size(), 1u);
+            std::vector<std::string> expected;
+            for (std::size_t i = 0; i < c.moved_first; ++i) expected.push_back((in / names[i]).string());
+            EXPECT_EQ(plan_sources(saved[0]), expected);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool moved = i < c.moved_first;
+                EXPECT_EQ(fs::exists(out / "Finance" / "Taxes" / ("new " + names[i])), moved) << names[i];
+                EXPECT_EQ(fs::exists(in / names[i]), !moved) << names[i];
+            }
+            // The rows the batch never reached keep their state.
+            EXPECT_EQ(cell(*dialog, row_of(*dialog, "e.pdf"), Dialog::kColumnStatus), "");
+            EXPECT_FALSE(dialog->confirm_button->isHidden());
+            EXPECT_FALSE(dialog->undo_button->isHidden());
+
+            // Applying again goes on with the rows that were not applied, in
+            // the same batch and plan.
+            {
+                tessary::test::MessageBoxAnswerer answerer;
+                dialog->confirm_button->click();
+                EXPECT_TRUE(answerer.seen.empty());
+            }
+            EXPECT_EQ(dialog->move_history.size(), names.size());
+            for (const std::string& name : names) {
+                EXPECT_EQ(read(out / "Finance" / "Taxes" / ("new " + name)), name);
+                EXPECT_EQ(cell(*dialog, row_of(*dialog, QString::fromStdString(name)), Dialog::kColumnStatus),
+                          "Renamed & Moved");
+            }
+            const auto after = plans();
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_EQ(after[0], saved[0]);
+            std::vector<std::string> all;
+            for (const std::string& name : names) all.push_back((in / name).string());
+            EXPECT_EQ(plan_sources(after[0]), all);
+            EXPECT_TRUE(dialog->confirm_button->isHidden());
+
+            dialog->undo_button->click();
+            for (const std::string& name : names) EXPECT_EQ(read(in / name), name);
+            EXPECT_TRUE(plans().empty());
+        });
+    }
+}
+
+TEST_F(CategorizationDialogApplyTest, AnErrorInTheRecordPassOrTheUndoIsShownOnceAndEndsNothingElse)
+{
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    write(in / "c.pdf", "C");
+    auto provider = std::make_shared<ThrowingProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    const std::vector<CategorizedFile> files = {entry(in, "a.pdf", "Finance", "Taxes"),
+                                                entry(in, "b.pdf", "Finance", "Taxes"),
+                                                entry(in, "c.pdf", "Finance", "Taxes")};
+    run(*dialog, files, out, [&] {
+        TestHooks::set_categorization_cache_write_probe([](const std::string& name) {
+            if (name == "b.pdf") throw std::runtime_error("disk I/O error");
+        });
+        {
+            tessary::test::MessageBoxAnswerer answerer;
+            dialog->confirm_button->click();
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_TRUE(answerer.seen[0].text.contains("\"b.pdf\"")) << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(answerer.seen[0].text.contains("disk I/O error"));
+        }
+        // Nothing moved, the guard flag is down again and Apply is offered.
+        EXPECT_FALSE(dialog->updating_model);
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_FALSE(dialog->confirm_button->isHidden());
+        TestHooks::reset_categorization_cache_write_probe();
+
+        dialog->confirm_button->click();
+        ASSERT_EQ(dialog->move_history.size(), 3u);
+        provider->throw_on_undo = 2; // newest first: b's move back throws
+        {
+            tessary::test::MessageBoxAnswerer answerer;
+            dialog->undo_button->click();
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_TRUE(answerer.seen[0].text.contains("\"b.pdf\"")) << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(answerer.seen[0].text.contains("the undo broke down"));
+        }
+        EXPECT_FALSE(dialog->updating_model);
+        EXPECT_EQ(read(in / "c.pdf"), "C");
+        ASSERT_EQ(dialog->move_history.size(), 2u);
+        EXPECT_EQ(plan_sources(plans().at(0)), (std::vector<std::string>{(in / "a.pdf").string(), (in / "b.pdf").string()}));
+        EXPECT_FALSE(dialog->undo_button->isHidden());
+        dialog->undo_button->click();
+        EXPECT_EQ(read(in / "a.pdf"), "A");
+        EXPECT_EQ(read(in / "b.pdf"), "B");
+        EXPECT_TRUE(dialog->move_history.empty());
+        EXPECT_TRUE(plans().empty());
+    });
+}
+
+namespace {
+
+// A local provider that takes its time over each move and lets a test act
+// in the middle of a batch.
+class SlowProvider : public LocalFsProvider {
+public:
+    StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
+    {
+        std::this_thread::sleep_for(delay);
+        ++moves;
+        if (during) during(moves);
+        return LocalFsProvider::move_checked_entry(source, destination);
+    }
+    std::chrono::milliseconds delay{2};
+    std::function<void(int)> during;
+    mutable int moves = 0;
+};
+
+} // namespace
+
+TEST_F(CategorizationDialogApplyTest, ALongBatchShowsItsCountKeepsPaintingAndTakesNoInput)
+{
+    constexpr int kRows = 400;
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat" + std::to_string(i % 3), "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    int ticks_during = 0;
+    bool in_batch = false;
+    QStringList shown;
+    bool controls_disabled = false;
+    provider->during = [&](int moves) {
+        if (moves == 1) {
+            // What a user does meanwhile: Escape (would reject the dialog),
+            // a click on the header (would sort), Apply pressed again.
+            QCoreApplication::postEvent(dialog.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QWidget* header = dialog->table_view->horizontalHeader()->viewport();
+            const QPointF at(dialog->table_view->columnViewportPosition(Dialog::kColumnFile) + 5, 5);
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonPress, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(header, new QMouseEvent(QEvent::MouseButtonRelease, at, header->mapToGlobal(at),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        if (moves == kRows * 3 / 4) {
+            controls_disabled = !dialog->confirm_button->isEnabled() && !dialog->table_view->isEnabled();
+            if (!dialog->batch_progress_label->isHidden()) shown << dialog->batch_progress_label->text();
+        }
+    };
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (in_batch) ++ticks_during;
+    });
+    run(*dialog, files, out, [&] {
+        const QString first = cell(*dialog, 0, Dialog::kColumnFile);
+        ticker.start();
+        in_batch = true;
+        dialog->confirm_button->click();
+        in_batch = false;
+        ticker.stop();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(cell(*dialog, 0, Dialog::kColumnFile), first); // not sorted by the click
+        EXPECT_EQ(dialog->move_history.size(), static_cast<std::size_t>(kRows));
+        EXPECT_TRUE(dialog->batch_progress_label->isHidden());
+        EXPECT_TRUE(dialog->batch_progress_bar->isHidden());
+        EXPECT_TRUE(dialog->table_view->isEnabled());
+        EXPECT_TRUE(dialog->undo_button->isEnabled());
+    });
+    // The window went on answering its timers while the batch ran.
+    EXPECT_GT(ticks_during, 5);
+    EXPECT_TRUE(controls_disabled);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Applying changes: ")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(" of 400 rows")) << shown[0].toStdString();
+}
+
+TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRowInProgressAndKeepsThePlan)
+{
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        write(in / name, name);
+        files.push_back(entry(in, name, "Cat", "Sub"));
+    }
+    auto provider = std::make_shared<SlowProvider>();
+    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
+                                           nullptr, learning.get(), history.get());
+    provider->during = [&](int moves) {
+        if (moves == 5) dialog->close();
+    };
+    bool closed_after = false;
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(dialog->move_history.size(), 5u);
+        const auto saved = plans();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+        for (int i = 0; i < 20; ++i) {
+            const std::string name = "f" + std::to_string(i) + ".txt";
+            EXPECT_EQ(fs::exists(out / "Cat" / "Sub" / name), i < 5) << name;
+        }
+        // The close that was asked for happens once the batch is over.
+        tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
+        closed_after = !dialog->isVisible();
+    });
+    EXPECT_TRUE(closed_after);
+}
+
+TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughApplyUndoAndHistoryUndo)
+{
+    const std::vector<std::string> names = {std::string("bad\xff\xfe.txt"), std::string("latin1_caf\xe9.txt"),
+                                            "valid.txt"};
+    std::vector<CategorizedFile> files;
+    for (const std::string& name : names) {
+        write(in / name, "bytes of " + name);
+        files.push_back(entry(in, name, "Misc", "Text"));
+    }
+    const auto at_destination = [&](bool moved) {
+        for (const std::string& name : names) {
+            const fs::path there = moved ? out / "Misc" / "Text" / name : in / name;
+            EXPECT_EQ(read(there), "bytes of " + name) << there;
+            EXPECT_FALSE(fs::exists(moved ? in / name : out / "Misc" / "Text" / name)) << name;
+        }
+    };
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << row;
+        }
+        at_destination(true);
+        dialog->undo_button->click();
+        at_destination(false);
+        // Applied again, and taken back from the history window this time.
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            dialog->model->item(row, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        }
+        dialog->confirm_button->click();
+        at_destination(true);
+    });
+    std::vector<std::string> recorded;
+    for (const auto& row : history->entries(0)) {
+        if (!row.undone) recorded.push_back(row.source_path);
+    }
+    std::sort(recorded.begin(), recorded.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : names) expected.push_back((in / name).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(recorded, expected);
+
+    LocalFsProvider provider;
+    StorageProviderRegistry registry;
+    ReviewHistoryDialog window(*history, provider, &registry);
+    QItemSelectionModel* selection = window.table_view->selectionModel();
+    for (int row = 0; row < window.model->rowCount(); ++row) {
+        if (window.model->item(row, 0)->data(ReviewHistoryDialog::kRoleUndone).toBool()) continue;
+        selection->select(window.model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
+    window.undo_button->click();
+    at_destination(false);
+}

@@ -1,0 +1,629 @@
+#include "ui/review/ReviewHistoryDialog.hpp"
+
+#include "IsolatedTest.hpp"
+#include "MessageBoxAnswerer.hpp"
+#include "ScriptedUndoProvider.hpp"
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/Utils.hpp"
+#include "storage/LocalFsProvider.hpp"
+#include "storage/StorageProviderRegistry.hpp"
+#include "storage/StorageUndoCleanup.hpp"
+#include "store/ReviewHistoryStore.hpp"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTranslator>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Dialog = ReviewHistoryDialog;
+using Entry = ReviewHistoryStore::Entry;
+using Operation = ReviewHistoryStore::Operation;
+using tessary::test::MessageBoxAnswerer;
+using tessary::test::ScriptedUndoProvider;
+
+std::string u8(const fs::path& path)
+{
+    return Utils::path_to_utf8(path);
+}
+
+void write_file(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// A second connection, as another process would hold the database.
+bool run_sql(const std::string& database, const std::string& sql, sqlite3** keep_open = nullptr)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(database.c_str(), &db) != SQLITE_OK) return false;
+    const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (keep_open != nullptr) {
+        *keep_open = db;
+    } else {
+        sqlite3_close(db);
+    }
+    return ok;
+}
+
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (context == nullptr || std::string(context) != "ReviewHistoryDialog") return {};
+        return QStringLiteral("[x] ") + QString::fromUtf8(source);
+    }
+};
+
+class ReviewHistoryDialogTest : public tessary::test::IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        tree = env().root() / "tree";
+        fs::create_directories(tree);
+        store = std::make_unique<ReviewHistoryStore>(u8(env().config_dir()));
+        ASSERT_TRUE(store->is_open());
+        registry.register_builtin(local);
+    }
+
+    // Moves tree/name into tree/folder/new_name as an apply does and records
+    // the move; the entry's id.
+    std::int64_t apply(const std::string& name, const std::string& folder, const std::string& new_name = {},
+                       const std::string& provider_id = "local_fs", Operation operation = Operation::Categorize)
+    {
+        const fs::path source = tree / name;
+        const fs::path destination = tree / folder / (new_name.empty() ? name : new_name);
+        if (!fs::exists(source)) write_file(source, "content of " + name);
+        Entry entry;
+        entry.provider_id = provider_id;
+        entry.operation = operation;
+        entry.source_path = u8(source);
+        entry.destination_path = u8(destination);
+        entry.original_file_name = name;
+        entry.final_file_name = destination.filename().string();
+        entry.category = folder;
+        entry.file_description = "about " + name;
+        entry.created_directories =
+            StorageUndoCleanup::missing_directories_for_target(*local, u8(destination.parent_path()));
+        const StorageMutationResult moved = local->move_entry(entry.source_path, entry.destination_path);
+        EXPECT_TRUE(moved.success) << moved.message;
+        entry.size_bytes = moved.metadata.size_bytes;
+        entry.mtime = moved.metadata.mtime;
+        entry.stable_identity = moved.metadata.stable_identity;
+        entry.revision_token = moved.metadata.revision_token;
+        return record(entry);
+    }
+
+    std::int64_t record(const Entry& entry)
+    {
+        std::string error;
+        const auto id = store->record_entry(entry, &error);
+        EXPECT_TRUE(id.has_value()) << error;
+        return id.value_or(0);
+    }
+
+    std::unique_ptr<Dialog> make_dialog(IStorageProvider* provider = nullptr)
+    {
+        return std::make_unique<Dialog>(*store, provider != nullptr ? *provider : *local, &registry);
+    }
+
+    static int row_with(const Dialog& dialog, const QString& new_name)
+    {
+        for (int row = 0; row < dialog.model->rowCount(); ++row) {
+            if (dialog.model->item(row, 3)->text() == new_name) return row;
+        }
+        return -1;
+    }
+
+    static void select_rows(Dialog& dialog, const std::vector<int>& rows)
+    {
+        QItemSelectionModel* selection = dialog.table_view->selectionModel();
+        selection->clearSelection();
+        for (const int row : rows) {
+            selection->select(dialog.model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    // Selects the rows, presses Undo selected and confirms; the summary.
+    static QString undo(Dialog& dialog, const std::vector<int>& rows)
+    {
+        select_rows(dialog, rows);
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        dialog.undo_button->click();
+        return answerer.seen.size() == 2 ? answerer.seen[1].text : QStringLiteral("<no summary>");
+    }
+
+    fs::path tree;
+    std::unique_ptr<ReviewHistoryStore> store;
+    std::shared_ptr<LocalFsProvider> local = std::make_shared<LocalFsProvider>();
+    StorageProviderRegistry registry;
+};
+
+TEST_F(ReviewHistoryDialogTest, BuildsTheHistoryWindow)
+{
+    auto dialog = make_dialog();
+    EXPECT_EQ(dialog->windowTitle(), "Rename and Categorization History");
+    EXPECT_EQ(dialog->size(), QSize(1100, 640));
+    EXPECT_TRUE(dialog->isSizeGripEnabled());
+    auto* search = dialog->findChild<QLineEdit*>("reviewHistorySearchEdit");
+    auto* table = dialog->findChild<QTableView*>("reviewHistoryTable");
+    auto* label = dialog->findChild<QLabel*>("reviewHistorySearchLabel");
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Search:");
+    EXPECT_EQ(label->buddy(), search);
+    EXPECT_EQ(search->placeholderText(), "Search filenames, categories, descriptions, or paths");
+    EXPECT_EQ(search->accessibleName(), "Search review history");
+
+    const QStringList headers{"Date",     "Operation",   "Original filename", "New filename", "Category",
+                              "Description", "Status",   "Original path",     "New path"};
+    const int widths[] = {145, 160, 180, 180, 180, 280, 90, 240, 240};
+    ASSERT_EQ(dialog->model->columnCount(), 9);
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(dialog->model->headerData(column, Qt::Horizontal).toString(), headers[column]);
+        EXPECT_EQ(table->columnWidth(column), widths[column]) << column;
+    }
+    EXPECT_FALSE(table->isSortingEnabled());
+    EXPECT_EQ(table->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(table->verticalHeader()->isVisible());
+    EXPECT_FALSE(table->horizontalHeader()->stretchLastSection());
+    EXPECT_EQ(dialog->undo_button->text(), "Undo selected");
+    EXPECT_FALSE(dialog->undo_button->isEnabled());
+    EXPECT_EQ(dialog->close_button->text(), "Close");
+}
+
+TEST_F(ReviewHistoryDialogTest, CellsShowEachEntry)
+{
+    struct Case {
+        Operation operation;
+        std::string category;
+        std::string subcategory;
+        int description_length;
+        std::string created_at;
+        QString operation_text;
+        QString category_text;
+    };
+    const Case cases[] = {
+        {Operation::Rename, "", "", 180, "2026-01-02T03:04:05Z", "Rename", "-"},
+        {Operation::Categorize, "A", "B", 181, "2026-01-02T03:04:05.250Z", "Categorize", "A / B"},
+        {Operation::RenameAndCategorize, "A", "A", 10, "not a date", "Rename and categorize", "A"},
+    };
+    const std::string long_path = "/" + std::string(300, 'p') + "/file.txt";
+    std::vector<std::int64_t> ids;
+    for (const Case& c : cases) {
+        Entry entry;
+        entry.operation = c.operation;
+        entry.category = c.category;
+        entry.subcategory = c.subcategory;
+        entry.file_description = std::string(static_cast<std::size_t>(c.description_length), 'd');
+        entry.source_path = long_path;
+        entry.destination_path = "/short/file.txt";
+        entry.original_file_name = "file.txt";
+        entry.final_file_name = "file-" + std::to_string(ids.size()) + ".txt";
+        ids.push_back(record(entry));
+        ASSERT_TRUE(run_sql(store->database_path(), "UPDATE review_history SET created_at_utc = '" + c.created_at +
+                                                         "' WHERE id = " + std::to_string(ids.back()) + ";"));
+    }
+    ASSERT_TRUE(store->mark_undone(ids[2]));
+
+    auto dialog = make_dialog();
+    ASSERT_EQ(dialog->model->rowCount(), 3);
+    const QString full_description_181(181, QLatin1Char('d'));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const int row = static_cast<int>(std::size(cases) - 1 - i); // newest first
+        SCOPED_TRACE(c.created_at);
+        const auto text = [&](int column) { return dialog->model->item(row, column)->text(); };
+        EXPECT_EQ(text(1), c.operation_text);
+        EXPECT_EQ(text(4), c.category_text);
+        EXPECT_EQ(dialog->model->item(row, 0)->data(Dialog::kRoleEntryId).toLongLong(), ids[i]);
+        if (c.created_at == "not a date") {
+            EXPECT_EQ(text(0), "not a date");
+        } else {
+            QDateTime stamp = QDateTime::fromString(QString::fromStdString(c.created_at), Qt::ISODateWithMs);
+            EXPECT_EQ(text(0), QLocale().toString(stamp.toLocalTime(), QLocale::ShortFormat));
+        }
+        if (c.description_length == 180) EXPECT_EQ(text(5), QString(180, QLatin1Char('d')));
+        if (c.description_length == 181) {
+            EXPECT_EQ(text(5), QString(179, QLatin1Char('d')) + QChar(0x2026));
+            EXPECT_EQ(dialog->model->item(row, 5)->toolTip(), full_description_181);
+        }
+        EXPECT_EQ(text(7).size(), 220);
+        EXPECT_TRUE(text(7).endsWith(QChar(0x2026)));
+        EXPECT_EQ(dialog->model->item(row, 7)->toolTip(), QString::fromStdString(long_path));
+        EXPECT_EQ(text(8), "/short/file.txt");
+        EXPECT_EQ(dialog->model->item(row, 2)->toolTip(), QString::fromStdString(long_path));
+        EXPECT_EQ(dialog->model->item(row, 3)->toolTip(), "/short/file.txt");
+        for (int column = 0; column < 9; ++column) {
+            EXPECT_FALSE(dialog->model->item(row, column)->isEditable());
+        }
+    }
+    // The undone entry: every cell grey and marked, "Undone".
+    EXPECT_EQ(dialog->model->item(0, 6)->text(), "Undone");
+    EXPECT_EQ(dialog->model->item(1, 6)->text(), "Applied");
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(dialog->model->item(0, column)->foreground(), QBrush(Qt::gray, Qt::SolidPattern));
+        EXPECT_TRUE(dialog->model->item(0, column)->data(Dialog::kRoleUndone).toBool());
+    }
+}
+
+TEST_F(ReviewHistoryDialogTest, SearchAndSelectionDecideUndoSelected)
+{
+    apply("invoice.pdf", "Finance");
+    apply("photo.jpg", "Pictures");
+    const std::int64_t undone = apply("notes.txt", "Notes");
+    ASSERT_TRUE(store->mark_undone(undone));
+    auto dialog = make_dialog();
+    ASSERT_EQ(dialog->model->rowCount(), 3);
+
+    dialog->search_edit->setText("   ");
+    EXPECT_EQ(dialog->model->rowCount(), 3);
+    dialog->search_edit->setText("INVOICE");
+    ASSERT_EQ(dialog->model->rowCount(), 1);
+    EXPECT_EQ(dialog->model->item(0, 2)->text(), "invoice.pdf");
+    select_rows(*dialog, {0});
+    EXPECT_TRUE(dialog->undo_button->isEnabled());
+    dialog->search_edit->setText("nothing like this");
+    EXPECT_EQ(dialog->model->rowCount(), 0);
+    EXPECT_FALSE(dialog->undo_button->isEnabled());
+
+    dialog->search_edit->clear();
+    const int undone_row = row_with(*dialog, "notes.txt");
+    select_rows(*dialog, {undone_row});
+    EXPECT_FALSE(dialog->undo_button->isEnabled());
+    dialog->table_view->selectionModel()->select(dialog->model->index(row_with(*dialog, "photo.jpg"), 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(dialog->undo_button->isEnabled());
+
+    // Three cells of one row are one entry.
+    const int photo_row = row_with(*dialog, "photo.jpg");
+    QItemSelectionModel* selection = dialog->table_view->selectionModel();
+    selection->clearSelection();
+    EXPECT_FALSE(dialog->undo_button->isEnabled());
+    for (const int column : {1, 4, 7}) {
+        selection->select(dialog->model->index(photo_row, column), QItemSelectionModel::Select);
+    }
+    EXPECT_TRUE(dialog->undo_button->isEnabled());
+    MessageBoxAnswerer answerer({"Cancel"});
+    dialog->undo_button->click();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, "Undo the selected history item?");
+    EXPECT_TRUE(fs::exists(tree / "Pictures/photo.jpg"));
+}
+
+TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
+{
+    const std::int64_t first = apply("a.pdf", "Finance/2026");
+    const std::int64_t second = apply("b.pdf", "Finance");
+    apply("c.pdf", "Finance");
+    ASSERT_TRUE(store->mark_undone(second));
+    auto dialog = make_dialog();
+
+    {
+        MessageBoxAnswerer answerer;
+        select_rows(*dialog, {});
+        dialog->undo_button->setEnabled(true);
+        dialog->undo_button->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "No history items selected");
+        EXPECT_EQ(answerer.seen[0].text, "Select one or more history rows to undo.");
+    }
+    {
+        select_rows(*dialog, {0, 1, 2});
+        MessageBoxAnswerer answerer({"<Return>"});
+        dialog->undo_button->click();
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        EXPECT_EQ(answerer.seen[0].title, "Undo selected history");
+        EXPECT_EQ(answerer.seen[0].text, "Undo 3 selected history items?");
+        EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"OK", "Cancel"}));
+        EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
+        EXPECT_TRUE(fs::exists(tree / "Finance/2026/a.pdf"));
+    }
+
+    const int a_row = row_with(*dialog, "a.pdf");
+    const int b_row = row_with(*dialog, "b.pdf");
+    select_rows(*dialog, {a_row, b_row});
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    dialog->undo_button->click();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    EXPECT_EQ(answerer.seen[0].text, "Undo 2 selected history items?");
+    EXPECT_EQ(answerer.seen[1].title, "Undo complete");
+    EXPECT_EQ(answerer.seen[1].text, "Restored 1 item(s). Skipped 1.\nAlready undone: b.pdf");
+
+    EXPECT_TRUE(fs::exists(tree / "a.pdf"));
+    EXPECT_FALSE(fs::exists(tree / "Finance/2026")); // created by the apply, empty now
+    EXPECT_TRUE(fs::exists(tree / "Finance/c.pdf"));
+    EXPECT_TRUE(store->entry_by_id(first)->undone);
+    ASSERT_EQ(row_with(*dialog, "a.pdf"), a_row); // changed in place, not reloaded
+    EXPECT_EQ(dialog->model->item(a_row, 6)->text(), "Undone");
+    EXPECT_EQ(dialog->model->item(a_row, 0)->foreground(), QBrush(Qt::gray, Qt::SolidPattern));
+    EXPECT_FALSE(dialog->undo_button->isEnabled());
+}
+
+TEST_F(ReviewHistoryDialogTest, ChecksRefuseWhatIsNoLongerTheMovedEntry)
+{
+    struct Case {
+        std::string name;
+        // Changes the moved file or the scripted provider; returns the
+        // expected text from the paths.
+        std::function<QString(const fs::path& source, const fs::path& destination, ScriptedUndoProvider&, Entry&)>
+            arrange;
+        bool restored = false;
+    };
+    const auto q = [](const fs::path& path) { return QString::fromStdString(u8(path)); };
+    const auto set_mtime = [](const fs::path& path, time_t seconds) {
+        const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    };
+    const std::vector<Case> cases{
+        {"missing destination",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider&, Entry&) {
+             fs::remove(d);
+             return "Missing destination: " + q(d);
+         }},
+        {"original place taken",
+         [&](const fs::path& s, const fs::path&, ScriptedUndoProvider&, Entry&) {
+             write_file(s, "intruder");
+             return "Original path already exists: " + q(s);
+         }},
+        {"size changed",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry&) {
+             write_file(d, "a longer content than before");
+             p.relax_mtime = true;
+             p.echo_revision = true;
+             return "Size mismatch: " + q(d);
+         }},
+        {"size 0 is not compared",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry& e) {
+             write_file(d, "a longer content than before");
+             e.size_bytes = 0;
+             p.relax_mtime = true;
+             p.echo_revision = true;
+             return QString();
+         },
+         true},
+        {"a folder is never sized",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider&, Entry& e) {
+             fs::remove(d);
+             fs::create_directories(d / "inner");
+             e.size_bytes = 999999;
+             e.mtime = 0;
+             e.stable_identity.clear();
+             e.revision_token.clear();
+             return QString();
+         },
+         true},
+        {"timestamp changed",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider&, Entry&) {
+             set_mtime(d, 1000000000);
+             return "Timestamp mismatch: " + q(d);
+         }},
+        {"relaxed timestamps still check identity",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry& e) {
+             set_mtime(d, 1000000000);
+             p.relax_mtime = true;
+             e.stable_identity = "another object";
+             return "Identity mismatch: " + q(d);
+         }},
+        {"relaxed timestamps pass a steady revision",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry&) {
+             set_mtime(d, 1000000000);
+             p.relax_mtime = true;
+             p.echo_revision = true;
+             return QString();
+         },
+         true},
+        {"identity changed",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider&, Entry& e) {
+             e.stable_identity = "another object";
+             return "Identity mismatch: " + q(d);
+         }},
+        {"revision changed",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider&, Entry& e) {
+             e.revision_token = "an older revision";
+             return "Revision mismatch: " + q(d);
+         }},
+        {"content compared and changed, with a message",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry&) {
+             p.adjust = [](StorageUndoCheck& c) {
+                 c.content_revision_matches = false;
+                 c.status.message = "Changed in the cloud";
+             };
+             return "Changed in the cloud (" + q(d) + ")";
+         }},
+        {"content compared and changed, no message",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry&) {
+             p.adjust = [](StorageUndoCheck& c) {
+                 c.content_revision_matches = false;
+                 c.status.message.clear();
+             };
+             return "Revision mismatch: " + q(d);
+         }},
+        {"content compared and equal passes a changed time",
+         [&](const fs::path&, const fs::path& d, ScriptedUndoProvider& p, Entry&) {
+             set_mtime(d, 1000000000);
+             p.adjust = [](StorageUndoCheck& c) { c.content_revision_matches = true; };
+             return QString();
+         },
+         true},
+        {"provider failing without a text",
+         [&](const fs::path&, const fs::path&, ScriptedUndoProvider& p, Entry&) {
+             p.fail_undo = true;
+             return QStringLiteral("Undo failed.");
+         }},
+    };
+
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "file" + std::to_string(index++) + ".txt";
+        auto provider = std::make_shared<ScriptedUndoProvider>();
+        registry.register_builtin(provider);
+        const std::int64_t id = apply(name, "Moved", {}, "scripted");
+        Entry entry = *store->entry_by_id(id);
+        const fs::path source = Utils::utf8_to_path(entry.source_path);
+        const fs::path destination = Utils::utf8_to_path(entry.destination_path);
+        const QString problem = c.arrange(source, destination, *provider, entry);
+        // The recorded entry as the case wants it (a fresh row).
+        ASSERT_TRUE(run_sql(store->database_path(), "DELETE FROM review_history WHERE id = " + std::to_string(id) + ";"));
+        record(entry);
+
+        auto dialog = make_dialog();
+        const QString summary = undo(*dialog, {row_with(*dialog, QString::fromStdString(name))});
+        if (c.restored) {
+            EXPECT_EQ(summary, "Restored 1 item(s). Skipped 0.");
+            EXPECT_TRUE(fs::exists(source));
+        } else {
+            EXPECT_EQ(summary, "Restored 0 item(s). Skipped 1.\n" + problem);
+        }
+        fs::remove_all(tree / "Moved");
+        fs::remove_all(source);
+    }
+}
+
+TEST_F(ReviewHistoryDialogTest, DeletedRowsAndUnwritableHistoryAreReported)
+{
+    const std::int64_t gone = apply("gone.pdf", "Finance");
+    const std::int64_t kept = apply("kept.pdf", "Finance");
+    auto dialog = make_dialog();
+    ASSERT_TRUE(run_sql(store->database_path(), "DELETE FROM review_history WHERE id = " + std::to_string(gone) + ";"));
+    // Another connection holds the write lock: the file goes back, its row
+    // cannot say so.
+    sqlite3* holder = nullptr;
+    ASSERT_TRUE(run_sql(store->database_path(), "BEGIN IMMEDIATE;", &holder));
+    const QString summary = undo(*dialog, {row_with(*dialog, "gone.pdf"), row_with(*dialog, "kept.pdf")});
+    sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_TRUE(summary.startsWith("Restored 1 item(s). Skipped 1.\n")) << summary.toStdString();
+    const QStringList lines = summary.split('\n');
+    EXPECT_TRUE(lines.contains(QString("Missing history row: %1").arg(gone))) << summary.toStdString();
+    EXPECT_TRUE(lines.contains(QString("Restored but could not update history row %1: database is locked").arg(kept)))
+        << summary.toStdString();
+    EXPECT_TRUE(fs::exists(tree / "kept.pdf"));
+    EXPECT_FALSE(store->entry_by_id(kept)->undone);
+    EXPECT_EQ(dialog->model->item(row_with(*dialog, "kept.pdf"), 6)->text(), "Undone");
+}
+
+TEST_F(ReviewHistoryDialogTest, EachEntryGoesBackThroughItsOwnProvider)
+{
+    // The window's current provider counts what it is asked to move back.
+    ScriptedUndoProvider current("local_fs");
+    auto scripted = std::make_shared<ScriptedUndoProvider>();
+    registry.register_builtin(scripted);
+    apply("remote.pdf", "Finance", {}, "scripted");
+    {
+        auto dialog = make_dialog(&current);
+        EXPECT_EQ(undo(*dialog, {0}), "Restored 1 item(s). Skipped 0.");
+    }
+    EXPECT_EQ(scripted->undo_calls, 1);
+    EXPECT_EQ(current.undo_calls, 0);
+    EXPECT_TRUE(fs::exists(tree / "remote.pdf"));
+
+    // Unknown to the window: not moved by any other.
+    apply("other.pdf", "Finance", {}, "scripted");
+    StorageProviderRegistry local_only;
+    local_only.register_builtin(local);
+    {
+        Dialog dialog(*store, current, &local_only);
+        EXPECT_EQ(undo(dialog, {row_with(dialog, "other.pdf")}),
+                  "Restored 0 item(s). Skipped 1.\nMissing storage provider: scripted");
+    }
+    EXPECT_TRUE(fs::exists(tree / "Finance/other.pdf"));
+    EXPECT_EQ(current.undo_calls, 0);
+    EXPECT_EQ(scripted->undo_calls, 1);
+
+    // The window's provider serves its own id when the registry lacks it.
+    StorageProviderRegistry empty;
+    apply("own.pdf", "Finance", {}, "local_fs");
+    Dialog dialog(*store, current, &empty);
+    EXPECT_EQ(undo(dialog, {row_with(dialog, "own.pdf")}), "Restored 1 item(s). Skipped 0.");
+    EXPECT_EQ(current.undo_calls, 1);
+}
+
+TEST_F(ReviewHistoryDialogTest, UndoWaitsForTheAnalysisLock)
+{
+    apply("locked.pdf", "Finance");
+    const fs::path runtime = env().root() / "runtime";
+    fs::create_directories(runtime);
+    QProcess holder;
+    holder.setProgram(QStringLiteral(TESSARY_TEST_LOCK_HOLDER));
+    holder.setArguments({"hold", QString::fromStdString(u8(runtime))});
+    holder.start();
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.readLine().startsWith("LOCKED"));
+
+    auto dialog = make_dialog();
+    dialog->set_analysis_lock(AnalysisRuntimeLock(runtime));
+    select_rows(*dialog, {0});
+    {
+        MessageBoxAnswerer answerer({"OK", "OK"});
+        dialog->undo_button->click();
+        ASSERT_EQ(answerer.seen.size(), 2u);
+        EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
+        EXPECT_TRUE(answerer.seen[1].text.startsWith("Analysis is already running")) << answerer.seen[1].text.toStdString();
+    }
+    EXPECT_TRUE(fs::exists(tree / "Finance/locked.pdf"));
+    EXPECT_FALSE(store->entries(0).front().undone);
+
+    holder.write("\n");
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(undo(*dialog, {0}), "Restored 1 item(s). Skipped 0.");
+    EXPECT_TRUE(fs::exists(tree / "locked.pdf"));
+    EXPECT_FALSE(AnalysisRuntimeLock(runtime).is_locked()); // released after the undo
+}
+
+TEST_F(ReviewHistoryDialogTest, LanguageChangeRetranslatesAndReloads)
+{
+    apply("first.pdf", "Finance");
+    auto dialog = make_dialog();
+    ASSERT_EQ(dialog->model->rowCount(), 1);
+    apply("second.pdf", "Finance");
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(dialog->windowTitle(), "[x] Rename and Categorization History");
+    EXPECT_EQ(dialog->model->headerData(0, Qt::Horizontal).toString(), "[x] Date");
+    EXPECT_EQ(dialog->model->headerData(8, Qt::Horizontal).toString(), "[x] New path");
+    EXPECT_EQ(dialog->findChild<QLabel*>("reviewHistorySearchLabel")->text(), "[x] Search:");
+    EXPECT_EQ(dialog->undo_button->text(), "[x] Undo selected");
+    ASSERT_EQ(dialog->model->rowCount(), 2);
+    EXPECT_EQ(dialog->model->item(0, 6)->text(), "[x] Applied");
+}
+
+} // namespace
