@@ -3,6 +3,7 @@
 #include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
@@ -27,15 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string to_utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::to_utf8;
+using text_conversions::from_utf8;
 
 // A value as text. An unquoted value with commas reads as a list in Qt's
 // INI notation; joined again it gives the text as written.

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/RegularFile.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
@@ -84,11 +85,7 @@ bool is_word_unit(QChar unit)
     return unit.isLetterOrNumber();
 }
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using text_conversions::to_utf8;
 
 std::string pdf_text(const std::filesystem::path& path, std::uint64_t max_chars)
 {

@@ -1,6 +1,7 @@
 #include "content/MediaRenameMetadataService.hpp"
 
 #include "config/RegularFile.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
@@ -75,11 +76,7 @@ bool is_supported_video(const std::filesystem::path& path)
     return path.has_extension() && kVideoExtensions.count(extension_lower(path)) != 0;
 }
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using text_conversions::to_utf8;
 
 std::optional<std::string> query_first_field(MediaInfo& info, stream_t kind, const FieldTable& table)
 {

@@ -1,5 +1,6 @@
 #include "folder_structures/FolderStructureLocalizationService.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "llm/ILLMClient.hpp"
 #include "llm/LLMRequestRunner.hpp"
@@ -60,10 +61,7 @@ std::string join(const std::vector<std::string>& segments)
     return out;
 }
 
-QString from_utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 std::string build_prompt(const QString& language, const QString& json)
 {

@@ -1,6 +1,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructurePluginCatalog.hpp"
@@ -32,11 +33,7 @@ constexpr const char* kNoId = "No folder-structure plugin id was provided.";
 constexpr const char* kBadFolderName = "Folder-structure plugin manifest has an invalid id or version.";
 constexpr const char* kLinksRefused = "Folder-structure plugin packages cannot contain symbolic links.";
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 bool fail_install(FolderStructurePluginInstallError* error, const std::string& text)
 {

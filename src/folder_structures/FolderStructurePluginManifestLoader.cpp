@@ -1,5 +1,6 @@
 #include "folder_structures/FolderStructurePluginManifestLoader.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
@@ -8,11 +9,7 @@
 
 namespace {
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 std::string trimmed_string(const QJsonObject& object, const char* key)
 {

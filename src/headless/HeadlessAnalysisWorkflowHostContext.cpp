@@ -7,6 +7,7 @@
 #include "analysis/AnalysisQueueLog.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "categorize/CategorizationService.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/ImageAnalyzer.hpp"
@@ -22,11 +23,7 @@
 
 namespace {
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using text_conversions::to_utf8;
 
 std::string translated(const char* text)
 {

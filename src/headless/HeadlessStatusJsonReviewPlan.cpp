@@ -1,6 +1,7 @@
 #include "headless/HeadlessStatusJson.hpp"
 
 #include "analysis/ReviewedEntryCheck.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <QDateTime>
@@ -19,10 +20,7 @@ QString to_qstring(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::to_utf8;
 
 // A name that is not valid UTF-8 cannot be carried by a JSON string: its
 // text member holds U+FFFD for the odd bytes, which may name no file or

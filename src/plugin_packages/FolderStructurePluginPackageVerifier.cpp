@@ -1,5 +1,6 @@
 #include "plugin_packages/FolderStructurePluginPackageVerifier.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
 #include "plugin_packages/PluginSignatureManifest.hpp"
@@ -30,11 +31,7 @@ constexpr PluginSignatureManifest::Texts kTexts{
     "Folder-structure plugin signature manifest contains no file hashes.",
 };
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 } // namespace
 

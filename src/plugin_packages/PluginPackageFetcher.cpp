@@ -1,6 +1,7 @@
 #include "plugin_packages/PluginPackageFetcher.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
@@ -29,11 +30,7 @@ namespace {
 
 constexpr const char* kUserAgent = "Tessary-PluginInstaller/1.0";
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 void remove_quietly(const fs::path& path)
 {

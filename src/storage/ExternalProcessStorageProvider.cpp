@@ -2,6 +2,7 @@
 
 #include "storage/ProtectedProjectDetector.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <QByteArray>
@@ -71,10 +72,7 @@ QString qstring_from_path(const fs::path& path)
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::to_utf8;
 
 // ---- Finding the program -------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "storage/StoragePluginManager.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 #include "plugin_packages/PluginSite.hpp"
@@ -24,16 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
-
-QString qpath(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
+using text_conversions::fail;
+using text_conversions::qpath;
 
 bool contains(const std::vector<std::string>& list, const std::string& value)
 {

@@ -1,14 +1,11 @@
 #include "storage/StoragePluginPackageFetcher.hpp"
 
+#include "config/TextConversions.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
 
 namespace {
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 } // namespace
 

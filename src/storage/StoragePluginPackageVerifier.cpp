@@ -1,5 +1,6 @@
 #include "storage/StoragePluginPackageVerifier.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
 #include "plugin_packages/PluginPublicKeyList.hpp"
@@ -32,11 +33,7 @@ constexpr PluginSignatureManifest::Texts kTexts{
     "Storage plugin signature manifest contains no file hashes.",
 };
 
-bool fail(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-    return false;
-}
+using text_conversions::fail;
 
 // The regular files below the root, as "/" texts. A link (to a file or a
 // folder) or a special file is refused: what it names can change after the

@@ -1,5 +1,6 @@
 #include "ui/benchmark/BenchmarkReport.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "ui/benchmark/BenchmarkThresholds.hpp"
 
@@ -15,10 +16,7 @@ namespace SuitabilityBenchmark {
 
 namespace {
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 // The best class among the entries whose step passed; nothing when none did.
 template <typename Ok, typename Class>

@@ -1,5 +1,6 @@
 #include "ui/benchmark/BenchmarkTextChecks.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
@@ -33,10 +34,7 @@ constexpr const char* kSampleDocument =
     "Key topics include cloud migration, incident response, and hiring plans.\n"
     "Overall progress is steady with a focus on cost optimization and delivery timelines.\n";
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 QString q(const std::string& text) { return from_utf8(text); }
 

@@ -1,5 +1,7 @@
 #include "ui/benchmark/SuitabilityBenchmarkResult.hpp"
 
+#include "config/TextConversions.hpp"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,10 +16,7 @@ namespace SuitabilityBenchmark {
 
 namespace {
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 std::string string_of(const QJsonObject& object, const char* key)
 {

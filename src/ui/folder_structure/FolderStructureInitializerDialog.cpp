@@ -1,5 +1,6 @@
 #include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructureLocalizationService.hpp"
 #include "folder_structures/JohnnyDecimalArchiveIndex.hpp"
@@ -46,16 +47,8 @@ QString tr_templates(const std::string& text)
     return QCoreApplication::translate("FolderStructureTemplates", text.c_str());
 }
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::to_utf8;
+using text_conversions::from_utf8;
 
 // Built-in structures carry English texts that the translation files know;
 // a plugin's texts are its own and shown as written.

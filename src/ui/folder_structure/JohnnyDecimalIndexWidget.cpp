@@ -1,5 +1,6 @@
 #include "ui/folder_structure/JohnnyDecimalIndexWidget.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/JohnnyDecimalIndexExport.hpp"
 
@@ -45,10 +46,7 @@ QString item_status(const JohnnyDecimalItemAnalysis::Item& result)
     return parts.join(QStringLiteral("; "));
 }
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 std::string after_last_slash(const std::string& path)
 {

@@ -8,6 +8,7 @@
 #include "analysis/AnalysisQueueLog.hpp"
 #include "analysis/LlmClientFactory.hpp"
 #include "config/Settings.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "llm/ILLMClient.hpp"
 #include "llm/LocalBackendRuntime.hpp"
@@ -38,11 +39,7 @@ constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using text_conversions::to_utf8;
 
 std::string catalogue(const char* text) { return dgettext(kMessageDomain, text); }
 

@@ -4,6 +4,7 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "config/Settings.hpp"
+#include "config/TextConversions.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 
 #include <QCheckBox>
@@ -21,11 +22,7 @@ namespace {
 
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
-std::string to_utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using text_conversions::to_utf8;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // message is shown once in a row per folder and plugin or provider.
 #include "ui/main_window/MainApp.hpp"
 
+#include "config/TextConversions.hpp"
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
@@ -22,10 +23,7 @@ namespace {
 
 QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 QString display_name_for_provider_id(const std::string& id)
 {

@@ -1,6 +1,7 @@
 #include "ui/main_window/MainWindowStateBinder.hpp"
 
 #include "config/Settings.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "content/VisualLlmRuntime.hpp"
 #include "ui/review/CategorizationDialog.hpp"
@@ -74,7 +75,7 @@ SortingMode sorting_mode_from_int(int mode)
 
 bool is_existing_directory(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-QString from_utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using text_conversions::from_utf8;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "categorize/WhitelistStore.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/LanguageChangeWatcher.hpp"
 
@@ -28,8 +29,8 @@ namespace {
 QString tr_manager(const char* text) { return QCoreApplication::translate("WhitelistManagerDialog", text); }
 QString tr_form(const char* text) { return QCoreApplication::translate("QObject", text); }
 
-std::string to_utf8(const QString& text) { return text.toUtf8().toStdString(); }
-QString from_utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using text_conversions::to_utf8;
+using text_conversions::from_utf8;
 
 QString join_lines(const std::vector<std::string>& list)
 {

@@ -9,6 +9,7 @@
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -53,10 +54,7 @@ QString tr_text(const char* text)
 constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::to_utf8;
 
 // The labels a moved row is cached under: those the model gave, resolved by
 // their canonical names, while the user left them as they were; otherwise
@@ -82,15 +80,8 @@ DatabaseManager::ResolvedCategory resolve_row_category(const QStandardItemModel&
                      : database.resolve_category_for_language(category, effective_subcategory, language);
 }
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string join_utf8(const std::string& folder, const std::string& name)
-{
-    return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
-}
+using text_conversions::from_utf8;
+using text_conversions::join_utf8;
 
 std::string parent_utf8(const std::string& path)
 {

@@ -4,6 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/TextConversions.hpp"
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
@@ -26,10 +27,7 @@
 
 namespace {
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::to_utf8;
 
 std::string label_or_empty(const QStandardItem* item)
 {

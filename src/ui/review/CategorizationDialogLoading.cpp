@@ -4,6 +4,7 @@
 
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/TextConversions.hpp"
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
@@ -26,10 +27,7 @@ namespace {
 // From this many rows on, the review opens first and loads in view.
 constexpr std::size_t kLoadInOpenWindowRows = 2000;
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using text_conversions::from_utf8;
 
 bool is_blank(const QString& text)
 {

@@ -6,6 +6,7 @@
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "analysis/ReviewedEntryCheck.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -24,15 +25,8 @@
 
 namespace {
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
-
-std::string join_utf8(const std::string& folder, const std::string& name)
-{
-    return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
-}
+using text_conversions::to_utf8;
+using text_conversions::join_utf8;
 
 } // namespace
 

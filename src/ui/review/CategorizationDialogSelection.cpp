@@ -6,6 +6,7 @@
 
 #include "analysis/FilePreviewService.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/review/BulkEditDialog.hpp"
@@ -34,10 +35,7 @@ QString tr_text(const char* text)
     return QCoreApplication::translate("CategorizationDialog", text);
 }
 
-std::string to_utf8(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::to_utf8;
 
 bool is_label_column(int column)
 {

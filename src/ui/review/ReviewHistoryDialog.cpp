@@ -1,6 +1,7 @@
 #include "ui/review/ReviewHistoryDialog.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
 #include "store/UndoEntryCheck.hpp"
@@ -42,10 +43,7 @@ QString tr_text(const char* text)
     return QCoreApplication::translate(kContext, text);
 }
 
-QString from_utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+using text_conversions::from_utf8;
 
 QStandardItem* make_read_only_item(const QString& text, const QString& tooltip = {})
 {
