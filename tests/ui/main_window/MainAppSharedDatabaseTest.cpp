@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -83,8 +84,12 @@ TEST_F(MainAppSharedDatabaseTest, AWindowStartedDuringAHeadlessJobFindsTheJobsRe
     start_program(job, QStringLiteral(TESSARY_EXECUTABLE),
                   {"--headless", "--operation", "categorize", "--path", text_of(folder), "--status-file",
                    text_of(work / "job.json"), "--review-only"});
-    std::this_thread::sleep_for(1500ms);
-    ASSERT_GE(endpoint.started_requests(), 1u) << "the job is not analysing yet";
+    // The window starts 1.5 s after the job, once the job is analysing (a
+    // loaded machine may take longer to start it).
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(wait_for([&] { return endpoint.started_requests() >= 1; }, 60s)) << "the job never asked the model";
+    std::this_thread::sleep_until(std::max(started + 1500ms, std::chrono::steady_clock::now()));
+    ASSERT_LT(endpoint.chat_requests(), static_cast<std::size_t>(kFiles)) << "the job ended before the window started";
 
     MainApp& w = open();
     EXPECT_TRUE(w.database.is_open());
