@@ -230,6 +230,7 @@ public:
     std::optional<std::string> compute_preview_path(int row) const;
     // Every row's Destination again, once the state it depends on is final.
     void refresh_all_destinations();
+    void take_batch_break();
     void apply_rename_visibility();
     void update_select_all_state();
     void update_preview_button_state();

@@ -98,6 +98,7 @@ void CategorizationDialog::ensure_unique_suggested_names_in_model()
     std::vector<CategorizedFile> entries;
     std::vector<int> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
+        take_batch_break();
         const QStandardItem* file_item = model->item(row, kColumnFile);
         const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         if (file_item == nullptr || suggested_item == nullptr || suggested_item->text().isEmpty()) continue;

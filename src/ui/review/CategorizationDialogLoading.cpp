@@ -323,6 +323,7 @@ void CategorizationDialog::apply_category_visibility()
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
     for (int row = 0; row < model->rowCount(); ++row) {
+        take_batch_break();
         stash_or_restore(model->item(row, kColumnCategory), kRoleStashedCategory, needed && row_covered_by_rename_only(row));
     }
 }
@@ -342,6 +343,7 @@ void CategorizationDialog::apply_subcategory_visibility()
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
     for (int row = 0; row < model->rowCount(); ++row) {
+        take_batch_break();
         stash_or_restore(model->item(row, kColumnSubcategory), kRoleStashedSubcategory,
                          show_subcategories && needed && row_covered_by_rename_only(row));
     }
@@ -389,6 +391,13 @@ void CategorizationDialog::update_subcategory_checkbox_state()
     }
 }
 
+void CategorizationDialog::take_batch_break()
+{
+    // A pass over every row of a long list lets the window paint now and
+    // then, keeping the count it shows.
+    if (batch_progress != nullptr) batch_progress->advance(batch_progress->done());
+}
+
 void CategorizationDialog::on_rename_images_only_toggled(bool checked)
 {
     on_rename_only_toggled(checked, true);
@@ -404,6 +413,7 @@ void CategorizationDialog::on_rename_only_toggled(bool checked, bool pictures)
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
     for (int row = 0; row < model->rowCount(); ++row) {
+        take_batch_break();
         if (pictures ? !row_is_supported_image(row) : !row_is_supported_document(row)) continue;
         if (QStandardItem* file = model->item(row, kColumnFile)) file->setData(checked, kRoleRenameOnly);
         set_label_editable(model->item(row, kColumnCategory), !checked);

@@ -393,6 +393,7 @@ void CategorizationDialog::apply_rename_only_row_visibility()
     const bool pictures = rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked();
     const bool documents = rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked();
     for (int row = 0; row < model->rowCount(); ++row) {
+        take_batch_break();
         const bool hidden = ((pictures && row_is_supported_image(row)) || (documents && row_is_supported_document(row))) &&
                             row_is_already_renamed_with_category(row);
         table_view->setRowHidden(row, hidden);
