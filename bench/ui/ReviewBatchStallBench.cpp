@@ -96,7 +96,10 @@ void BM_ReviewBatchStall(benchmark::State& state)
         QTimer start;
         start.setInterval(20);
         QObject::connect(&start, &QTimer::timeout, [&] {
-            if (dialog.batch_progress != nullptr || dialog.model->rowCount() != rows || !dialog.isVisible()) return;
+            if (dialog.batch_progress != nullptr || dialog.model->rowCount() != rows || !dialog.isVisible() ||
+                !dialog.confirm_button->isEnabled()) {
+                return;
+            }
             start.stop();
             open_ms = opening->longest_ms();
             {

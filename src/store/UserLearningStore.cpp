@@ -452,7 +452,8 @@ SqliteStatementCache::Lease UserLearningStore::cached_statement(const std::strin
 }
 
 void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
-                                                 std::vector<std::pair<std::size_t, std::string>>& failures)
+                                                 std::vector<std::pair<std::size_t, std::string>>& failures,
+                                                 const std::function<void()>& step)
 {
     // The rows that teach anything, grouped by their label pair in the order
     // the pairs first appear.
@@ -497,6 +498,7 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
     std::vector<int> dirty;
     for (const auto& rows : groups) {
         record_pair_rows(mappings, rows, dirty, failed);
+        if (step) step();
     }
     std::sort(dirty.begin(), dirty.end());
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
@@ -506,6 +508,7 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
             ok = false;
             break;
         }
+        if (step) step();
     }
     if (!ok || !exec_sql(db, "COMMIT;", &message)) {
         rollback(db);
@@ -771,7 +774,7 @@ struct UserLearningStore::Withdrawal {
 };
 
 bool UserLearningStore::withdraw_applied_moves(const std::vector<AppliedMove>& moves, std::size_t* withdrawn,
-                                               std::string* error)
+                                               std::string* error, const std::function<void()>& step)
 {
     if (withdrawn != nullptr) *withdrawn = 0;
     if (db == nullptr) {
@@ -793,8 +796,9 @@ bool UserLearningStore::withdraw_applied_moves(const std::vector<AppliedMove>& m
             ok = false;
             break;
         }
+        if (step) step();
     }
-    ok = ok && finish_withdrawal(withdrawal, &message);
+    ok = ok && finish_withdrawal(withdrawal, &message, step);
     if (ok && exec_sql(db, "COMMIT;", &message)) {
         if (withdrawn != nullptr) *withdrawn = withdrawal.withdrawn;
         return true;
@@ -946,13 +950,15 @@ bool UserLearningStore::withdraw_one_move(const AppliedMove& move, Withdrawal& w
     return true;
 }
 
-bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* error)
+bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* error,
+                                          const std::function<void()>& step)
 {
     auto& touched = withdrawal.touched;
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const int id : touched) {
         if (!refresh_example_count(id, error)) return false;
+        if (step) step();
     }
     const auto example_count = [this](int id) -> std::optional<std::int64_t> {
         auto select = cached_statement("SELECT example_count FROM learned_taxonomy_entries WHERE id = ?1;", nullptr);
@@ -1008,6 +1014,7 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
     }
     for (const int id : touched) {
         if (!refresh_taxonomy_embedding(id, error)) return false;
+        if (step) step();
     }
     // An entry that went may have been an imported label as well: the next
     // whitelist synchronisation imports again instead of trusting its mark.

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -133,17 +134,20 @@ public:
     // over its rows and one refresh per changed entry. A pair that cannot be
     // resolved or refreshed drops its rows, a row that cannot be written
     // drops itself; positions and reasons go to failures. Placeholder pairs
-    // (is_placeholder_pair) are not learned and are no failure.
+    // (is_placeholder_pair) are not learned and are no failure. A long batch
+    // calls step between pairs and refreshes (a window paints there).
     void record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
-                                  std::vector<std::pair<std::size_t, std::string>>& failures);
+                                  std::vector<std::pair<std::size_t, std::string>>& failures,
+                                  const std::function<void()>& step = {});
     // Takes back what the given moves taught (the newest recorded teaching of
     // each move): the file's example returns to what it was before (or goes),
     // an entry the teaching created and that no example holds any more goes,
     // an older entry left without examples gets back its earlier labels and
     // source, and every entry touched gets its count and vector refreshed.
     // All or nothing; the number of teachings taken back goes to withdrawn.
+    // A long batch calls step between moves and refreshes.
     bool withdraw_applied_moves(const std::vector<AppliedMove>& moves, std::size_t* withdrawn = nullptr,
-                                std::string* error = nullptr);
+                                std::string* error = nullptr, const std::function<void()>& step = {});
     // All or nothing, in one transaction.
     bool import_taxonomy_candidates(const std::vector<TaxonomyCandidate>& candidates, std::string* error = nullptr);
     // One candidate as one element of an import, without a transaction.
@@ -220,7 +224,7 @@ private:
     struct Withdrawal;
     // Takes back the newest teaching of one move, inside the transaction.
     bool withdraw_one_move(const AppliedMove& move, Withdrawal& withdrawal, std::string* error);
-    bool finish_withdrawal(Withdrawal& withdrawal, std::string* error);
+    bool finish_withdrawal(Withdrawal& withdrawal, std::string* error, const std::function<void()>& step);
     // A stored vector: dimension little-endian floats; anything else (no
     // blob, a dimension below 1, a wrong length) reads as an empty vector.
     static std::vector<float> decode_vector_blob(const void* blob, int bytes, std::int64_t dimension);

@@ -479,6 +479,40 @@ TEST_F(UserLearningStoreTest, ABatchKeepsEachRowAndEachPairApart)
     EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learned_example_changes;"), 3);
 }
 
+// A long batch lets its caller take breaks (the window paints there) between
+// its pairs and between the moves it takes back; nothing it wrote is visible
+// to another connection before the batch ends, so a break never commits half.
+TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
+{
+    const std::vector<Mapping> batch = {
+        applied("a.pdf", "Finance", "Taxes", "/out/Finance/Taxes/a.pdf"),
+        applied("b.jpg", "Images", "Photos", "/out/Images/Photos/b.jpg"),
+        applied("c.txt", "Documents", "Notes", "/out/Documents/Notes/c.txt"),
+    };
+    int breaks = 0;
+    std::vector<int> seen_outside;
+    const auto step = [&] {
+        ++breaks;
+        seen_outside.push_back(raw().count("SELECT COUNT(*) FROM learned_taxonomy_entries;"));
+    };
+    std::vector<std::pair<std::size_t, std::string>> failures;
+    store().record_approved_mappings(batch, failures, step);
+    ASSERT_TRUE(failures.empty()) << failures.front().second;
+    EXPECT_GE(breaks, 3);
+    EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 0));
+    EXPECT_EQ(store().taxonomy_entry_count(), 3u);
+
+    breaks = 0;
+    seen_outside.clear();
+    std::string error;
+    std::vector<UserLearningStore::AppliedMove> moves;
+    for (const Mapping& m : batch) moves.push_back(move_of(m));
+    ASSERT_TRUE(store().withdraw_applied_moves(moves, nullptr, &error, step)) << error;
+    EXPECT_GE(breaks, 3);
+    EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 3));
+    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+}
+
 // Undoing the moves of a batch leaves the store exactly as it was before the
 // batch: new entries go, an imported label the batch confirmed is again an
 // imported label, a re-taught file's example is what it was, and every

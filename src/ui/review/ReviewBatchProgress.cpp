@@ -96,11 +96,13 @@ void ReviewBatchProgress::restart(Kind kind, int total)
 {
     kind_ = kind;
     total_ = total;
+    done_ = 0;
     if (shown_) take_break(0);
 }
 
 void ReviewBatchProgress::advance(int done)
 {
+    done_ = done;
     if (since_break_.elapsed() < kBreakEveryMs) return;
     take_break(done);
 }

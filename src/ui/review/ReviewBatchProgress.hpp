@@ -33,6 +33,8 @@ public:
     // After each row: done of total rows. Takes a break when the last one
     // was long enough ago.
     void advance(int done);
+    // The count last given to advance (or restart's 0).
+    int done() const { return done_; }
     // The window was asked to close while the batch ran.
     bool close_requested() const { return window_close_requested_; }
 
@@ -50,6 +52,7 @@ private:
     QPointer<QProgressBar> bar_;
     Kind kind_;
     int total_;
+    int done_ = 0;
     QElapsedTimer started_;
     QElapsedTimer since_break_;
     bool shown_ = false;
