@@ -164,7 +164,7 @@ bool MainApp::perform_undo_from_plan(const QString& plan_path)
 
 std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* restored)
 {
-    const std::optional<AnalysisRuntimeLock::Lease> lease = take_undo_lock();
+    std::optional<AnalysisRuntimeLock::Lease> lease = take_undo_lock();
     if (!lease) return std::nullopt;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     UndoManager::UndoResult result;
@@ -189,12 +189,16 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
         summary += QLatin1Char('\n') +
                    tr_main("%1 more not restored: see the details.").arg(result.messages.size() - kShownMessages);
     }
+    // The undo is over: another analysis or apply may start while the box
+    // waits for its OK.
+    lease.reset();
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
     done.setWindowTitle(tr_main("Undo complete"));
     done.setText(summary);
     if (result.messages.size() > kShownMessages) done.setDetailedText(result.messages.join(QLatin1Char('\n')));
     done.setStandardButtons(QMessageBox::Ok);
+    DialogUtils::make_room_for_title(done);
     done.exec();
     return summary;
 }

@@ -1,3 +1,4 @@
+#include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
 #include "config/Logger.hpp"
@@ -408,7 +409,10 @@ void ReviewHistoryDialog::undo_selected_entries()
     QString summary =
         tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored %1 item(s). Skipped %2.")).arg(restored).arg(skipped);
     if (!messages.isEmpty()) summary += QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
-    QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")), summary);
+    QMessageBox done(QMessageBox::Information, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")),
+                     summary, QMessageBox::Ok, this);
+    DialogUtils::make_room_for_title(done);
+    done.exec();
     update_undo_button_state();
 }
 

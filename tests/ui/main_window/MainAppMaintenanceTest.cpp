@@ -108,9 +108,17 @@ TEST_F(MainAppMaintenanceTest, UndoLastRunAsksFirstRestoresAndKeepsWhatWasLeft)
         // b's old place is taken again: only a comes back, the plan keeps b.
         write(in / "b.pdf", "NEW");
         MessageBoxAnswerer answerer({"OK", "OK"});
+        // The summary box waits for its OK with the undo over: the lock is
+        // free for another analysis, and the title is not cut.
+        std::vector<bool> locked_while_open;
+        answerer.while_open = [&](const QMessageBox&) {
+            locked_while_open.push_back(w.analysis_runtime_lock.is_locked());
+        };
         w.undo_last_run();
         ASSERT_EQ(answerer.seen.size(), 2u);
         EXPECT_EQ(answerer.seen[1].title, "Undo complete");
+        EXPECT_EQ(locked_while_open, (std::vector<bool>{false, false}));
+        EXPECT_TRUE(answerer.seen[1].fits_title);
         EXPECT_TRUE(answerer.seen[1].text.startsWith("Restored 1 file(s). Skipped 1.\n")) << answerer.seen[1].text.toStdString();
         EXPECT_TRUE(answerer.seen[1].text.contains("Source already exists")) << answerer.seen[1].text.toStdString();
         EXPECT_TRUE(fs::exists(in / "a.pdf"));

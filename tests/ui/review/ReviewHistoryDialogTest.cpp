@@ -360,6 +360,7 @@ TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
     EXPECT_EQ(answerer.seen[0].text, "Undo 2 selected history items?");
     EXPECT_EQ(answerer.seen[1].title, "Undo complete");
     EXPECT_EQ(answerer.seen[1].text, "Restored 1 item(s). Skipped 1.\nAlready undone: b.pdf");
+    EXPECT_TRUE(answerer.seen[1].fits_title);
 
     EXPECT_TRUE(fs::exists(tree / "a.pdf"));
     EXPECT_FALSE(fs::exists(tree / "Finance/2026")); // created by the apply, empty now

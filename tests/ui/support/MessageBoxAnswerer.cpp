@@ -1,5 +1,7 @@
 #include "MessageBoxAnswerer.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,6 +28,8 @@ void MessageBoxAnswerer::answer()
     if (box == nullptr || !box->isVisible()) return;
     SeenBox record{box->windowTitle(), box->text(), box->informativeText(), box->icon(), box->textFormat(), {}, {}, {}};
     record.detailed = box->detailedText();
+    record.fits_title = box->width() >= DialogUtils::title_bar_width(*box);
+    if (while_open) while_open(*box);
     if (box->defaultButton() != nullptr) record.default_button = plain(box->defaultButton()->text());
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         record.informative_format = label->textFormat();

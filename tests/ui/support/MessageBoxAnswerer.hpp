@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace tessary::test {
@@ -20,6 +21,8 @@ struct SeenBox {
     QString default_button; // without "&"; empty when none
     Qt::TextFormat informative_format = Qt::AutoText;
     QString detailed;
+    // Whether the box is wide enough for its title in a title bar.
+    bool fits_title = true;
 };
 
 // Answers the modal message boxes that open while it lives, in order, by
@@ -31,6 +34,8 @@ public:
     explicit MessageBoxAnswerer(QStringList answers = {});
 
     std::vector<SeenBox> seen;
+    // Called with each box before it is answered, while it is open.
+    std::function<void(const QMessageBox&)> while_open;
 
 private:
     void answer();
