@@ -63,6 +63,17 @@ void MainApp::update_destination_folder_controls()
     if (destination_browse_button) destination_browse_button->setEnabled(enabled);
 }
 
+namespace {
+
+// Name, size and type as wide as the folder's entries need ("plain text
+// document" was cut at the default width); the date takes the rest.
+void fit_contents_columns(QTreeView& view)
+{
+    for (const int column : {0, 1, 2}) view.resizeColumnToContents(column);
+}
+
+} // namespace
+
 void MainApp::update_folder_contents(const QString& folder)
 {
     if (!folder_contents_view || !folder_contents_model || folder.isEmpty() || !QDir(folder).exists()) {
@@ -79,7 +90,7 @@ void MainApp::update_folder_contents(const QString& folder)
     const QModelIndex root = folder_contents_model->setRootPath(folder);
     folder_contents_view->setRootIndex(root);
     folder_contents_view->scrollToTop();
-    folder_contents_view->resizeColumnToContents(0);
+    fit_contents_columns(*folder_contents_view);
     syncing_folder_contents = was_syncing;
 }
 
@@ -97,7 +108,7 @@ void MainApp::connect_folder_contents_signals()
     });
     connect(folder_contents_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
         if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
-            folder_contents_view->resizeColumnToContents(0);
+            fit_contents_columns(*folder_contents_view);
         }
     });
 }

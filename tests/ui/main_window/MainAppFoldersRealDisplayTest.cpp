@@ -94,8 +94,14 @@ protected:
             << "the apply did not move the files";
         std::this_thread::sleep_for(500ms);
         display.capture(pictures / "2-applied.png");
-        display.click(r->right() - 43, r->bottom() - 30); // Close
-        ASSERT_TRUE(display.wait_for_no_window(QStringLiteral("^Review and Confirm"))) << "the review did not close";
+        // Close, once the batch has ended: until then the review takes no
+        // input and the button still reads "Apply changes".
+        bool closed = false;
+        for (int attempt = 0; attempt < 10 && !closed; ++attempt) {
+            display.click(r->right() - 43, r->bottom() - 30);
+            closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 3s);
+        }
+        ASSERT_TRUE(closed) << "the review did not close";
     }
 
     template <typename Check>

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace tessary::test;
@@ -178,6 +181,31 @@ TEST_F(MainAppFoldersTest, AChosenFolderReRootsTheContentsViewWithoutChoosingAga
     w.update_folder_contents(QString());
     w.update_folder_contents(QString::fromStdString(Utils::path_to_utf8(env().root() / "missing")));
     EXPECT_EQ(w.folder_contents_model->rootPath(), inner_path);
+}
+
+// Each entry's name, size and type can be read whole in the contents view
+// once the folder has loaded ("plain text do…" at the default width).
+TEST_F(MainAppFoldersTest, TheContentsViewShowsNamesSizesAndTypesWhole)
+{
+    const fs::path root = Utils::utf8_to_path(folder.toStdString());
+    std::ofstream(root / "a fairly long name of a shopping list.txt") << "milk";
+    std::ofstream(root / "b.pdf") << "%PDF-1.4";
+    MainApp& w = open();
+    w.resize(1000, 800);
+    w.show();
+    w.on_directory_selected(folder, false);
+    QTreeView& view = *w.folder_contents_view;
+    ASSERT_TRUE(wait_for([&] { return w.folder_contents_model->rowCount(view.rootIndex()) == 2; }));
+    QApplication::processEvents();
+    for (int row = 0; row < 2; ++row) {
+        for (const int column : {0, 1, 2}) {
+            const QModelIndex index = w.folder_contents_model->index(row, column, view.rootIndex());
+            const QString text = index.data().toString();
+            // The cell's room: its section less the view's cell margins.
+            const int needed = view.fontMetrics().horizontalAdvance(text);
+            EXPECT_GE(view.header()->sectionSize(column), needed) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(MainAppFoldersTest, OnlyAChoiceInAFolderViewChangesTheFolder)
