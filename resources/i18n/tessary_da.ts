@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Ukendt</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analysen stoppede: modelserveren på %1 afviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analysen stoppede: modelserveren på %1 lukkede forbindelsen uden at svare.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analysen stoppede: modelserveren på %1 svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analysen stoppede: modelserveren %1 blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analysen stoppede: modelserveren på %1 kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Kontrollér, at serveren kører og kan nås, og at den model, der er valgt under Indstillinger &gt; Vælg LLM, er den, serveren stiller til rådighed.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Filer analyseret før fejlen: %1 af %2. Deres resultater gemmes i cachen; den næste analyse spørger kun om resten.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

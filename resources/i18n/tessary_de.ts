@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Prüfen Sie, ob der Server läuft und erreichbar ist und ob das unter Einstellungen &gt; LLM auswählen gewählte Modell das ist, das er bereitstellt.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Vor dem Fehler analysierte Dateien: %1 von %2. Ihre Ergebnisse bleiben im Cache; die nächste Analyse fragt nur noch den Rest ab.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

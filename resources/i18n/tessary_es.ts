@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 cerró la conexión sin responder.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>El análisis se detuvo: no se encontró el servidor del modelo %1.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>El análisis se detuvo: no se pudo contactar con el servidor del modelo en %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Compruebe que el servidor está en marcha y accesible, y que el modelo elegido en Configuración &gt; Seleccionar LLM es el que ofrece.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Archivos analizados antes del fallo: %1 de %2. Sus resultados se guardan en la caché; el próximo análisis solo pide el resto.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

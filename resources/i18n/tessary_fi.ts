@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Tuntematon</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 hylkäsi yhteyden.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 sulki yhteyden vastaamatta.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 ei vastannut ajoissa.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analyysi pysähtyi: mallipalvelinta %1 ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analyysi pysähtyi: mallipalvelimeen osoitteessa %1 ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Tarkista, että palvelin on käynnissä ja tavoitettavissa ja että kohdassa Asetukset &gt; Valitse LLM valittu malli on se, jota palvelin tarjoaa.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Ennen virhettä analysoidut tiedostot: %1/%2. Niiden tulokset säilyvät välimuistissa; seuraava analyysi kysyy vain loput.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

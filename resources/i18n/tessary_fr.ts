@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 a fermé la connexion sans répondre.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 est injoignable.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Vérifiez que le serveur est démarré et joignable, et que le modèle choisi dans Paramètres &gt; Sélectionner le LLM est bien celui qu&apos;il fournit.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Fichiers analysés avant l&apos;échec : %1 sur %2. Leurs résultats sont conservés dans le cache ; la prochaine analyse ne demande que le reste.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

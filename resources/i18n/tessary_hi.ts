@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>अज्ञात</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने बिना उत्तर दिए कनेक्शन बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>विश्लेषण रुक गया: मॉडल सर्वर %1 नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>जाँचें कि सर्वर चल रहा है और पहुँच में है, और सेटिंग्स &gt; LLM चुनें में चुना गया मॉडल वही है जो वह प्रदान करता है।</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>विफलता से पहले विश्लेषित फ़ाइलें: %2 में से %1। उनके परिणाम कैश में रखे गए हैं; अगला विश्लेषण केवल बाकी के लिए पूछेगा।</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Óþekkt</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 hafnaði tengingunni.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 lokaði tengingunni án þess að svara.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 svaraði ekki í tæka tíð.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn %1 fannst ekki.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Greiningin stöðvaðist: ekki náðist samband við líkanaþjóninn á %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Athugaðu að þjónninn sé í gangi og aðgengilegur og að líkanið sem er valið í Stillingar &gt; Velja LLM sé það sem hann býður upp á.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Skrár greindar fyrir villuna: %1 af %2. Niðurstöður þeirra eru geymdar í skyndiminninu; næsta greining spyr aðeins um afganginn.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

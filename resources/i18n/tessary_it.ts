@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 ha chiuso la connessione senza rispondere.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello %1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Controlla che il server sia avviato e raggiungibile e che il modello scelto in Impostazioni &gt; Seleziona LLM sia quello che offre.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>File analizzati prima dell&apos;errore: %1 di %2. I loro risultati restano nella cache; la prossima analisi chiede solo il resto.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

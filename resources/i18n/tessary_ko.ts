@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>알 수 없음</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 응답 없이 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>분석이 중지되었습니다. 모델 서버 %1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>서버가 실행 중이고 연결 가능한지, 그리고 설정 &gt; LLM 선택에서 고른 모델이 서버가 제공하는 모델인지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>오류 전에 분석된 파일: %2개 중 %1개. 결과는 캐시에 보관되며, 다음 분석에서는 나머지만 요청합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

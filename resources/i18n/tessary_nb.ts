@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Ukjent</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analysen stoppet: modellserveren på %1 avviste tilkoblingen.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analysen stoppet: modellserveren på %1 lukket tilkoblingen uten å svare.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analysen stoppet: modellserveren på %1 svarte ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analysen stoppet: modellserveren %1 ble ikke funnet.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analysen stoppet: modellserveren på %1 kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Kontroller at serveren kjører og kan nås, og at modellen som er valgt under Innstillinger &gt; Velg LLM, er den serveren tilbyr.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Filer analysert før feilen: %1 av %2. Resultatene deres beholdes i hurtigbufferen; neste analyse spør bare om resten.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

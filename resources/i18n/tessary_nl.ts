@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 weigerde de verbinding.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 sloot de verbinding zonder antwoord.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>De analyse is gestopt: de modelserver %1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Controleer of de server draait en bereikbaar is, en of het model dat in Instellingen &gt; LLM selecteren is gekozen het model is dat hij aanbiedt.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Bestanden geanalyseerd vóór de fout: %1 van %2. Hun resultaten blijven in de cache; de volgende analyse vraagt alleen de rest op.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 odrzucił połączenie.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 zamknął połączenie bez odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analiza została przerwana: nie znaleziono serwera modelu %1.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analiza została przerwana: nie można połączyć się z serwerem modelu pod adresem %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Sprawdź, czy serwer działa i jest osiągalny oraz czy model wybrany w Ustawienia &gt; Wybierz LLM jest tym, który udostępnia.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Pliki przeanalizowane przed błędem: %1 z %2. Ich wyniki pozostają w pamięci podręcznej; następna analiza zapyta tylko o resztę.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

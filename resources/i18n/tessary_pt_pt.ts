@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Desconhecido</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>A análise parou: o servidor do modelo em %1 recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>A análise parou: o servidor do modelo em %1 fechou a ligação sem responder.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>A análise parou: o servidor do modelo em %1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>A análise parou: o servidor do modelo %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>A análise parou: não foi possível contactar o servidor do modelo em %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Verifique se o servidor está em execução e acessível e se o modelo escolhido em Definições &gt; Selecionar LLM é o que ele disponibiliza.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Ficheiros analisados antes da falha: %1 de %2. Os resultados ficam guardados na cache; a próxima análise só pede o resto.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

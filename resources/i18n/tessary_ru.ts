@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Неизвестно</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 отклонил соединение.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 закрыл соединение, не ответив.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Анализ остановлен: сервер модели %1 не найден.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Анализ остановлен: не удалось связаться с сервером модели по адресу %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Проверьте, что сервер запущен и доступен, а модель, выбранная в «Настройки &gt; Выбрать LLM», — та, которую он предоставляет.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Файлов проанализировано до сбоя: %1 из %2. Их результаты сохранены в кэше; следующий анализ запросит только остальные.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Okänd</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analysen stoppades: modellservern på %1 avvisade anslutningen.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analysen stoppades: modellservern på %1 stängde anslutningen utan att svara.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analysen stoppades: modellservern på %1 svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analysen stoppades: modellservern %1 hittades inte.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analysen stoppades: modellservern på %1 gick inte att nå.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Kontrollera att servern körs och går att nå, och att modellen som valts under Inställningar &gt; Välj LLM är den som servern tillhandahåller.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Filer som analyserades före felet: %1 av %2. Deras resultat sparas i cachen; nästa analys frågar bara efter resten.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

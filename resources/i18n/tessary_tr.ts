@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu bağlantıyı yanıt vermeden kapattı.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Analiz durdu: %1 model sunucusu bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Sunucunun çalıştığını ve erişilebilir olduğunu, Ayarlar &gt; LLM Seç bölümünde seçilen modelin de sunucunun sunduğu model olduğunu denetleyin.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Hatadan önce analiz edilen dosyalar: %1/%2. Sonuçları önbellekte tutulur; sonraki analiz yalnızca geri kalanını sorar.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

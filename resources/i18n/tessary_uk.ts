@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>Невідомо</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 відхилив з’єднання.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 закрив з’єднання, не відповівши.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>Аналіз зупинено: сервер моделі %1 не знайдено.</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>Аналіз зупинено: не вдалося зв’язатися з сервером моделі за адресою %1.</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>Перевірте, що сервер запущено й він доступний, а модель, вибрана в «Налаштування &gt; Вибрати LLM», — та, яку він надає.</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>Файлів проаналізовано до збою: %1 з %2. Їхні результати збережено в кеші; наступний аналіз запитає лише решту.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -83,6 +83,34 @@
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 refused the connection.</source>
+        <translation>分析已停止：位于 %1 的模型服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 closed the connection without an answer.</source>
+        <translation>分析已停止：位于 %1 的模型服务器未作应答就关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 did not answer in time.</source>
+        <translation>分析已停止：位于 %1 的模型服务器未能及时应答。</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server %1 could not be found.</source>
+        <translation>分析已停止：找不到模型服务器 %1。</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not be reached.</source>
+        <translation>分析已停止：无法连接位于 %1 的模型服务器。</translation>
+    </message>
+    <message>
+        <source>Check that the server is running and reachable, and that the model chosen in Settings &gt; Select LLM is the one it serves.</source>
+        <translation>请检查服务器是否正在运行且可以访问，以及在“设置 &gt; 选择 LLM”中选择的模型是否是它提供的模型。</translation>
+    </message>
+    <message>
+        <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
+        <translation>失败前已分析的文件：%1/%2。它们的结果保留在缓存中；下次分析只会请求其余文件。</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>

@@ -1,6 +1,7 @@
 #include "analysis/AnalysisRun.hpp"
 
 #include "analysis/AnalysisEntryRouter.hpp"
+#include "analysis/ModelServerFailureText.hpp"
 #include "analysis/ResultsCoordinator.hpp"
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
@@ -12,6 +13,7 @@
 #include "content/LlavaImageAnalyzer.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
@@ -89,6 +91,9 @@ AnalysisRunResult AnalysisRun::execute()
         if (host_stop_set() || declined_text_fallback) {
             return {Status::Cancelled, {}};
         }
+        if (const auto* lost = dynamic_cast<const RemoteTransportError*>(&error)) {
+            return {Status::Failed, server_failure_text(*lost)};
+        }
         return {Status::Failed, std::string("Analysis error: ") + error.what()};
     } catch (...) {
         // Something that is not a standard exception: it must not escape the
@@ -97,6 +102,22 @@ AnalysisRunResult AnalysisRun::execute()
         log(spdlog::level::err, "Exception during analysis: {}", kUnknown);
         return {Status::Failed, std::string("Analysis error: ") + kUnknown};
     }
+}
+
+std::string AnalysisRun::server_failure_text(const RemoteTransportError& error) const
+{
+    // The entries the passes delivered with labels are in the cache: each
+    // was stored as it came, and the write batch commits on the way out.
+    std::size_t analyzed = 0;
+    if (ctx_.new_entries != nullptr) {
+        for (const auto& entry : *ctx_.new_entries) {
+            const bool labelled = !entry.category.empty() || !entry.targetFolder.empty();
+            analyzed += !entry.renameOnly && labelled && entry.unassignedReason.empty() ? 1 : 0;
+        }
+    }
+    const std::size_t pending = ctx_.pending_entries != nullptr ? ctx_.pending_entries->size() : 0;
+    return ModelServerFailureText::compose(error, analyzed, std::max(pending, analyzed),
+                                           [this](const char* text) { return tr(text); });
 }
 
 void AnalysisRun::step_write_batch()
@@ -385,41 +406,56 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
     // without labels (the model failed, no target folder), or none (a stop).
     enum class Outcome { None, Usable, Failed };
     Outcome outcome = Outcome::None;
-    return ctx_.categorization_service.categorize_entries(
-        entries, *ctx_.local_model_selected, stop, [this](const std::string& line) { ctx_.append_message(line); },
-        [this, &outcome](const FileEntry& entry) {
-            outcome = Outcome::None;
-            ctx_.mark_stage_item_in_progress(AnalysisProgressStageId::FindingDestinations, entry);
-            const char* kind = entry.type == FileType::Directory ? QT_TRANSLATE_NOOP("AnalysisCoordinator", "Directory")
-                                                                 : QT_TRANSLATE_NOOP("AnalysisCoordinator", "File");
-            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SORT] %1 (%2)"), {entry.file_name, tr(kind).toUtf8().toStdString()});
-        },
-        [this, &outcome](const FileEntry& entry) {
-            constexpr auto stage = AnalysisProgressStageId::FindingDestinations;
-            if (outcome == Outcome::Usable) {
-                ctx_.mark_stage_item_completed(stage, entry);
-            } else if (outcome == Outcome::Failed && ctx_.mark_stage_item_failed) {
-                ctx_.mark_stage_item_failed(stage, entry);
-            } else {
-                ctx_.mark_stage_item_skipped(stage, entry);
-            }
-        },
-        [this](const CategorizedFile& file, const std::string& reason) {
-            ctx_.notify_recategorization_reset(file, reason);
-        },
-        [this]() { return ctx_.make_llm_client(); }, overrides,
-        [this](const FileEntry& entry) { return suggested_name_for(entry); },
-        [this, &outcome](const CategorizedFile& result) {
-            const bool labelled = !result.category.empty() || !result.targetFolder.empty();
-            outcome = result.renameOnly || (labelled && result.unassignedReason.empty()) ? Outcome::Usable
-                                                                                          : Outcome::Failed;
-            std::vector<CategorizedFile> one{result};
-            apply_dates(one);
-            ctx_.new_entries->push_back(std::move(one.front()));
-            ctx_.results_changed();
-            step_write_batch();
-        },
-        &routing_plan_);
+    // The entry whose request is under way; a failure that ends the pass
+    // ends it as failed.
+    std::optional<FileEntry> in_flight;
+    try {
+        return ctx_.categorization_service.categorize_entries(
+            entries, *ctx_.local_model_selected, stop,
+            [this](const std::string& line) { ctx_.append_message(line); },
+            [this, &outcome, &in_flight](const FileEntry& entry) {
+                outcome = Outcome::None;
+                in_flight = entry;
+                ctx_.mark_stage_item_in_progress(AnalysisProgressStageId::FindingDestinations, entry);
+                const char* kind = entry.type == FileType::Directory
+                                       ? QT_TRANSLATE_NOOP("AnalysisCoordinator", "Directory")
+                                       : QT_TRANSLATE_NOOP("AnalysisCoordinator", "File");
+                progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SORT] %1 (%2)"),
+                         {entry.file_name, tr(kind).toUtf8().toStdString()});
+            },
+            [this, &outcome, &in_flight](const FileEntry& entry) {
+                in_flight.reset();
+                constexpr auto stage = AnalysisProgressStageId::FindingDestinations;
+                if (outcome == Outcome::Usable) {
+                    ctx_.mark_stage_item_completed(stage, entry);
+                } else if (outcome == Outcome::Failed && ctx_.mark_stage_item_failed) {
+                    ctx_.mark_stage_item_failed(stage, entry);
+                } else {
+                    ctx_.mark_stage_item_skipped(stage, entry);
+                }
+            },
+            [this](const CategorizedFile& file, const std::string& reason) {
+                ctx_.notify_recategorization_reset(file, reason);
+            },
+            [this]() { return ctx_.make_llm_client(); }, overrides,
+            [this](const FileEntry& entry) { return suggested_name_for(entry); },
+            [this, &outcome](const CategorizedFile& result) {
+                const bool labelled = !result.category.empty() || !result.targetFolder.empty();
+                outcome = result.renameOnly || (labelled && result.unassignedReason.empty()) ? Outcome::Usable
+                                                                                              : Outcome::Failed;
+                std::vector<CategorizedFile> one{result};
+                apply_dates(one);
+                ctx_.new_entries->push_back(std::move(one.front()));
+                ctx_.results_changed();
+                step_write_batch();
+            },
+            &routing_plan_);
+    } catch (...) {
+        if (in_flight && ctx_.mark_stage_item_failed && !host_stop_set()) {
+            ctx_.mark_stage_item_failed(AnalysisProgressStageId::FindingDestinations, *in_flight);
+        }
+        throw;
+    }
 }
 
 // Analysed entries that are only to be renamed: no model request, empty

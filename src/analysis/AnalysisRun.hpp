@@ -28,6 +28,7 @@
 class DocumentTextAnalyzer;
 class ILLMClient;
 class ImageAnalyzer;
+class RemoteTransportError;
 struct ImageAnalysisResult;
 
 // The working state and phases of one AnalysisCoordinator::execute call.
@@ -195,6 +196,8 @@ private:
     // synchronised commit per row (set while the phases run).
     DatabaseWriteBatch* write_batch_ = nullptr;
     void step_write_batch();
+    // The user's message for a run that a model server out of reach ended.
+    std::string server_failure_text(const RemoteTransportError& error) const;
 
     // Services of content analysis, kept until the run ends.
     std::unique_ptr<ImageRenameMetadataService> image_metadata_;

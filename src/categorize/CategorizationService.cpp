@@ -12,6 +12,8 @@
 #include "llm/BackoffError.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RemoteServerError.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -181,7 +183,7 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     ResolvedCategory resolved;
     EmptyCause cause = EmptyCause::None;
     std::string reason;
-    for (int rate_limit_errors = 0;;) {
+    for (int rate_limit_errors = 0, lost_connections = 0;;) {
         try {
             cause = EmptyCause::None;
             reason.clear();
@@ -189,6 +191,23 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                                              prompt_name, shown_path, entry.type, progress, context, request_gate,
                                              routing_plan, &stop, &cause, &reason);
             break;
+        } catch (const RemoteTransportError& error) {
+            // A server that dropped one connection may be back a moment
+            // later; one that fails the same entry twice is taken as gone,
+            // and the pass ends (what it stored so far stays).
+            if (!error.server_unreachable() || ++lost_connections >= 2) {
+                throw;
+            }
+            if (logger_) {
+                logger_->warn("Connection to the model server {} failed for '{}'; retrying in {}s", error.host(),
+                              entry.file_name, kServerRetryWaitSeconds);
+            }
+            for (int remaining = kServerRetryWaitSeconds; remaining >= 1; --remaining) {
+                if (stop.load(std::memory_order_acquire)) {
+                    return std::nullopt;
+                }
+                timing.sleep(std::chrono::seconds(1));
+            }
         } catch (const BackoffError& error) {
             // One retry after a rate limit; a second refusal ends the pass at
             // once, since waiting again would only delay the failure.
@@ -460,9 +479,12 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
             logger_->error("LLM error while categorizing '{}': {}", file_name, error.what());
         }
         // A prompt that cannot fit the model's context fails the same way on
-        // every run: it belongs to this entry, which stays unassigned, and
-        // the pass goes on. Failures of the service end the pass.
-        if (dynamic_cast<const PromptBudgetError*>(&error) != nullptr) {
+        // every run, and a server error answers this one request: both
+        // belong to this entry, which stays unassigned, and the pass goes
+        // on. A server that cannot be reached, or refuses the client, ends
+        // the pass.
+        if (dynamic_cast<const PromptBudgetError*>(&error) != nullptr
+            || dynamic_cast<const RemoteServerError*>(&error) != nullptr) {
             if (cause != nullptr) {
                 *cause = EmptyCause::EntryFailed;
             }

@@ -67,6 +67,9 @@ public:
     static constexpr int kDefaultRateLimitWaitSeconds = 60;
     // A server may ask for any delay; a pass never waits longer than this.
     static constexpr int kMaxRateLimitWaitSeconds = 300;
+    // How long an entry waits before it asks again after the server dropped
+    // or refused its connection once.
+    static constexpr int kServerRetryWaitSeconds = 2;
     static constexpr const char* kWhitelistPolicyPrefix = "literal-whitelist-v1:";
 
     CategorizationService(Settings& settings, DatabaseManager& database, std::shared_ptr<spdlog::logger> logger,

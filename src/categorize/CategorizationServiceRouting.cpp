@@ -4,6 +4,7 @@
 #include "categorize/CategoryLabelText.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "routing/FolderTreeLLMRouter.hpp"
@@ -208,6 +209,11 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
         selection = FolderTreeLLMRouter::select(in.planning, in.allow_new_folders, resolved.category,
                                                 resolved.subcategory, in.profiles, ask, validate, {});
     } catch (const std::exception& error) {
+        // A server that is gone is the pass's concern, not this entry's.
+        if (const auto* lost = dynamic_cast<const RemoteTransportError*>(&error);
+            lost != nullptr && lost->server_unreachable()) {
+            throw;
+        }
         request_failed = true;
         failure = error.what();
         if (logger_) {

@@ -210,6 +210,9 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
             return Command::kExitFailed;
         }
         status.report("failed", "Headless categorization failed.", run.error);
+        // The run's own account (a server that went away says which and what
+        // to check), as the window shows it.
+        status.tell(run.error);
         return Command::kExitFailed;
     case AnalysisRunResult::Status::Cancelled:
         status.report("cancelled", "Headless categorization was cancelled.", run.error);

@@ -50,6 +50,12 @@ void HeadlessStatusReporter::flush()
     last_file_write_ = std::chrono::steady_clock::now();
 }
 
+void HeadlessStatusReporter::tell(const std::string& text)
+{
+    err_ << text << '\n';
+    err_.flush();
+}
+
 void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status)
 {
     HeadlessStatusJson::write_status(options_, object, out_, err_, file_allowed());

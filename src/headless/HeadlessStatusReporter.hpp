@@ -34,6 +34,8 @@ public:
     // A "running" status that may be coalesced in the status file.
     void progress(const std::string& message, const QJsonObject* extra = nullptr);
     void flush();
+    // A line for the person at the terminal, on the error stream.
+    void tell(const std::string& text);
 
 private:
     void write(const QJsonObject& object, const std::string& status);

@@ -3,6 +3,7 @@
 #include "config/TextEncoding.hpp"
 #include "llm/BackoffError.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RemoteServerError.hpp"
 
 #include <json/json.h>
 
@@ -305,6 +306,9 @@ void throw_for_http_error(std::string_view provider_view, long status, std::stri
     std::string message = error_kind(status) + ": " + provider + " returned HTTP " + std::to_string(status);
     if (!error_text.empty()) {
         message += ": " + error_text;
+    }
+    if (status >= 500) {
+        throw RemoteServerError(message, status);
     }
     throw std::runtime_error(message);
 }

@@ -10,7 +10,8 @@
 // The one mapping of a failed HTTP answer of a remote model service (status
 // 400 or above) to an exception: BackoffError when the service asks to slow
 // down, PromptBudgetError when the request was too large for the model's
-// context, otherwise a runtime error naming the kind, provider and status.
+// context, RemoteServerError for a status of 500 or above, otherwise a
+// runtime error naming the kind, provider and status.
 namespace RemoteApiError {
 
 // Always throws. Every occurrence of secret (the caller's API key, when not

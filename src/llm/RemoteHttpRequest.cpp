@@ -5,6 +5,9 @@
 #include "config/TextEncoding.hpp"
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/CurlTls.hpp"
+#include "llm/RemoteTransportError.hpp"
+
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -128,6 +131,42 @@ CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
     return result;
 }
 
+RemoteTransportError::Kind transport_failure_kind(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+        return RemoteTransportError::Kind::Refused;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return RemoteTransportError::Kind::NoAnswer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return RemoteTransportError::Kind::TimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return RemoteTransportError::Kind::HostNotFound;
+    default:
+        return RemoteTransportError::Kind::Other;
+    }
+}
+
+// The host and port of an address, without its user part, path or query.
+std::string host_of(const std::string& url)
+{
+    const QUrl parsed(QString::fromStdString(url));
+    if (!parsed.isValid()) {
+        return {};
+    }
+    QString host = parsed.host();
+    if (host.contains(QLatin1Char(':'))) {
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    }
+    if (parsed.port() != -1) {
+        host += QLatin1Char(':') + QString::number(parsed.port());
+    }
+    return host.toStdString();
+}
+
 } // namespace
 
 void RemoteHttpRequest::HandleCleanup::operator()(void* handle) const
@@ -225,7 +264,7 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
         if (failure_logger_) {
             failure_logger_->error("cURL request failed: {}", text);
         }
-        throw std::runtime_error(std::string("Network Error: ") + text);
+        throw RemoteTransportError(std::string("Network Error: ") + text, transport_failure_kind(result), host_of(url));
     }
 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);

@@ -37,8 +37,9 @@ public:
     // When set, a failed transfer is logged before it is thrown.
     void set_failure_logger(std::shared_ptr<spdlog::logger> logger);
 
-    // Throws "Network Error: ..." when the transfer fails (a reply over
-    // kMaxResponseBytes fails it too); any HTTP status is returned.
+    // Throws RemoteTransportError ("Network Error: ...") when the transfer
+    // fails (a reply over kMaxResponseBytes fails it too); any HTTP status
+    // is returned.
     Response post(const std::string& url, const std::string& body, long timeout_seconds);
 
     static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;

@@ -73,6 +73,85 @@ void remove_tree(const fs::path& path, std::error_code& error)
     if (::rmdir(path.c_str()) != 0) error = errno_code(errno);
 }
 
+// Writes all of bytes to fd; false with errno set when a write fails.
+bool write_all(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Copies a regular file's bytes into a new file (which must not exist) and
+// reports the error of the call that failed. std::filesystem::copy_file
+// turns a copy that runs out of room part way (a short sendfile followed by
+// a failing stream write) into EIO, so a full disk read as an I/O error.
+void copy_file_contents(const fs::path& from, const fs::path& to, std::error_code& error)
+{
+    error.clear();
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0) {
+        error = errno_code(errno);
+        return;
+    }
+    struct stat st{};
+    if (::fstat(in, &st) != 0) {
+        error = errno_code(errno);
+        ::close(in);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = std::make_error_code(std::errc::operation_not_supported);
+        ::close(in);
+        return;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, (st.st_mode & 0777) | S_IWUSR);
+    if (out < 0) {
+        error = errno_code(errno);
+        ::close(in);
+        return;
+    }
+    bool in_kernel = true;
+    std::vector<char> buffer;
+    for (;;) {
+        if (in_kernel) {
+            const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+            if (copied > 0) continue;
+            if (copied == 0) break;
+            if (errno == EINTR) continue;
+            // Not between these two file systems (or kernels): bytes by hand,
+            // from where the kernel stopped.
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM) {
+                error = errno_code(errno);
+                break;
+            }
+            in_kernel = false;
+            buffer.resize(1 << 20);
+        }
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = errno_code(errno);
+            break;
+        }
+        if (got == 0) break;
+        if (!write_all(out, buffer.data(), static_cast<std::size_t>(got))) {
+            error = errno_code(errno);
+            break;
+        }
+    }
+    // A file system may report a full disk only when the file is closed.
+    if (::close(out) != 0 && !error) error = errno_code(errno);
+    ::close(in);
+    if (error) ::unlink(to.c_str());
+}
+
 void set_times_and_permissions(const fs::path& to, const struct stat& source, std::error_code& error)
 {
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
@@ -397,7 +476,7 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
     }
     if (!operations_.copy_file) {
         operations_.copy_file = [](const fs::path& from, const fs::path& to, std::error_code& error) {
-            fs::copy_file(from, to, fs::copy_options::none, error);
+            copy_file_contents(from, to, error);
         };
     }
     if (!operations_.publish) {

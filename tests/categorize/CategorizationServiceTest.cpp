@@ -3,6 +3,7 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMClient.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/UserLearningStore.hpp"
@@ -10,6 +11,7 @@
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "ServiceTestSupport.hpp"
+#include "VanishingModelServer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -479,52 +481,126 @@ TEST_F(CategorizationServiceTest, AnUnusableAnswerSaysWhyInItsRecord)
     EXPECT_TRUE(good[0].unassignedReason.empty());
 }
 
-// A request too large for the service's context belongs to its entry: the
-// entry stays unassigned with the error and the pass goes on. A failure of the
-// service itself ends the pass; what was stored before stays.
-TEST_F(CategorizationServiceTest, AnEntryThatCannotFitIsSkippedAServiceFailureEndsThePass)
+// A request too large for the service's context and a server error belong to
+// their entries: each stays unassigned with the error as its reason and the
+// pass goes on. A server that goes away (the connection of a request closed
+// unanswered, then refused) is asked once more after a short wait and then
+// ends the pass; what was stored before stays.
+TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentAwayEndsThePass)
 {
-    ScriptedHttpServer server;
-    std::atomic<int> served{0};
-    server.server().Post("/v1/chat/completions", [&served](const httplib::Request&, httplib::Response& response) {
-        const int ordinal = ++served;
-        if (ordinal == 1) {
-            response.status = 413;
-            response.set_content(R"({"error":{"message":"prompt is too long"}})", "application/json");
-        } else if (ordinal == 2) {
-            response.set_content(R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})", "application/json");
-        } else {
-            response.status = 500;
-            response.set_content(R"({"error":{"message":"upstream broke"}})", "application/json");
+    VanishingModelServer server(4, [](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
+        switch (number) {
+        case 1: return {413, R"({"error":{"message":"prompt is too long"}})"};
+        case 3: return {500, R"({"error":{"message":"upstream broke"}})"};
+        default: return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
         }
     });
-    server.start();
     settings->set_llm_choice(LLMChoice::Remote_OpenAI);
     settings->set_openai_api_key("sk-test");
     settings->set_remote_requests_per_minute(0);
-    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url() + "/v1"); };
+    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
     std::vector<CategorizedFile> delivered;
     try {
         service->categorize_entries(
-            {file("long.txt"), file("b.txt"), file("c.txt")}, false, stop,
-            [this](const std::string& line) { progress.push_back(line); }, {},
+            {file("long.txt"), file("b.txt"), file("c.txt"), file("d.txt"), file("e.txt"), file("f.txt")}, false,
+            stop, [this](const std::string& line) { progress.push_back(line); }, {},
             [this](const FileEntry& e) { done.push_back(e.file_name); }, {}, factory, {}, {},
             [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
-        FAIL() << "a failing service must end the pass";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("500"), std::string::npos) << error.what();
+        FAIL() << "a server that went away must end the pass";
+    } catch (const RemoteTransportError& error) {
+        EXPECT_EQ(error.kind(), RemoteTransportError::Kind::Refused) << error.what();
+        EXPECT_EQ(error.host(), server.host());
+        EXPECT_EQ(std::string(error.what()).rfind("Network Error: ", 0), 0u) << error.what();
     }
-    ASSERT_EQ(delivered.size(), 2u);
-    EXPECT_EQ(delivered[0].fileName, "long.txt");
-    EXPECT_EQ(delivered[0].taxonomyId, -1);
-    EXPECT_TRUE(delivered[0].category.empty());
-    EXPECT_NE(delivered[0].unassignedReason.find("input exceeds its context budget"), std::string::npos)
-        << delivered[0].unassignedReason;
-    EXPECT_EQ(lines_starting("[LLM-ERROR] long.txt (").size(), 1u);
-    EXPECT_EQ(delivered[1].canonicalCategory, "Finance");
-    EXPECT_TRUE(row_exists("b.txt"));
-    EXPECT_EQ(done, (std::vector<std::string>{"long.txt", "b.txt"}));
-    EXPECT_EQ(served.load(), 3);
+
+    struct Expected {
+        std::string name;
+        std::string reason_part; // empty: categorized
+    };
+    const std::vector<Expected> expected = {
+        {"long.txt", "input exceeds its context budget"},
+        {"b.txt", ""},
+        {"c.txt", "The model could not categorize this entry: Server Error: Remote LLM returned HTTP 500: "
+                  "upstream broke"},
+        {"d.txt", ""},
+    };
+    ASSERT_EQ(delivered.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(delivered[i].fileName, expected[i].name);
+        EXPECT_EQ(row_exists(expected[i].name), expected[i].reason_part.empty());
+        EXPECT_EQ(lines_starting("[LLM-ERROR] " + expected[i].name + " (").size(),
+                  expected[i].reason_part.empty() ? 0u : 1u);
+        if (expected[i].reason_part.empty()) {
+            EXPECT_EQ(delivered[i].canonicalCategory, "Finance");
+            EXPECT_TRUE(delivered[i].unassignedReason.empty()) << delivered[i].unassignedReason;
+        } else {
+            EXPECT_EQ(delivered[i].taxonomyId, -1);
+            EXPECT_TRUE(delivered[i].category.empty());
+            EXPECT_NE(delivered[i].unassignedReason.find(expected[i].reason_part), std::string::npos)
+                << delivered[i].unassignedReason;
+        }
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"long.txt", "b.txt", "c.txt", "d.txt"}));
+    // e.txt: its request went unanswered, and its second attempt, two
+    // seconds on, found the port closed; f.txt was never asked.
+    EXPECT_EQ(server.requests(), 5u);
+    EXPECT_TRUE(server.vanished());
+    EXPECT_EQ(lines_starting("[LLM-ERROR] e.txt (Network Error: ").size(), 2u);
+    EXPECT_TRUE(lines_starting("[LLM-ERROR] f.txt").empty());
+    EXPECT_EQ(clock.sleeps, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(1), std::chrono::seconds(1)}));
+    EXPECT_TRUE(log.contains("warning Connection to the model server " + server.host() +
+                             " failed for 'e.txt'; retrying in 2s"));
+}
+
+// A connection that fails once is asked again, and a stop during the wait
+// ends the entry without a record; a time-out or an unknown host is not
+// waited on again.
+TEST_F(CategorizationServiceTest, OnlyALostConnectionIsAskedAgain)
+{
+    struct Case {
+        const char* name;
+        RemoteTransportError::Kind kind;
+        bool stop_while_waiting;
+        std::size_t asked;
+        bool records;
+    };
+    const std::vector<Case> cases = {
+        {"dropped once, then answered", RemoteTransportError::Kind::NoAnswer, false, 2, true},
+        {"refused once, then answered", RemoteTransportError::Kind::Refused, false, 2, true},
+        {"stopped while waiting", RemoteTransportError::Kind::NoAnswer, true, 1, false},
+        {"timed out", RemoteTransportError::Kind::TimedOut, false, 1, false},
+        {"host not found", RemoteTransportError::Kind::HostNotFound, false, 1, false},
+    };
+    settings->set_remote_requests_per_minute(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.clear();
+        handled.clear();
+        clock.sleeps.clear();
+        stop.store(false);
+        script->requests.clear();
+        const auto kind = c.kind;
+        std::size_t calls = 0;
+        script->answer_for = [kind, &calls](const ScriptedRequest&) -> std::string {
+            if (++calls == 1) throw RemoteTransportError("Network Error: scripted", kind, "models.example:8080");
+            return "Finance : Taxes";
+        };
+        clock.on_sleep = [&] {
+            if (c.stop_while_waiting) stop.store(true);
+        };
+        bool ended = false;
+        try {
+            // A name of its own: an answered case leaves its row in the cache.
+            run({file(std::string(c.name) + ".txt")}, false);
+        } catch (const RemoteTransportError&) {
+            ended = true;
+        }
+        clock.on_sleep = {};
+        EXPECT_EQ(script->requests.size(), c.asked);
+        EXPECT_EQ(ended, !c.records && !c.stop_while_waiting);
+        EXPECT_EQ(handled.size(), c.records ? 1u : 0u);
+    }
 }
 
 // --- Label translation ------------------------------------------------------

@@ -2,8 +2,10 @@
 // request waits for its answer, and failures that belong to one entry.
 #include "HeadlessJobSupport.hpp"
 #include "TinyModel.hpp"
+#include "VanishingModelServer.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
+#include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 using namespace tessary::test;
@@ -132,6 +135,57 @@ TEST_F(HeadlessAnalysisFaultTest, AStopFileAbortsARemoteRequestInFlight)
         EXPECT_TRUE(fs::exists(in / "a.txt"));
         EXPECT_FALSE(fs::exists(work / "job.review.json"));
     }
+}
+
+// A model server killed after its first answer ends the job as the window
+// ends its run: the status and the error stream give the same plain message,
+// naming the server's host and never its key; the transfer's own text is in
+// the log, and the answered file is kept in the cache.
+TEST_F(HeadlessAnalysisFaultTest, AModelServerKilledMidJobEndsItWithThePlainMessage)
+{
+    const std::string key = "sk-headless-secret-2718281828";
+    VanishingModelServer server(1, [](std::size_t, const std::string&) -> VanishingModelServer::Reply {
+        return {200, chat_reply("Finance : Taxes")};
+    });
+    choose_custom_endpoint(server.base_url());
+    {
+        Settings settings;
+        settings.load();
+        CustomApiEndpoint endpoint = settings.find_custom_api_endpoint(settings.get_active_custom_api_id());
+        endpoint.api_key = key;
+        settings.upsert_custom_api_endpoint(endpoint);
+        settings.set_remote_requests_per_minute(0);
+        settings.save();
+    }
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+    const std::string message =
+        "The analysis stopped: the model server at " + server.host() +
+        " refused the connection.\n\nCheck that the server is running and reachable, and that the model chosen in "
+        "Settings > Select LLM is the one it serves.\n\nFiles analyzed before the failure: 1 of 2. Their results "
+        "are kept in the cache; the next analysis asks only for the rest.";
+    EXPECT_EQ(status.value("error").toString().toStdString(), message);
+    EXPECT_NE(outcome.err.find(message + "\n"), std::string::npos) << outcome.err;
+    EXPECT_EQ(server.requests(), 2u);
+
+    std::string logs;
+    for (const auto& item : fs::directory_iterator(Utils::utf8_to_path(Logger::get_log_directory()))) {
+        std::ifstream in(item.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        logs += text.str();
+    }
+    EXPECT_NE(logs.find("Exception during analysis: Network Error: Couldn't connect to server"), std::string::npos)
+        << logs;
+    for (const std::string& text : {outcome.out, outcome.err, logs}) {
+        EXPECT_EQ(text.find(key), std::string::npos);
+    }
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "b.txt"));
 }
 
 // The tiny model, whose tokens are single characters, over three ordinary

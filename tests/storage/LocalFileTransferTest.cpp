@@ -1,5 +1,6 @@
 #include "storage/LocalFileTransfer.hpp"
 
+#include "FullFileSystem.hpp"
 #include "StorageTestSupport.hpp"
 #include "config/Utils.hpp"
 
@@ -358,6 +359,38 @@ TEST_F(LocalFileTransferTest, FailingNestedCopyStepLeavesTheSourceWhole)
     EXPECT_FALSE(fs::exists(dst_ / "tree"));
     EXPECT_FALSE(has_staging_folder(src_));
     EXPECT_FALSE(has_staging_folder(dst_));
+}
+
+// A move onto another file system's disk that is full, or fills up halfway
+// through the copy, says that the disk is full, as the failing write said,
+// and leaves the source whole; with room again the same move goes through.
+TEST_F(LocalFileTransferTest, ACopyOntoAFullDiskSaysTheDiskIsFull)
+{
+    for (const bool full_before : {true, false}) {
+        SCOPED_TRACE(full_before ? "full before the copy" : "full halfway through the copy");
+        tessary::test::FullFileSystem disk(1u << 20);
+        if (!disk.mounted()) GTEST_SKIP() << "no file system of limited size can be mounted here";
+        // Twice the disk's size: a copy that starts with room runs out of it.
+        const std::string content(2u << 20, 'x');
+        write_file(src_ / "big.bin", content);
+        if (full_before) disk.fill();
+
+        const auto result = LocalFileTransfer().move(src_ / "big.bin", disk.root() / "big.bin");
+        EXPECT_FALSE(result.success);
+        EXPECT_EQ(result.message, "Failed to copy source: " + std::string(std::strerror(ENOSPC)));
+        EXPECT_EQ(read_file(src_ / "big.bin"), content);
+        EXPECT_FALSE(fs::exists(disk.root() / "big.bin"));
+        EXPECT_FALSE(has_staging_folder(disk.root()));
+
+        disk.release();
+        const std::string small = "fits";
+        write_file(src_ / "small.txt", small);
+        const auto again = LocalFileTransfer().move(src_ / "small.txt", disk.root() / "small.txt");
+        EXPECT_TRUE(again.success) << again.message;
+        EXPECT_EQ(read_file(disk.root() / "small.txt"), small);
+        EXPECT_FALSE(fs::exists(src_ / "small.txt"));
+        fs::remove(src_ / "big.bin");
+    }
 }
 
 TEST_F(LocalFileTransferTest, PipeCannotBeCopiedAcrossDevices)

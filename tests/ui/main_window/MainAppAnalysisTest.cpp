@@ -2,6 +2,7 @@
 
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedModelEndpoint.hpp"
+#include "VanishingModelServer.hpp"
 #include "WaitFor.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "ui/review/CategorizationDialog.hpp"
@@ -62,7 +63,8 @@ protected:
 
     // A folder of n text files and a window that analyses it with the
     // scripted endpoint.
-    MainApp& open_on_folder(int files, const std::string& model = "scripted")
+    MainApp& open_on_folder(int files, const std::string& model = "scripted",
+                            const std::string& folder_name = "sort-me")
     {
         endpoint = std::make_unique<ScriptedModelEndpoint>("Finance : Taxes");
         CustomApiEndpoint custom;
@@ -72,7 +74,7 @@ protected:
         settings->set_active_custom_api_id(settings->upsert_custom_api_endpoint(custom));
         settings->set_llm_choice(LLMChoice::Remote_Custom);
         settings->set_sorting_mode(SortingMode::GeneratedCategories);
-        folder = env().make_dir("sort-me");
+        folder = env().make_dir(folder_name);
         for (int i = 0; i < files; ++i) {
             std::ofstream(folder / ("note" + std::to_string(i) + ".txt")) << "text " << i;
         }
@@ -827,6 +829,7 @@ public:
         if (event->type() == QEvent::Hide && object == watched_) {
             auto* dialog = static_cast<CategorizationProgressDialog*>(watched_);
             summary = dialog->summary()->text().toStdString();
+            log = dialog->log()->toPlainText().toStdString();
             QTableWidget* table = dialog->table();
             for (int row = 0; row < table->rowCount(); ++row) {
                 const QTableWidgetItem* status = table->item(row, table->columnCount() - 1);
@@ -837,6 +840,7 @@ public:
     }
 
     std::string summary;
+    std::string log;
     std::map<std::string, std::string> marks;
 
 private:
@@ -901,6 +905,121 @@ TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheRevie
     EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 1");
     EXPECT_TRUE(fs::exists(folder / "note1.txt"));
     EXPECT_FALSE(fs::exists(folder / "note0.txt"));
+}
+
+// Against a model server that fails one file with a server error, and one
+// that is killed after two answers: the failed file is marked in the
+// progress dialog and left unticked in the review with the server's error as
+// its reason, while the killed server ends the run with a message that names
+// its host (never the key), what failed and what to check, and how many
+// files were analysed and kept in the cache.
+TEST_F(MainAppAnalysisTest, AServerErrorFailsItsFileAServerThatIsKilledEndsTheRunAndSaysWhere)
+{
+    const std::string key = "sk-window-secret-3141592653";
+    struct Case {
+        const char* name;
+        std::size_t answered; // before the server is killed
+        int files;
+    };
+    for (const Case c : {Case{"a server error for one file", VanishingModelServer::kNeverVanishes, 3},
+                         Case{"a server killed mid-run", 2, 5}}) {
+        SCOPED_TRACE(c.name);
+        const bool killed = c.answered != VanishingModelServer::kNeverVanishes;
+        CapturedLog core("core_logger");
+        CapturedLog ui("ui_logger");
+        using Reply = VanishingModelServer::Reply;
+        VanishingModelServer server(c.answered, [killed](std::size_t, const std::string& body) -> Reply {
+            if (!killed && body.find("note1") != std::string::npos) {
+                return {500, R"({"error":{"message":"the model crashed"}})"};
+            }
+            return {200, chat_reply("Finance : Taxes")};
+        });
+        MainApp& w = open_on_folder(c.files, "scripted", killed ? "killed" : "server-error");
+        CustomApiEndpoint custom = settings->find_custom_api_endpoint(settings->get_active_custom_api_id());
+        custom.base_url = server.base_url();
+        custom.api_key = key;
+        settings->upsert_custom_api_endpoint(custom);
+        settings->set_remote_requests_per_minute(0);
+        settings->set_review_auto_approve_categorization(true);
+        ProgressWatcher progress(w);
+        MessageBoxAnswerer answerer;
+
+        std::map<std::string, std::pair<bool, std::string>> rows; // checked, status
+        std::map<std::string, std::string> tooltips;
+        bool reviewed = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || reviewed) return;
+            reviewed = true;
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                const QStandardItem* status = dialog->model->item(row, CategorizationDialog::kColumnStatus);
+                const std::string name =
+                    dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString();
+                const bool ticked =
+                    dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked;
+                rows[name] = {ticked, status->text().toStdString()};
+                tooltips[name] = status->toolTip().toStdString();
+            }
+            dialog->reject();
+        });
+        driver.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && (reviewed || !answerer.seen.empty()); },
+                             30s));
+        driver.stop();
+
+        if (!killed) {
+            EXPECT_EQ(progress.marks["note0.txt"], "\u2713 Complete");
+            EXPECT_EQ(progress.marks["note1.txt"], "\u2717 Failed");
+            EXPECT_EQ(progress.summary, "Processed 3/3  |  In progress: 0  |  Pending: 0  |  Failed: 1");
+            ASSERT_TRUE(reviewed);
+            EXPECT_TRUE(answerer.seen.empty());
+            ASSERT_EQ(rows.size(), 3u);
+            const std::string reason =
+                "The model could not categorize this entry: Server Error: Remote LLM returned HTTP 500: the model "
+                "crashed";
+            EXPECT_EQ(rows["note1.txt"], std::make_pair(false, "Failed: " + reason));
+            EXPECT_EQ(tooltips["note1.txt"], reason);
+            EXPECT_EQ(rows["note0.txt"].first, true);
+            EXPECT_EQ(rows["note2.txt"].first, true);
+            EXPECT_EQ(server.requests(), 3u);
+            continue;
+        }
+        // Killed: two files were answered, the third found the server gone
+        // (its request unanswered, the second refused), the other two were
+        // never asked; no review opens.
+        std::map<std::string, std::vector<std::string>> by_mark;
+        for (const auto& [name, mark] : progress.marks) by_mark[mark].push_back(name);
+        ASSERT_EQ(by_mark["\u2713 Complete"].size(), 2u);
+        ASSERT_EQ(by_mark["\u2717 Failed"].size(), 1u);
+        EXPECT_EQ(by_mark["\u25CB Pending"].size(), 2u);
+        EXPECT_EQ(progress.summary, "Processed 3/5  |  In progress: 0  |  Pending: 2  |  Failed: 1");
+        EXPECT_FALSE(reviewed);
+        EXPECT_EQ(server.requests(), 3u);
+        ASSERT_EQ(answerer.seen.size(), 1u);
+        const QString message = answerer.seen[0].text;
+        EXPECT_EQ(answerer.seen[0].title, "Error");
+        EXPECT_EQ(message.toStdString(),
+                  "The analysis stopped: the model server at " + server.host() +
+                      " refused the connection.\n\nCheck that the server is running and "
+                      "reachable, and that the model chosen in Settings > Select LLM is the one it serves.\n\n"
+                      "Files analyzed before the failure: 2 of 5. Their results are kept in the cache; the next "
+                      "analysis asks only for the rest.");
+        // The transfer's own words are for the log, and what was analysed
+        // is in the cache.
+        EXPECT_TRUE(core.contains("Network Error: Server returned nothing (no headers, no data)")) << core.text();
+        EXPECT_TRUE(core.contains("Exception during analysis: Network Error: Couldn't connect to server"));
+        const std::string folder_text = Utils::path_to_utf8(folder);
+        for (const auto& name : by_mark["\u2713 Complete"]) {
+            EXPECT_TRUE(w.database.get_categorized_file(folder_text, name, FileType::File)) << name;
+        }
+        EXPECT_FALSE(w.database.get_categorized_file(folder_text, by_mark["\u2717 Failed"][0], FileType::File));
+        for (const std::string& text : {message.toStdString(), core.text(), ui.text(), progress.log}) {
+            EXPECT_EQ(text.find(key), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrMoved)

@@ -1,3 +1,4 @@
+#include "FullFileSystem.hpp"
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
@@ -27,6 +28,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <cerrno>
 #include <chrono>
@@ -794,6 +797,33 @@ TEST_F(CategorizationDialogApplyTest, FoldersThatCannotBeMadeNameThemselvesInThe
     }
     EXPECT_EQ(read(in / "a.pdf"), "A");
     EXPECT_EQ(read(in / "b.pdf"), "B");
+}
+
+// A destination on another disk that fills up during the copy: the row is
+// skipped and its reason says the disk is full; the file stays at home.
+TEST_F(CategorizationDialogApplyTest, ARowThatFindsTheDestinationDiskFullSaysSo)
+{
+    tessary::test::FullFileSystem disk(1u << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no file system of limited size can be mounted here";
+    const fs::path destination = disk.root();
+    write(in / "small.pdf", "S");
+    const std::string big(2u << 20, 'B');
+    write(in / "big.pdf", big);
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "small.pdf", "Finance", "Taxes"), entry(in, "big.pdf", "Finance", "Taxes")},
+        destination, [&] {
+            dialog->confirm_button->click();
+            const int row = row_of(*dialog, "big.pdf");
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Skipped");
+            EXPECT_EQ(tooltip_of(*dialog, row), "Failed to copy source: " + std::string(std::strerror(ENOSPC)));
+            EXPECT_EQ(dialog->summary_label->text().toStdString(),
+                      "Moved or renamed: 1  |  Skipped: 1  |  Failed: 0");
+        });
+    EXPECT_EQ(read(in / "big.pdf"), big);
+    EXPECT_EQ(read(destination / "Finance" / "Taxes" / "small.pdf"), "S");
+    EXPECT_FALSE(fs::exists(destination / "Finance" / "Taxes" / "big.pdf"));
+    EXPECT_TRUE(log->contains("No space left on device")) << log->text();
+    EXPECT_FALSE(log->contains("Input/output error")) << log->text();
 }
 
 TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADryRunChangesOnlyTheStatus)

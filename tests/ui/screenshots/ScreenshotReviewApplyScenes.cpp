@@ -3,9 +3,12 @@
 #include "ScreenshotScenes.hpp"
 
 #include "WaitFor.hpp"
+#include "analysis/AnalysisProgressTranslation.hpp"
+#include "analysis/ModelServerFailureText.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendHardwareSupport.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/UndoManager.hpp"
 #include "ui/review/CategorizationDialog.hpp"
@@ -304,6 +307,19 @@ QImage review_applying(Theme theme)
     return image;
 }
 
+// The box that ends a run whose model server went away after twelve files.
+QImage server_gone(Theme theme)
+{
+    const RemoteTransportError gone("Network Error: Couldn't connect to server",
+                                    RemoteTransportError::Kind::Refused, "192.168.1.20:11434");
+    const std::string message =
+        ModelServerFailureText::compose(gone, 12, 40, [](const char* text) {
+            return AnalysisProgressTranslation::translate(text);
+        });
+    return window_with_box([](MainApp&) {}, [&message](MainApp& window) { window.handle_analysis_failure(message); },
+                           theme);
+}
+
 } // namespace
 
 std::vector<Scene> review_apply_scenes()
@@ -321,6 +337,8 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("undo-no-plans"), [] { return undo_without_plan(Theme::Light); }},
         {QStringLiteral("undo-no-plans-dark"), [] { return undo_without_plan(Theme::Dark); }},
         {QStringLiteral("backend-offer"), [] { return backend_offer(); }},
+        {QStringLiteral("analysis-server-gone"), [] { return server_gone(Theme::Light); }},
+        {QStringLiteral("analysis-server-gone-dark"), [] { return server_gone(Theme::Dark); }},
     };
 }
 

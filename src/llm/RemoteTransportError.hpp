@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A request to a remote model server that failed below HTTP: no connection,
+// no answer, no answer in time. The message is "Network Error: " with
+// libcurl's text; kind and host say in plain terms what went wrong and with
+// which server, so that a caller can tell a server that is gone from a
+// request that failed, and name the server without its address's path,
+// query or user part (where a key could be).
+class RemoteTransportError : public std::runtime_error {
+public:
+    enum class Kind {
+        Refused,      // nothing listens there (any more)
+        NoAnswer,     // the connection ended before a reply came
+        TimedOut,     // no reply within the request's time-out
+        HostNotFound, // the host name does not resolve
+        Other,        // TLS, a reply over the size cap, and the rest
+    };
+
+    RemoteTransportError(const std::string& message, Kind kind, std::string host)
+        : std::runtime_error(message), kind_(kind), host_(std::move(host))
+    {
+    }
+
+    Kind kind() const { return kind_; }
+    // "host" or "host:port" of the address asked; empty when it has none.
+    const std::string& host() const { return host_; }
+    // Whether the server may have gone away (or be on its way back): the
+    // connection was refused or ended without a reply.
+    bool server_unreachable() const { return kind_ == Kind::Refused || kind_ == Kind::NoAnswer; }
+
+private:
+    Kind kind_;
+    std::string host_;
+};
