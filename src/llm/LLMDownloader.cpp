@@ -32,6 +32,12 @@ std::atomic<long>& stall_seconds()
     return seconds;
 }
 
+std::atomic<long>& end_of_transfer_delay_ms()
+{
+    static std::atomic<long> milliseconds{0};
+    return milliseconds;
+}
+
 template <typename... Args>
 void log_warning(fmt::format_string<Args...> format, Args&&... args)
 {
@@ -139,6 +145,11 @@ LLMDownloader::~LLMDownloader()
 void LLMDownloader::set_stall_timeout(std::chrono::seconds timeout)
 {
     stall_seconds() = static_cast<long>(std::max<std::chrono::seconds::rep>(1, timeout.count()));
+}
+
+void LLMDownloader::set_end_of_transfer_delay(std::chrono::milliseconds delay)
+{
+    end_of_transfer_delay_ms() = static_cast<long>(std::max<std::chrono::milliseconds::rep>(0, delay.count()));
 }
 
 std::chrono::seconds LLMDownloader::stall_timeout()
@@ -396,6 +407,9 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
     worker_ = std::thread([this]() {
         try {
             transfer();
+            if (const long delay = end_of_transfer_delay_ms().load(); delay > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            }
             active_ = false;
         } catch (const std::exception& e) {
             active_ = false;

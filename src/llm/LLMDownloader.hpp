@@ -52,6 +52,10 @@ public:
     // stalled server). Process-wide; tests shorten it.
     static void set_stall_timeout(std::chrono::seconds timeout);
     static std::chrono::seconds stall_timeout();
+    // The transfer thread ends a moment after its last callback (closing the
+    // connection): until then `is_active()` holds. Tests lengthen that
+    // moment; process-wide, no delay unless set.
+    static void set_end_of_transfer_delay(std::chrono::milliseconds delay);
 
 private:
     void set_up_destination();

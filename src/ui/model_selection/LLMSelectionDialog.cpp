@@ -2,10 +2,8 @@
 
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
-#include "config/SystemMessages.hpp"
 #include "config/Utils.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
-#include "llm/LLMDownloader.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/VisualModelCatalog.hpp"
 #include "records/VisualModelIds.hpp"
@@ -14,7 +12,6 @@
 #include "ui/model_selection/CustomApiDialog.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
-#include "ui/widgets/DownloadProgressStyle.hpp"
 #include "ui/model_selection/LLMSelectionVisualBackendModel.hpp"
 
 #include <QApplication>
@@ -29,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -45,7 +40,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -53,6 +47,8 @@ constexpr int kMinimumDialogWidth = 620;
 constexpr double kScreenShare = 0.8;
 constexpr int kLocalTab = 0;
 constexpr int kApiTab = 1;
+// How long the fields rest before the built-in model's partial file is probed.
+constexpr int kBuiltinProbeDelayMs = 250;
 const char* const kLabelStyle = "color: #1f6feb;";
 
 using LLMSelectionText::tr_text;
@@ -153,21 +149,6 @@ QString description_for(LLMChoice choice)
     return {};
 }
 
-// The disclosure look of the Downloads switch: link-coloured text, no frame.
-void apply_download_toggle_style(QToolButton* button)
-{
-    if (button == nullptr) return;
-    const QColor base = button->palette().color(QPalette::Link);
-    const QString hover = base.darker(110).name();
-    const QString pressed = base.darker(125).name();
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; font-weight: 600; background: transparent; border: none; padding: "
-                       "0px; }QToolButton:hover { color: %2; }QToolButton:pressed { color: %3; }QToolButton:checked "
-                       "{ color: %1; background: transparent; }QToolButton:checked:hover { color: %2; "
-                       "}QToolButton:checked:pressed { color: %3; }")
-            .arg(base.name(), hover, pressed));
-}
-
 std::filesystem::path application_dir()
 {
     return Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
@@ -240,16 +221,10 @@ LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QD
 
 LLMSelectionDialog::~LLMSelectionDialog()
 {
-    // Before the widgets go: queued results posted until the threads end are
-    // dropped with the dialog.
-    stop_download_probe();
-    if (downloader && is_downloading.load()) downloader->cancel_download();
-    downloader.reset();
-    for (auto& entry : visual_downloads) {
-        stop_entry_probe(*entry);
-        if (entry->downloader && entry->is_downloading.load()) entry->downloader->cancel_download();
-        entry->downloader.reset();
-    }
+    // Before the widgets go: each area stops its transfer and waits for its
+    // thread; what the threads posted is dropped with the areas.
+    builtin_download.reset();
+    for (auto& entry : visual_downloads) entry->area.reset();
     if (!selection_accepted) Utils::set_llm_storage_directory_override(initial_llm_storage_dir);
     SecureErase::wipe(openai_api_key);
     SecureErase::wipe(gemini_api_key);
@@ -305,7 +280,7 @@ void LLMSelectionDialog::setup_ui()
     downloads_toggle->setCheckable(true);
     downloads_toggle->setChecked(llm_downloads_expanded);
     downloads_toggle->setArrowType(llm_downloads_expanded ? Qt::DownArrow : Qt::RightArrow);
-    apply_download_toggle_style(downloads_toggle);
+    ModelDownloadArea::apply_toggle_style(downloads_toggle);
     toggle_row->addWidget(downloads_toggle);
     toggle_row->addStretch(1);
     layout->addLayout(toggle_row);
@@ -725,7 +700,7 @@ void LLMSelectionDialog::update_custom_api_buttons()
 
 void LLMSelectionDialog::update_local_download_choice_enabled_state()
 {
-    const bool idle = !is_downloading.load();
+    const bool idle = !builtin_download->downloading();
     local_model_combo->setEnabled(idle);
     llm_source_tabs->setTabEnabled(kApiTab, idle);
 }
@@ -740,8 +715,7 @@ void LLMSelectionDialog::update_custom_choice_ui()
     if (!is_builtin(llm_choice)) {
         // The built-in model's controls belong to that model alone; its
         // status pass shows them again.
-        progress_bar->setVisible(false);
-        download_button->setVisible(false);
+        builtin_download->withdraw();
     }
     adjust_dialog_size();
 
@@ -788,12 +762,10 @@ void LLMSelectionDialog::update_custom_api_choice_ui()
 
 void LLMSelectionDialog::update_local_choice_ui()
 {
-    const bool idle = !is_downloading.load();
-    local_model_combo->setEnabled(idle);
-    llm_source_tabs->setTabEnabled(kApiTab, idle);
-    refresh_downloader();
-    update_download_info();
-    apply_download_status();
+    update_local_download_choice_enabled_state();
+    const QStringList metadata = builtin_metadata_lines();
+    if (!metadata.isEmpty()) builtin_download->set_metadata(metadata);
+    builtin_download->update();
 }
 
 void LLMSelectionDialog::update_openai_fields_state()
@@ -805,7 +777,6 @@ void LLMSelectionDialog::update_openai_fields_state()
     set_status_message(valid ? tr_text("ChatGPT will use your API key and model.")
                              : tr_text("Enter your OpenAI API key and model to continue."));
     set_ok_enabled(valid);
-    download_button->setEnabled(false);
 }
 
 void LLMSelectionDialog::update_gemini_fields_state()
@@ -817,7 +788,6 @@ void LLMSelectionDialog::update_gemini_fields_state()
     set_status_message(valid ? tr_text("Gemini will use your API key and model.")
                              : tr_text("Enter your Gemini API key and model to continue."));
     set_ok_enabled(valid);
-    download_button->setEnabled(false);
 }
 
 bool LLMSelectionDialog::openai_inputs_valid() const
@@ -844,7 +814,7 @@ bool LLMSelectionDialog::selection_complete() const
     case LLMChoice::Unset:
         return false;
     default:
-        return is_builtin(llm_choice) && builtin_ready && !is_downloading.load();
+        return is_builtin(llm_choice) && builtin_download->ready();
     }
 }
 
@@ -954,10 +924,8 @@ void LLMSelectionDialog::handle_storage_dir_changed(const QString& text)
 {
     llm_storage_dir = text.trimmed().toStdString();
     apply_model_storage_dir_override();
-    if (!is_downloading.load()) downloader.reset();
-    for (auto& entry : visual_downloads) {
-        if (!entry->is_downloading.load()) entry->downloader.reset();
-    }
+    builtin_download->forget_idle_downloader();
+    for (auto& entry : visual_downloads) entry->area->forget_idle_downloader();
     update_ui_for_choice();
 }
 
@@ -1174,433 +1142,82 @@ const VisualModelDescriptor* LLMSelectionDialog::selected_visual_model_descripto
     return LLMSelectionVisualBackendModel::selected_visual_model_descriptor(visual_model_id);
 }
 
-namespace {
-
-QString format_markup_label(const QString& label, const QString& value, const QString& color)
-{
-    return QStringLiteral("<b>%1:</b> <span style=\"color:%2\">%3</span>").arg(label, color, value.toHtmlEscaped());
-}
-
-std::int64_t local_file_size_or_zero(const std::string& path)
-{
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(Utils::utf8_to_path(path), ec);
-    return ec ? 0 : static_cast<std::int64_t>(size);
-}
-
-constexpr int kProbeDelayMs = 250;
-
-} // namespace
-
 void LLMSelectionDialog::build_local_download_area()
 {
     auto* layout = new QVBoxLayout(local_download_area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    file_size_label = new QLabel(local_download_area);
-    file_size_label->setObjectName(QStringLiteral("localDownloadFileSize"));
-    file_size_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(file_size_label);
-    progress_bar = new QProgressBar(local_download_area);
-    progress_bar->setObjectName(QStringLiteral("localDownloadProgress"));
-    DownloadProgressStyle::configure(progress_bar);
-    progress_bar->setVisible(false);
-    layout->addWidget(progress_bar);
-    auto* row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    download_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")), local_download_area);
-    download_button->setObjectName(QStringLiteral("downloadModelButton"));
-    download_button->setEnabled(false);
-    delete_download_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete")), local_download_area);
-    delete_download_button->setObjectName(QStringLiteral("deleteDownloadedModelButton"));
-    delete_download_button->setEnabled(false);
-    row->addWidget(download_button);
-    row->addWidget(delete_download_button);
-    row->addStretch(1);
-    layout->addLayout(row);
-    layout->setAlignment(row, Qt::AlignLeft);
-    setup_download_details(download_details, local_download_area, QStringLiteral("localDownloadDetails"));
-    layout->addWidget(download_details.container);
-    connect(download_button, &QPushButton::clicked, this, [this] { start_download(); });
-    connect(delete_download_button, &QPushButton::clicked, this, [this] { handle_delete_download(); });
-
-    probe_timer = new QTimer(this);
-    probe_timer->setSingleShot(true);
-    probe_timer->setInterval(kProbeDelayMs);
-    connect(probe_timer, &QTimer::timeout, this, [this] { run_download_probe(false); });
+    ModelDownloadArea::Hooks hooks;
+    hooks.source = [this] { return builtin_download_source(); };
+    hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
+    hooks.delete_question = [this](const std::vector<std::string>&) {
+        return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
+            .arg(default_llm_label_for_choice(llm_choice));
+    };
+    // While the built-in model downloads, the choice cannot change and OK
+    // waits for the file.
+    hooks.downloading_changed = [this] {
+        update_local_download_choice_enabled_state();
+        set_ok_enabled(builtin_download->ready());
+    };
+    hooks.completed = [this] { update_ui_for_choice(); };
+    hooks.status_applied = [this] { set_ok_enabled(builtin_download->ready()); };
+    hooks.resized = [this] { adjust_dialog_size(); };
+    ModelDownloadArea::Options options;
+    options.names = {QStringLiteral("localDownloadFileSize"),       QString(),
+                     QStringLiteral("localDownloadProgress"),       QStringLiteral("downloadModelButton"),
+                     QStringLiteral("deleteDownloadedModelButton"), QStringLiteral("localDownloadDetails")};
+    // Its status line is the dialog's, and its delete result a property of
+    // the dialog.
+    options.status_line = status_label;
+    options.result_holder = this;
+    options.delete_rule = ModelDownloadArea::DeleteRule::TryEveryFile;
+    // The choice follows the fields as they change: its partial file is
+    // probed once they settle.
+    options.probe_delay_ms = kBuiltinProbeDelayMs;
+    builtin_download = std::make_unique<ModelDownloadArea>(local_download_area, layout, this, std::move(options),
+                                                           std::move(hooks));
 }
 
-void LLMSelectionDialog::setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name)
+ModelDownloadArea::Source LLMSelectionDialog::builtin_download_source() const
 {
-    details.container = new QWidget(parent);
-    details.container->setObjectName(object_name);
-    auto* layout = new QVBoxLayout(details.container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-    details.toggle = new QToolButton(details.container);
-    details.toggle->setObjectName(object_name + QStringLiteral("Toggle"));
-    details.toggle->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
-    details.toggle->setCheckable(true);
-    details.toggle->setArrowType(Qt::RightArrow);
-    details.toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    apply_download_toggle_style(details.toggle);
-    layout->addWidget(details.toggle, 0, Qt::AlignLeft);
-    details.content = new QWidget(details.container);
-    details.content->setObjectName(object_name + QStringLiteral("Content"));
-    auto* content_layout = new QVBoxLayout(details.content);
-    content_layout->setContentsMargins(18, 0, 0, 0);
-    const std::pair<QLabel**, const char*> labels[] = {{&details.remote_url_label, "RemoteUrl"},
-                                                       {&details.local_path_label, "LocalPath"},
-                                                       {&details.metadata_label, "Metadata"}};
-    for (const auto& [slot, suffix] : labels) {
-        auto* label = new QLabel(details.content);
-        label->setObjectName(object_name + QLatin1String(suffix));
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        content_layout->addWidget(label);
-        *slot = label;
-    }
-    layout->addWidget(details.content);
-    details.content->setVisible(false);
-    QWidget* content = details.content;
-    QToolButton* toggle = details.toggle;
-    connect(toggle, &QToolButton::toggled, this, [this, content, toggle](bool checked) {
-        content->setVisible(checked);
-        toggle->setArrowType(checked ? Qt::DownArrow : Qt::RightArrow);
-        toggle->setText(checked ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Hide details")) : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
-        adjust_dialog_size();
-    });
-}
-
-void LLMSelectionDialog::refresh_downloader()
-{
+    ModelDownloadArea::Source source;
     const std::string key = default_llm_download_env_var_for_choice(llm_choice);
     if (key.empty()) {
-        if (!is_downloading.load()) downloader.reset();
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Unsupported LLM selection.")));
-        return;
+        source.problem = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Unsupported LLM selection."));
+        return source;
     }
-    const auto url = Utils::getenv_utf8(key.c_str());
-    if (!url) {
-        if (!is_downloading.load()) downloader.reset();
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1).")).arg(QString::fromStdString(key)));
-        return;
+    source.url = Utils::getenv_utf8(key.c_str());
+    if (!source.url) {
+        source.problem = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1)."))
+                             .arg(QString::fromStdString(key));
+        return source;
     }
+    // The file already there (possibly under an older or shared name), else
+    // where a new download goes.
     std::optional<std::filesystem::path> chosen = resolve_downloaded_builtin_llm_path(llm_choice);
     if (!chosen) chosen = preferred_builtin_llm_path(llm_choice);
-    const std::string destination = chosen ? Utils::path_to_utf8(*chosen) : std::string();
-    const bool needs_new = !downloader || downloader->get_download_url() != *url ||
-                           (!destination.empty() && destination != downloader->get_download_destination());
-    if (needs_new) {
-        if (is_downloading.load()) return;
-        try {
-            downloader = std::make_shared<LLMDownloader>(*url, destination);
-        } catch (const std::exception& e) {
-            downloader.reset();
-            set_status_message(QString::fromStdString(e.what()));
-            return;
-        }
-    }
-    // A partial file can be resumed only when the server offers ranges: the
-    // header probe tells, on a worker once the fields settle.
-    if (!is_downloading.load() && !downloader->is_inited() &&
-        downloader->get_local_download_status() == LLMDownloader::Partial) {
-        schedule_download_probe();
-    }
+    if (chosen) source.destination = Utils::path_to_utf8(*chosen);
+    return source;
 }
 
-void LLMSelectionDialog::schedule_download_probe()
+QStringList LLMSelectionDialog::builtin_metadata_lines() const
 {
-    if (probe_timer) probe_timer->start();
-}
-
-void LLMSelectionDialog::stop_download_probe()
-{
-    if (probe_timer) probe_timer->stop();
-    // The probe may sit in a name lookup that nothing can interrupt, so it
-    // is let go rather than waited for: once it is no longer the probe in
-    // flight, its answer is dropped when it comes back.
-    if (probing) probing->cancel_download();
-    probing.reset();
-}
-
-void LLMSelectionDialog::run_download_probe(bool then_start)
-{
-    if (!downloader || is_downloading.load()) return;
-    if (probing) {
-        // One probe at a time; try again once it has ended.
-        if (then_start) {
-            QTimer::singleShot(100, this, [this] { start_download(); });
-        } else {
-            schedule_download_probe();
-        }
-        return;
-    }
-    probe_starts_download = then_start;
-    const std::string url = downloader->get_download_url();
-    const std::string destination = downloader->get_download_destination();
-    try {
-        probing = std::make_shared<LLMDownloader>(url, destination);
-    } catch (const std::exception& e) {
-        if (then_start) DialogUtils::show_error_dialog(this, e.what());
-        return;
-    }
-    if (then_start) download_button->setEnabled(false);
-    std::shared_ptr<LLMDownloader> candidate = probing;
-    run_detached_probe(candidate, then_start, [this, candidate, then_start](bool online, const std::string& error) {
-        // A stopped probe's answer is dropped.
-        if (probing != candidate) return;
-        probing.reset();
-        const bool current = downloader && !is_downloading.load() &&
-                             downloader->get_download_url() == candidate->get_download_url() &&
-                             downloader->get_download_destination() == candidate->get_download_destination();
-        if (!current) {
-            if (is_builtin(llm_choice)) update_local_choice_ui();
-            return;
-        }
-        if (then_start) {
-            if (!online) {
-                DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
-                update_local_choice_ui();
-                return;
-            }
-            if (!error.empty()) {
-                DialogUtils::show_error_dialog(this, error);
-                update_local_choice_ui();
-                return;
-            }
-        } else if (!error.empty()) {
-            downloader.reset();
-            set_status_message(QString::fromStdString(error));
-            update_ui_for_choice();
-            return;
-        }
-        // The probed downloader replaces the idle one: same URL and
-        // file, and it knows the server's answer.
-        downloader = candidate;
-        if (then_start) {
-            begin_transfer();
-        } else {
-            update_download_info();
-            apply_download_status();
-        }
-    });
-}
-
-void LLMSelectionDialog::update_download_info()
-{
+    const DefaultLlmEntry* row = default_llm_entry_for_choice(llm_choice);
+    if (row == nullptr) return {};
     const QString text_color = palette().color(QPalette::Text).name();
-    if (const DefaultLlmEntry* row = default_llm_entry_for_choice(llm_choice)) {
-        QStringList lines{format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model")), default_llm_name(*row), text_color),
-                          format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")), tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF text model")), text_color),
-                          format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")), QStringLiteral("llama.cpp"), text_color)};
-        if (row->shared_visual_model_id != nullptr) {
-            lines << format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")), QString::fromUtf8(row->shared_visual_model_id),
-                                         text_color);
-        }
-        download_details.metadata_label->setText(lines.join(QStringLiteral("<br>")));
+    QStringList lines{
+        ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model")), default_llm_name(*row),
+                                       text_color),
+        ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")),
+                                       tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF text model")), text_color),
+        ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")),
+                                       QStringLiteral("llama.cpp"), text_color)};
+    if (row->shared_visual_model_id != nullptr) {
+        lines << ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")),
+                                                QString::fromUtf8(row->shared_visual_model_id), text_color);
     }
-    if (!downloader) {
-        download_details.remote_url_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL: unknown")));
-        download_details.local_path_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path: unavailable")));
-        file_size_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
-        return;
-    }
-    const std::string destination = downloader->get_download_destination();
-    download_details.remote_url_label->setText(format_markup_label(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")), QString::fromStdString(downloader->get_download_url()), QStringLiteral("#1565c0")));
-    download_details.local_path_label->setText(
-        format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")), QString::fromStdString(destination), QStringLiteral("#2e7d32")));
-    std::int64_t size = downloader->get_real_content_length();
-    const int local = downloader->get_local_download_status();
-    if (local == LLMDownloader::Invalid || (size <= 0 && local == LLMDownloader::Complete)) {
-        size = local_file_size_or_zero(destination);
-    }
-    file_size_label->setText(size > 0 ? format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
-                                                            QString::fromStdString(Utils::format_size(size)),
-                                                            QStringLiteral("#333"))
-                                      : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
-}
-
-void LLMSelectionDialog::apply_download_status()
-{
-    builtin_ready = false;
-    const bool idle = !is_downloading.load();
-    if (!downloader) {
-        set_ok_enabled(false);
-        progress_bar->setVisible(false);
-        download_button->setVisible(true);
-        download_button->setEnabled(false);
-        delete_download_button->setEnabled(false);
-        return;
-    }
-    if (!idle) {
-        // A running transfer owns the area until its callbacks end it.
-        set_ok_enabled(false);
-        return;
-    }
-    switch (downloader->get_download_status()) {
-    case LLMDownloader::Partial:
-        progress_bar->setVisible(true);
-        download_button->setVisible(true);
-        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
-        download_button->setEnabled(idle);
-        delete_download_button->setVisible(true);
-        delete_download_button->setEnabled(true);
-        set_ok_enabled(false);
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Partial download detected. You can resume.")));
-        break;
-    case LLMDownloader::Invalid:
-        progress_bar->setVisible(false);
-        progress_bar->setValue(0);
-        download_button->setVisible(true);
-        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
-        download_button->setEnabled(idle);
-        delete_download_button->setVisible(true);
-        delete_download_button->setEnabled(true);
-        set_ok_enabled(false);
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloaded file is invalid or incomplete. Delete it and download again.")));
-        break;
-    case LLMDownloader::Complete:
-        progress_bar->setVisible(true);
-        progress_bar->setValue(100);
-        download_button->setEnabled(false);
-        download_button->setVisible(false);
-        delete_download_button->setVisible(true);
-        delete_download_button->setEnabled(true);
-        builtin_ready = true;
-        set_ok_enabled(true);
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ready.")));
-        break;
-    default:
-        progress_bar->setVisible(false);
-        progress_bar->setValue(0);
-        download_button->setVisible(true);
-        download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
-        download_button->setEnabled(idle);
-        delete_download_button->setVisible(true);
-        delete_download_button->setEnabled(false);
-        set_ok_enabled(false);
-        set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
-        break;
-    }
-}
-
-void LLMSelectionDialog::start_download()
-{
-    if (!downloader || is_downloading.load()) return;
-    // The network check and the header probe run on a worker; the transfer
-    // starts when they post back.
-    run_download_probe(true);
-}
-
-void LLMSelectionDialog::begin_transfer()
-{
-    if (!downloader || is_downloading.load()) return;
-    is_downloading = true;
-    update_local_download_choice_enabled_state();
-    download_button->setEnabled(false);
-    // Delete also stops the running transfer.
-    delete_download_button->setEnabled(true);
-    progress_bar->setVisible(true);
-    set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
-    progress_bar->setValue(0);
-    set_ok_enabled(false);
-
-    // The callbacks run on the download thread: each posts a closure to the
-    // dialog, which drops them once it is gone.
-    auto last_status = std::make_shared<std::string>();
-    downloader->start_download(
-        [this](double fraction) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, fraction] {
-                    progress_bar->setVisible(true);
-                    progress_bar->setValue(static_cast<int>(fraction * 100));
-                },
-                Qt::QueuedConnection);
-        },
-        [this] {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    is_downloading = false;
-                    update_local_download_choice_enabled_state();
-                    set_status_message(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
-                    update_ui_for_choice();
-                },
-                Qt::QueuedConnection);
-        },
-        [this, last_status](const std::string& text) {
-            // Every transfer tick sends a line; only a changed one is posted.
-            if (text == *last_status) return;
-            *last_status = text;
-            const QString line = QString::fromStdString(text);
-            QMetaObject::invokeMethod(this, [this, line] { set_status_message(line); }, Qt::QueuedConnection);
-        },
-        [this](const std::string& text) {
-            const QString reason = QString::fromStdString(text);
-            QMetaObject::invokeMethod(
-                this,
-                [this, reason] {
-                    is_downloading = false;
-                    update_local_download_choice_enabled_state();
-                    progress_bar->setVisible(false);
-                    download_button->setEnabled(true);
-                    set_status_message(reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
-                                           ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
-                                           : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
-                    builtin_ready = false;
-                    set_ok_enabled(false);
-                },
-                Qt::QueuedConnection);
-        });
-}
-
-void LLMSelectionDialog::handle_delete_download()
-{
-    if (!downloader || downloader->get_download_destination().empty()) return;
-    if (!confirm_delete(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete downloaded model?")),
-                        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?")).arg(default_llm_label_for_choice(llm_choice)))) {
-        return;
-    }
-    const std::string destination = downloader->get_download_destination();
-    const std::string partial = downloader->get_partial_download_destination();
-    // The downloader cancels and joins its thread when destroyed, so a
-    // transfer that was about to end cannot bring the files back.
-    stop_download_probe();
-    downloader.reset();
-    is_downloading = false;
-    update_local_download_choice_enabled_state();
-
-    bool failed = false;
-    bool removed = false;
-    for (const std::string& file : {destination, partial, destination + ".tsry.meta"}) {
-        std::error_code ec;
-        const auto path = Utils::utf8_to_path(file);
-        const auto status = std::filesystem::symlink_status(path, ec);
-        if (status.type() == std::filesystem::file_type::not_found) continue;
-        if (ec) {
-            failed = true;
-            continue;
-        }
-        if (std::filesystem::remove(path, ec) && !ec) {
-            removed = true;
-        } else {
-            failed = true;
-        }
-    }
-    const QString result = failed    ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Failed to delete downloaded model."))
-                           : removed ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Deleted downloaded model."))
-                                     : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "No downloaded model found to delete."));
-    // The table pass below usually replaces the line; the outcome stays
-    // readable on the dialog.
-    setProperty("lastDeleteResult", result);
-    set_status_message(result);
-    update_local_choice_ui();
+    return lines;
 }
 
 void LLMSelectionDialog::setup_visual_llm_download_entry(VisualLlmDownloadEntry& entry, QWidget* parent,
@@ -1619,55 +1236,73 @@ void LLMSelectionDialog::setup_visual_llm_download_entry(VisualLlmDownloadEntry&
     entry.group_box->setObjectName(QStringLiteral("visualDownload_%1").arg(suffix));
     auto* layout = new QVBoxLayout(entry.group_box);
     layout->setSpacing(6);
-    setup_download_details(entry.details, entry.group_box, QStringLiteral("visualDownloadDetails_%1").arg(suffix));
+
+    VisualLlmDownloadEntry* target = &entry;
+    ModelDownloadArea::Hooks hooks;
+    hooks.source = [target] { return visual_download_source(*target); };
+    hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
+    hooks.delete_question = [this, target](const std::vector<std::string>& files) {
+        QString question = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
+                               .arg(QString::fromStdString(target->display_label));
+        const QString note = shared_text_model_note(files);
+        if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
+        return question;
+    };
+    // Never touches the choice, the tabs or OK: a visual download runs beside
+    // everything else.
+    hooks.completed = [target] { target->area->update(); };
+    hooks.resized = [this] { adjust_dialog_size(); };
+    ModelDownloadArea::Options options;
+    options.names = {QStringLiteral("visualDownloadFileSize_%1").arg(suffix),
+                     QStringLiteral("visualDownloadStatus_%1").arg(suffix),
+                     QStringLiteral("visualDownloadProgress_%1").arg(suffix),
+                     QStringLiteral("visualDownloadButton_%1").arg(suffix),
+                     QStringLiteral("visualDeleteButton_%1").arg(suffix),
+                     QStringLiteral("visualDownloadDetails_%1").arg(suffix)};
+    options.result_holder = entry.group_box;
+    // A delete stops at the first file it cannot remove and leaves the rest.
+    options.delete_rule = ModelDownloadArea::DeleteRule::StopAtFirstFailure;
+    entry.area = std::make_unique<ModelDownloadArea>(entry.group_box, layout, this, std::move(options),
+                                                     std::move(hooks));
+
     const QString text_color = palette().color(QPalette::Text).name();
     const QString kind = artifact.kind == VisualModelArtifactKind::Projector
                              ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF vision projector"))
                              : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "GGUF text model"));
-    entry.details.metadata_label->setText(
-        QStringList{format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")),
+    entry.area->set_metadata(
+        {ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ID")),
                                         QString::fromStdString(entry.model_id), text_color),
-                    format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")), kind,
+         ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File type")), kind,
                                         text_color),
-                    format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")),
-                                        QStringLiteral("llama.cpp (MTMD)"), text_color)}
-            .join(QStringLiteral("<br>")));
+         ModelDownloadArea::markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Runtime")),
+                                        QStringLiteral("llama.cpp (MTMD)"), text_color)});
+}
 
-    entry.file_size_label = new QLabel(entry.group_box);
-    entry.file_size_label->setObjectName(QStringLiteral("visualDownloadFileSize_%1").arg(suffix));
-    entry.file_size_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    entry.status_label = new QLabel(entry.group_box);
-    entry.status_label->setObjectName(QStringLiteral("visualDownloadStatus_%1").arg(suffix));
-    entry.status_label->setTextFormat(Qt::PlainText);
-    entry.status_label->setWordWrap(true);
-    entry.status_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    entry.progress_bar = new QProgressBar(entry.group_box);
-    entry.progress_bar->setObjectName(QStringLiteral("visualDownloadProgress_%1").arg(suffix));
-    DownloadProgressStyle::configure(entry.progress_bar);
-    entry.progress_bar->setVisible(false);
-    entry.download_button =
-        new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")), entry.group_box);
-    entry.download_button->setObjectName(QStringLiteral("visualDownloadButton_%1").arg(suffix));
-    entry.download_button->setEnabled(false);
-    entry.delete_button = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete")), entry.group_box);
-    entry.delete_button->setObjectName(QStringLiteral("visualDeleteButton_%1").arg(suffix));
-    entry.delete_button->setEnabled(false);
-    auto* row = new QHBoxLayout();
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(entry.download_button);
-    row->addWidget(entry.delete_button);
-    row->addStretch(1);
-    layout->addWidget(entry.file_size_label);
-    layout->addWidget(entry.status_label);
-    layout->addWidget(entry.progress_bar);
-    layout->addLayout(row);
-    layout->setAlignment(row, Qt::AlignLeft);
-    layout->addWidget(entry.details.container);
-    VisualLlmDownloadEntry* target = &entry;
-    connect(entry.download_button, &QPushButton::clicked, this, [this, target] { start_visual_llm_download(*target); });
-    connect(entry.delete_button, &QPushButton::clicked, this,
-            [this, target] { handle_delete_visual_download(*target); });
+ModelDownloadArea::Source LLMSelectionDialog::visual_download_source(const VisualLlmDownloadEntry& entry)
+{
+    ModelDownloadArea::Source source;
+    if (entry.env_var.empty()) {
+        source.problem = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable."));
+        return source;
+    }
+    const auto url = Utils::getenv_utf8(entry.env_var.c_str());
+    if (!url) {
+        source.problem = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1)."))
+                             .arg(QString::fromStdString(entry.env_var));
+        return source;
+    }
+    try {
+        // The visual model's own folder; a file already present under an
+        // older or shared name counts as this one.
+        const std::string storage = Utils::path_to_utf8(visual_artifact_storage_path(*entry.descriptor, *entry.artifact));
+        const auto present = resolve_visual_artifact_path(*entry.descriptor, *entry.artifact, *url);
+        source.url = *url;
+        source.destination = storage;
+        source.present = present;
+    } catch (const std::exception& e) {
+        source.problem = QString::fromStdString(e.what());
+    }
+    return source;
 }
 
 void LLMSelectionDialog::update_visual_llm_downloads()
@@ -1679,295 +1314,8 @@ void LLMSelectionDialog::update_visual_llm_downloads()
     for (auto& entry : visual_downloads) {
         const bool shown = entry->model_id == selected_id;
         entry->group_box->setVisible(shown);
-        if (!shown) continue;
-        refresh_visual_llm_download_entry(*entry);
-        update_visual_llm_download_entry(*entry);
+        if (shown) entry->area->update();
     }
-}
-
-void LLMSelectionDialog::refresh_visual_llm_download_entry(VisualLlmDownloadEntry& entry)
-{
-    entry.resolved_path.reset();
-    entry.details.remote_url_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL: unknown")));
-    entry.details.local_path_label->setText(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path: unavailable")));
-    entry.file_size_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
-    const bool busy = entry.is_downloading.load();
-    if (entry.env_var.empty()) {
-        if (!busy) entry.downloader.reset();
-        entry.status_label->setText(
-            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable.")));
-        entry.download_button->setEnabled(false);
-        return;
-    }
-    const auto url = Utils::getenv_utf8(entry.env_var.c_str());
-    if (!url) {
-        if (!busy) entry.downloader.reset();
-        entry.status_label->setText(
-            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Missing download URL environment variable (%1)."))
-                .arg(QString::fromStdString(entry.env_var)));
-        entry.download_button->setEnabled(false);
-        return;
-    }
-    entry.details.remote_url_label->setText(format_markup_label(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")), QString::fromStdString(*url),
-        QStringLiteral("#1565c0")));
-    std::string storage;
-    try {
-        storage = Utils::path_to_utf8(visual_artifact_storage_path(*entry.descriptor, *entry.artifact));
-        entry.resolved_path = resolve_visual_artifact_path(*entry.descriptor, *entry.artifact, *url);
-    } catch (const std::exception& e) {
-        if (!busy) entry.downloader.reset();
-        entry.status_label->setText(QString::fromStdString(e.what()));
-        return;
-    }
-    if (entry.downloader && entry.downloader->get_download_url() != *url) {
-        if (busy) return;
-        entry.downloader->set_download_url(*url);
-    } else if (!entry.downloader) {
-        try {
-            entry.downloader = std::make_shared<LLMDownloader>(*url, storage);
-        } catch (const std::exception& e) {
-            entry.status_label->setText(QString::fromStdString(e.what()));
-            return;
-        }
-    }
-    const std::string local = entry.resolved_path ? Utils::path_to_utf8(*entry.resolved_path)
-                                                  : entry.downloader->get_download_destination();
-    entry.details.local_path_label->setText(format_markup_label(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")), QString::fromStdString(local),
-        QStringLiteral("#2e7d32")));
-    if (!busy && !entry.resolved_path && !entry.downloader->is_inited() && !entry.probing &&
-        entry.downloader->get_local_download_status() == LLMDownloader::Partial) {
-        probe_visual_llm_download_entry(entry, false);
-    }
-}
-
-void LLMSelectionDialog::update_visual_llm_download_entry(VisualLlmDownloadEntry& entry)
-{
-    if (!entry.downloader) {
-        entry.progress_bar->setVisible(false);
-        entry.download_button->setVisible(true);
-        entry.download_button->setEnabled(false);
-        entry.delete_button->setVisible(true);
-        entry.delete_button->setEnabled(false);
-        return;
-    }
-    const std::string destination = entry.downloader->get_download_destination();
-    entry.details.remote_url_label->setText(format_markup_label(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")),
-        QString::fromStdString(entry.downloader->get_download_url()), QStringLiteral("#1565c0")));
-    entry.details.local_path_label->setText(format_markup_label(
-        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")),
-        QString::fromStdString(entry.resolved_path ? Utils::path_to_utf8(*entry.resolved_path) : destination),
-        QStringLiteral("#2e7d32")));
-    std::int64_t size = 0;
-    const int local = entry.downloader->get_local_download_status();
-    if (entry.resolved_path) {
-        size = local_file_size_or_zero(Utils::path_to_utf8(*entry.resolved_path));
-    } else {
-        size = entry.downloader->get_real_content_length();
-        if (local == LLMDownloader::Invalid || (size <= 0 && local == LLMDownloader::Complete)) {
-            size = local_file_size_or_zero(destination);
-        }
-    }
-    entry.file_size_label->setText(
-        size >= 1 ? format_markup_label(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
-                                        QString::fromStdString(Utils::format_size(size)), QStringLiteral("#333"))
-                  : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
-    const bool idle = !entry.is_downloading.load();
-    if (!idle) return;
-    const int status = entry.resolved_path ? static_cast<int>(LLMDownloader::Complete)
-                                           : entry.downloader->get_download_status();
-    switch (status) {
-    case LLMDownloader::Partial:
-        entry.progress_bar->setVisible(true);
-        entry.download_button->setVisible(true);
-        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
-        entry.download_button->setEnabled(idle);
-        entry.delete_button->setVisible(true);
-        entry.delete_button->setEnabled(true);
-        entry.status_label->setText(
-            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Partial download detected. You can resume.")));
-        break;
-    case LLMDownloader::Invalid:
-        entry.progress_bar->setVisible(false);
-        entry.progress_bar->setValue(0);
-        entry.download_button->setVisible(true);
-        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
-        entry.download_button->setEnabled(idle);
-        entry.delete_button->setVisible(true);
-        entry.delete_button->setEnabled(true);
-        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP(
-            "LLMSelectionDialog", "Downloaded file is invalid or incomplete. Delete it and download again.")));
-        break;
-    case LLMDownloader::Complete:
-        entry.progress_bar->setVisible(true);
-        entry.progress_bar->setValue(100);
-        entry.download_button->setEnabled(false);
-        entry.download_button->setVisible(false);
-        entry.delete_button->setVisible(true);
-        entry.delete_button->setEnabled(true);
-        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ready.")));
-        break;
-    default:
-        entry.progress_bar->setVisible(false);
-        entry.progress_bar->setValue(0);
-        entry.download_button->setVisible(true);
-        entry.download_button->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
-        entry.download_button->setEnabled(idle);
-        entry.delete_button->setVisible(true);
-        entry.delete_button->setEnabled(false);
-        entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
-        break;
-    }
-}
-
-void LLMSelectionDialog::stop_entry_probe(VisualLlmDownloadEntry& entry)
-{
-    // Let go, never waited for (see stop_download_probe).
-    if (entry.probing) entry.probing->cancel_download();
-    entry.probing.reset();
-}
-
-void LLMSelectionDialog::probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start)
-{
-    if (!entry.downloader || entry.is_downloading.load() || entry.probing) return;
-    try {
-        entry.probing = std::make_shared<LLMDownloader>(entry.downloader->get_download_url(),
-                                                        entry.downloader->get_download_destination());
-    } catch (const std::exception& e) {
-        if (then_start) DialogUtils::show_error_dialog(this, e.what());
-        return;
-    }
-    if (then_start) entry.download_button->setEnabled(false);
-    std::shared_ptr<LLMDownloader> candidate = entry.probing;
-    VisualLlmDownloadEntry* target = &entry;
-    run_detached_probe(candidate, then_start, [this, target, candidate, then_start](bool online, const std::string& error) {
-        VisualLlmDownloadEntry& entry = *target;
-        // A stopped probe's answer is dropped.
-        if (entry.probing != candidate) return;
-        entry.probing.reset();
-        const bool current = entry.downloader && !entry.is_downloading.load() &&
-                             entry.downloader->get_download_url() == candidate->get_download_url() &&
-                             entry.downloader->get_download_destination() ==
-                                 candidate->get_download_destination();
-        if (current && then_start && !online) {
-            DialogUtils::show_error_dialog(this, SystemMessages::no_internet_connection());
-        } else if (current && then_start && !error.empty()) {
-            DialogUtils::show_error_dialog(this, error);
-        } else if (current && !error.empty()) {
-            entry.downloader.reset();
-            entry.status_label->setText(QString::fromStdString(error));
-            update_visual_llm_download_entry(entry);
-            return;
-        } else if (current) {
-            entry.downloader = candidate;
-            if (then_start) {
-                begin_visual_transfer(entry);
-                return;
-            }
-        }
-        if (!entry.group_box->isHidden()) update_visual_llm_download_entry(entry);
-    });
-}
-
-void LLMSelectionDialog::run_detached_probe(std::shared_ptr<LLMDownloader> candidate, bool then_start,
-                                            std::function<void(bool, const std::string&)> finish)
-{
-    // The worker holds only the probed downloader; its answer goes through
-    // the application object, which outlives every dialog, and reaches the
-    // dialog only while it exists. Nothing waits for the worker, which may
-    // sit in a name lookup for as long as the resolver takes.
-    QPointer<LLMSelectionDialog> guard(this);
-    std::thread([guard, candidate = std::move(candidate), then_start, finish = std::move(finish)] {
-        const bool online = !then_start || Utils::is_network_available();
-        std::string error;
-        if (online) {
-            try {
-                candidate->init_if_needed(true);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-        }
-        QCoreApplication* application = QCoreApplication::instance();
-        if (application == nullptr) return;
-        QMetaObject::invokeMethod(
-            application,
-            [guard, finish, online, error] {
-                if (guard) finish(online, error);
-            },
-            Qt::QueuedConnection);
-    }).detach();
-}
-
-void LLMSelectionDialog::start_visual_llm_download(VisualLlmDownloadEntry& entry)
-{
-    if (!entry.downloader || entry.is_downloading.load()) return;
-    if (entry.probing) {
-        VisualLlmDownloadEntry* target = &entry;
-        QTimer::singleShot(100, this, [this, target] { start_visual_llm_download(*target); });
-        return;
-    }
-    probe_visual_llm_download_entry(entry, true);
-}
-
-void LLMSelectionDialog::begin_visual_transfer(VisualLlmDownloadEntry& entry)
-{
-    entry.is_downloading = true;
-    entry.download_button->setEnabled(false);
-    entry.delete_button->setEnabled(true);
-    entry.progress_bar->setVisible(true);
-    entry.progress_bar->setValue(0);
-    entry.status_label->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
-    // Never touches the choice, the tabs or OK: a visual download runs beside
-    // everything else.
-    VisualLlmDownloadEntry* target = &entry;
-    auto last_status = std::make_shared<std::string>();
-    entry.downloader->start_download(
-        [this, target](double fraction) {
-            QMetaObject::invokeMethod(
-                this,
-                [target, fraction] {
-                    target->progress_bar->setVisible(true);
-                    target->progress_bar->setValue(static_cast<int>(fraction * 100));
-                },
-                Qt::QueuedConnection);
-        },
-        [this, target] {
-            QMetaObject::invokeMethod(
-                this,
-                [this, target] {
-                    target->is_downloading = false;
-                    target->status_label->setText(
-                        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
-                    refresh_visual_llm_download_entry(*target);
-                    update_visual_llm_download_entry(*target);
-                },
-                Qt::QueuedConnection);
-        },
-        [this, target, last_status](const std::string& text) {
-            if (text == *last_status) return;
-            *last_status = text;
-            const QString line = QString::fromStdString(text);
-            QMetaObject::invokeMethod(
-                this, [target, line] { target->status_label->setText(line); }, Qt::QueuedConnection);
-        },
-        [this, target](const std::string& text) {
-            const QString reason = QString::fromStdString(text);
-            QMetaObject::invokeMethod(
-                this,
-                [target, reason] {
-                    target->is_downloading = false;
-                    target->progress_bar->setVisible(false);
-                    target->download_button->setEnabled(true);
-                    target->status_label->setText(
-                        reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
-                            ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
-                            : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
-                },
-                Qt::QueuedConnection);
-        });
 }
 
 // One more line for the delete question when a file to delete is also the
@@ -1989,58 +1337,3 @@ QString LLMSelectionDialog::shared_text_model_note(const std::vector<std::string
     return {};
 }
 
-void LLMSelectionDialog::handle_delete_visual_download(VisualLlmDownloadEntry& entry)
-{
-    if (!entry.downloader || entry.downloader->get_download_destination().empty()) return;
-    const std::string destination = entry.downloader->get_download_destination();
-    std::vector<std::string> candidates;
-    const auto add = [&candidates](const std::string& file) {
-        if (!file.empty() && std::find(candidates.begin(), candidates.end(), file) == candidates.end()) {
-            candidates.push_back(file);
-        }
-    };
-    add(destination);
-    add(entry.downloader->get_partial_download_destination());
-    add(destination + ".tsry.meta");
-    if (entry.resolved_path) {
-        const std::string resolved = Utils::path_to_utf8(*entry.resolved_path);
-        add(resolved);
-        add(resolved + ".part");
-        add(resolved + ".tsry.meta");
-    }
-    QString question = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
-                           .arg(QString::fromStdString(entry.display_label));
-    const QString note = shared_text_model_note({destination, entry.resolved_path
-                                                                  ? Utils::path_to_utf8(*entry.resolved_path)
-                                                                  : destination});
-    if (!note.isEmpty()) question += QStringLiteral("\n\n") + note;
-    if (!confirm_delete(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete downloaded model?")), question)) {
-        return;
-    }
-    // Destroying the downloader cancels and joins its transfer first.
-    stop_entry_probe(entry);
-    entry.downloader.reset();
-    entry.is_downloading = false;
-
-    bool removed = false;
-    bool failed = false;
-    for (const std::string& file : candidates) {
-        std::error_code ec;
-        const auto path = Utils::utf8_to_path(file);
-        const auto status = std::filesystem::symlink_status(path, ec);
-        if (status.type() == std::filesystem::file_type::not_found) continue;
-        if (ec || !std::filesystem::remove(path, ec) || ec) {
-            failed = true;
-            break;
-        }
-        removed = true;
-    }
-    const QString result =
-        failed    ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Failed to delete downloaded model."))
-        : removed ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Deleted downloaded model."))
-                  : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "No downloaded model found to delete."));
-    entry.status_label->setText(result);
-    entry.group_box->setProperty("lastDeleteResult", result);
-    refresh_visual_llm_download_entry(entry);
-    update_visual_llm_download_entry(entry);
-}

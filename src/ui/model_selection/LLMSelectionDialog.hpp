@@ -1,17 +1,14 @@
 #pragma once
 
 #include "config/LLMChoice.hpp"
+#include "ui/model_selection/ModelDownloadArea.hpp"
 #include "updates/BackendDialogRunner.hpp"
 
 #include <QDialog>
 
-#include <atomic>
-#include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -19,9 +16,6 @@ class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
-class QTimer;
-class LLMDownloader;
 class QPushButton;
 class QScrollArea;
 class QShowEvent;
@@ -72,17 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The collapsible details block of one download area.
-    struct DownloadDetails {
-        QWidget* container = nullptr;
-        QWidget* content = nullptr;
-        QToolButton* toggle = nullptr;
-        QLabel* remote_url_label = nullptr;
-        QLabel* local_path_label = nullptr;
-        QLabel* metadata_label = nullptr;
-    };
-
-    // One file of a built-in visual model, with its own downloader.
+    // One file of a built-in visual model and its download area.
     struct VisualLlmDownloadEntry {
         const VisualModelDescriptor* descriptor = nullptr;
         const VisualModelArtifactDescriptor* artifact = nullptr;
@@ -90,17 +74,7 @@ private:
         std::string model_id;
         std::string display_label;
         QGroupBox* group_box = nullptr;
-        DownloadDetails details;
-        QLabel* file_size_label = nullptr;
-        QLabel* status_label = nullptr;
-        QProgressBar* progress_bar = nullptr;
-        QPushButton* download_button = nullptr;
-        QPushButton* delete_button = nullptr;
-        std::shared_ptr<LLMDownloader> downloader;
-        std::optional<std::filesystem::path> resolved_path;
-        std::atomic<bool> is_downloading{false};
-        // The header probe in flight, if any.
-        std::shared_ptr<LLMDownloader> probing;
+        std::unique_ptr<ModelDownloadArea> area;
     };
 
     void setup_ui();
@@ -109,29 +83,10 @@ private:
                                          const VisualModelDescriptor& descriptor,
                                          const VisualModelArtifactDescriptor& artifact);
     void update_visual_llm_downloads();
-    void refresh_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
-    void update_visual_llm_download_entry(VisualLlmDownloadEntry& entry);
-    void probe_visual_llm_download_entry(VisualLlmDownloadEntry& entry, bool then_start);
-    void start_visual_llm_download(VisualLlmDownloadEntry& entry);
-    void begin_visual_transfer(VisualLlmDownloadEntry& entry);
-    void handle_delete_visual_download(VisualLlmDownloadEntry& entry);
-    static void stop_entry_probe(VisualLlmDownloadEntry& entry);
-    // Runs the network check (before a start) and the header probe of
-    // `candidate` on a worker that nothing waits for; `finish(online, error)`
-    // runs on the GUI thread while the dialog exists.
-    void run_detached_probe(std::shared_ptr<LLMDownloader> candidate, bool then_start,
-                            std::function<void(bool, const std::string&)> finish);
+    ModelDownloadArea::Source builtin_download_source() const;
+    static ModelDownloadArea::Source visual_download_source(const VisualLlmDownloadEntry& entry);
+    QStringList builtin_metadata_lines() const;
     QString shared_text_model_note(const std::vector<std::string>& files) const;
-    void setup_download_details(DownloadDetails& details, QWidget* parent, const QString& object_name);
-    void refresh_downloader();
-    void update_download_info();
-    void apply_download_status();
-    void schedule_download_probe();
-    void run_download_probe(bool then_start);
-    void begin_transfer();
-    void start_download();
-    void handle_delete_download();
-    void stop_download_probe();
     QWidget* build_local_tab();
     QWidget* build_api_tab();
     QWidget* build_key_form(bool gemini);
@@ -217,7 +172,7 @@ private:
     QLineEdit* storage_dir_edit = nullptr;
     QPushButton* browse_storage_dir_button = nullptr;
     QPushButton* reset_storage_dir_button = nullptr;
-    // The built-in model's download block; empty until model downloads land.
+    // The block of the built-in model's download area.
     QWidget* local_download_area = nullptr;
     QGroupBox* visual_models_group = nullptr;
     QComboBox* visual_backend_combo = nullptr;
@@ -233,19 +188,7 @@ private:
     QLabel* openai_key_link_label = nullptr;
     QLabel* gemini_key_note_label = nullptr;
     QLabel* gemini_key_link_label = nullptr;
-    QLabel* file_size_label = nullptr;
-    QProgressBar* progress_bar = nullptr;
-    QPushButton* download_button = nullptr;
-    QPushButton* delete_download_button = nullptr;
-    DownloadDetails download_details;
-    std::shared_ptr<LLMDownloader> downloader;
-    // The header probe of a partial file, or the network check and probe
-    // before a start, in flight on a worker (run_detached_probe), so the
-    // dialog never waits for the network.
-    std::shared_ptr<LLMDownloader> probing;
-    QTimer* probe_timer = nullptr;
-    bool probe_starts_download = false;
-    bool builtin_ready = false;
+    // The built-in model's download area, inside local_download_area.
+    std::unique_ptr<ModelDownloadArea> builtin_download;
     std::vector<std::unique_ptr<VisualLlmDownloadEntry>> visual_downloads;
-    std::atomic<bool> is_downloading{false};
 };

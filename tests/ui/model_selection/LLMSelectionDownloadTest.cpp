@@ -28,6 +28,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -48,6 +49,9 @@ namespace {
 
 constexpr std::size_t kBodySize = 300 * 1024;
 constexpr std::size_t kCutAfter = 102400;
+// What a held transfer sends before it waits to be released: enough to reach
+// the ".part" file through the write buffers.
+constexpr std::size_t kHeldPrefix = 64 * 1024;
 
 std::string read_file(const fs::path& path)
 {
@@ -71,6 +75,7 @@ public:
         body_ = make_download_body(kBodySize, true);
         cut_once_ = false;
         online_ = true;
+        released_ = false;
         models_ = env().make_dir("models");
         env().set("TESSARY_LLM_STORAGE_DIR", Utils::path_to_utf8(models_));
         LLMDownloader::set_stall_timeout(5s);
@@ -81,12 +86,24 @@ public:
         });
         auto& s = server_.server();
         const auto serve = [this](const httplib::Request& req, httplib::Response& res, bool ranges, bool cut,
-                                  bool slow) {
+                                  bool slow, bool held = false) {
             if (!ranges) res.set_header("Accept-Ranges", "none");
             const bool interrupt = cut && req.method == "GET" && !cut_once_.exchange(true);
             res.set_content_provider(
                 body_.size(), "application/octet-stream",
-                [this, interrupt, slow](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                [this, interrupt, slow, held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    if (held) {
+                        // The first bytes, then nothing until the test lets the rest go.
+                        if (offset < kHeldPrefix) {
+                            sink.write(body_.data() + offset, std::min(length, kHeldPrefix - offset));
+                            return true;
+                        }
+                        std::unique_lock lock(release_mutex_);
+                        release_changed_.wait_for(lock, 30s, [this] { return released_; });
+                        lock.unlock();
+                        sink.write(body_.data() + offset, length);
+                        return true;
+                    }
                     if (interrupt) {
                         if (offset < kCutAfter) sink.write(body_.data() + offset, std::min(length, kCutAfter - offset));
                         return false;
@@ -126,14 +143,20 @@ public:
                                              });
         });
         s.Get("/ranges/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, false); });
-        s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true); });
+        for (const char* path : {"/failing/model.gguf", "/failing/mmproj.gguf"}) {
+            s.Get(path, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        }
+        // Held after its first bytes until release_held_transfer().
+        s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true, true); });
         server_.start();
     }
     void TearDown() override
     {
+        release_held_transfer();
         server_.stop();
         Utils::set_network_availability_probe({});
         LLMDownloader::set_stall_timeout(60s);
+        LLMDownloader::set_end_of_transfer_delay(0ms);
         LLMSelectionTest::TearDown();
     }
 
@@ -146,6 +169,12 @@ public:
         settings->set_llm_choice(LLMChoice::Local_4b_Qwen35);
     }
     std::string url(const std::string& path) const { return server_.base_url() + path; }
+    void release_held_transfer()
+    {
+        const std::lock_guard lock(release_mutex_);
+        released_ = true;
+        release_changed_.notify_all();
+    }
     fs::path model() const { return models_ / "qwen3.5-4b" / "model.gguf"; }
     fs::path part() const { return fs::path(model().string() + ".part"); }
     fs::path side() const { return fs::path(model().string() + ".tsry.meta"); }
@@ -172,6 +201,9 @@ public:
     std::atomic<bool> online_{true};
     std::mutex probe_mutex_;
     std::set<std::thread::id> probe_threads_;
+    std::mutex release_mutex_;
+    std::condition_variable release_changed_;
+    bool released_ = false;
 };
 
 struct View {
@@ -680,6 +712,45 @@ TEST_F(LLMSelectionDownloadTest, ClosingOrDeletingWhileAProbeWaitsForTheResolver
     }
 }
 
+TEST_F(LLMSelectionDownloadTest, AFailingProbeOfAPartialFileShowsItsReasonOnceAndOffersNoDownload)
+{
+    const struct {
+        const char* label;
+        bool builtin;
+    } cases[] = {{"built-in model", true}, {"visual model file", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        fs::path partial = part();
+        const std::string path = c.builtin ? "/failing/model.gguf" : "/failing/mmproj.gguf";
+        if (c.builtin) {
+            choose_qwen(path);
+        } else {
+            env().set("LLAVA_MMPROJ_URL", url(path));
+            settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+            partial = models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part";
+        }
+        write_file(partial, body_.substr(0, 5000));
+        // Only the area under test shows the partial file.
+        settings->set_visual_model_id("llava-v1.6-mistral-7b");
+        LLMSelectionDialog dialog(*settings);
+        VisualView v(dialog);
+        const auto status = [&] { return c.builtin ? v.status() : v.status("LLAVA_MMPROJ_URL"); };
+        const QString reason = "CURL HEAD request failed: HTTP response code said error";
+        ASSERT_TRUE(wait_for([&] { return status() == reason; })) << status().toStdString();
+        // The area goes on without a downloader and asks the server no more.
+        wait_for([] { return false; }, 800ms);
+        EXPECT_EQ(status(), reason);
+        EXPECT_FALSE((c.builtin ? v.download() : v.download("LLAVA_MMPROJ_URL"))->isEnabled());
+        EXPECT_FALSE((c.builtin ? v.remove() : v.remove("LLAVA_MMPROJ_URL"))->isEnabled());
+        EXPECT_FALSE(v.ok()->isEnabled());
+        const auto requests = server_.requests();
+        EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }), 1);
+        EXPECT_TRUE(fs::exists(partial));
+    }
+}
+
 TEST_F(LLMSelectionDownloadTest, OnlyTheSelectedVisualModelShowsItsTwoFilesTextModelFirst)
 {
     const std::string endpoint =
@@ -773,6 +844,10 @@ TEST_F(LLMSelectionDownloadTest, AVisualDeleteStopsAtItsFirstFailingFile)
 
 TEST_F(LLMSelectionDownloadTest, AVisualDownloadLeavesTheChoiceAloneAndKeepsItsUrlWhileRunning)
 {
+    // The transfer's thread ends well after its last callback: the refresh
+    // after the completion, which takes up the new address, meets it still
+    // running.
+    LLMDownloader::set_end_of_transfer_delay(300ms);
     choose_qwen("/ranges/model.gguf");
     env().set("LLAVA_MMPROJ_URL", url("/slow/mmproj.gguf"));
     settings->set_visual_model_id("llava-v1.6-mistral-7b");
@@ -799,6 +874,7 @@ TEST_F(LLMSelectionDownloadTest, AVisualDownloadLeavesTheChoiceAloneAndKeepsItsU
     v.choose_visual("gemma-3-4b-it");
     v.choose_visual("llava-v1.6-mistral-7b");
     EXPECT_TRUE(v.label("LLAVA_MMPROJ_URL", "RemoteUrl").contains("/slow/mmproj.gguf"));
+    release_held_transfer();
     ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL") == "Model ready."; }, 30s));
     EXPECT_TRUE(read_file(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf") == body_);
 }

@@ -1050,9 +1050,9 @@ QImage model_selection(bool api, Language language = Language::English)
 // "offline" for the scene.
 enum class DownloadScene { Partial, Ready, Visual };
 
-QImage model_downloads(DownloadScene scene)
+QImage model_downloads(DownloadScene scene, Theme theme = Theme::Light)
 {
-    apply_theme(Theme::Light);
+    apply_theme(theme);
     QTemporaryDir folder;
     const fs::path models = fs::path(folder.path().toStdString()) / "models";
     const std::vector<std::pair<const char*, std::string>> variables = {
@@ -1339,6 +1339,9 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("model-downloads-partial"), [] { return model_downloads(DownloadScene::Partial); }},
         {QStringLiteral("model-downloads-ready"), [] { return model_downloads(DownloadScene::Ready); }},
         {QStringLiteral("model-downloads-visual"), [] { return model_downloads(DownloadScene::Visual); }},
+        {QStringLiteral("model-downloads-ready-dark"), [] { return model_downloads(DownloadScene::Ready, Theme::Dark); }},
+        {QStringLiteral("model-downloads-visual-dark"),
+         [] { return model_downloads(DownloadScene::Visual, Theme::Dark); }},
         {QStringLiteral("custom-llm-editor"), [] { return custom_llm_editor(); }},
         {QStringLiteral("custom-api-editor"), [] { return custom_api_editor(); }},
         {QStringLiteral("benchmark-idle"), [] { return benchmark_window(BenchmarkScene::Idle); }},

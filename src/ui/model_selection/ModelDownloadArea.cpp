@@ -1,0 +1,549 @@
+#include "ui/model_selection/ModelDownloadArea.hpp"
+
+#include "config/SystemMessages.hpp"
+#include "config/Utils.hpp"
+#include "llm/LLMDownloader.hpp"
+#include "ui/model_selection/LLMSelectionText.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+#include "ui/widgets/DownloadProgressStyle.hpp"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <utility>
+
+namespace {
+
+// The areas' texts belong to the dialog they are part of.
+using LLMSelectionText::tr_text;
+
+// A start or a probe while another probe is in flight tries again this much
+// later.
+constexpr int kRetryMs = 100;
+
+std::int64_t local_file_size_or_zero(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(Utils::utf8_to_path(path), ec);
+    return ec ? 0 : static_cast<std::int64_t>(size);
+}
+
+} // namespace
+
+ModelDownloadArea::ModelDownloadArea(QWidget* container, QVBoxLayout* layout, QWidget* dialog, Options options,
+                                     Hooks hooks)
+    : container_(container), dialog_(dialog), options_(std::move(options)), hooks_(std::move(hooks))
+{
+    build(layout);
+}
+
+ModelDownloadArea::~ModelDownloadArea()
+{
+    // Before the widgets go: the downloader cancels a running transfer and
+    // waits for its thread; what that thread posted is dropped with the area.
+    stop_probe();
+    downloader_.reset();
+}
+
+void ModelDownloadArea::apply_toggle_style(QToolButton* button)
+{
+    if (button == nullptr) return;
+    const QColor base = button->palette().color(QPalette::Link);
+    const QString hover = base.darker(110).name();
+    const QString pressed = base.darker(125).name();
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; font-weight: 600; background: transparent; border: none; padding: "
+                       "0px; }QToolButton:hover { color: %2; }QToolButton:pressed { color: %3; }QToolButton:checked "
+                       "{ color: %1; background: transparent; }QToolButton:checked:hover { color: %2; "
+                       "}QToolButton:checked:pressed { color: %3; }")
+            .arg(base.name(), hover, pressed));
+}
+
+QString ModelDownloadArea::markup_line(const QString& label, const QString& value, const QString& color)
+{
+    return QStringLiteral("<b>%1:</b> <span style=\"color:%2\">%3</span>").arg(label, color, value.toHtmlEscaped());
+}
+
+void ModelDownloadArea::build(QVBoxLayout* layout)
+{
+    const Names& names = options_.names;
+    file_size_label_ = new QLabel(container_);
+    file_size_label_->setObjectName(names.file_size);
+    file_size_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(file_size_label_);
+    if (names.status.isEmpty()) {
+        status_label_ = options_.status_line;
+    } else {
+        status_label_ = new QLabel(container_);
+        status_label_->setObjectName(names.status);
+        // A server's reason may hold "<": shown as it is, never as markup.
+        status_label_->setTextFormat(Qt::PlainText);
+        status_label_->setWordWrap(true);
+        status_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(status_label_);
+    }
+    progress_bar_ = new QProgressBar(container_);
+    progress_bar_->setObjectName(names.progress);
+    DownloadProgressStyle::configure(progress_bar_);
+    progress_bar_->setVisible(false);
+    layout->addWidget(progress_bar_);
+
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    download_button_ = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")), container_);
+    download_button_->setObjectName(names.download);
+    download_button_->setEnabled(false);
+    delete_button_ = new QPushButton(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete")), container_);
+    delete_button_->setObjectName(names.remove);
+    delete_button_->setEnabled(false);
+    row->addWidget(download_button_);
+    row->addWidget(delete_button_);
+    row->addStretch(1);
+    layout->addLayout(row);
+    layout->setAlignment(row, Qt::AlignLeft);
+    build_details(layout, names.details);
+    connect(download_button_, &QPushButton::clicked, this, [this] { start(); });
+    connect(delete_button_, &QPushButton::clicked, this, [this] { delete_files(); });
+
+    probe_timer_ = new QTimer(this);
+    probe_timer_->setSingleShot(true);
+    connect(probe_timer_, &QTimer::timeout, this, [this] { probe(false); });
+}
+
+void ModelDownloadArea::build_details(QVBoxLayout* layout, const QString& object_name)
+{
+    auto* details = new QWidget(container_);
+    details->setObjectName(object_name);
+    auto* details_layout = new QVBoxLayout(details);
+    details_layout->setContentsMargins(0, 0, 0, 0);
+    details_layout->setSpacing(6);
+    auto* toggle = new QToolButton(details);
+    toggle->setObjectName(object_name + QStringLiteral("Toggle"));
+    toggle->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
+    toggle->setCheckable(true);
+    toggle->setArrowType(Qt::RightArrow);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    apply_toggle_style(toggle);
+    details_layout->addWidget(toggle, 0, Qt::AlignLeft);
+    auto* content = new QWidget(details);
+    content->setObjectName(object_name + QStringLiteral("Content"));
+    auto* content_layout = new QVBoxLayout(content);
+    content_layout->setContentsMargins(18, 0, 0, 0);
+    const std::pair<QLabel**, const char*> labels[] = {
+        {&remote_url_label_, "RemoteUrl"}, {&local_path_label_, "LocalPath"}, {&metadata_label_, "Metadata"}};
+    for (const auto& [slot, suffix] : labels) {
+        auto* label = new QLabel(content);
+        label->setObjectName(object_name + QLatin1String(suffix));
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        content_layout->addWidget(label);
+        *slot = label;
+    }
+    details_layout->addWidget(content);
+    content->setVisible(false);
+    layout->addWidget(details);
+    connect(toggle, &QToolButton::toggled, this, [this, content, toggle](bool checked) {
+        content->setVisible(checked);
+        toggle->setArrowType(checked ? Qt::DownArrow : Qt::RightArrow);
+        toggle->setText(checked ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Hide details"))
+                                : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "See details")));
+        notify(hooks_.resized);
+    });
+}
+
+void ModelDownloadArea::notify(const std::function<void()>& hook) const
+{
+    if (hook) hook();
+}
+
+bool ModelDownloadArea::shown() const { return container_ != nullptr && !container_->isHidden(); }
+
+void ModelDownloadArea::set_status(const QString& text)
+{
+    if (status_label_ != nullptr) status_label_->setText(text);
+}
+
+void ModelDownloadArea::set_metadata(const QStringList& lines)
+{
+    metadata_label_->setText(lines.join(QStringLiteral("<br>")));
+}
+
+void ModelDownloadArea::withdraw()
+{
+    progress_bar_->setVisible(false);
+    download_button_->setVisible(false);
+    download_button_->setEnabled(false);
+}
+
+void ModelDownloadArea::forget_idle_downloader()
+{
+    if (!downloading_.load()) downloader_.reset();
+}
+
+void ModelDownloadArea::update()
+{
+    refresh();
+    apply();
+}
+
+void ModelDownloadArea::refresh()
+{
+    const bool busy = downloading_.load();
+    const Source source = hooks_.source ? hooks_.source() : Source{};
+    present_ = source.present;
+    if (!source.url) {
+        if (!busy) downloader_.reset();
+        set_status(source.problem);
+        return;
+    }
+    const bool needs_new = !downloader_ || downloader_->get_download_url() != *source.url ||
+                           (!source.destination.empty() && source.destination != downloader_->get_download_destination());
+    if (needs_new) {
+        // A running transfer keeps its address and file until it ends.
+        if (busy) return;
+        // Never re-pointed: the old downloader's thread may still be ending
+        // after its last callback; destroying it waits for that thread.
+        try {
+            downloader_ = std::make_shared<LLMDownloader>(*source.url, source.destination);
+        } catch (const std::exception& e) {
+            downloader_.reset();
+            set_status(QString::fromStdString(e.what()));
+            return;
+        }
+    }
+    // A partial file can be resumed only when the server offers ranges: the
+    // header probe tells, on a worker once the fields settle.
+    if (!busy && !present_ && !downloader_->is_inited() &&
+        downloader_->get_local_download_status() == LLMDownloader::Partial) {
+        schedule_probe(options_.probe_delay_ms);
+    }
+}
+
+void ModelDownloadArea::write_lines()
+{
+    if (!downloader_) {
+        remote_url_label_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL: unknown")));
+        local_path_label_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path: unavailable")));
+        file_size_label_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+        return;
+    }
+    const std::string destination = downloader_->get_download_destination();
+    const std::string local = present_ ? Utils::path_to_utf8(*present_) : destination;
+    remote_url_label_->setText(markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")),
+                                           QString::fromStdString(downloader_->get_download_url()),
+                                           QStringLiteral("#1565c0")));
+    local_path_label_->setText(markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")),
+                                           QString::fromStdString(local), QStringLiteral("#2e7d32")));
+    std::int64_t size = 0;
+    if (present_) {
+        size = local_file_size_or_zero(local);
+    } else {
+        // A partial file shows the expected total, not the bytes so far.
+        size = downloader_->get_real_content_length();
+        const int status = downloader_->get_local_download_status();
+        if (status == LLMDownloader::Invalid || (size <= 0 && status == LLMDownloader::Complete)) {
+            size = local_file_size_or_zero(destination);
+        }
+    }
+    file_size_label_->setText(size > 0 ? markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
+                                                     QString::fromStdString(Utils::format_size(size)),
+                                                     QStringLiteral("#333"))
+                                       : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
+}
+
+void ModelDownloadArea::apply()
+{
+    ready_ = false;
+    write_lines();
+    if (!downloader_) {
+        // The status line keeps the refresh's reason.
+        progress_bar_->setVisible(false);
+        download_button_->setVisible(true);
+        download_button_->setEnabled(false);
+        delete_button_->setVisible(true);
+        delete_button_->setEnabled(false);
+        notify(hooks_.status_applied);
+        return;
+    }
+    if (downloading_.load()) {
+        // A running transfer owns the area until its callbacks end it.
+        notify(hooks_.status_applied);
+        return;
+    }
+    const int status = present_ ? static_cast<int>(LLMDownloader::Complete) : downloader_->get_download_status();
+    switch (status) {
+    case LLMDownloader::Partial:
+        progress_bar_->setVisible(true);
+        download_button_->setVisible(true);
+        download_button_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
+        download_button_->setEnabled(true);
+        delete_button_->setVisible(true);
+        delete_button_->setEnabled(true);
+        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Partial download detected. You can resume.")));
+        break;
+    case LLMDownloader::Invalid:
+        progress_bar_->setVisible(false);
+        progress_bar_->setValue(0);
+        download_button_->setVisible(true);
+        download_button_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        download_button_->setEnabled(true);
+        delete_button_->setVisible(true);
+        delete_button_->setEnabled(true);
+        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
+                                             "Downloaded file is invalid or incomplete. Delete it and download again.")));
+        break;
+    case LLMDownloader::Complete:
+        progress_bar_->setVisible(true);
+        progress_bar_->setValue(100);
+        download_button_->setEnabled(false);
+        download_button_->setVisible(false);
+        delete_button_->setVisible(true);
+        delete_button_->setEnabled(true);
+        ready_ = true;
+        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Model ready.")));
+        break;
+    default:
+        progress_bar_->setVisible(false);
+        progress_bar_->setValue(0);
+        download_button_->setVisible(true);
+        download_button_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+        download_button_->setEnabled(true);
+        delete_button_->setVisible(true);
+        delete_button_->setEnabled(false);
+        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
+        break;
+    }
+    notify(hooks_.status_applied);
+}
+
+void ModelDownloadArea::schedule_probe(int delay_ms) { probe_timer_->start(delay_ms); }
+
+void ModelDownloadArea::stop_probe()
+{
+    probe_timer_->stop();
+    // The probe may sit in a name lookup that nothing can interrupt, so it
+    // is let go rather than waited for: once it is no longer the probe in
+    // flight, its answer is dropped when it comes back.
+    if (probing_) probing_->cancel_download();
+    probing_.reset();
+}
+
+void ModelDownloadArea::start()
+{
+    if (!downloader_ || downloading_.load()) return;
+    // The network check and the header probe run on a worker; the transfer
+    // starts when they post back.
+    probe(true);
+}
+
+void ModelDownloadArea::probe(bool then_start)
+{
+    if (!downloader_ || downloading_.load()) return;
+    // A refresh asks again while a probe is in flight: once is enough.
+    if (!then_start && downloader_->is_inited()) return;
+    if (probing_) {
+        // One probe at a time; try again once it has ended.
+        if (then_start) {
+            QTimer::singleShot(kRetryMs, this, [this] { start(); });
+        } else {
+            schedule_probe(std::max(kRetryMs, options_.probe_delay_ms));
+        }
+        return;
+    }
+    try {
+        probing_ = std::make_shared<LLMDownloader>(downloader_->get_download_url(),
+                                                   downloader_->get_download_destination());
+    } catch (const std::exception& e) {
+        if (then_start) DialogUtils::show_error_dialog(dialog_, e.what());
+        return;
+    }
+    if (then_start) download_button_->setEnabled(false);
+    // The worker holds only the probed downloader; its answer goes through
+    // the application object, which outlives every dialog, and reaches the
+    // area only while it exists. Nothing waits for the worker, which may sit
+    // in a name lookup for as long as the resolver takes.
+    QPointer<ModelDownloadArea> guard(this);
+    std::thread([guard, candidate = probing_, then_start] {
+        const bool online = !then_start || Utils::is_network_available();
+        std::string error;
+        if (online) {
+            try {
+                candidate->init_if_needed(true);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        }
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) return;
+        QMetaObject::invokeMethod(
+            application,
+            [guard, candidate, then_start, online, error] {
+                if (guard) guard->finish_probe(candidate, then_start, online, error);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+}
+
+void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candidate, bool then_start, bool online,
+                                     const std::string& error)
+{
+    // A stopped probe's answer is dropped.
+    if (probing_ != candidate) return;
+    probing_.reset();
+    const bool current = downloader_ && !downloading_.load() &&
+                         downloader_->get_download_url() == candidate->get_download_url() &&
+                         downloader_->get_download_destination() == candidate->get_download_destination();
+    if (current && then_start && (!online || !error.empty())) {
+        DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection() : error);
+    } else if (current && !error.empty()) {
+        // The area goes on without a downloader, the reason on its status line.
+        downloader_.reset();
+        if (shown()) {
+            set_status(QString::fromStdString(error));
+            apply();
+        }
+        return;
+    } else if (current) {
+        // The probed downloader replaces the idle one: same address and
+        // file, and it knows the server's answer.
+        downloader_ = candidate;
+        if (then_start) {
+            begin_transfer();
+            return;
+        }
+    }
+    if (shown()) apply();
+}
+
+void ModelDownloadArea::begin_transfer()
+{
+    downloading_ = true;
+    ready_ = false;
+    download_button_->setEnabled(false);
+    // Delete also stops the running transfer.
+    delete_button_->setEnabled(true);
+    progress_bar_->setVisible(true);
+    progress_bar_->setValue(0);
+    set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    notify(hooks_.downloading_changed);
+
+    // The callbacks run on the download thread: each posts a closure to the
+    // area, which drops them once it is gone.
+    auto last_status = std::make_shared<std::string>();
+    downloader_->start_download(
+        [this](double fraction) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, fraction] {
+                    progress_bar_->setVisible(true);
+                    progress_bar_->setValue(static_cast<int>(fraction * 100));
+                },
+                Qt::QueuedConnection);
+        },
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    downloading_ = false;
+                    set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
+                    notify(hooks_.downloading_changed);
+                    notify(hooks_.completed);
+                },
+                Qt::QueuedConnection);
+        },
+        [this, last_status](const std::string& text) {
+            // Every transfer tick sends a line; only a changed one is posted.
+            if (text == *last_status) return;
+            *last_status = text;
+            const QString line = QString::fromStdString(text);
+            QMetaObject::invokeMethod(this, [this, line] { set_status(line); }, Qt::QueuedConnection);
+        },
+        [this](const std::string& text) {
+            const QString reason = QString::fromStdString(text);
+            QMetaObject::invokeMethod(
+                this,
+                [this, reason] {
+                    downloading_ = false;
+                    ready_ = false;
+                    progress_bar_->setVisible(false);
+                    download_button_->setEnabled(true);
+                    set_status(reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
+                                   ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
+                                   : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1"))
+                                         .arg(reason));
+                    notify(hooks_.downloading_changed);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void ModelDownloadArea::delete_files()
+{
+    if (!downloader_ || downloader_->get_download_destination().empty()) return;
+    const std::string destination = downloader_->get_download_destination();
+    std::vector<std::string> files;
+    const auto add = [&files](const std::string& file) {
+        if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    };
+    add(destination);
+    add(downloader_->get_partial_download_destination());
+    add(destination + ".tsry.meta");
+    std::vector<std::string> model_files{destination};
+    if (present_) {
+        // An older file or one under a shared name that satisfied the area
+        // goes too, with its side files.
+        const std::string present = Utils::path_to_utf8(*present_);
+        add(present);
+        add(present + ".part");
+        add(present + ".tsry.meta");
+        model_files.push_back(present);
+    }
+    const QString question = hooks_.delete_question ? hooks_.delete_question(model_files) : QString();
+    if (!hooks_.confirm ||
+        !hooks_.confirm(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete downloaded model?")), question)) {
+        return;
+    }
+    // The downloader cancels and joins its thread when destroyed, so a
+    // transfer that was about to end cannot bring the files back.
+    stop_probe();
+    downloader_.reset();
+    downloading_ = false;
+    notify(hooks_.downloading_changed);
+
+    bool failed = false;
+    bool removed = false;
+    for (const std::string& file : files) {
+        std::error_code ec;
+        const auto path = Utils::utf8_to_path(file);
+        const auto status = std::filesystem::symlink_status(path, ec);
+        if (status.type() == std::filesystem::file_type::not_found) continue;
+        if (!ec && std::filesystem::remove(path, ec) && !ec) {
+            removed = true;
+            continue;
+        }
+        failed = true;
+        if (options_.delete_rule == DeleteRule::StopAtFirstFailure) break;
+    }
+    const QString result =
+        failed    ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Failed to delete downloaded model."))
+        : removed ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Deleted downloaded model."))
+                  : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "No downloaded model found to delete."));
+    // The table pass below usually replaces the line; the outcome stays
+    // readable on the holder.
+    if (options_.result_holder != nullptr) options_.result_holder->setProperty("lastDeleteResult", result);
+    set_status(result);
+    update();
+}
