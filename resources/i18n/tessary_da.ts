@@ -2325,6 +2325,22 @@ Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.
         <source>held by %1</source>
         <translation>optaget af: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Kategoriseringscache utilgængelig: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Kategoriseringscache utilgængelig</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Kategoriseringscachen %1 kan ikke bruges: %2
+
+Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultater genbruges ikke, og filer, som cachen ikke kan registrere, springes over. Kontrollér filen og dens mappe, og genstart derefter.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Plandatei: %1</translation>
         <source>held by %1</source>
         <translation>belegt von: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Kategorisierungs-Cache nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Kategorisierungs-Cache nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Der Kategorisierungs-Cache %1 kann nicht verwendet werden: %2
+
+Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, frühere Ergebnisse werden nicht wiederverwendet, und Dateien, die der Cache nicht erfassen kann, werden übersprungen. Prüfen Sie die Datei und ihren Ordner und starten Sie dann neu.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translatio
         <source>held by %1</source>
         <translation>en uso por: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Caché de categorización no disponible: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Caché de categorización no disponible</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>La caché de categorización %1 no se puede usar: %2
+
+Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, los resultados anteriores no se reutilizan y los archivos que la caché no puede registrar se omiten. Compruebe el archivo y su carpeta y reinicie.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

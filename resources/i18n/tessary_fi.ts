@@ -2325,6 +2325,22 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translat
         <source>held by %1</source>
         <translation>varattu: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Luokittelun välimuisti ei ole käytettävissä: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Luokittelun välimuisti ei ole käytettävissä</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Luokittelun välimuistia %1 ei voi käyttää: %2
+
+Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tuloksia ei käytetä uudelleen, ja tiedostot, joita välimuisti ei voi kirjata, ohitetaan. Tarkista tiedosto ja sen kansio ja käynnistä sitten uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner
         <source>held by %1</source>
         <translation>occupé par : %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Cache de catégorisation indisponible : %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Cache de catégorisation indisponible</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Le cache de catégorisation %1 ne peut pas être utilisé : %2
+
+Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conservés, les résultats antérieurs ne sont pas réutilisés et les fichiers que le cache ne peut pas enregistrer sont ignorés. Vérifiez le fichier et son dossier, puis redémarrez.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

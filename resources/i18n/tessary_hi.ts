@@ -2325,6 +2325,22 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
         <source>held by %1</source>
         <translation>इसके पास: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>वर्गीकरण कैश उपलब्ध नहीं: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>वर्गीकरण कैश उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>वर्गीकरण कैश %1 का उपयोग नहीं किया जा सकता: %2
+
+यह सत्र इसके बिना चल रहा है: विश्लेषण के परिणाम सहेजे नहीं जाते, पिछले परिणाम दोबारा उपयोग नहीं होते, और जिन फ़ाइलों को कैश दर्ज नहीं कर सकता उन्हें छोड़ दिया जाता है। फ़ाइल और उसका फ़ोल्डर जाँचें, फिर पुनः आरंभ करें।</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

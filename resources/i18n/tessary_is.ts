@@ -2325,6 +2325,22 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
         <source>held by %1</source>
         <translation>í notkun hjá: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Skyndiminni flokkunar ekki tiltækt: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Skyndiminni flokkunar ekki tiltækt</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Ekki er hægt að nota skyndiminni flokkunar %1: %2
+
+Þessi lota keyrir án þess: niðurstöður greiningar eru ekki geymdar, fyrri niðurstöður eru ekki endurnýttar og skrám sem skyndiminnið getur ekki skráð er sleppt. Athugaðu skrána og möppu hennar og endurræstu síðan.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

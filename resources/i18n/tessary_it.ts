@@ -2325,6 +2325,22 @@ Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translatio
         <source>held by %1</source>
         <translation>occupato da: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Cache di categorizzazione non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Cache di categorizzazione non disponibile</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>La cache di categorizzazione %1 non può essere usata: %2
+
+Questa sessione funziona senza di essa: i risultati dell’analisi non vengono conservati, i risultati precedenti non vengono riutilizzati e i file che la cache non può registrare vengono saltati. Controlla il file e la sua cartella, poi riavvia.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

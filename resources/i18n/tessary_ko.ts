@@ -2325,6 +2325,22 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
         <source>held by %1</source>
         <translation>사용 중: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>분류 캐시를 사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>분류 캐시를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>분류 캐시 %1을(를) 사용할 수 없습니다: %2
+
+이 세션은 캐시 없이 실행됩니다. 분석 결과가 저장되지 않고, 이전 결과를 다시 사용하지 않으며, 캐시에 기록할 수 없는 파일은 건너뜁니다. 파일과 해당 폴더를 확인한 다음 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

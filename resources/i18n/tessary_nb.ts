@@ -2325,6 +2325,22 @@ Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM»
         <source>held by %1</source>
         <translation>opptatt av: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Hurtigbuffer for kategorisering er utilgjengelig: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Hurtigbuffer for kategorisering er utilgjengelig</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Hurtigbufferen for kategorisering %1 kan ikke brukes: %2
+
+Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultater brukes ikke på nytt, og filer som hurtigbufferen ikke kan registrere, hoppes over. Kontroller filen og mappen, og start deretter på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

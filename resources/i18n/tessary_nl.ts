@@ -2325,6 +2325,22 @@ U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</transl
         <source>held by %1</source>
         <translation>in gebruik door: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Categorisatiecache niet beschikbaar: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Categorisatiecache niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>De categorisatiecache %1 kan niet worden gebruikt: %2
+
+Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere resultaten worden niet hergebruikt en bestanden die de cache niet kan vastleggen, worden overgeslagen. Controleer het bestand en de map ervan en start daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

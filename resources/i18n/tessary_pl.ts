@@ -2325,6 +2325,22 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
         <source>held by %1</source>
         <translation>zajęte przez: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Pamięć podręczna kategoryzacji niedostępna: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Pamięć podręczna kategoryzacji niedostępna</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Nie można użyć pamięci podręcznej kategoryzacji %1: %2
+
+Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyniki nie są ponownie używane, a pliki, których pamięć podręczna nie może zapisać, są pomijane. Sprawdź plik i jego folder, a następnie uruchom program ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
         <source>held by %1</source>
         <translation>em uso por: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Cache de categorização indisponível: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Cache de categorização indisponível</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>A cache de categorização %1 não pode ser utilizada: %2
+
+Esta sessão é executada sem ela: os resultados da análise não são guardados, os resultados anteriores não são reutilizados e os ficheiros que a cache não consegue registar são ignorados. Verifique o ficheiro e a respetiva pasta e reinicie.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
         <source>held by %1</source>
         <translation>занято: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Кэш категоризации недоступен: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Кэш категоризации недоступен</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Кэш категоризации %1 нельзя использовать: %2
+
+Этот сеанс работает без него: результаты анализа не сохраняются, прежние результаты не используются повторно, а файлы, которые кэш не может записать, пропускаются. Проверьте файл и его папку, затем перезапустите программу.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

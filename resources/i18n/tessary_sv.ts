@@ -2325,6 +2325,22 @@ Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.
         <source>held by %1</source>
         <translation>upptaget av: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Kategoriseringscachen är inte tillgänglig: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Kategoriseringscachen är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Kategoriseringscachen %1 kan inte användas: %2
+
+Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat återanvänds inte och filer som cachen inte kan registrera hoppas över. Kontrollera filen och dess mapp och starta sedan om.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

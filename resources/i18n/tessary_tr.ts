@@ -2325,6 +2325,22 @@ Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilir
         <source>held by %1</source>
         <translation>kullanan: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Kategorilendirme önbelleği kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Kategorilendirme önbelleği kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Kategorilendirme önbelleği %1 kullanılamıyor: %2
+
+Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki sonuçlar yeniden kullanılmaz ve önbelleğin kaydedemediği dosyalar atlanır. Dosyayı ve klasörünü denetleyin, ardından yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -2325,6 +2325,22 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
         <source>held by %1</source>
         <translation>зайнято: %1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>Кеш категоризації недоступний: %1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>Кеш категоризації недоступний</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>Кеш категоризації %1 не можна використати: %2
+
+Цей сеанс працює без нього: результати аналізу не зберігаються, попередні результати не використовуються повторно, а файли, які кеш не може записати, пропускаються. Перевірте файл і його теку, потім перезапустіть програму.</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

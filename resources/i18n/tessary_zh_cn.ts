@@ -2325,6 +2325,22 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
         <source>held by %1</source>
         <translation>占用者：%1</translation>
     </message>
+    <message>
+        <source>Categorization cache unavailable: %1</source>
+        <translation>分类缓存不可用：%1</translation>
+    </message>
+    <message>
+        <source>Categorization cache unavailable</source>
+        <translation>分类缓存不可用</translation>
+    </message>
+    <message>
+        <source>The categorization cache %1 cannot be used: %2
+
+This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+        <translation>无法使用分类缓存 %1：%2
+
+本次会话在没有缓存的情况下运行：分析结果不会保存，之前的结果不会重复使用，缓存无法记录的文件将被跳过。请检查该文件及其所在文件夹，然后重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>

@@ -11,6 +11,7 @@
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/ImageAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
 #include "llm/RemoteTransportError.hpp"
@@ -82,6 +83,11 @@ AnalysisRunResult AnalysisRun::execute()
         return run_phases();
     } catch (const Cancelled& cancelled) {
         log(spdlog::level::info, "Analysis cancelled: {}", cancelled.what());
+        return {Status::Cancelled, {}};
+    } catch (const ChatCompletionCancelled& stopped) {
+        // The stop ended a request that was waiting for its answer: the
+        // user's choice, not a failure.
+        log(spdlog::level::info, "Analysis stopped: {}", stopped.what());
         return {Status::Cancelled, {}};
     } catch (const std::exception& error) {
         log(spdlog::level::err, "Exception during analysis: {}", error.what());

@@ -10,6 +10,7 @@
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackoffError.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteServerError.hpp"
@@ -31,6 +32,13 @@ constexpr const char* kImageDescriptionMarker = "\nImage description: ";
 bool is_valid_result(const DatabaseManager::ResolvedCategory& resolved)
 {
     return resolved.taxonomy_id != -1 && !resolved.category.empty() && !resolved.subcategory.empty();
+}
+
+// Why an answer without a valid result is dropped.
+const char* skipped_reason(const DatabaseManager::ResolvedCategory& resolved)
+{
+    return resolved.taxonomy_id == -1 ? "Categorization returned invalid category/subcategory and was skipped."
+                                      : "Categorization returned no result.";
 }
 
 std::string directory_of(const std::string& full_path)
@@ -250,6 +258,15 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
         update_storage_with_result(entry, directory_path, resolved, use_hints, suggested_name, batch_memory);
     }
 
+    if (!is_valid_result(resolved) && reason.empty()) {
+        // Labels the cache could not record (its database closed, or kept
+        // locked by another process): the entry was skipped, and a record
+        // with labels would be applied all the same.
+        reason = skipped_reason(resolved);
+        resolved.category.clear();
+        resolved.subcategory.clear();
+        resolved.target_folder.clear();
+    }
     const auto shown = database_.localize_category(resolved, category_language());
     CategorizedFile record;
     record.filePath = directory_path;
@@ -471,6 +488,12 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
                               localize_resolved_category(client, resolved, local_model, stop), current_path,
                               shown_path);
         return resolved;
+    } catch (const ChatCompletionCancelled&) {
+        // The run's stop ended the request: nothing failed.
+        if (logger_) {
+            logger_->info("Request for '{}' ended by the stop.", file_name);
+        }
+        throw;
     } catch (const std::exception& error) {
         if (progress) {
             progress(fmt::format("[LLM-ERROR] {} ({})", file_name, error.what()));
@@ -512,9 +535,7 @@ void CategorizationService::handle_empty_result(const FileEntry& entry, const st
         }
         return;
     }
-    const std::string reason = resolved.taxonomy_id == -1
-        ? "Categorization returned invalid category/subcategory and was skipped."
-        : "Categorization returned no result.";
+    const std::string reason = skipped_reason(resolved);
     if (logger_) {
         logger_->warn("{} for '{}'.", reason, entry.file_name);
     }

@@ -5,8 +5,10 @@
 #include "config/Utils.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -123,9 +125,14 @@ std::optional<std::string> unwritable_name(const std::string& name, bool is_key)
 
 bool IniConfig::load(const std::string& utf8_path)
 {
-    std::ifstream in(Utils::utf8_to_path(utf8_path), std::ios::binary);
+    const std::filesystem::path path = Utils::utf8_to_path(utf8_path);
+    std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
-        report_open_failure(utf8_path);
+        // A fresh profile has no file yet: its defaults are no failure.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) || ec) {
+            report_open_failure(utf8_path);
+        }
         return false;
     }
     std::string section;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -116,7 +117,7 @@ void sql_path_within(sqlite3_context* context, int, sqlite3_value** argv)
 } // namespace
 
 DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::milliseconds busy_timeout)
-    : config_dir(std::move(config_dir_arg))
+    : config_dir(std::move(config_dir_arg)), busy_timeout_(busy_timeout)
 {
     db_file = config_dir + "/" + database_file_name();
 
@@ -128,36 +129,49 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     const int rc = sqlite3_open_v2(db_file.c_str(), &handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        db_log(err, "Can't open database: {}", handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc));
+        const std::string reason = handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        db_log(err, "Can't open database: {}", reason);
         sqlite3_close(handle);
+        unavailable_reason_ = reason;
         return;
     }
     db = handle;
     open_registration = SqliteOpenFiles::Registration(db_file);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, static_cast<int>(busy_timeout.count()));
+    sqlite3_busy_handler(db, &DatabaseManager::wait_while_busy, this);
 
     // Opening is lazy: a file that is not a database only shows at the first
     // read, so read the schema once and treat a failure as a failed open.
     std::string probe_error;
     if (!exec_sql(db, "SELECT count(*) FROM sqlite_master;", &probe_error)) {
         db_log(err, "Can't open database: {}", probe_error);
-        close_database();
+        close_as_unusable(probe_error);
         return;
     }
 
     if (!initialize_path_comparison()) {
-        db_log(err, "Failed to initialize cache path comparison: {}", sqlite3_errmsg(db));
-        close_database();
+        const std::string reason = sqlite3_errmsg(db);
+        db_log(err, "Failed to initialize cache path comparison: {}", reason);
+        close_as_unusable(reason);
         return;
     }
 
     initialize_schema();
     initialize_taxonomy_schema();
 
-    if (!migrate_taxonomy_normalization()) {
+    switch (migrate_taxonomy_normalization()) {
+    case MigrationOutcome::Done:
+    case MigrationOutcome::NeedsWriteLock:
+        break;
+    case MigrationOutcome::Busy:
+        // The keys as stored still find every row they found before; a
+        // session without the cache would find none.
+        db_log(warn, "Taxonomy key migration postponed: another process is writing to the cache; it runs at a "
+                     "later start");
+        break;
+    case MigrationOutcome::Failed:
         db_log(err, "Taxonomy key migration failed; leaving the existing cache unchanged");
-        close_database();
+        close_as_unusable(unavailable_reason_);
         return;
     }
     load_taxonomy_cache();
@@ -169,6 +183,27 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
 
 DatabaseManager::~DatabaseManager()
 {
+    close_database();
+}
+
+int DatabaseManager::wait_while_busy(void* manager, int attempts)
+{
+    // Called with the connection's mutex held: one wait at a time.
+    auto* self = static_cast<DatabaseManager*>(manager);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) {
+        self->busy_since_ = now;
+    }
+    if (now - self->busy_since_ >= self->busy_timeout_) {
+        return 0;
+    }
+    std::this_thread::sleep_for(kBusyRetry);
+    return 1;
+}
+
+void DatabaseManager::close_as_unusable(std::string reason)
+{
+    unavailable_reason_ = reason.empty() ? std::string("unknown error") : std::move(reason);
     close_database();
 }
 

@@ -71,8 +71,10 @@ public:
 
     // How long a statement waits for another connection's lock before it
     // fails: a headless job or a second window may hold the write lock for a
-    // moment.
+    // moment. While it waits it tries again every kBusyRetry: a writer that
+    // lets go of the lock for a few milliseconds between its commits is seen.
     static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+    static constexpr std::chrono::milliseconds kBusyRetry{2};
     static constexpr const char* kDefaultDatabaseFileName = "categorization_results.db";
     static constexpr const char* kRoutingFingerprintPrefix = "greedy-folder-llm-v8:";
 
@@ -84,6 +86,9 @@ public:
 
     bool is_open() const { return db != nullptr; }
     const std::string& database_path() const { return db_file; }
+    // Why the database could not be opened or set up (SQLite's words);
+    // empty while it is open.
+    const std::string& unavailable_reason() const { return unavailable_reason_; }
 
     ContentAnalysisCache content_analysis_cache() const;
 
@@ -182,9 +187,13 @@ private:
     void initialize_schema();
     void initialize_taxonomy_schema();
     void close_database();
+    void close_as_unusable(std::string reason);
+    static int wait_while_busy(void* manager, int attempts);
 
     // Start-up steps of the taxonomy (migrations and cache loads).
-    bool migrate_taxonomy_normalization();
+    enum class MigrationOutcome { Done, NeedsWriteLock, Busy, Failed };
+    MigrationOutcome migrate_taxonomy_normalization();
+    MigrationOutcome run_taxonomy_normalization(bool write_lock);
     void load_taxonomy_cache();
     bool migrate_legacy_taxonomy_labels();
     void load_translation_cache();
@@ -231,6 +240,9 @@ private:
     mutable std::int32_t path_aliases_data_version = 0;
     std::string config_dir;
     std::string db_file;
+    std::string unavailable_reason_;
+    std::chrono::milliseconds busy_timeout_;
+    std::chrono::steady_clock::time_point busy_since_{};
     std::vector<TaxonomyEntry> taxonomy_entries;
     std::unordered_map<std::string, int> canonical_lookup;
     std::unordered_map<std::string, int> alias_lookup;

@@ -104,35 +104,55 @@ bool is_valid_utf8(const std::string& text)
 
 } // namespace
 
-bool DatabaseManager::migrate_taxonomy_normalization()
+DatabaseManager::MigrationOutcome DatabaseManager::migrate_taxonomy_normalization()
+{
+    // Finding out whether there is anything to do only reads: a headless job
+    // that holds the write lock while it stores its results does not stand
+    // in the way of a start with nothing to migrate. Only then is the write
+    // lock taken (waiting for it as every statement does), and the rows are
+    // read again under it.
+    const MigrationOutcome outcome = run_taxonomy_normalization(false);
+    return outcome == MigrationOutcome::NeedsWriteLock ? run_taxonomy_normalization(true) : outcome;
+}
+
+DatabaseManager::MigrationOutcome DatabaseManager::run_taxonomy_normalization(bool write_lock)
 {
     if (db == nullptr) {
-        return false;
+        return MigrationOutcome::Failed;
     }
-    auto fail = [this] {
-        db_log(err, "Failed to migrate taxonomy keys: {}", sqlite3_errmsg(db));
-        return false;
+    // A database another process keeps locked past the wait is told apart
+    // from one that fails; the failure's text is what the caller reports.
+    auto outcome_of = [this](int rc, const std::string& message) {
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            db_log(info, "Taxonomy key migration: the cache is busy ({})", message);
+            return MigrationOutcome::Busy;
+        }
+        db_log(err, "Failed to migrate taxonomy keys: {}", message);
+        unavailable_reason_ = message;
+        return MigrationOutcome::Failed;
     };
+    auto fail = [&] { return outcome_of(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); };
     auto exec = [&](const char* sql) {
         char* message = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) {
-            return true;
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+        if (rc == SQLITE_OK) {
+            return MigrationOutcome::Done;
         }
-        db_log(err, "Failed to migrate taxonomy keys: {}", message != nullptr ? message : sqlite3_errmsg(db));
+        const std::string text = message != nullptr ? message : sqlite3_errmsg(db);
         sqlite3_free(message);
-        return false;
+        return outcome_of(rc, text);
     };
     // Steps one row's statement and makes it ready for the next row.
     auto step_row = [&](SqliteStatement& statement) {
         if (statement.step() != SQLITE_DONE) {
-            return fail();
+            return false;
         }
         statement.reset();
         return true;
     };
 
-    if (!exec("BEGIN IMMEDIATE;")) {
-        return false;
+    if (const auto begun = exec(write_lock ? "BEGIN IMMEDIATE;" : "BEGIN;"); begun != MigrationOutcome::Done) {
+        return begun;
     }
     Transaction transaction(db);
 
@@ -151,7 +171,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
                              "SELECT id, canonical_category, canonical_subcategory, normalized_category, "
                              "normalized_subcategory, frequency FROM category_taxonomy ORDER BY id;");
         if (!rows.ok()) {
-            return false;
+            return fail();
         }
         int rc;
         while ((rc = rows.step()) == SQLITE_ROW) {
@@ -176,7 +196,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
             taxonomy_rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE) {
-            return false;
+            return fail();
         }
     }
 
@@ -186,7 +206,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
                              "SELECT taxonomy_id, alias_category_norm, alias_subcategory_norm FROM category_alias "
                              "ORDER BY taxonomy_id, alias_category_norm, alias_subcategory_norm;");
         if (!rows.ok()) {
-            return false;
+            return fail();
         }
         int rc;
         while ((rc = rows.step()) == SQLITE_ROW) {
@@ -213,7 +233,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
             alias_rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE) {
-            return false;
+            return fail();
         }
     }
 
@@ -224,7 +244,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
                              "normalized_subcategory, updated_at FROM category_translation "
                              "ORDER BY taxonomy_id, language;");
         if (!rows.ok()) {
-            return false;
+            return fail();
         }
         int rc;
         while ((rc = rows.step()) == SQLITE_ROW) {
@@ -246,23 +266,28 @@ bool DatabaseManager::migrate_taxonomy_normalization()
             translation_rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE) {
-            return false;
+            return fail();
         }
     }
 
     if (!changed) {
-        if (!exec("COMMIT;")) {
-            return false;
+        if (const auto committed = exec("COMMIT;"); committed != MigrationOutcome::Done) {
+            return committed;
         }
         transaction.mark_committed();
-        return true;
+        return MigrationOutcome::Done;
+    }
+    if (!write_lock) {
+        return MigrationOutcome::NeedsWriteLock;
     }
 
     // Unique placeholders first, so that writing the new keys in any order
     // cannot collide with the unique pair of normalized columns.
-    if (!exec("DELETE FROM category_alias; DELETE FROM category_translation; "
-              "UPDATE category_taxonomy SET normalized_category = char(0) || id, normalized_subcategory = '';")) {
-        return false;
+    if (const auto cleared = exec("DELETE FROM category_alias; DELETE FROM category_translation; "
+                                  "UPDATE category_taxonomy SET normalized_category = char(0) || id, "
+                                  "normalized_subcategory = '';");
+        cleared != MigrationOutcome::Done) {
+        return cleared;
     }
 
     SqliteStatement retarget(db, kRetargetFilesSql);
@@ -271,7 +296,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
                            "UPDATE category_taxonomy SET normalized_category = ?1, normalized_subcategory = ?2, "
                            "frequency = ?3 WHERE id = ?4;");
     if (!retarget.ok() || !remove.ok() || !update.ok()) {
-        return false;
+        return fail();
     }
     for (const TaxonomyRow& row : taxonomy_rows) {
         const int survivor = survivor_of(row.id);
@@ -281,17 +306,17 @@ bool DatabaseManager::migrate_taxonomy_normalization()
             update.bind_int(3, frequency_by_survivor[row.id]);
             update.bind_int(4, row.id);
             if (!step_row(update)) {
-                return false;
+                return fail();
             }
         } else {
             retarget.bind_int(1, survivor);
             retarget.bind_int(2, row.id);
             if (!step_row(retarget)) {
-                return false;
+                return fail();
             }
             remove.bind_int(1, row.id);
             if (!step_row(remove)) {
-                return false;
+                return fail();
             }
         }
     }
@@ -300,14 +325,14 @@ bool DatabaseManager::migrate_taxonomy_normalization()
                                  "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
                                  "taxonomy_id) VALUES (?1, ?2, ?3);");
     if (!insert_alias.ok()) {
-        return false;
+        return fail();
     }
     for (const AliasRow& row : alias_rows) {
         insert_alias.bind_text(1, row.alias_category);
         insert_alias.bind_text(2, row.alias_subcategory);
         insert_alias.bind_int(3, row.taxonomy_id);
         if (!step_row(insert_alias)) {
-            return false;
+            return fail();
         }
     }
 
@@ -322,7 +347,7 @@ bool DatabaseManager::migrate_taxonomy_normalization()
         "normalized_subcategory = excluded.normalized_subcategory, updated_at = excluded.updated_at "
         "WHERE COALESCE(excluded.updated_at, '') > COALESCE(category_translation.updated_at, '');");
     if (!insert_translation.ok()) {
-        return false;
+        return fail();
     }
     for (const TranslationRow& row : translation_rows) {
         insert_translation.bind_int(1, row.taxonomy_id);
@@ -337,15 +362,15 @@ bool DatabaseManager::migrate_taxonomy_normalization()
             insert_translation.bind_null(7);
         }
         if (!step_row(insert_translation)) {
-            return false;
+            return fail();
         }
     }
 
-    if (!exec("COMMIT;")) {
-        return false;
+    if (const auto committed = exec("COMMIT;"); committed != MigrationOutcome::Done) {
+        return committed;
     }
     transaction.mark_committed();
-    return true;
+    return MigrationOutcome::Done;
 }
 
 bool DatabaseManager::migrate_legacy_taxonomy_labels()

@@ -6,18 +6,20 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
-bool exec(sqlite3* db, const char* sql)
+int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false)
 {
     char* message = nullptr;
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
-    if (!ok) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK && !(quiet_when_busy && (rc & 0xff) == SQLITE_BUSY)) {
         CacheLog::write(spdlog::level::warn, "Cache write batch: '{}' failed: {}", sql,
-                                message != nullptr ? message : sqlite3_errmsg(db));
+                        message != nullptr ? message : sqlite3_errmsg(db));
     }
     sqlite3_free(message);
-    return ok;
+    return rc;
 }
 
 } // namespace
@@ -25,7 +27,22 @@ bool exec(sqlite3* db, const char* sql)
 DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::milliseconds commit_interval)
     : database_(database), commit_interval_(commit_interval)
 {
-    begin();
+    sqlite3* db = database_.db;
+    if (db == nullptr) {
+        return;
+    }
+    {
+        SqliteConnectionLock lock(db);
+        // Somebody else's transaction is open on this connection: joining it
+        // would commit their work at our pace.
+        if (sqlite3_get_autocommit(db) == 0) {
+            return;
+        }
+        running_ = begin_locked();
+    }
+    if (running_) {
+        watcher_ = std::thread([this] { watch(); });
+    }
 }
 
 DatabaseWriteBatch::~DatabaseWriteBatch()
@@ -33,67 +50,151 @@ DatabaseWriteBatch::~DatabaseWriteBatch()
     finish();
 }
 
-bool DatabaseWriteBatch::begin()
+bool DatabaseWriteBatch::begin_locked()
 {
-    sqlite3* db = database_.db;
-    if (db == nullptr) {
-        return false;
+    open_ = exec(database_.db, "BEGIN IMMEDIATE;") == SQLITE_OK;
+    if (open_) {
+        opened_ = Clock::now();
     }
-    SqliteConnectionLock lock(db);
-    // Somebody else's transaction is open on this connection: joining it
-    // would commit their work at our pace.
-    if (sqlite3_get_autocommit(db) == 0) {
-        return false;
-    }
-    active_ = exec(db, "BEGIN IMMEDIATE;");
-    opened_ = std::chrono::steady_clock::now();
-    database_.defer_taxonomy_frequencies = active_;
-    return active_;
+    database_.defer_taxonomy_frequencies = open_;
+    return open_;
 }
 
-bool DatabaseWriteBatch::commit()
+void DatabaseWriteBatch::after_loss_locked()
+{
+    lost_ = true;
+    lost_any_ = true;
+    database_.pending_taxonomy_frequencies.clear();
+}
+
+void DatabaseWriteBatch::commit_locked(bool by_owner)
 {
     sqlite3* db = database_.db;
-    active_ = false;
-    bool kept = false;
-    {
-        SqliteConnectionLock lock(db);
-        // The counts of the entries written in this transaction, once each.
+    if (!open_) {
+        return;
+    }
+    if (sqlite3_get_autocommit(db) != 0) {
+        // An error inside made SQLite roll the whole transaction back.
+        open_ = false;
+        closed_ = Clock::now();
         database_.defer_taxonomy_frequencies = false;
-        if (sqlite3_get_autocommit(db) == 0) {
-            database_.flush_taxonomy_frequencies();
+        CacheLog::write(spdlog::level::warn, "Cache write batch was rolled back by the database; its rows are lost");
+        after_loss_locked();
+        return;
+    }
+    if (by_owner) {
+        // The counts of the entries written in this transaction, once each.
+        // The timer leaves them to the owner, whose writes they follow.
+        database_.defer_taxonomy_frequencies = false;
+        database_.flush_taxonomy_frequencies();
+    }
+    const int rc = exec(db, "COMMIT;", !by_owner);
+    if (rc == SQLITE_OK) {
+        open_ = false;
+        closed_ = Clock::now();
+        if (by_owner) {
+            database_.pending_taxonomy_frequencies.clear();
         }
-        database_.pending_taxonomy_frequencies.clear();
-        if (sqlite3_get_autocommit(db) != 0) {
-            // An error inside made SQLite roll the whole transaction back.
-            CacheLog::write(spdlog::level::warn,
-                                    "Cache write batch was rolled back by the database; its rows are lost");
-        } else if (exec(db, "COMMIT;")) {
-            kept = true;
-        } else {
-            exec(db, "ROLLBACK;");
+        return;
+    }
+    if (!by_owner && sqlite3_get_autocommit(db) == 0) {
+        // Readers of another process are in the way (or one of the owner's
+        // statements is still writing): the transaction stays, the next
+        // round tries again.
+        return;
+    }
+    open_ = false;
+    closed_ = Clock::now();
+    database_.defer_taxonomy_frequencies = false;
+    if (sqlite3_get_autocommit(db) == 0) {
+        exec(db, "ROLLBACK;");
+    }
+    after_loss_locked();
+}
+
+void DatabaseWriteBatch::watch()
+{
+    const auto tick = std::clamp(commit_interval_ / 5, std::chrono::milliseconds(5), std::chrono::milliseconds(50));
+    std::unique_lock<std::mutex> guard(watch_mutex_);
+    while (!watch_wake_.wait_for(guard, tick, [this] { return watch_stop_; })) {
+        SqliteConnectionLock lock(database_.db);
+        if (open_ && Clock::now() - opened_ >= commit_interval_) {
+            commit_locked(false);
         }
     }
-    if (!kept) {
-        // Resolution inside the lost transaction may have cached taxonomy
-        // rows that the tables no longer hold.
-        database_.load_taxonomy_cache();
-        database_.load_translation_cache();
-    }
-    return kept;
 }
 
 void DatabaseWriteBatch::step()
 {
-    if (!active_ || std::chrono::steady_clock::now() - opened_ < commit_interval_) {
+    if (!running_) {
         return;
     }
-    if (commit()) {
-        begin();
+    sqlite3* db = database_.db;
+    Clock::duration pause{};
+    {
+        SqliteConnectionLock lock(db);
+        if (open_) {
+            if (Clock::now() - opened_ < commit_interval_) {
+                return;
+            }
+            commit_locked(true);
+        }
+        if (lost_) {
+            // Resolution inside the lost transaction may have cached taxonomy
+            // rows that the tables no longer hold.
+            lost_ = false;
+            database_.load_taxonomy_cache();
+            database_.load_translation_cache();
+        }
+        if (open_) {
+            return; // the commit is retried at the next step
+        }
+        if (!database_.pending_taxonomy_frequencies.empty()) {
+            // Rows the timer committed, and rows written on their own since.
+            database_.defer_taxonomy_frequencies = false;
+            database_.flush_taxonomy_frequencies();
+            database_.pending_taxonomy_frequencies.clear();
+        }
+        pause = kLockPause - (Clock::now() - closed_);
+        if (pause <= Clock::duration::zero()) {
+            begin_locked();
+            return;
+        }
+    }
+    // Writing on at once would take the lock straight back: the owner waits
+    // out the pause (a few percent of a long batch's time) with nothing held.
+    std::this_thread::sleep_for(pause);
+    SqliteConnectionLock lock(db);
+    if (!open_) {
+        begin_locked();
     }
 }
 
 bool DatabaseWriteBatch::finish()
 {
-    return active_ ? commit() : true;
+    if (!running_) {
+        return !lost_any_;
+    }
+    running_ = false;
+    {
+        std::lock_guard<std::mutex> guard(watch_mutex_);
+        watch_stop_ = true;
+    }
+    watch_wake_.notify_all();
+    if (watcher_.joinable()) {
+        watcher_.join();
+    }
+    SqliteConnectionLock lock(database_.db);
+    commit_locked(true);
+    if (!open_) {
+        database_.defer_taxonomy_frequencies = false;
+        database_.flush_taxonomy_frequencies();
+        database_.pending_taxonomy_frequencies.clear();
+    }
+    if (lost_) {
+        lost_ = false;
+        database_.load_taxonomy_cache();
+        database_.load_translation_cache();
+    }
+    return !lost_any_;
 }

@@ -1,21 +1,32 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 class DatabaseManager;
 
 // Groups the cache writes of a long run (applying a batch of many entries)
 // into a few transactions instead of one synchronised commit per call. The
-// rows written stay invisible to other connections until the next commit,
-// which comes once the interval has passed (checked at step()) and at the
-// end. Cache rows can be recomputed, so losing the open part of a batch to
-// a crash costs a later analysis, never a file.
+// rows written stay invisible to other connections until the next commit.
+// Cache rows can be recomputed, so losing the open part of a batch to a
+// crash costs a later analysis, never a file.
 //
-// Without an open database, or when the write lock cannot be taken, the
-// batch is inactive and every call commits on its own as before.
+// The database is shared with other processes (a window beside a headless
+// job), so the batch never keeps the write lock for long: a transaction is
+// committed once the interval has passed, at step() or, while the owner is
+// busy elsewhere (waiting for a model's answer), by the batch's own timer.
+// The next transaction opens at a step() at least kLockPause after the
+// commit; a step() that comes sooner waits out the rest of the pause with
+// nothing held, so another process's statement gets in between commits.
+//
+// Without an open database, or when the write lock cannot be taken at the
+// start, the batch is inactive and every call commits on its own as before.
 class DatabaseWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
+    static constexpr std::chrono::milliseconds kLockPause{25};
 
     explicit DatabaseWriteBatch(DatabaseManager& database,
                                 std::chrono::milliseconds commit_interval = kDefaultCommitInterval);
@@ -23,20 +34,40 @@ public:
     DatabaseWriteBatch(const DatabaseWriteBatch&) = delete;
     DatabaseWriteBatch& operator=(const DatabaseWriteBatch&) = delete;
 
-    bool active() const { return active_; }
-    // Commits (and opens the next transaction) once the interval has passed.
+    // Whether the batch groups writes (until finish()).
+    bool active() const { return running_; }
+    // Commits once the interval has passed, and opens the next transaction
+    // (after the pause that follows every commit).
     void step();
-    // Commits what is open; the batch is inactive afterwards. False when the
-    // open writes were lost (the commit failed, or SQLite had rolled the
+    // Commits what is open; the batch is inactive afterwards. False when
+    // writes of the batch were lost (a commit failed, or SQLite had rolled a
     // transaction back on an error).
     bool finish();
 
 private:
-    bool begin();
-    bool commit();
+    using Clock = std::chrono::steady_clock;
+
+    // These run under the connection's mutex, which the timer takes too.
+    bool begin_locked();
+    // by_owner: the owner's thread, which may also count frequencies and
+    // reload the caches; the timer only commits, and retries a busy commit.
+    void commit_locked(bool by_owner);
+    void after_loss_locked();
+    void watch();
 
     DatabaseManager& database_;
     std::chrono::milliseconds commit_interval_;
-    std::chrono::steady_clock::time_point opened_{};
-    bool active_ = false;
+    bool running_ = false;
+
+    // Shared with the timer, under the connection's mutex.
+    bool open_ = false;
+    bool lost_ = false;        // a transaction was lost and the caches not yet reloaded
+    bool lost_any_ = false;    // some writes of the batch were lost
+    Clock::time_point opened_{};
+    Clock::time_point closed_{};
+
+    std::mutex watch_mutex_;
+    std::condition_variable watch_wake_;
+    bool watch_stop_ = false;
+    std::thread watcher_;
 };

@@ -15,12 +15,13 @@ bool run_cached(sqlite3* db, SqliteStatementCache& statements, const char* sql)
 
 } // namespace
 
-SqliteSavepoint::SqliteSavepoint(sqlite3* db) : db_(db)
+SqliteSavepoint::SqliteSavepoint(sqlite3* db) : db_(db), lock_(db)
 {
     active_ = db_ != nullptr && sqlite3_exec(db_, kOpen, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-SqliteSavepoint::SqliteSavepoint(sqlite3* db, SqliteStatementCache& statements) : db_(db), statements_(&statements)
+SqliteSavepoint::SqliteSavepoint(sqlite3* db, SqliteStatementCache& statements)
+    : db_(db), lock_(db), statements_(&statements)
 {
     active_ = db_ != nullptr && run_cached(db_, statements, kOpen);
 }

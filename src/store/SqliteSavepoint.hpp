@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/SqliteConnectionLock.hpp"
+
 #include <sqlite3.h>
 
 class SqliteStatementCache;
@@ -8,6 +10,10 @@ class SqliteStatementCache;
 // "SAVEPOINT tsry_cache_write;"; unless release() succeeded, the destructor
 // rolls the unit back. Savepoints of this name nest: an operation inside
 // another one's unit opens and releases its own, innermost first.
+//
+// The unit holds the connection's mutex from its opening to its end, so no
+// other thread's statement (a write batch's timed commit above all) lands
+// in the middle of it.
 class SqliteSavepoint {
 public:
     explicit SqliteSavepoint(sqlite3* db);
@@ -27,6 +33,7 @@ public:
 
 private:
     sqlite3* db_;
+    SqliteConnectionLock lock_;
     SqliteStatementCache* statements_ = nullptr;
     bool active_ = false;
 };

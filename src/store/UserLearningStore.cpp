@@ -364,11 +364,17 @@ bool UserLearningStore::initialize_schema(std::string* error)
 
 bool UserLearningStore::stored_embedding_matches() const
 {
+    // A new database has no tables yet, and nothing to keep: asking its
+    // table would only log an error on every fresh profile.
+    SqliteStatement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'embedding_metadata';");
+    if (!table.ok() || table.step() != SQLITE_ROW) {
+        return false;
+    }
     auto select = prepare_statement(db, "SELECT key, value FROM embedding_metadata "
                                         "WHERE key IN ('active_embedding_model', 'active_embedding_dimension');",
                                     nullptr);
     if (!select.ok()) {
-        return false; // a new database: nothing to keep
+        return false;
     }
     int matching = 0;
     while (select.step() == SQLITE_ROW) {

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -479,6 +480,31 @@ TEST_F(CategorizationServiceTest, AnUnusableAnswerSaysWhyInItsRecord)
     const auto good = run({file("x.txt")});
     ASSERT_EQ(good.size(), 1u);
     EXPECT_TRUE(good[0].unassignedReason.empty());
+}
+
+// An answer the cache cannot record (its database closed or kept locked by
+// another process) has no taxonomy row: the entry is skipped with its reason
+// and carries no labels, so neither review applies it.
+TEST_F(CategorizationServiceTest, AnAnswerTheCacheCannotRecordIsSkippedWithoutLabels)
+{
+    const fs::path blocker = env().root() / "not-a-folder";
+    std::ofstream(blocker) << "x";
+    DatabaseManager closed(Utils::path_to_utf8(blocker));
+    ASSERT_FALSE(closed.is_open());
+    CategorizationService without_cache(*settings, closed, log.logger(), nullptr);
+    without_cache.timing = clock.timing();
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto results = without_cache.categorize_entries(
+        {file("a.txt")}, true, stop, [this](const std::string& line) { progress.push_back(line); }, {}, {},
+        [this](const CategorizedFile& f, const std::string& reason) { resets.emplace_back(f, reason); }, factory(),
+        {}, {}, {}, nullptr);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taxonomyId, -1);
+    EXPECT_TRUE(results[0].category.empty()) << results[0].category;
+    EXPECT_TRUE(results[0].subcategory.empty()) << results[0].subcategory;
+    EXPECT_TRUE(results[0].canonicalCategory.empty()) << results[0].canonicalCategory;
+    EXPECT_EQ(results[0].unassignedReason, "Categorization returned invalid category/subcategory and was skipped.");
+    ASSERT_EQ(resets.size(), 1u);
 }
 
 // A request too large for the service's context and a server error belong to

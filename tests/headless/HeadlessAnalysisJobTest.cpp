@@ -3,6 +3,7 @@
 #include "HeadlessJobSupport.hpp"
 
 #include "config/Utils.hpp"
+#include "config/Settings.hpp"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -248,4 +249,26 @@ TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan
     const auto messages = progress_messages(second.out);
     EXPECT_TRUE(has_message(messages, "[ARCHIVE] Already categorized highlights:")) << second.out;
     EXPECT_TRUE(has_message(messages, "  - [File] a.txt -> Finance / Taxes")) << second.out;
+}
+
+// A cache that cannot be opened cannot record the answers' categories: every
+// entry is skipped with that reason, and an auto-applying job moves nothing.
+TEST_F(HeadlessAnalysisJobTest, AnswersTheCacheCannotRecordAreSkippedNotApplied)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    Settings settings;
+    settings.load();
+    // A folder where the database file should be.
+    fs::create_directories(Utils::utf8_to_path(settings.get_config_dir()) / "categorization_results.db");
+
+    const auto outcome = run_tessary(categorize({"--auto-apply"}));
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("message").toString().toStdString(),
+              "Headless categorize completed. Review entries: 2. Moved: 0. Renamed: 0. Skipped: 2.")
+        << outcome.out << outcome.err;
+    EXPECT_TRUE(fs::exists(in / "a.txt"));
+    EXPECT_TRUE(fs::exists(in / "b.txt"));
+    EXPECT_FALSE(fs::exists(in / "Finance"));
 }

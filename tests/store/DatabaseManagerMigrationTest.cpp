@@ -4,6 +4,9 @@
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
 
+#include <chrono>
+#include <thread>
+
 using namespace tessary::test;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -253,4 +256,46 @@ TEST_F(DatabaseManagerMigrationTest, FailedLegacyMigrationIsRolledBackAndTriedAg
     log.clear();
     start();
     EXPECT_EQ(log.count(kMigratedLine), 1u) << log.text();
+}
+
+// Keys to migrate while another process holds the write lock (a headless job
+// storing its results): the start waits for the lock, and when the lock is
+// not given back in time it keeps the cache as it is and migrates at a later
+// start. A busy cache is never closed.
+TEST_F(DatabaseManagerMigrationTest, AKeyMigrationWaitsForTheWriteLockOrWaitsForALaterStart)
+{
+    taxonomy(2, "Finance", "Invoices Files", "finance", "invoices files", 4);
+    file("a.pdf", "Finance", "Invoices Files", "2");
+    const auto key = [this] { return raw().rows("SELECT normalized_subcategory FROM category_taxonomy;"); };
+    RawConnection other(config_dir() + "/categorization_results.db");
+
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds held;
+        std::chrono::milliseconds timeout;
+        Rows key_after;
+    };
+    const Case cases[] = {
+        {"held past the wait", std::chrono::milliseconds(1500), std::chrono::milliseconds(200), {{"invoices files"}}},
+        {"given back in time", std::chrono::milliseconds(300), std::chrono::milliseconds(5000), {{"invoices"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
+        std::thread release([&] {
+            std::this_thread::sleep_for(c.held);
+            other.exec("COMMIT;");
+        });
+        CapturedLog log;
+        {
+            DatabaseManager db(config_dir(), c.timeout);
+            EXPECT_TRUE(db.is_open());
+            EXPECT_EQ(db.get_categorized_files("/docs").size(), 1u);
+        }
+        release.join();
+        EXPECT_EQ(key(), c.key_after);
+        EXPECT_EQ(log.count("error|"), 0u) << log.text();
+    }
+    // The postponed migration ran at the second start.
+    EXPECT_EQ(key(), (Rows{{"invoices"}}));
 }

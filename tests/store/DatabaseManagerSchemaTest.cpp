@@ -215,21 +215,41 @@ TEST_F(DatabaseManagerSchemaTest, CorruptFileGivesAClosedManagerThatAnswersEmpty
     EXPECT_EQ(log.text(), "");
 }
 
-TEST_F(DatabaseManagerSchemaTest, StartUpUnderAnotherWritersLockFailsCleanlyAfterTheTimeout)
+// Another process writing (a headless job storing its results) holds the
+// write lock for longer than the wait: a start with nothing to migrate only
+// reads, so the cache stays open and its rows are found.
+TEST_F(DatabaseManagerSchemaTest, StartUpUnderAnotherWritersLockKeepsTheCache)
 {
-    { DatabaseManager first(config_dir()); }
+    {
+        DatabaseManager first(config_dir());
+        const auto taxonomy = first.resolve_category("Work", "Invoices");
+        ASSERT_TRUE(first.insert_or_update_file_with_categorization("a.pdf", "F", "/in", taxonomy, false, "", false,
+                                                                    false));
+    }
     RawConnection other(db_path());
     ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
 
     CapturedLog log;
+    const auto started = std::chrono::steady_clock::now();
     DatabaseManager db(config_dir(), 200ms);
-    EXPECT_FALSE(db.is_open());
-    EXPECT_EQ(log.count("error|Taxonomy key migration failed; leaving the existing cache unchanged"), 1u) << log.text();
-    // Only the step that needs the write lock complains; the schema steps of
-    // an existing file only read.
-    EXPECT_EQ(log.count("error|"), 2u) << log.text();
-    EXPECT_EQ(log.count("error|Failed to migrate taxonomy keys: database is locked"), 1u) << log.text();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 150ms) << "the start waited for a lock it does not need";
+    ASSERT_TRUE(db.is_open());
+    EXPECT_EQ(db.unavailable_reason(), "");
+    EXPECT_EQ(db.get_categorized_files("/in").size(), 1u);
+    EXPECT_EQ(db.resolve_category("Work", "Invoices").category, "Work");
+    EXPECT_EQ(log.count("error|"), 0u) << log.text();
     ASSERT_TRUE(other.exec("ROLLBACK;"));
+}
+
+// A file that cannot be the cache is closed, and says why.
+TEST_F(DatabaseManagerSchemaTest, AnUnusableFileIsClosedWithItsReason)
+{
+    std::ofstream(db_path()) << "this is a text file, not a database, and long enough to have a header page";
+    CapturedLog log;
+    DatabaseManager db(config_dir());
+    EXPECT_FALSE(db.is_open());
+    EXPECT_EQ(db.unavailable_reason(), "file is not a database");
+    EXPECT_EQ(db.database_path(), db_path());
 }
 
 TEST_F(DatabaseManagerSchemaTest, StartUpWaitsForAShortLockToEnd)

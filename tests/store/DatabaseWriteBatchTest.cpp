@@ -5,6 +5,7 @@
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -102,6 +103,73 @@ TEST_F(DatabaseWriteBatchTest, AClosedManagerGivesAnInactiveBatch)
     DatabaseWriteBatch batch(closed);
     EXPECT_FALSE(batch.active());
     EXPECT_TRUE(batch.finish());
+}
+
+// Another process's connection, as a window beside a headless job opens it.
+class SecondProcess {
+public:
+    SecondProcess(const std::string& config_dir, std::chrono::milliseconds busy_timeout)
+        : db_(config_dir, busy_timeout)
+    {
+    }
+    bool store(const std::string& name)
+    {
+        DatabaseManager::ResolvedCategory resolved;
+        resolved.category = "Travel";
+        resolved.subcategory = "Tickets";
+        return db_.insert_or_update_file_with_categorization(name, "F", "/other", resolved, false, "", false, false);
+    }
+    DatabaseManager& db() { return db_; }
+
+private:
+    DatabaseManager db_;
+};
+
+// The owner of a batch waits for a slow model: the write lock goes back
+// once the interval has passed, without a step.
+TEST_F(DatabaseWriteBatchTest, AnIdleBatchGivesTheWriteLockBack)
+{
+    DatabaseWriteBatch batch(*db_, 100ms);
+    ASSERT_TRUE(store("a.pdf"));
+    SecondProcess other(Utils::path_to_utf8(env().config_dir()), 2s);
+    ASSERT_TRUE(other.db().is_open());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(other.store("ticket.pdf"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    EXPECT_EQ(visible_rows(), 2u);
+    EXPECT_TRUE(batch.active());
+    // The owner's next rows go on as before.
+    ASSERT_TRUE(store("b.pdf"));
+    batch.step();
+    EXPECT_TRUE(batch.finish());
+    EXPECT_EQ(visible_rows(), 3u);
+}
+
+// The owner writes without pause (a cached run of thousands of rows):
+// between its commits the lock is free long enough for another process's
+// statements to get in well within their wait.
+TEST_F(DatabaseWriteBatchTest, ABusyBatchLetsAnotherProcessInBetweenItsCommits)
+{
+    std::atomic<bool> writing{true};
+    std::atomic<int> written{0};
+    std::thread owner([&] {
+        DatabaseWriteBatch batch(*db_, 100ms);
+        while (writing.load()) {
+            if (store("n" + std::to_string(written.load()) + ".pdf")) ++written;
+            batch.step();
+        }
+        batch.finish();
+    });
+    while (written.load() < 10) std::this_thread::sleep_for(1ms);
+    SecondProcess other(Utils::path_to_utf8(env().config_dir()), 1s);
+    int stored = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (other.store("ticket" + std::to_string(i) + ".pdf")) ++stored;
+    }
+    writing.store(false);
+    owner.join();
+    EXPECT_EQ(stored, 5);
+    EXPECT_EQ(visible_rows(), static_cast<std::size_t>(written.load()) + 5u);
 }
 
 } // namespace

@@ -235,8 +235,24 @@ void MainApp::run()
             [this](const BackendHardwareSupport& support) { offer_backend_management(support); });
     }
     QTimer::singleShot(0, this, [this] { schedule_backend_status_probe(); });
+    QTimer::singleShot(0, this, [this] { report_unusable_cache(); });
     QTimer::singleShot(0, this, [this] { maybe_show_whats_new_popup(); });
     maybe_show_suitability_benchmark();
+}
+
+void MainApp::report_unusable_cache()
+{
+    if (database.is_open()) return;
+    const QString file = QString::fromStdString(database.database_path());
+    const QString reason = QString::fromStdString(database.unavailable_reason());
+    statusBar()->showMessage(tr_main(QT_TRANSLATE_NOOP("MainApp", "Categorization cache unavailable: %1")).arg(reason));
+    QMessageBox::warning(
+        this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Categorization cache unavailable")),
+        tr_main(QT_TRANSLATE_NOOP("MainApp",
+                                  "The categorization cache %1 cannot be used: %2\n\nThis session runs without it: "
+                                  "analysis results are not kept, earlier results are not reused, and files the "
+                                  "cache cannot record are skipped. Check the file and its folder, then restart."))
+            .arg(file, reason));
 }
 
 void MainApp::shutdown()

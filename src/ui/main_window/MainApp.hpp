@@ -191,6 +191,9 @@ public:
     void handle_analysis_failure(const std::string& message);
     void offer_backend_management(const BackendHardwareSupport& support);
     void maybe_show_whats_new_popup();
+    // Says so when the categorization cache could not be opened: its file and
+    // SQLite's reason, in a message box and the status bar.
+    void report_unusable_cache();
     void show_suitability_benchmark_dialog(bool from_menu);
     void on_directory_selected(const QString& path, bool from_folder_view);
     void on_destination_directory_selected(const QString& path);

@@ -283,6 +283,24 @@ TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
     EXPECT_TRUE(lock_files_gone());
 }
 
+// A stop that ends a request waiting for its answer is the user's choice,
+// not a failure: the log says so at information level.
+TEST_F(MainAppAnalysisTest, AStopDuringARequestIsLoggedAsInformation)
+{
+    CapturedLog log("core_logger");
+    MainApp& w = open_on_folder(2);
+    MessageBoxAnswerer answerer;
+    endpoint->hold_until_released();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+    w.progress_dialog->request_stop();
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
+    EXPECT_TRUE(log.contains("info|Analysis stopped: API request cancelled.")) << log.text();
+    for (const std::string& line : log.lines()) {
+        if (line.find("cancelled") != std::string::npos) EXPECT_NE(line.rfind("error|", 0), 0u) << line;
+    }
+}
+
 TEST_F(MainAppAnalysisTest, TheTextModelQuestionIsAskedOnceAndItsCancelStopsTheRun)
 {
     MainApp& w = open();
