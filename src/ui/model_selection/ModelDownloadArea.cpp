@@ -69,6 +69,30 @@ void ModelDownloadArea::apply_toggle_style(QToolButton* button)
             .arg(base.name(), hover, pressed));
 }
 
+namespace {
+
+// The details lines' fixed colours are dark hues for a light window; on a
+// dark one (where "#333" could not be read) the same hues are shown light
+// and the size takes the palette's text colour.
+enum class LineColour { RemoteUrl, LocalPath, FileSize };
+
+QString line_colour(const QWidget& widget, LineColour line)
+{
+    const QPalette& palette = widget.palette();
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    switch (line) {
+    case LineColour::RemoteUrl:
+        return dark ? QStringLiteral("#90caf9") : QStringLiteral("#1565c0");
+    case LineColour::LocalPath:
+        return dark ? QStringLiteral("#a5d6a7") : QStringLiteral("#2e7d32");
+    case LineColour::FileSize:
+        break;
+    }
+    return dark ? palette.color(QPalette::Text).name() : QStringLiteral("#333");
+}
+
+} // namespace
+
 QString ModelDownloadArea::markup_line(const QString& label, const QString& value, const QString& color)
 {
     return QStringLiteral("<b>%1:</b> <span style=\"color:%2\">%3</span>").arg(label, color, value.toHtmlEscaped());
@@ -244,9 +268,10 @@ void ModelDownloadArea::write_lines()
     const std::string local = present_ ? Utils::path_to_utf8(*present_) : destination;
     remote_url_label_->setText(markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Remote URL")),
                                            QString::fromStdString(downloader_->get_download_url()),
-                                           QStringLiteral("#1565c0")));
+                                           line_colour(*remote_url_label_, LineColour::RemoteUrl)));
     local_path_label_->setText(markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Local path")),
-                                           QString::fromStdString(local), QStringLiteral("#2e7d32")));
+                                           QString::fromStdString(local),
+                                           line_colour(*local_path_label_, LineColour::LocalPath)));
     std::int64_t size = 0;
     if (present_) {
         size = local_file_size_or_zero(local);
@@ -260,7 +285,7 @@ void ModelDownloadArea::write_lines()
     }
     file_size_label_->setText(size > 0 ? markup_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size")),
                                                      QString::fromStdString(Utils::format_size(size)),
-                                                     QStringLiteral("#333"))
+                                                     line_colour(*file_size_label_, LineColour::FileSize))
                                        : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "File size: unknown")));
 }
 

@@ -19,8 +19,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <memory>
@@ -388,6 +391,45 @@ TEST_F(LLMSelectionDownloadTest, TheDetailsShowEscapedValuesAndStartCollapsed)
     EXPECT_EQ(remote, QString("<b>Remote URL:</b> <span style=\"color:#1565c0\">%1</span>")
                           .arg(QString::fromStdString(url("/ranges/model.gguf?a=1&amp;b=&lt;2&gt;"))));
     EXPECT_TRUE(v.get<QLabel>("localDownloadDetailsLocalPath")->text().contains("color:#2e7d32"));
+}
+
+// The details lines stay readable on a light and on a dark window: each
+// value's colour stands out from the window (contrast of at least 3:1; the
+// size was "#333" on a dark grey).
+TEST_F(LLMSelectionDownloadTest, TheDetailsColoursReadOnLightAndDarkWindows)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QRegularExpression colour(QStringLiteral("color:(#[0-9a-fA-F]{3,6})"));
+    choose_qwen("/ranges/model.gguf");
+    write_file(model(), body_);
+    const QPalette original = QApplication::palette();
+    for (const auto& [window, text] : {std::pair{"#f0f0f0", "#1b1b1b"}, std::pair{"#202020", "#f0f0f0"}}) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, QColor(window));
+        palette.setColor(QPalette::Text, QColor(text));
+        palette.setColor(QPalette::WindowText, QColor(text));
+        QApplication::setPalette(palette);
+        {
+            LLMSelectionDialog dialog(*settings);
+            View v(dialog);
+            for (const char* name :
+                 {"localDownloadDetailsRemoteUrl", "localDownloadDetailsLocalPath", "localDownloadFileSize"}) {
+                const QString line = v.get<QLabel>(name)->text();
+                const QRegularExpressionMatch match = colour.match(line);
+                ASSERT_TRUE(match.hasMatch()) << name << ": " << line.toStdString();
+                EXPECT_GE(contrast(QColor(match.captured(1)), QColor(window)), 3.0)
+                    << name << " " << match.captured(1).toStdString() << " on " << window;
+            }
+        }
+        QApplication::setPalette(original);
+    }
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)

@@ -122,6 +122,10 @@ void apply_theme(Theme theme)
         set(QPalette::ToolTipBase, "#2d2d2d");
         set(QPalette::ToolTipText, "#f0f0f0");
         set(QPalette::PlaceholderText, "#8a8a8a");
+        // A dark desktop theme brings light link colours; Qt's default blue
+        // would stand for it here and cannot be read on the dark window.
+        set(QPalette::Link, "#8ab4f8");
+        set(QPalette::LinkVisited, "#c58af9");
         p.setColor(QPalette::Disabled, QPalette::Text, QColor("#6e6e6e"));
         p.setColor(QPalette::Disabled, QPalette::WindowText, QColor("#6e6e6e"));
         p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor("#6e6e6e"));
