@@ -1,12 +1,12 @@
 #include "analysis/AnalysisCoordinator.hpp"
 
 #include "analysis/AnalysisRun.hpp"
+#include "config/QObjectText.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 #include "content/ImageInferenceDiagnostics.hpp"
 #include "llm/VisualModelCatalog.hpp"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -29,10 +29,7 @@ std::string prompt_path(const std::string& full_path, const std::string& name, c
     return text;
 }
 
-QString tr_qobject(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
+using QObjectText::tr_qobject;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "analysis/AnalysisCoordinator.hpp"
 #include "analysis/AnalysisRun.hpp"
 #include "config/Settings.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/ImageAnalysisResult.hpp"
@@ -37,10 +38,7 @@ std::optional<bool> visual_gpu_override()
     return std::nullopt;
 }
 
-std::string utf8(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
+using text_conversions::to_utf8;
 
 } // namespace
 
@@ -63,7 +61,7 @@ void AnalysisRun::image_pass_analysis()
     }
     const char* unknown = QT_TRANSLATE_NOOP("AnalysisCoordinator", "Unknown");
     visual_backend_name_ = backend->descriptor != nullptr ? std::string(backend->descriptor->display_name)
-                                                          : utf8(tr(unknown));
+                                                          : to_utf8(tr(unknown));
     visual_backend_id_ = backend->descriptor != nullptr ? std::string(backend->descriptor->id) : "unknown";
 
     ImageAnalyzerSettings analyzer_settings;
@@ -83,7 +81,7 @@ void AnalysisRun::image_pass_analysis()
         if (current > 0 && total > 0) {
             progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Decoding image batch %1/%2 (%3%)"),
                      {std::to_string(current), std::to_string(total),
-                      utf8(QString::number(100.0 * current / total, 'f', 2))});
+                      to_utf8(QString::number(100.0 * current / total, 'f', 2))});
         }
     };
     visual_ = VisualState{};
@@ -272,10 +270,10 @@ void AnalysisRun::report_image_diagnostics(const FileEntry& entry, const ImageAn
                   std::to_string(result.batch_size)});
     }
     progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[VISION] Timing %1: load %2 | describe %3 | filename %4 | total %5"),
-             {entry.file_name, utf8(AnalysisCoordinator::format_timing_value(result.bitmap_load_ms)),
-              utf8(AnalysisCoordinator::summarize_inference_pass(result.describe)),
-              utf8(AnalysisCoordinator::summarize_inference_pass(result.filename)),
-              utf8(AnalysisCoordinator::format_timing_value(result.total_ms))});
+             {entry.file_name, to_utf8(AnalysisCoordinator::format_timing_value(result.bitmap_load_ms)),
+              to_utf8(AnalysisCoordinator::summarize_inference_pass(result.describe)),
+              to_utf8(AnalysisCoordinator::summarize_inference_pass(result.filename)),
+              to_utf8(AnalysisCoordinator::format_timing_value(result.total_ms))});
     const auto& d = result.describe;
     const auto& f = result.filename;
     log(spdlog::level::info,

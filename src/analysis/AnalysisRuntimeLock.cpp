@@ -1,6 +1,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <QCoreApplication>
@@ -30,15 +31,12 @@ namespace {
 // for the instant of re-reading and deleting two files.
 constexpr int kRemovalGuardWaitMs = 2000;
 
-QString to_qstring(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
+using text_conversions::qpath;
 
 // A lock never expires by age: only a dead holder makes it stale.
 std::unique_ptr<QLockFile> make_lock_file(const fs::path& lock_path)
 {
-    auto lock = std::make_unique<QLockFile>(to_qstring(lock_path));
+    auto lock = std::make_unique<QLockFile>(qpath(lock_path));
     lock->setStaleLockTime(0);
     return lock;
 }
@@ -104,7 +102,7 @@ bool remove_dead_owner(const QLockFile& failed_lock, const fs::path& lock_path, 
         return false;
     }
 
-    QLockFile guard(to_qstring(lock_path) + QStringLiteral(".rmlock"));
+    QLockFile guard(qpath(lock_path) + QStringLiteral(".rmlock"));
     if (!guard.tryLock(kRemovalGuardWaitMs)) {
         return false;
     }
@@ -331,7 +329,7 @@ bool AnalysisRuntimeLock::is_locked(Metadata* metadata_out) const
 
 std::optional<AnalysisRuntimeLock::Metadata> AnalysisRuntimeLock::read_metadata() const
 {
-    QFile file(to_qstring(metadata_path_));
+    QFile file(qpath(metadata_path_));
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }

@@ -4,53 +4,8 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
-#include <climits>
 #include <optional>
 #include <string>
-
-namespace {
-
-// A decimal integer read the way the standard text-to-integer conversion
-// reads it: leading blanks skipped, an optional sign, digits, and whatever
-// follows the digits ignored ("30s" reads as 30).
-std::optional<int> parse_leading_integer(const std::string& text, std::string& error)
-{
-    std::size_t i = 0;
-    while (i < text.size() && TextEncoding::is_ascii_space(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t digits_start = i;
-    long long value = 0;
-    bool overflow = false;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (!overflow) {
-            value = value * 10 + (text[i] - '0');
-            if (value > static_cast<long long>(INT_MAX) + 1) {
-                overflow = true;
-            }
-        }
-        ++i;
-    }
-    if (i == digits_start) {
-        error = "no digits to read";
-        return std::nullopt;
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (overflow || value > INT_MAX || value < INT_MIN) {
-        error = "value out of range";
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 bool LLMRequestLimits::is_remote_choice(LLMChoice choice)
 {
@@ -76,7 +31,7 @@ int LLMRequestLimits::resolve_llm_timeout(const Settings& settings, bool local,
         return timeout;
     }
     std::string error;
-    const auto parsed = parse_leading_integer(*text, error);
+    const auto parsed = TextEncoding::parse_leading_int(*text, &error);
     if (!parsed) {
         if (logger) {
             logger->warn("Failed to parse LLM timeout '{}': {}", *text, error);
@@ -101,7 +56,7 @@ int LLMRequestLimits::resolve_remote_requests_per_minute(const Settings& setting
     const auto text = Utils::getenv_utf8("TESSARY_REMOTE_REQUESTS_PER_MINUTE");
     if (text && !text->empty()) {
         std::string error;
-        if (const auto parsed = parse_leading_integer(*text, error)) {
+        if (const auto parsed = TextEncoding::parse_leading_int(*text, &error)) {
             limit = *parsed < 0 ? 0 : *parsed;
         } else if (logger) {
             logger->warn("Failed to parse remote request limit '{}': {}", *text, error);

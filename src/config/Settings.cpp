@@ -11,9 +11,7 @@
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -32,40 +30,6 @@ std::string normalize_visual_model_id(const std::string& id)
         return trimmed;
     }
     return std::string(kDefaultVisualModelId);
-}
-
-// Base-10 integer: optional leading white space and sign, digits up to the
-// first other character. No digit, or outside 32 bits: the default.
-int parse_int_setting(const std::string& text, int default_value)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t digits_start = i;
-    long long value = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) {
-            return default_value;
-        }
-        ++i;
-    }
-    if (i == digits_start) {
-        return default_value;
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (value < INT_MIN || value > INT_MAX) {
-        return default_value;
-    }
-    return static_cast<int>(value);
 }
 
 int clamp_words(int value)
@@ -341,7 +305,7 @@ void Settings::load_basic_settings()
         return text(key, fallback ? "true" : "false") == "true";
     };
     const auto number = [&text](const char* key, int fallback) {
-        return parse_int_setting(text(key, std::to_string(fallback)), fallback);
+        return TextEncoding::parse_leading_int(text(key, std::to_string(fallback))).value_or(fallback);
     };
 
     llm_choice_ = parse_llm_choice(text("LLMChoice", "Unset"));

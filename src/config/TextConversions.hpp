@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The few conversions every layer needs between Qt's strings and the UTF-8
-// std::string the core passes along, and the "write the reason, return
-// false" of functions that report through an error out-pointer. Files take
+// std::string the core passes along, and the "write the reason (and return
+// false)" of functions that report through an error out-pointer. Files take
 // what they use with using-declarations.
 namespace text_conversions {
 
@@ -40,9 +41,15 @@ inline std::string join_utf8(const std::string& folder, const std::string& name)
     return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
 }
 
+// Writes the reason when the caller asked for one.
+inline void set_error(std::string* error, std::string text)
+{
+    if (error) *error = std::move(text);
+}
+
 inline bool fail(std::string* error, const std::string& text)
 {
-    if (error) *error = text;
+    set_error(error, text);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QTextBoundaryFinder>
 
+#include <climits>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -43,6 +44,43 @@ bool is_mark(char32_t cp)
 bool TextEncoding::is_ascii_space(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::optional<int> TextEncoding::parse_leading_int(std::string_view text, std::string* error)
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_ascii_space(text[i])) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t digits_start = i;
+    long long value = 0;
+    bool overflow = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (!overflow) {
+            value = value * 10 + (text[i] - '0');
+            if (value > static_cast<long long>(INT_MAX) + 1) {
+                overflow = true;
+            }
+        }
+        ++i;
+    }
+    if (i == digits_start) {
+        if (error) *error = "no digits to read";
+        return std::nullopt;
+    }
+    if (negative) {
+        value = -value;
+    }
+    if (overflow || value > INT_MAX || value < INT_MIN) {
+        if (error) *error = "value out of range";
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 std::string_view TextEncoding::trim_ascii_view(std::string_view text)

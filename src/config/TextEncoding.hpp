@@ -9,6 +9,11 @@ class TextEncoding {
 public:
     // A finite number in the classic locale, blanks allowed around it, nothing else.
     static std::optional<double> parse_number(std::string_view text);
+    // A decimal integer read the way the standard text-to-integer conversion
+    // reads it: leading ASCII blanks skipped, an optional sign, digits, and
+    // whatever follows the digits ignored ("30s" reads as 30). Empty without a
+    // digit or outside 32 bits; the reason then goes to *error when given.
+    static std::optional<int> parse_leading_int(std::string_view text, std::string* error = nullptr);
     static bool contains_letter(std::string_view utf8);
     // A category or folder label: valid UTF-8, at most 255 bytes and 80 grapheme clusters.
     static bool label_within_limits(std::string_view utf8);

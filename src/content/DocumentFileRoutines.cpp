@@ -1,8 +1,8 @@
 #include "content/DocumentFileRoutines.hpp"
 
 #include "config/RegularFile.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
-#include "config/Utils.hpp"
 
 #include <algorithm>
 
@@ -38,5 +38,5 @@ std::string DocumentFileRoutines::trim_copy(const std::string& text)
 
 QString DocumentFileRoutines::path_to_qstring(const std::filesystem::path& path)
 {
-    return QString::fromUtf8(Utils::path_to_utf8(path));
+    return text_conversions::qpath(path);
 }

@@ -1,5 +1,6 @@
 #include "content/VisualLlmRuntime.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
@@ -32,26 +33,21 @@ constexpr std::array<std::string_view, 17> kRetryableMarkers{
     "cuda_error_out_of_memory",
 };
 
-void fail(std::string* error, std::string message)
-{
-    if (error != nullptr) {
-        *error = std::move(message);
-    }
-}
+using text_conversions::set_error;
 
 std::optional<fs::path> custom_visual_path_from_utf8(const std::string& utf8_path, const char* label,
                                                      std::string* error)
 {
     const std::string prefix = std::string("Custom visual LLM ") + label;
     if (utf8_path.empty()) {
-        fail(error, prefix + " file is not configured.");
+        set_error(error, prefix + " file is not configured.");
         return std::nullopt;
     }
     fs::path path;
     try {
         path = Utils::utf8_to_path(utf8_path);
     } catch (const std::exception& e) {
-        fail(error, prefix + " path is invalid UTF-8: " + e.what());
+        set_error(error, prefix + " path is invalid UTF-8: " + e.what());
         return std::nullopt;
     }
     std::error_code ec;
@@ -60,10 +56,10 @@ std::optional<fs::path> custom_visual_path_from_utf8(const std::string& utf8_pat
         if (has_gguf_header(path)) {
             return path;
         }
-        fail(error, prefix + " file is invalid or incomplete: " + Utils::path_to_utf8(path));
+        set_error(error, prefix + " file is invalid or incomplete: " + Utils::path_to_utf8(path));
         return std::nullopt;
     }
-    fail(error, prefix + " file is missing: " + Utils::path_to_utf8(path));
+    set_error(error, prefix + " file is missing: " + Utils::path_to_utf8(path));
     return std::nullopt;
 }
 
@@ -79,7 +75,7 @@ std::optional<Backend> resolve_endpoint(const std::string& endpoint_id, const st
     }
     if (found == nullptr || found->id.empty() || found->name.empty() || found->base_url.empty() ||
         found->model.empty() || !found->image_analysis_enabled) {
-        fail(error, "The selected image-analysis API connection is missing or is not enabled for vision.");
+        set_error(error, "The selected image-analysis API connection is missing or is not enabled for vision.");
         return std::nullopt;
     }
     Backend backend;
@@ -100,11 +96,11 @@ std::optional<Backend> resolve_custom(const std::string& custom_id, const std::v
         }
     }
     if (found == nullptr || found->id.empty() || found->name.empty() || found->path.empty()) {
-        fail(error, "Selected custom visual LLM is missing or invalid. Please re-select it.");
+        set_error(error, "Selected custom visual LLM is missing or invalid. Please re-select it.");
         return std::nullopt;
     }
     if (found->mmproj_path.empty()) {
-        fail(error, "Custom visual LLM requires both a model file and an MMProj file. Edit the custom LLM entry "
+        set_error(error, "Custom visual LLM requires both a model file and an MMProj file. Edit the custom LLM entry "
                     "and add an MMProj file.");
         return std::nullopt;
     }
@@ -118,7 +114,7 @@ std::optional<Backend> resolve_custom(const std::string& custom_id, const std::v
     }
     const VisualModelDescriptor& descriptor = custom_visual_model_descriptor();
     if (descriptor.artifacts.size() < 2) {
-        fail(error, "Custom visual backend descriptor is incomplete.");
+        set_error(error, "Custom visual backend descriptor is incomplete.");
         return std::nullopt;
     }
     Backend backend;
@@ -149,7 +145,7 @@ std::optional<Backend> resolve_builtin(const std::string& model_id, std::string*
         }
     }
     if (!missing.empty()) {
-        fail(error, "Missing visual LLM download URLs. Check " + missing + ".");
+        set_error(error, "Missing visual LLM download URLs. Check " + missing + ".");
         return std::nullopt;
     }
     Backend backend;
@@ -160,7 +156,7 @@ std::optional<Backend> resolve_builtin(const std::string& model_id, std::string*
         const fs::path storage = visual_artifact_storage_path(*descriptor, artifact);
         const auto found = resolve_visual_artifact_path(*descriptor, artifact, urls[i]);
         if (!found) {
-            fail(error, std::string(artifact.kind == VisualModelArtifactKind::LanguageModel
+            set_error(error, std::string(artifact.kind == VisualModelArtifactKind::LanguageModel
                                         ? "Visual LLM model file is missing: "
                                         : "Visual LLM mmproj file is missing: ") +
                             Utils::path_to_utf8(storage));
@@ -220,7 +216,7 @@ std::optional<std::pair<fs::path, fs::path>> resolve_paths(std::string_view mode
     const auto model = backend->path_for(VisualModelArtifactKind::LanguageModel);
     const auto projector = backend->path_for(VisualModelArtifactKind::Projector);
     if (!model || !projector) {
-        fail(error, "Resolved visual backend is missing required model/mmproj artifacts.");
+        set_error(error, "Resolved visual backend is missing required model/mmproj artifacts.");
         return std::nullopt;
     }
     return std::make_pair(*model, *projector);

@@ -1,5 +1,6 @@
 #include "folder_structures/FolderStructurePluginCatalog.hpp"
 
+#include "config/JsonFields.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginSite.hpp"
@@ -17,11 +18,7 @@ void note(std::string* error, const std::string& text)
     if (error && error->empty()) *error = text;
 }
 
-std::string trimmed_string(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? TextEncoding::trim_ascii(value.toString().toStdString()) : std::string();
-}
+using json_fields::trimmed_string;
 
 std::optional<FolderStructurePluginCatalogEntry> entry_from_object(const QJsonObject& object, std::string* error)
 {

@@ -1,5 +1,6 @@
 #include "folder_structures/FolderStructurePluginManifestLoader.hpp"
 
+#include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
@@ -10,12 +11,7 @@
 namespace {
 
 using text_conversions::fail;
-
-std::string trimmed_string(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? TextEncoding::trim_ascii(value.toString().toStdString()) : std::string();
-}
+using json_fields::trimmed_string;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "folder_structures/FolderStructurePluginProfileLoader.hpp"
 
+#include "config/JsonFields.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "folder_structures/FolderStructurePluginManifestLoader.hpp"
 #include "plugin_packages/PluginPackageSignature.hpp"
@@ -13,16 +15,8 @@
 
 namespace {
 
-void set_error(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-}
-
-std::string trimmed_string(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? TextEncoding::trim_ascii(value.toString().toStdString()) : std::string();
-}
+using text_conversions::set_error;
+using json_fields::trimmed_string;
 
 } // namespace
 

@@ -105,11 +105,6 @@ bool is_one_of(std::string_view argument, std::initializer_list<std::string_view
     return false;
 }
 
-std::string path_text(const fs::path& path)
-{
-    return Utils::path_to_utf8(path);
-}
-
 // A job id names files (the default review plan lives under it), so it may
 // not leave its folder or carry control characters.
 bool is_safe_job_id(const std::string& job_id)
@@ -162,7 +157,7 @@ void remove_stale_stop_file(const Command::Options& options, std::int64_t job_st
     std::error_code ignored;
     fs::remove(stop_file, ignored);
     if (auto logger = Logger::get_logger("core_logger")) {
-        logger->info("Removed a stop file left by an earlier headless job: {}", path_text(stop_file));
+        logger->info("Removed a stop file left by an earlier headless job: {}", Utils::path_to_utf8(stop_file));
     }
 }
 
@@ -401,10 +396,10 @@ std::optional<std::string> HeadlessAnalysisCommand::validate_options(const Optio
         }
         const auto status = fs::status(*options.review_file, error);
         if (!fs::exists(status)) {
-            return "Review file does not exist: " + path_text(*options.review_file);
+            return "Review file does not exist: " + Utils::path_to_utf8(*options.review_file);
         }
         if (!fs::is_regular_file(status)) {
-            return "Review file is not a regular file: " + path_text(*options.review_file);
+            return "Review file is not a regular file: " + Utils::path_to_utf8(*options.review_file);
         }
     } else {
         if (options.operation == Operation::None) {
@@ -416,10 +411,10 @@ std::optional<std::string> HeadlessAnalysisCommand::validate_options(const Optio
         for (const auto& path : options.paths) {
             const auto status = fs::status(path, error);
             if (!fs::exists(status)) {
-                return "Path does not exist: " + path_text(path);
+                return "Path does not exist: " + Utils::path_to_utf8(path);
             }
             if (!fs::is_regular_file(status) && !fs::is_directory(status)) {
-                return "Path is not a regular file or directory: " + path_text(path);
+                return "Path is not a regular file or directory: " + Utils::path_to_utf8(path);
             }
         }
     }

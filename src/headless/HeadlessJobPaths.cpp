@@ -27,11 +27,6 @@ namespace {
 // bigger file is not read whole just to find out that it is not ours.
 constexpr off_t kMaxOwnJsonBytes = 256LL * 1024 * 1024;
 
-std::string path_text(const fs::path& path)
-{
-    return Utils::path_to_utf8(path);
-}
-
 // Reads up to size bytes from fd's current position onto bytes.
 void read_onto(int fd, std::size_t size, QByteArray& bytes)
 {
@@ -178,18 +173,18 @@ std::optional<std::string> HeadlessJobPaths::own_file_refusal(const HeadlessAnal
         const fs::path own = comparable(file.path);
         for (const auto& [target, folder] : targets) {
             if (own == target) {
-                return "The " + file.label + " must not be one of the --path entries: " + path_text(file.path);
+                return "The " + file.label + " must not be one of the --path entries: " + Utils::path_to_utf8(file.path);
             }
             if (folder && lies_at_or_below(own, target)) {
                 return "The " + file.label + " must not lie inside a folder given with --path: " +
-                       path_text(file.path);
+                       Utils::path_to_utf8(file.path);
             }
         }
     }
     for (const auto& file : files) {
         std::string reason;
         if (file.written && !may_replace(file.path, &reason)) {
-            return "The " + file.label + " " + reason + ": " + path_text(file.path);
+            return "The " + file.label + " " + reason + ": " + Utils::path_to_utf8(file.path);
         }
     }
     return std::nullopt;
@@ -202,10 +197,10 @@ std::optional<std::string> HeadlessJobPaths::target_refusal(const fs::path& targ
     for (const auto& folder : folders) {
         const fs::path own = comparable(folder.path);
         if (place == own) {
-            return "Path is the program's " + folder.label + ": " + path_text(target);
+            return "Path is the program's " + folder.label + ": " + Utils::path_to_utf8(target);
         }
         if (lies_at_or_below(place, own)) {
-            return "Path lies inside the program's " + folder.label + ": " + path_text(target);
+            return "Path lies inside the program's " + folder.label + ": " + Utils::path_to_utf8(target);
         }
         if (lies_at_or_below(own, place)) {
             const fs::path between = own.lexically_relative(place);
@@ -217,7 +212,7 @@ std::optional<std::string> HeadlessJobPaths::target_refusal(const fs::path& targ
                 }
             }
             if (reachable) {
-                return "Path contains the program's " + folder.label + ": " + path_text(target);
+                return "Path contains the program's " + folder.label + ": " + Utils::path_to_utf8(target);
             }
         }
     }

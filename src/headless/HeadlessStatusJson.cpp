@@ -2,6 +2,7 @@
 
 #include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <QDateTime>
@@ -14,10 +15,7 @@
 
 namespace {
 
-QString to_qstring(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 std::string utc_now_iso()
 {
@@ -36,29 +34,29 @@ void insert_env_value(QJsonObject& object, const QString& key, const char* varia
 QJsonObject lock_to_json(const AnalysisRuntimeLock::Metadata& lock)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("owner"), to_qstring(AnalysisRuntimeLock::owner_to_string(lock.owner)));
+    object.insert(QStringLiteral("owner"), from_utf8(AnalysisRuntimeLock::owner_to_string(lock.owner)));
     object.insert(QStringLiteral("pid"), QString::number(lock.pid));
-    object.insert(QStringLiteral("jobId"), to_qstring(lock.job_id));
-    object.insert(QStringLiteral("startedAtUtc"), to_qstring(lock.started_at_utc));
-    object.insert(QStringLiteral("description"), to_qstring(lock.description));
+    object.insert(QStringLiteral("jobId"), from_utf8(lock.job_id));
+    object.insert(QStringLiteral("startedAtUtc"), from_utf8(lock.started_at_utc));
+    object.insert(QStringLiteral("description"), from_utf8(lock.description));
     return object;
 }
 
 QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry)
 {
     QJsonObject object;
-    object.insert(QStringLiteral("source"), to_qstring(entry.source));
-    object.insert(QStringLiteral("destination"), to_qstring(entry.destination));
-    object.insert(QStringLiteral("fileName"), to_qstring(entry.file_name));
-    object.insert(QStringLiteral("destinationName"), to_qstring(entry.destination_name));
-    object.insert(QStringLiteral("category"), to_qstring(entry.category));
-    object.insert(QStringLiteral("subcategory"), to_qstring(entry.subcategory));
-    object.insert(QStringLiteral("targetFolder"), to_qstring(entry.target_folder));
+    object.insert(QStringLiteral("source"), from_utf8(entry.source));
+    object.insert(QStringLiteral("destination"), from_utf8(entry.destination));
+    object.insert(QStringLiteral("fileName"), from_utf8(entry.file_name));
+    object.insert(QStringLiteral("destinationName"), from_utf8(entry.destination_name));
+    object.insert(QStringLiteral("category"), from_utf8(entry.category));
+    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
+    object.insert(QStringLiteral("targetFolder"), from_utf8(entry.target_folder));
     object.insert(QStringLiteral("folderTreeMode"), entry.folder_tree_mode);
-    object.insert(QStringLiteral("folderTreeRoutingExplanation"), to_qstring(entry.folder_tree_routing_explanation));
+    object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folder_tree_routing_explanation));
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.target_folder_suggested_new);
     object.insert(QStringLiteral("targetFolderExists"), entry.target_folder_exists);
-    object.insert(QStringLiteral("message"), to_qstring(entry.message));
+    object.insert(QStringLiteral("message"), from_utf8(entry.message));
     object.insert(QStringLiteral("renameOnly"), entry.rename_only);
     object.insert(QStringLiteral("moved"), entry.moved);
     object.insert(QStringLiteral("renamed"), entry.renamed);
@@ -70,7 +68,7 @@ QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& 
 
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
 {
-    return to_qstring(Utils::path_to_utf8(path));
+    return from_utf8(Utils::path_to_utf8(path));
 }
 
 QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Options& options,
@@ -81,13 +79,13 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
 {
     QJsonObject object;
     object.insert(QStringLiteral("schemaVersion"), kSchemaVersion);
-    object.insert(QStringLiteral("status"), to_qstring(status));
+    object.insert(QStringLiteral("status"), from_utf8(status));
     object.insert(QStringLiteral("operation"),
-                  to_qstring(HeadlessAnalysisCommand::operation_to_string(options.operation)));
-    object.insert(QStringLiteral("jobId"), to_qstring(options.job_id));
-    object.insert(QStringLiteral("message"), to_qstring(message));
-    object.insert(QStringLiteral("error"), to_qstring(error));
-    object.insert(QStringLiteral("updatedAtUtc"), to_qstring(utc_now_iso()));
+                  from_utf8(HeadlessAnalysisCommand::operation_to_string(options.operation)));
+    object.insert(QStringLiteral("jobId"), from_utf8(options.job_id));
+    object.insert(QStringLiteral("message"), from_utf8(message));
+    object.insert(QStringLiteral("error"), from_utf8(error));
+    object.insert(QStringLiteral("updatedAtUtc"), from_utf8(utc_now_iso()));
 
     QJsonObject runtime;
     insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");

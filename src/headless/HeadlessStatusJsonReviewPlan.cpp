@@ -1,6 +1,7 @@
 #include "headless/HeadlessStatusJson.hpp"
 
 #include "analysis/ReviewedEntryCheck.hpp"
+#include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
@@ -15,11 +16,7 @@
 
 namespace {
 
-QString to_qstring(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
+using text_conversions::from_utf8;
 using text_conversions::to_utf8;
 
 // A name that is not valid UTF-8 cannot be carried by a JSON string: its
@@ -83,7 +80,7 @@ QString bytes_key(const char* key)
 
 void insert_text(QJsonObject& object, const char* key, const std::string& text)
 {
-    const QString json_text = to_qstring(text);
+    const QString json_text = from_utf8(text);
     object.insert(QLatin1String(key), json_text);
     if (to_utf8(json_text) != text) {
         object.insert(bytes_key(key), escaped_bytes(text));
@@ -101,7 +98,7 @@ std::string exact_text(const QJsonValue& text_value, const QJsonValue& bytes_val
         return text;
     }
     const auto bytes = unescaped_bytes(bytes_value.toString());
-    if (!bytes || to_utf8(to_qstring(*bytes)) != text) {
+    if (!bytes || to_utf8(from_utf8(*bytes)) != text) {
         return text;
     }
     return *bytes;
@@ -190,11 +187,7 @@ bool bool_or(const QJsonObject& object, const char* key, bool fallback)
     return value.isBool() ? value.toBool() : fallback;
 }
 
-std::string string_or_empty(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? to_utf8(value.toString()) : std::string();
-}
+using json_fields::string_member;
 
 HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& value)
 {
@@ -221,26 +214,26 @@ QJsonObject entry_to_json(const CategorizedFile& entry)
     insert_text(object, "fileName", entry.fileName);
     object.insert(QStringLiteral("type"),
                   entry.type == FileType::Directory ? QStringLiteral("directory") : QStringLiteral("file"));
-    object.insert(QStringLiteral("category"), to_qstring(entry.category));
-    object.insert(QStringLiteral("subcategory"), to_qstring(entry.subcategory));
+    object.insert(QStringLiteral("category"), from_utf8(entry.category));
+    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
     object.insert(QStringLiteral("taxonomyId"), entry.taxonomyId);
     object.insert(QStringLiteral("fromCache"), entry.fromCache);
     object.insert(QStringLiteral("usedConsistencyHints"), entry.usedConsistencyHints);
     insert_text(object, "suggestedName", entry.suggestedName);
     object.insert(QStringLiteral("renameOnly"), entry.renameOnly);
     object.insert(QStringLiteral("renameApplied"), entry.renameApplied);
-    object.insert(QStringLiteral("canonicalCategory"), to_qstring(entry.canonicalCategory));
-    object.insert(QStringLiteral("canonicalSubcategory"), to_qstring(entry.canonicalSubcategory));
-    object.insert(QStringLiteral("learningContext"), to_qstring(entry.learningContext));
+    object.insert(QStringLiteral("canonicalCategory"), from_utf8(entry.canonicalCategory));
+    object.insert(QStringLiteral("canonicalSubcategory"), from_utf8(entry.canonicalSubcategory));
+    object.insert(QStringLiteral("learningContext"), from_utf8(entry.learningContext));
     insert_text(object, "targetFolder", entry.targetFolder);
-    object.insert(QStringLiteral("folderTreeRoutingExplanation"), to_qstring(entry.folderTreeRoutingExplanation));
+    object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folderTreeRoutingExplanation));
     object.insert(QStringLiteral("folderTreeMode"), entry.folderTreeMode);
     object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.targetFolderSuggestedNew);
     object.insert(QStringLiteral("targetFolderExists"), entry.targetFolderExists);
     object.insert(QStringLiteral("folderTreeAllowNewFolders"), entry.folderTreeAllowNewFolders);
     // Only an unassigned entry has one; other entries keep their form.
     if (!entry.unassignedReason.empty()) {
-        object.insert(QStringLiteral("unassignedReason"), to_qstring(entry.unassignedReason));
+        object.insert(QStringLiteral("unassignedReason"), from_utf8(entry.unassignedReason));
     }
     return object;
 }
@@ -252,24 +245,24 @@ CategorizedFile entry_from_json(const QJsonObject& object)
     entry.fileName = text_or_empty(object, "fileName");
     const QString type = object.value(QLatin1String("type")).toString();
     entry.type = type.size() == 9 && type.toLatin1().toLower() == "directory" ? FileType::Directory : FileType::File;
-    entry.category = string_or_empty(object, "category");
-    entry.subcategory = string_or_empty(object, "subcategory");
+    entry.category = string_member(object, "category");
+    entry.subcategory = string_member(object, "subcategory");
     entry.taxonomyId = object.value(QLatin1String("taxonomyId")).toInt(0);
     entry.fromCache = bool_or(object, "fromCache", false);
     entry.usedConsistencyHints = bool_or(object, "usedConsistencyHints", false);
     entry.suggestedName = text_or_empty(object, "suggestedName");
     entry.renameOnly = bool_or(object, "renameOnly", false);
     entry.renameApplied = bool_or(object, "renameApplied", false);
-    entry.canonicalCategory = string_or_empty(object, "canonicalCategory");
-    entry.canonicalSubcategory = string_or_empty(object, "canonicalSubcategory");
-    entry.learningContext = string_or_empty(object, "learningContext");
+    entry.canonicalCategory = string_member(object, "canonicalCategory");
+    entry.canonicalSubcategory = string_member(object, "canonicalSubcategory");
+    entry.learningContext = string_member(object, "learningContext");
     entry.targetFolder = text_or_empty(object, "targetFolder");
-    entry.folderTreeRoutingExplanation = string_or_empty(object, "folderTreeRoutingExplanation");
+    entry.folderTreeRoutingExplanation = string_member(object, "folderTreeRoutingExplanation");
     entry.folderTreeMode = bool_or(object, "folderTreeMode", false);
     entry.targetFolderSuggestedNew = bool_or(object, "targetFolderSuggestedNew", false);
     entry.targetFolderExists = bool_or(object, "targetFolderExists", false);
     entry.folderTreeAllowNewFolders = bool_or(object, "folderTreeAllowNewFolders", false);
-    entry.unassignedReason = string_or_empty(object, "unassignedReason");
+    entry.unassignedReason = string_member(object, "unassignedReason");
     return entry;
 }
 
@@ -323,9 +316,9 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     plan.insert(QStringLiteral("kind"), QLatin1String(kReviewPlanKind));
     plan.insert(QStringLiteral("createdAtUtc"),
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));
-    plan.insert(QStringLiteral("jobId"), to_qstring(options.job_id));
+    plan.insert(QStringLiteral("jobId"), from_utf8(options.job_id));
     plan.insert(QStringLiteral("operation"),
-                to_qstring(HeadlessAnalysisCommand::operation_to_string(options.operation)));
+                from_utf8(HeadlessAnalysisCommand::operation_to_string(options.operation)));
     // The reviewed paths as the analysis saw them: absolute against its
     // working folder, so the plan means the same wherever it is applied.
     QJsonArray paths;
@@ -334,7 +327,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     const std::filesystem::path working = working_folder();
     for (const auto& path : options.paths) {
         const std::string text = Utils::path_to_utf8(absolute_normal(path, working));
-        const QString json_text = to_qstring(text);
+        const QString json_text = from_utf8(text);
         paths.append(json_text);
         path_bytes.append(escaped_bytes(text));
         exact_paths_needed = exact_paths_needed || to_utf8(json_text) != text;
@@ -351,7 +344,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
         insert_reviewed_state(object, entries[i]);
         if (preview != nullptr) {
             const auto& planned = preview->entries[i];
-            object.insert(QStringLiteral("plannedDestination"), to_qstring(planned.destination));
+            object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
             if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
                 insert_text(object, "suggestedName", planned.destination_name);
             }

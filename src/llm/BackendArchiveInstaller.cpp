@@ -1,5 +1,6 @@
 #include "llm/BackendArchiveInstaller.hpp"
 
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "llm/BackendMaintenance.hpp"
@@ -30,10 +31,7 @@ namespace {
 constexpr const char* kCancelled = "Backend installation cancelled.";
 constexpr std::int64_t kBufferSize = 1048576;
 
-QString native(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
+using text_conversions::qpath;
 
 void check_cancel(const std::atomic<bool>& cancel)
 {
@@ -52,7 +50,7 @@ struct EntryCloser {
 // The exact set of entries the archive must hold, from the pack list.
 std::map<std::string, QJsonObject> expected_entries(const fs::path& pack_list, const std::string& pack_id)
 {
-    QFile file(native(pack_list));
+    QFile file(qpath(pack_list));
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("Cannot read the bundled backend manifest.");
     }
@@ -112,7 +110,7 @@ void extract_entry(zip_t* archive, zip_uint64_t index, const fs::path& destinati
         throw std::runtime_error("Cannot read backend ZIP entry.");
     }
     fs::create_directories(destination.parent_path());
-    QFile file(native(destination));
+    QFile file(qpath(destination));
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         throw std::runtime_error("Cannot create backend staging file.");
     }

@@ -2,6 +2,7 @@
 
 #include "config/AtomicFileWriter.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
@@ -100,10 +101,7 @@ bool is_staging_id(const std::string& text)
     return std::regex_match(text, staging_id_pattern());
 }
 
-QString native(const fs::path& path)
-{
-    return QString::fromStdString(Utils::path_to_utf8(path));
-}
+using text_conversions::qpath;
 
 // Absolute and lexically normal, without a trailing separator.
 fs::path normal_absolute(const fs::path& path)
@@ -142,7 +140,7 @@ void require_safe_path(const fs::path& root, const fs::path& target)
 
 QJsonObject read_json(const fs::path& path)
 {
-    QFile file(native(path));
+    QFile file(qpath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error(kCannotRead);
     }
@@ -198,7 +196,7 @@ std::unique_ptr<QLockFile> queue_lock(const fs::path& root, const fs::path& main
 {
     require_safe_path(root, maintenance);
     fs::create_directories(maintenance);
-    auto lock = std::make_unique<QLockFile>(native(maintenance / "queue.lock"));
+    auto lock = std::make_unique<QLockFile>(qpath(maintenance / "queue.lock"));
     if (!lock->tryLock(0)) {
         throw std::runtime_error(kBusy);
     }
@@ -511,7 +509,7 @@ void BackendMaintenance::verify_staged(const std::string& id, const fs::path& st
         }
         const fs::path file_path = folder / name;
         require_safe_path(root_, file_path);
-        QFile file(native(file_path));
+        QFile file(qpath(file_path));
         if (!file.open(QIODevice::ReadOnly) || file.size() != entry.value("size").toInteger(-1)) {
             throw std::runtime_error(kVerificationFailed);
         }

@@ -1,6 +1,7 @@
 #include "llm/InferenceAudit.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
 #include <QByteArray>
@@ -21,10 +22,7 @@ namespace {
 
 constexpr const char* kBoundary = "application calls to llama_decode; not GPU kernel internals";
 
-QString to_qstring(const std::string& utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+using text_conversions::from_utf8;
 
 // The exact bytes and a readable form of one captured text.
 QJsonObject bytes_value(const std::string& bytes)
@@ -101,7 +99,7 @@ std::unique_ptr<InferenceAudit> InferenceAudit::from_environment(const std::stri
     }
     auto audit = std::make_unique<InferenceAudit>(root / request_id, request_id, attempt);
     audit->initial_user_prompt_ = user_prompt;
-    audit->record_.insert("modelPath", to_qstring(model_path));
+    audit->record_.insert("modelPath", from_utf8(model_path));
     audit->record_.insert("systemPrompt", bytes_value(system_prompt));
     audit->record_.insert("originalUserPrompt", bytes_value(user_prompt));
     audit->record_.insert("chatTemplate", bytes_value(chat_template));
@@ -116,7 +114,7 @@ InferenceAudit::InferenceAudit(const std::filesystem::path& request_folder, cons
     : file_path_(request_folder / ("attempt-" + std::to_string(attempt) + ".json"))
 {
     record_.insert("schemaVersion", 1);
-    record_.insert("requestId", to_qstring(request_id));
+    record_.insert("requestId", from_utf8(request_id));
     record_.insert("attempt", attempt);
     record_.insert("createdAtUtc", QDateTime::currentDateTimeUtc().toString("yyyy-MM-ddTHH:mm:ss.zzzZ"));
     record_.insert("status", "started");
@@ -162,7 +160,7 @@ void InferenceAudit::set_runtime(const Runtime& runtime)
                                           {"seed", static_cast<qint64>(runtime.seed)},
                                           {"temperature", static_cast<double>(runtime.temperature)},
                                           {"minP", static_cast<double>(runtime.min_p)},
-                                          {"requestedBackend", to_qstring(runtime.requested_backend)},
+                                          {"requestedBackend", from_utf8(runtime.requested_backend)},
                                           {"generationThreads", runtime.generation_threads},
                                           {"batchThreads", runtime.batch_threads}});
     persist();
@@ -248,7 +246,7 @@ void InferenceAudit::record_generation(const std::string& raw_response, const st
                                        int generated_tokens)
 {
     record_.insert("generation", QJsonObject{{"rawResponse", bytes_value(raw_response)},
-                                             {"stopReason", to_qstring(stop_reason)},
+                                             {"stopReason", from_utf8(stop_reason)},
                                              {"generatedTokens", generated_tokens}});
     persist();
 }
@@ -264,7 +262,7 @@ void InferenceAudit::finish(const std::string& returned_response)
 
 void InferenceAudit::fail(const std::string& error)
 {
-    record_.insert("error", to_qstring(error));
+    record_.insert("error", from_utf8(error));
     record_.insert("status", "failed");
     update_verdict();
     persist();

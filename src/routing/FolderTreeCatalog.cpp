@@ -1,6 +1,7 @@
 #include "routing/FolderTreeCatalog.hpp"
 
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "routing/FolderPathText.hpp"
@@ -845,10 +846,7 @@ std::string untrusted_lines(std::string_view text)
     return result;
 }
 
-QString qstring_of(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 // The purposes of the candidates and of their ancestors, as one compact JSON
 // array in catalog order; empty when none has a purpose.
@@ -868,8 +866,8 @@ std::string purpose_block_json(const FolderTreeCatalog::Catalog& catalog, std::s
             continue;
         }
         QJsonObject object;
-        object.insert(QStringLiteral("path"), qstring_of(untrusted_line(entry.relative_path)));
-        object.insert(QStringLiteral("purpose"), qstring_of(untrusted_lines(entry.purpose)));
+        object.insert(QStringLiteral("path"), from_utf8(untrusted_line(entry.relative_path)));
+        object.insert(QStringLiteral("purpose"), from_utf8(untrusted_lines(entry.purpose)));
         described.append(object);
         covered.erase(entry.relative_path); // at most once, also for a repeated path
     }

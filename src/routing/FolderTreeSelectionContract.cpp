@@ -1,5 +1,7 @@
 #include "routing/FolderTreeSelectionContract.hpp"
 
+#include "config/TextConversions.hpp"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,10 +32,7 @@ constexpr std::string_view kPurposeComparisonInstruction =
 // A proposal of more than eight segments is refused.
 constexpr long kMaxProposalSeparators = 7;
 
-QString qstring_of(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using text_conversions::from_utf8;
 
 // Compact text with the members of every object in ascending key order (the
 // toolkit's writer sorts them), so the schema text is stable byte for byte.
@@ -80,7 +79,7 @@ LLMResponseConstraint FolderTreeSelectionContract::existing_constraint(std::span
 {
     QJsonArray paths;
     for (const Entry& candidate : candidates) {
-        paths.append(qstring_of(candidate.relative_path));
+        paths.append(from_utf8(candidate.relative_path));
     }
     paths.append(QJsonValue(QJsonValue::Null));
     QJsonObject target;

@@ -1,6 +1,7 @@
 #include "storage/ExternalProcessStorageProvider.hpp"
 
 #include "storage/ProtectedProjectDetector.hpp"
+#include "config/JsonFields.hpp"
 #include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
@@ -57,21 +58,9 @@ constexpr const char* kPassedVariables[] = {
     "LC_ADDRESS",    "LC_IDENTIFICATION", "LC_MEASUREMENT", "LC_NAME", "LC_PAPER", "LC_TELEPHONE",
 };
 
-void set_error(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-}
-
-QString qstring_from_utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString qstring_from_path(const fs::path& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
-
+using text_conversions::set_error;
+using text_conversions::from_utf8;
+using text_conversions::qpath;
 using text_conversions::to_utf8;
 
 // ---- Finding the program -------------------------------------------------
@@ -140,14 +129,14 @@ QProcessEnvironment plugin_environment()
     QProcessEnvironment environment;
     for (const char* name : kPassedVariables) {
         if (const auto value = Utils::getenv_utf8(name)) {
-            environment.insert(QString::fromLatin1(name), qstring_from_utf8(*value));
+            environment.insert(QString::fromLatin1(name), from_utf8(*value));
         }
     }
     // The application's own folder goes first on PATH (when not there yet),
     // so that helper programs shipped with the application are found.
     QString application_folder;
     try {
-        application_folder = qstring_from_path(Utils::utf8_to_path(Utils::get_executable_path()).parent_path());
+        application_folder = qpath(Utils::utf8_to_path(Utils::get_executable_path()).parent_path());
     } catch (const std::exception&) {
     }
     if (!application_folder.isEmpty()) {
@@ -167,8 +156,8 @@ QJsonObject make_request(const StoragePluginManifest& manifest, const std::strin
 {
     QJsonObject request;
     request.insert(QStringLiteral("protocol"), QString::fromLatin1(kProtocol));
-    request.insert(QStringLiteral("plugin_id"), qstring_from_utf8(manifest.id));
-    request.insert(QStringLiteral("provider_id"), qstring_from_utf8(provider_id));
+    request.insert(QStringLiteral("plugin_id"), from_utf8(manifest.id));
+    request.insert(QStringLiteral("provider_id"), from_utf8(provider_id));
     request.insert(QStringLiteral("action"), QString::fromLatin1(action));
     return request;
 }
@@ -192,10 +181,10 @@ bool invoke_process(const StoragePluginManifest& manifest, const QJsonObject& re
     if (!resolve_program(manifest, &program, &folder, error)) return false;
 
     QProcess process;
-    process.setProgram(qstring_from_path(program));
+    process.setProgram(qpath(program));
     process.setArguments({});
     process.setProcessEnvironment(plugin_environment());
-    process.setWorkingDirectory(qstring_from_path(folder));
+    process.setWorkingDirectory(qpath(folder));
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setChildProcessModifier([] {
         // Its own process group, so that a kill reaches what it started,
@@ -336,11 +325,7 @@ std::int32_t int_member(const QJsonObject& object, const char* key)
     return static_cast<std::int32_t>(number);
 }
 
-std::string string_member(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? to_utf8(value.toString()) : std::string();
-}
+using json_fields::string_member;
 
 QJsonObject object_member(const QJsonObject& object, const char* key)
 {
@@ -408,7 +393,7 @@ StorageMutationResult mutation_from_json(const QJsonObject& object)
 QJsonArray string_array(const std::vector<std::string>& values)
 {
     QJsonArray array;
-    for (const auto& value : values) array.append(qstring_from_utf8(value));
+    for (const auto& value : values) array.append(from_utf8(value));
     return array;
 }
 
@@ -594,7 +579,7 @@ StorageProviderDetection ExternalProcessStorageProvider::detect(const std::strin
         if (found != detection_cache_.end()) return found->second;
     }
     QJsonObject request = make_request(manifest_, provider_id_, "detect");
-    request.insert(QStringLiteral("root_path"), qstring_from_utf8(path));
+    request.insert(QStringLiteral("root_path"), from_utf8(path));
     QJsonObject reply;
     if (!exchange(request, &reply, nullptr)) return {};
     const QJsonObject answer = object_member(reply, "detection");
@@ -648,7 +633,7 @@ std::vector<FileEntry> ExternalProcessStorageProvider::list_directory(const std:
                                                                       FileScanOptions options) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "list_directory");
-    request.insert(QStringLiteral("directory"), qstring_from_utf8(directory));
+    request.insert(QStringLiteral("directory"), from_utf8(directory));
     request.insert(QStringLiteral("options"), static_cast<int>(options));
     QJsonObject reply;
     std::string error;
@@ -678,9 +663,9 @@ StorageUndoCheck ExternalProcessStorageProvider::inspect_for_undo(const std::str
                                                                   const std::string& expected_revision_token) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "inspect_path");
-    request.insert(QStringLiteral("path"), qstring_from_utf8(path));
+    request.insert(QStringLiteral("path"), from_utf8(path));
     if (!expected_revision_token.empty()) {
-        request.insert(QStringLiteral("expected_revision_token"), qstring_from_utf8(expected_revision_token));
+        request.insert(QStringLiteral("expected_revision_token"), from_utf8(expected_revision_token));
     }
     StorageUndoCheck check;
     QJsonObject reply;
@@ -700,8 +685,8 @@ StorageMovePreflight ExternalProcessStorageProvider::preflight_move(const std::s
                                                                     const std::string& destination) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "preflight_move");
-    request.insert(QStringLiteral("source"), qstring_from_utf8(source));
-    request.insert(QStringLiteral("destination"), qstring_from_utf8(destination));
+    request.insert(QStringLiteral("source"), from_utf8(source));
+    request.insert(QStringLiteral("destination"), from_utf8(destination));
     QJsonObject reply;
     std::string error;
     StorageMovePreflight preflight;
@@ -727,7 +712,7 @@ StorageMovePreflight ExternalProcessStorageProvider::preflight_move(const std::s
 std::optional<bool> ExternalProcessStorageProvider::query_exists(const std::string& path) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "path_exists");
-    request.insert(QStringLiteral("path"), qstring_from_utf8(path));
+    request.insert(QStringLiteral("path"), from_utf8(path));
     QJsonObject reply;
     if (!exchange(request, &reply, nullptr)) return std::nullopt;
     return bool_member(reply, "exists", false);
@@ -745,7 +730,7 @@ bool ExternalProcessStorageProvider::path_exists(const std::string& path) const
 bool ExternalProcessStorageProvider::ensure_directory(const std::string& directory, std::string* error) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "ensure_directory");
-    request.insert(QStringLiteral("directory"), qstring_from_utf8(directory));
+    request.insert(QStringLiteral("directory"), from_utf8(directory));
     QJsonObject reply;
     std::string failure;
     if (exchange(request, &reply, &failure)) {
@@ -774,8 +759,8 @@ StorageMutationResult ExternalProcessStorageProvider::move_entry(const std::stri
                                                                  const std::string& destination) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "move_entry");
-    request.insert(QStringLiteral("source"), qstring_from_utf8(source));
-    request.insert(QStringLiteral("destination"), qstring_from_utf8(destination));
+    request.insert(QStringLiteral("source"), from_utf8(source));
+    request.insert(QStringLiteral("destination"), from_utf8(destination));
     QJsonObject reply;
     std::string error;
     if (!exchange(request, &reply, &error)) {
@@ -798,9 +783,9 @@ StorageMutationResult ExternalProcessStorageProvider::move_entry(const std::stri
     if (!bool_member(object_member(reply, "metadata"), "can_capture_content_revision", false)) return result;
 
     QJsonObject capture = make_request(manifest_, provider_id_, "inspect_path");
-    capture.insert(QStringLiteral("path"), qstring_from_utf8(destination));
-    capture.insert(QStringLiteral("expected_stable_identity"), qstring_from_utf8(result.metadata.stable_identity));
-    capture.insert(QStringLiteral("expected_revision_token"), qstring_from_utf8(result.metadata.revision_token));
+    capture.insert(QStringLiteral("path"), from_utf8(destination));
+    capture.insert(QStringLiteral("expected_stable_identity"), from_utf8(result.metadata.stable_identity));
+    capture.insert(QStringLiteral("expected_revision_token"), from_utf8(result.metadata.revision_token));
     QJsonObject captured;
     std::string capture_error;
     if (exchange(capture, &captured, &capture_error)) {
@@ -823,8 +808,8 @@ StorageMutationResult ExternalProcessStorageProvider::undo_move(const std::strin
                                                                 const std::vector<std::string>& created_directories) const
 {
     QJsonObject request = make_request(manifest_, provider_id_, "undo_move");
-    request.insert(QStringLiteral("source"), qstring_from_utf8(source));
-    request.insert(QStringLiteral("destination"), qstring_from_utf8(destination));
+    request.insert(QStringLiteral("source"), from_utf8(source));
+    request.insert(QStringLiteral("destination"), from_utf8(destination));
     request.insert(QStringLiteral("created_directories"), string_array(created_directories));
     QJsonObject reply;
     std::string error;

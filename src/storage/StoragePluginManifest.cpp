@@ -1,6 +1,8 @@
 #include "storage/StoragePluginManifest.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/JsonFields.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "plugin_packages/PluginPlatform.hpp"
@@ -19,16 +21,8 @@
 
 namespace {
 
-void set_error(std::string* error, const std::string& text)
-{
-    if (error) *error = text;
-}
-
-std::string text_field(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString().toStdString() : std::string();
-}
+using text_conversions::set_error;
+using json_fields::string_member;
 
 bool contains(const std::vector<std::string>& list, const std::string& value)
 {
@@ -53,16 +47,16 @@ struct RuntimeEntry {
 std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object, std::string* error)
 {
     StoragePluginManifest manifest;
-    manifest.id = text_field(object, "id");
-    manifest.name = text_field(object, "name");
-    manifest.description = text_field(object, "description");
-    manifest.version = text_field(object, "version");
-    manifest.remote_manifest_url = text_field(object, "remote_manifest_url");
-    manifest.package_download_url = text_field(object, "package_download_url");
-    manifest.package_sha256 = text_field(object, "package_sha256");
-    manifest.entry_point_kind = text_field(object, "entry_point_kind");
-    manifest.entry_point = text_field(object, "entry_point");
-    manifest.verified_signer_key_id = TextEncoding::trim_ascii(text_field(object, "verified_signer_key_id"));
+    manifest.id = string_member(object, "id");
+    manifest.name = string_member(object, "name");
+    manifest.description = string_member(object, "description");
+    manifest.version = string_member(object, "version");
+    manifest.remote_manifest_url = string_member(object, "remote_manifest_url");
+    manifest.package_download_url = string_member(object, "package_download_url");
+    manifest.package_sha256 = string_member(object, "package_sha256");
+    manifest.entry_point_kind = string_member(object, "entry_point_kind");
+    manifest.entry_point = string_member(object, "entry_point");
+    manifest.verified_signer_key_id = TextEncoding::trim_ascii(string_member(object, "verified_signer_key_id"));
 
     manifest.platforms = PluginPlatform::parse_string_list_field(object, "platforms", {"platform"},
                                                                  PluginPlatform::normalize_platform_name);
@@ -99,7 +93,7 @@ std::optional<StoragePluginManifest> from_json_object(const QJsonObject& object,
                                                                       PluginPlatform::normalize_platform_name);
             entry.architectures = PluginPlatform::parse_string_list_field(runtime, "architectures", {"architecture", "arch"},
                                                           PluginPlatform::normalize_architecture_name);
-            entry.entry_point = TextEncoding::trim_ascii(text_field(runtime, "entry_point"));
+            entry.entry_point = TextEncoding::trim_ascii(string_member(runtime, "entry_point"));
             entry.package_paths = PluginPlatform::parse_string_list_field(runtime, "package_paths", {"package_path"}, nullptr);
             if (entry.entry_point.empty()) continue;
             usable_runtime_found = true;

@@ -1,6 +1,7 @@
 #include "store/UndoManager.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFileTransfer.hpp"
@@ -33,27 +34,20 @@ constexpr const char* kLocalProviderId = "local_fs";
 // Names tried when plans are saved within the same millisecond.
 constexpr int kMaxNameSuffix = 1000;
 
-QString to_qstring(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string to_std(const QString& text)
-{
-    return text.toStdString();
-}
+using text_conversions::from_utf8;
+using text_conversions::to_utf8;
 
 UndoManager::Entry entry_from_json(const QJsonObject& object)
 {
     UndoManager::Entry entry;
-    entry.source = to_std(object.value("source").toString());
-    entry.destination = to_std(object.value("destination").toString());
+    entry.source = to_utf8(object.value("source").toString());
+    entry.destination = to_utf8(object.value("destination").toString());
     entry.size = object.value("size").toInteger(0);
     entry.mtime = object.value("mtime").toInteger(0);
-    entry.stable_identity = to_std(object.value("stable_identity").toString());
-    entry.revision_token = to_std(object.value("revision_token").toString());
+    entry.stable_identity = to_utf8(object.value("stable_identity").toString());
+    entry.revision_token = to_utf8(object.value("revision_token").toString());
     for (const QJsonValue& value : object.value("created_directories").toArray()) {
-        if (value.isString()) entry.created_directories.push_back(to_std(value.toString()));
+        if (value.isString()) entry.created_directories.push_back(to_utf8(value.toString()));
     }
     return entry;
 }
@@ -104,7 +98,7 @@ QString check_problem(const UndoEntryCheck::Result& check, const QString& source
         return QString("Size mismatch for %1").arg(destination);
     case Outcome::ContentMismatch:
         return check.status.message.empty() ? QString("Could not verify revision for %1").arg(destination)
-                                            : QString("%1 (%2)").arg(to_qstring(check.status.message), destination);
+                                            : QString("%1 (%2)").arg(from_utf8(check.status.message), destination);
     case Outcome::TimestampMismatch:
         return QString("Timestamp mismatch for %1").arg(destination);
     case Outcome::IdentityMismatch:
@@ -261,8 +255,8 @@ QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::strin
 {
     QJsonObject plan;
     plan.insert("version", 1);
-    plan.insert("base_dir", to_qstring(base_dir));
-    plan.insert("provider_id", to_qstring(provider_id));
+    plan.insert("base_dir", from_utf8(base_dir));
+    plan.insert("provider_id", from_utf8(provider_id));
     plan.insert("created_at_utc", now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
     plan.insert("entries", QJsonArray());
     const QByteArray frame = QJsonDocument(plan).toJson(QJsonDocument::Indented);
@@ -345,25 +339,25 @@ bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdl
 
     const QString stem = "undo_plan_" + now_utc().toString("yyyyMMdd_HHmmsszzz");
     if (code) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"),
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(stem + ".json"),
                code.message());
         return false;
     }
 
     QString error;
-    const QString folder_text = to_qstring(undo_directory_);
+    const QString folder_text = from_utf8(undo_directory_);
     const std::optional<QString> temporary = write_temporary(folder_text, bytes, error);
     if (!temporary) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(stem + ".json"), to_std(error));
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(stem + ".json"), to_utf8(error));
         return false;
     }
 
     // Publish under the first free name: a plan saved in the same
     // millisecond as another takes a numbered name instead of replacing it.
-    const fs::path temporary_path = Utils::utf8_to_path(to_std(*temporary));
+    const fs::path temporary_path = Utils::utf8_to_path(to_utf8(*temporary));
     for (int suffix = 0; suffix <= kMaxNameSuffix; ++suffix) {
         const QString name = stem + (suffix == 0 ? QString() : "_" + QString::number(suffix)) + ".json";
-        const fs::path target = folder / Utils::utf8_to_path(to_std(name));
+        const fs::path target = folder / Utils::utf8_to_path(to_utf8(name));
         std::error_code rename_error;
         LocalFileTransfer::rename_exclusively(temporary_path, target, rename_error);
         if (!rename_error) {
@@ -372,7 +366,7 @@ bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdl
             return true;
         }
         if (rename_error != std::errc::file_exists) {
-            log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_std(name),
+            log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(name),
                    rename_error.message());
             break;
         }
@@ -385,7 +379,7 @@ bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdl
 std::optional<QString> UndoManager::latest_plan_path() const
 {
     if (undo_directory_.empty()) return std::nullopt;
-    const QDir folder(to_qstring(undo_directory_));
+    const QDir folder(from_utf8(undo_directory_));
     if (!folder.exists()) return std::nullopt;
 
     QFileInfoList plans = folder.entryInfoList({"undo_plan_*.json"}, QDir::Files | QDir::Hidden, QDir::NoSort);
@@ -411,7 +405,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
 
     // Only plans this manager keeps are carried out: a file from elsewhere
     // could name any move at all.
-    const fs::path plan_file = Utils::utf8_to_path(to_std(plan_path));
+    const fs::path plan_file = Utils::utf8_to_path(to_utf8(plan_path));
     if (undo_directory_.empty() ||
         resolved(plan_file).parent_path() != resolved(Utils::utf8_to_path(undo_directory_))) {
         skip(QString("Plan is outside the undo folder: %1").arg(plan_path));
@@ -434,14 +428,14 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     QJsonObject plan = document.object();
     const QJsonArray entries = plan.value("entries").toArray();
     const QJsonValue provider_value = plan.value("provider_id");
-    const std::string provider_id = provider_value.isString() ? to_std(provider_value.toString()) : kLocalProviderId;
-    const std::string base_dir = to_std(plan.value("base_dir").toString());
+    const std::string provider_id = provider_value.isString() ? to_utf8(provider_value.toString()) : kLocalProviderId;
+    const std::string base_dir = to_utf8(plan.value("base_dir").toString());
 
     std::shared_ptr<const IStorageProvider> provider;
     if (registry_ != nullptr) provider = registry_->find_by_id(provider_id);
     if (!provider) {
         if (!provider_id.empty() && provider_id != kLocalProviderId) {
-            result.messages.push_back(QString("Missing storage provider: %1").arg(to_qstring(provider_id)));
+            result.messages.push_back(QString("Missing storage provider: %1").arg(from_utf8(provider_id)));
             result.skipped_count += static_cast<int>(entries.size());
             return result;
         }
@@ -461,8 +455,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
             continue;
         }
         const Entry entry = entry_from_json(element.toObject());
-        const QString source = to_qstring(entry.source);
-        const QString destination = to_qstring(entry.destination);
+        const QString source = from_utf8(entry.source);
+        const QString destination = from_utf8(entry.destination);
 
         if (!lies_under(*provider, entry.source, base_dir)) {
             skip(QString("Source outside the plan's base folder, skipping: %1").arg(source));
@@ -489,7 +483,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
             result.restored_entries.push_back(entry);
         } else {
             skip(moved.message.empty() ? QString("Failed to move %1 back to %2").arg(destination, source)
-                                       : to_qstring(moved.message));
+                                       : from_utf8(moved.message));
         }
     }
 
@@ -505,7 +499,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     for (qsizetype index = 0; index < entries.size(); ++index) {
         if (!restored[static_cast<std::size_t>(index)]) continue;
         for (const QJsonValue& folder : entries.at(index).toObject().value("created_directories").toArray()) {
-            if (folder.isString() && provider->path_exists(to_std(folder.toString())) &&
+            if (folder.isString() && provider->path_exists(to_utf8(folder.toString())) &&
                 !leftover_folders.contains(folder)) {
                 leftover_folders.append(folder);
             }
@@ -536,8 +530,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     plan.insert("entries", remaining);
     const QByteArray updated = QJsonDocument(plan).toJson(QJsonDocument::Indented);
     std::string error;
-    if (!AtomicFileWriter::write(Utils::utf8_to_path(to_std(plan_path)), updated, &error)) {
-        result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, to_qstring(error)));
+    if (!AtomicFileWriter::write(Utils::utf8_to_path(to_utf8(plan_path)), updated, &error)) {
+        result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, from_utf8(error)));
         return result;
     }
     // The plan keeps its place among the plans (found by modification time).

@@ -2,6 +2,7 @@
 
 #include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
+#include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "store/LearnedExampleIndex.hpp"
@@ -29,12 +30,7 @@ void log_db(spdlog::level::level_enum level, const char* format, const Args&... 
     }
 }
 
-void set_error(std::string* error, std::string message)
-{
-    if (error != nullptr) {
-        *error = std::move(message);
-    }
-}
+using text_conversions::set_error;
 
 // Runs a statement or script; a failure is logged and given as error text.
 bool exec_sql(sqlite3* db, const std::string& sql, std::string* error)

@@ -3,8 +3,10 @@
 #include "llm/BackendHardwarePolicy.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "updates/BackendManagementText.hpp"
+#include "updates/BackendSetupText.hpp"
+#include "updates/PlatformThemeText.hpp"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -22,21 +24,11 @@
 
 namespace {
 
-QString tr_manage(const char* text)
-{
-    return QCoreApplication::translate("BackendManagementDialog", text);
-}
-
-QString tr_setup(const char* text)
-{
-    return QCoreApplication::translate("BackendSetupDialog", text);
-}
+using BackendManagementText::tr_manage;
+using BackendSetupText::tr_setup;
 
 // Qt's own words, from Qt's catalogue.
-QString tr_theme(const char* text)
-{
-    return QCoreApplication::translate("QPlatformTheme", text);
-}
+using PlatformThemeText::tr_theme;
 
 QString backend_label(const std::string& id)
 {

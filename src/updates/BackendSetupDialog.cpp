@@ -8,13 +8,15 @@
 #include "llm/BackendMaintenance.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "llm/TransferUrlPolicy.hpp"
+#include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
+#include "updates/BackendSetupText.hpp"
+#include "updates/PlatformThemeText.hpp"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -36,21 +38,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString tr_setup(const char* text)
-{
-    return QCoreApplication::translate("BackendSetupDialog", text);
-}
-
-QString tr_selection(const char* text)
-{
-    return QCoreApplication::translate("LLMSelectionDialog", text);
-}
+using BackendSetupText::tr_setup;
+using LLMSelectionText::tr_text;
 
 // Qt's own words, from Qt's catalogue.
-QString tr_theme(const char* text)
-{
-    return QCoreApplication::translate("QPlatformTheme", text);
-}
+using PlatformThemeText::tr_theme;
 
 std::mutex& chooser_mutex()
 {
@@ -222,7 +214,7 @@ void BackendSetupDialog::apply_hardware(const BackendHardwareSupport& hardware)
             const std::string& id = supported_packs_[i].id;
             QString label = pack_label(id);
             if (i == 0)
-                label += QStringLiteral(" (") + tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Recommended")) +
+                label += QStringLiteral(" (") + tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Recommended")) +
                          QStringLiteral(")");
             pack_combo_->addItem(label, QString::fromStdString(id));
         }
@@ -277,7 +269,7 @@ void BackendSetupDialog::update_choice()
         status_label_->setText(
             ready_ ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
                                                 "Backend installed. Restart Tessary to use local models."))
-                   : tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
+                   : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
     }
     update_completion_controls();
 }
@@ -338,7 +330,7 @@ void BackendSetupDialog::start_download()
     progress_bar_->setRange(0, 100);
     progress_bar_->setValue(0);
     progress_bar_->show();
-    status_label_->setText(tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    status_label_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
 
     try {
         const fs::path folder = options_.downloads_dir / catalog_.build_id();
@@ -363,7 +355,7 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
         downloader->init_if_needed(false);
         if (cancel_.load()) {
             post([](BackendSetupDialog& dialog) {
-                dialog.show_failure(tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
+                dialog.show_failure(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
             });
             return;
         }
@@ -377,7 +369,7 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
                 post([destination](BackendSetupDialog& dialog) {
                     if (dialog.close_requested_) {
                         dialog.show_failure(
-                            tr_selection(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
+                            tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
                     } else {
                         dialog.install_archive(destination);
                     }

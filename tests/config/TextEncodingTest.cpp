@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,24 @@ TEST(TextEncodingParseNumber, IsStrictAndLocaleFree)
     for (const auto& c : cases) {
         EXPECT_EQ(TextEncoding::parse_number(c.in), c.out) << '"' << c.in << '"';
     }
+}
+
+// The one integer reading of the settings file and the environment's limits.
+TEST(TextEncodingParseLeadingInt, ReadsLeadingDigitsWithin32Bits)
+{
+    struct Case { std::string in; std::optional<int> out; std::string error; };
+    const Case cases[] = {
+        {" 30s", 30, ""}, {"\t+7", 7, ""}, {"-2147483648", INT_MIN, ""}, {"2147483647", INT_MAX, ""},
+        {"007", 7, ""}, {"2147483648", std::nullopt, "value out of range"},
+        {"-99999999999999999999", std::nullopt, "value out of range"}, {"", std::nullopt, "no digits to read"},
+        {"- 5", std::nullopt, "no digits to read"}, {"\xC2\xA0" "5", std::nullopt, "no digits to read"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(TextEncoding::parse_leading_int(c.in, &error), c.out) << '"' << c.in << '"';
+        EXPECT_EQ(error, c.error) << '"' << c.in << '"';
+    }
+    EXPECT_EQ(TextEncoding::parse_leading_int("x"), std::nullopt);
 }
 
 TEST(TextEncodingContainsLetter, CountsLettersOfValidTextOnly)

@@ -1,5 +1,7 @@
 #include "storage/one_drive/SyncPathInspection.hpp"
 
+#include "config/TextConversions.hpp"
+
 #include <QDir>
 #include <QStringList>
 
@@ -37,8 +39,7 @@ QString provider_label(SyncProvider provider)
 
 QString path_to_qstring(const std::filesystem::path& path)
 {
-    const std::string& native = path.native();
-    return QString::fromUtf8(native.data(), static_cast<qsizetype>(native.size()));
+    return text_conversions::qpath(path);
 }
 
 std::filesystem::path path_from_qstring(const QString& text)

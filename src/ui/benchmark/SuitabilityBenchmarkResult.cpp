@@ -1,5 +1,6 @@
 #include "ui/benchmark/SuitabilityBenchmarkResult.hpp"
 
+#include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 
 #include <QByteArray>
@@ -17,12 +18,7 @@ namespace SuitabilityBenchmark {
 namespace {
 
 using text_conversions::from_utf8;
-
-std::string string_of(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString().toStdString() : std::string();
-}
+using json_fields::string_member;
 
 bool known_backend(const std::string& backend)
 {
@@ -118,11 +114,11 @@ std::vector<Result> deserialize_results(const std::string& json)
     for (const QJsonValue& element : list.toArray()) {
         const QJsonObject object = element.toObject();
         Result r;
-        r.model_key = string_of(object, "modelKey");
-        r.model_path = string_of(object, "modelPath");
-        r.visual_id = string_of(object, "visualId");
-        r.label = string_of(object, "label");
-        r.backend = string_of(object, "backend");
+        r.model_key = string_member(object, "modelKey");
+        r.model_path = string_member(object, "modelPath");
+        r.visual_id = string_member(object, "visualId");
+        r.label = string_member(object, "label");
+        r.backend = string_member(object, "backend");
         r.choice = object.value(QStringLiteral("choice")).toInt(-1);
         if (r.model_key.empty() || r.model_path.empty() || r.label.empty() || r.choice < 0 || r.choice > 9 ||
             !known_backend(r.backend)) {
@@ -137,8 +133,8 @@ std::vector<Result> deserialize_results(const std::string& json)
             !read_seconds(object, "imageSeconds", r.image_seconds)) {
             continue;
         }
-        r.detail = string_of(object, "detail");
-        r.tested_at = string_of(object, "testedAt");
+        r.detail = string_member(object, "detail");
+        r.tested_at = string_member(object, "testedAt");
         merge_result(results, std::move(r));
     }
     return results;

@@ -12,6 +12,7 @@
 #include "llm/LocalBackendRuntime.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/main_window/AppTheme.hpp"
 #include "ui/review/CategorizationDialog.hpp"
@@ -79,7 +80,7 @@ std::shared_ptr<spdlog::logger> logger_or_default(const char* name)
     return spdlog::default_logger();
 }
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
+using MainAppText::tr_main;
 
 // From the system message catalogue, in the domain the start-up binds.
 std::string invalid_directory_message() { return SystemMessages::invalid_directory_path(); }

@@ -13,6 +13,7 @@
 #include "llm/ILLMClient.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "records/VisualModelIds.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
@@ -37,8 +38,7 @@ namespace {
 
 constexpr const char* kMessageDomain = "dev.quennet.Tessary";
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
-
+using MainAppText::tr_main;
 using text_conversions::to_utf8;
 
 std::string catalogue(const char* text) { return dgettext(kMessageDomain, text); }

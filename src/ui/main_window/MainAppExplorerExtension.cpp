@@ -3,16 +3,16 @@
 // menu stays hidden), and the three openers.
 #include "ui/main_window/MainApp.hpp"
 
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 
 namespace {
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
+using MainAppText::tr_main;
 
 void show_entry(QAction* action, bool offered)
 {

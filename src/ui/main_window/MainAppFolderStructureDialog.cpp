@@ -8,18 +8,18 @@
 #include "llm/CategoryLanguagesByModel.hpp"
 #include "llm/ILLMClient.hpp"
 #include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
+#include "ui/main_window/MainAppText.hpp"
 
 #include <memory>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QStatusBar>
 
 namespace {
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
+using MainAppText::tr_main;
 
 } // namespace
 

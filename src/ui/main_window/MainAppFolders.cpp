@@ -5,10 +5,10 @@
 
 #include "config/Settings.hpp"
 #include "config/TextConversions.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
@@ -20,8 +20,7 @@
 
 namespace {
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
-
+using MainAppText::tr_main;
 using text_conversions::to_utf8;
 
 } // namespace

@@ -12,8 +12,10 @@
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/main_window/CacheMaintenanceDialog.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
+#include "updates/BackendManagementText.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,15 +34,8 @@
 
 namespace {
 
-QString tr_main(const char* text)
-{
-    return QCoreApplication::translate("MainApp", text);
-}
-
-QString tr_backend(const char* text)
-{
-    return QCoreApplication::translate("BackendManagementDialog", text);
-}
+using MainAppText::tr_main;
+using BackendManagementText::tr_manage;
 
 // The restored moves leave the review history's "Applied" rows: for each,
 // the newest row of that move that is not undone yet is marked undone.
@@ -287,13 +282,13 @@ void MainApp::offer_backend_management(const BackendHardwareSupport& support)
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("backendManagementOffer"));
     box.setIcon(QMessageBox::Information);
-    box.setWindowTitle(DialogUtils::window_title(tr_backend("Manage local backends...")));
+    box.setWindowTitle(DialogUtils::window_title(tr_manage("Manage local backends...")));
     box.setText(failure.isEmpty()
-                    ? tr_backend("Hardware support has changed. Review the local backends for this computer.")
-                    : tr_backend("Backend changes could not be applied. Review pending changes in backend management."));
+                    ? tr_manage("Hardware support has changed. Review the local backends for this computer.")
+                    : tr_manage("Backend changes could not be applied. Review pending changes in backend management."));
     if (!failure.isEmpty()) box.setDetailedText(failure);
-    QPushButton* manage = box.addButton(tr_backend("Manage local backends..."), QMessageBox::AcceptRole);
-    box.addButton(tr_backend("Not now"), QMessageBox::RejectRole);
+    QPushButton* manage = box.addButton(tr_manage("Manage local backends..."), QMessageBox::AcceptRole);
+    box.addButton(tr_manage("Not now"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == manage) show_backend_management_dialog();
 }

@@ -9,9 +9,9 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/plugins/PluginsDialog.hpp"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,8 +21,7 @@
 
 namespace {
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
-
+using MainAppText::tr_main;
 using text_conversions::from_utf8;
 
 QString display_name_for_provider_id(const std::string& id)

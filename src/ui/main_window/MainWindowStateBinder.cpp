@@ -4,6 +4,7 @@
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "content/VisualLlmRuntime.hpp"
+#include "ui/main_window/MainAppText.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/MainApp.hpp"
 
@@ -12,7 +13,6 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -30,7 +30,7 @@
 
 namespace {
 
-QString tr_main(const char* text) { return QCoreApplication::translate("MainApp", text); }
+using MainAppText::tr_main;
 
 template <typename Control>
 bool is_checked(const QPointer<Control>& control)

@@ -2,6 +2,7 @@
 
 #include "categorize/WhitelistStore.hpp"
 #include "config/Logger.hpp"
+#include "config/QObjectText.hpp"
 #include "config/TextConversions.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/LanguageChangeWatcher.hpp"
@@ -27,8 +28,7 @@
 namespace {
 
 QString tr_manager(const char* text) { return QCoreApplication::translate("WhitelistManagerDialog", text); }
-QString tr_form(const char* text) { return QCoreApplication::translate("QObject", text); }
-
+using QObjectText::tr_qobject;
 using text_conversions::to_utf8;
 using text_conversions::from_utf8;
 
@@ -136,13 +136,13 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     layout->addWidget(scroll);
 
     const auto retranslate = [&dialog, name_label, categories_label, global_label, rows_label] {
-        dialog.setWindowTitle(tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")));
-        name_label->setText(tr_form(QT_TRANSLATE_NOOP("QObject", "Name:")));
+        dialog.setWindowTitle(tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")));
+        name_label->setText(tr_qobject(QT_TRANSLATE_NOOP("QObject", "Name:")));
         categories_label->setText(
-            tr_form(QT_TRANSLATE_NOOP("QObject", "Main categories / top-level folders (comma separated):")));
-        global_label->setText(tr_form(
+            tr_qobject(QT_TRANSLATE_NOOP("QObject", "Main categories / top-level folders (comma separated):")));
+        global_label->setText(tr_qobject(
             QT_TRANSLATE_NOOP("QObject", "Global subcategories (optional; active when category-specific rows are empty):")));
-        rows_label->setText(tr_form(QT_TRANSLATE_NOOP(
+        rows_label->setText(tr_qobject(QT_TRANSLATE_NOOP(
             "QObject", "Category-specific subcategories (optional; active when global subcategories are empty):")));
     };
     retranslate();
@@ -200,12 +200,12 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
             // Refused names keep the form open with everything as typed.
             const std::string utf8 = to_utf8(new_name);
             if (!WhitelistStore::is_valid_name(utf8)) {
-                warn_plain(&dialog, tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_form(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
+                warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
                 return;
             }
             if (new_name != name && store->get(utf8)) {
-                warn_plain(&dialog, tr_form(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
-                           tr_form(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(new_name));
+                warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
+                           tr_qobject(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(new_name));
                 return;
             }
         }
@@ -342,7 +342,7 @@ bool WhitelistManagerDialog::edit_entry(const QString& name, const WhitelistEntr
     // The new entry first: the old one goes only once the new one is stored,
     // so a refused name never loses the list.
     if (!store.set(new_name, std::move(edited))) {
-        DialogUtils::show_error_dialog(this, to_utf8(tr_form(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist."))));
+        DialogUtils::show_error_dialog(this, to_utf8(tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist."))));
         return false;
     }
     const std::string old_name = to_utf8(name);

@@ -7,6 +7,7 @@
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/VisualModelCatalog.hpp"
 #include "records/VisualModelIds.hpp"
+#include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
@@ -50,7 +51,7 @@ constexpr int kApiTab = 1;
 constexpr int kBuiltinProbeDelayMs = 250;
 const char* const kLabelStyle = "color: #1f6feb;";
 
-QString tr_text(const char* text) { return QCoreApplication::translate("LLMSelectionDialog", text); }
+using LLMSelectionText::tr_text;
 
 // The row under a list of own entries (custom models, custom endpoints): a
 // combo box and Add, Edit and Delete, named "custom<kind>Controls",

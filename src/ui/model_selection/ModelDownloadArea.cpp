@@ -3,6 +3,7 @@
 #include "config/SystemMessages.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMDownloader.hpp"
+#include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
 
@@ -24,7 +25,7 @@
 namespace {
 
 // The areas' texts belong to the dialog they are part of.
-QString tr_text(const char* text) { return QCoreApplication::translate("LLMSelectionDialog", text); }
+using LLMSelectionText::tr_text;
 
 // A start or a probe while another probe is in flight tries again this much
 // later.

@@ -1,8 +1,8 @@
 #include "ui/review/BulkEditDialog.hpp"
 
+#include "config/QObjectText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -14,10 +14,7 @@
 
 namespace {
 
-QString tr_text(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
+using QObjectText::tr_qobject;
 
 // Wide enough for its placeholder in full: a line edit's own size hint is
 // made for 17 "x" characters, which "Leave empty to keep existing" exceeds.
@@ -33,17 +30,17 @@ void fit_placeholder(QLineEdit* edit)
 BulkEditDialog::BulkEditDialog(bool allow_subcategory_in, QWidget* parent)
     : QDialog(parent), allow_subcategory(allow_subcategory_in)
 {
-    setWindowTitle(tr_text(QT_TRANSLATE_NOOP("QObject", "Edit selected items")));
+    setWindowTitle(tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit selected items")));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout();
-    const QString placeholder = tr_text(QT_TRANSLATE_NOOP("QObject", "Leave empty to keep existing"));
+    const QString placeholder = tr_qobject(QT_TRANSLATE_NOOP("QObject", "Leave empty to keep existing"));
     category_edit = new QLineEdit(this);
     category_edit->setPlaceholderText(placeholder);
-    form->addRow(tr_text(QT_TRANSLATE_NOOP("QObject", "Category")), category_edit);
+    form->addRow(tr_qobject(QT_TRANSLATE_NOOP("QObject", "Category")), category_edit);
     if (allow_subcategory) {
         subcategory_edit = new QLineEdit(this);
         subcategory_edit->setPlaceholderText(placeholder);
-        form->addRow(tr_text(QT_TRANSLATE_NOOP("QObject", "Subcategory")), subcategory_edit);
+        form->addRow(tr_qobject(QT_TRANSLATE_NOOP("QObject", "Subcategory")), subcategory_edit);
     }
     layout->addLayout(form);
 

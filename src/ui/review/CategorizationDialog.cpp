@@ -4,13 +4,13 @@
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "ui/main_window/AppTheme.hpp"
+#include "ui/review/CategorizationDialogText.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,10 +31,7 @@
 
 namespace {
 
-QString tr_text(const char* text)
-{
-    return QCoreApplication::translate("CategorizationDialog", text);
-}
+using CategorizationDialogText::tr_text;
 
 // One provider for every dialog built without one; it lives until the
 // process ends, so a dialog never outlives it.

@@ -19,6 +19,7 @@
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "store/UndoManager.hpp"
+#include "ui/review/CategorizationDialogText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/DryRunPreviewDialog.hpp"
 #include "ui/widgets/FlagScope.hpp"
@@ -28,7 +29,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
@@ -46,10 +46,7 @@
 
 namespace {
 
-QString tr_text(const char* text)
-{
-    return QCoreApplication::translate("CategorizationDialog", text);
-}
+using CategorizationDialogText::tr_text;
 
 constexpr const char* kUndoPlanRefusal = "Could not save the undo plan.";
 constexpr std::chrono::milliseconds kUndoPlanSaveInterval{1000};

@@ -10,10 +10,10 @@
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "ui/review/BulkEditDialog.hpp"
+#include "ui/review/CategorizationDialogText.hpp"
 #include "ui/widgets/FlagScope.hpp"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -30,11 +30,7 @@
 
 namespace {
 
-QString tr_text(const char* text)
-{
-    return QCoreApplication::translate("CategorizationDialog", text);
-}
-
+using CategorizationDialogText::tr_text;
 using text_conversions::to_utf8;
 
 bool is_label_column(int column)
