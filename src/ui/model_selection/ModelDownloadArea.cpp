@@ -445,7 +445,9 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
         // The probed downloader replaces the idle one: same address and
         // file, and it knows the server's answer.
         downloader_ = candidate;
-        if (then_start) {
+        // The transfer asked for starts only while its area is still shown:
+        // the user may have chosen an API or another model meanwhile.
+        if (then_start && shown()) {
             begin_transfer();
             return;
         }

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +473,36 @@ TEST_F(LLMSelectionDownloadTest, DeleteRemovesWhatIsThereAndReportsWhatFailed)
         EXPECT_EQ(fs::exists(part()), c.partial_is_folder);
         EXPECT_FALSE(fs::exists(side()));
     }
+}
+
+// Download, then another choice before the network check has answered:
+// nothing is fetched, and the choice is not locked by a transfer the user
+// left behind.
+TEST_F(LLMSelectionDownloadTest, AChoiceChangedBeforeTheCheckAnswersStartsNoTransfer)
+{
+    choose_qwen("/ranges/model.gguf");
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    v.download()->click();
+    // The check posts its answer back; the user acts first.
+    auto* tabs = v.get<QTabWidget>("llmSourceTabs");
+    tabs->setCurrentIndex(1);
+    auto* provider = v.get<QComboBox>("apiProviderCombo");
+    provider->setCurrentIndex(provider->findData(static_cast<int>(LLMChoice::Remote_OpenAI)));
+    ASSERT_EQ(dialog.get_selected_llm_choice(), LLMChoice::Remote_OpenAI);
+    // Long enough for the check and a transfer's first bytes on this server.
+    QTest::qWait(1500);
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_FALSE(fs::exists(model()));
+    EXPECT_TRUE(tabs->isTabEnabled(0));
+    EXPECT_TRUE(tabs->isTabEnabled(1));
+    // Back on the model, it can still be downloaded.
+    tabs->setCurrentIndex(0);
+    choose_qwen("/ranges/model.gguf");
+    auto* local = v.get<QComboBox>("localModelCombo");
+    local->setCurrentIndex(local->findData(static_cast<int>(LLMChoice::Local_4b_Qwen35)));
+    ASSERT_EQ(dialog.get_selected_llm_choice(), LLMChoice::Local_4b_Qwen35);
+    EXPECT_TRUE(v.download()->isEnabled());
 }
 
 TEST_F(LLMSelectionDownloadTest, DeleteWithNothingLeftSaysSo)
