@@ -272,12 +272,21 @@ TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
     w.on_analyze_clicked();
     ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
     CategorizationProgressDialog* dialog = w.progress_dialog.get();
+    // The log lines arrive through the event loop, and the run may end (and
+    // the window delete its dialog) in the same pass: the log is read as it
+    // changes, never through a dialog that may be gone.
+    QString log_text;
+    struct Disconnect {
+        QMetaObject::Connection connection;
+        ~Disconnect() { QObject::disconnect(connection); }
+    } const following{QObject::connect(dialog->log(), &QPlainTextEdit::textChanged, dialog,
+                                       [&log_text, view = dialog->log()] { log_text = view->toPlainText(); })};
     dialog->request_stop();
     dialog->request_stop();
     EXPECT_EQ(status(), QString::fromUtf8("Cancelling analysis\u2026"));
     const QString line = "[STOP] Analysis will stop after the current item is processed.";
-    ASSERT_TRUE(wait_for([&] { return dialog->log()->toPlainText().count(line) == 2; }));
     EXPECT_EQ(dialog->last_announced(), line);
+    ASSERT_TRUE(wait_for([&] { return log_text.count(line) == 2; }));
     // The stop aborts the request; the run ends on its own.
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
     EXPECT_TRUE(lock_files_gone());
