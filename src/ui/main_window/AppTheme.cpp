@@ -280,6 +280,11 @@ QString review_dialog_style_sheet(const QPalette& palette)
             background-color: %25;
             border-color: %26;
         }
+        QPushButton#tsryReviewPrimaryButton:disabled {
+            background-color: %17;
+            border-color: %18;
+            color: %19;
+        }
     )");
     return fill(pattern,
                 {hex(c.panel_background), hex(c.border), hex(c.table_background), hex(c.alternate_background),

@@ -1,6 +1,8 @@
 #include "ui/main_window/AppTheme.hpp"
 
+#include <QImage>
 #include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,35 @@ TEST(AppTheme, ThePluginStatusColourFollowsLightOrDark)
                               palette_of("#202020", "#ffffff", "#101010", "#101010")),
                           label, "color"),
               "#7ab7ff");
+}
+
+// The review's blue "Apply changes" button looks disabled while a batch
+// runs, like the other action buttons, in light and dark themes.
+TEST(AppTheme, TheBlueApplyButtonLooksDisabledWhenItIs)
+{
+    for (const QPalette& palette : {palette_of("#f0f0f0", "#1b1b1b", "#ffffff", "#f5f5f5"),
+                                    palette_of("#202020", "#ffffff", "#101010", "#181818")}) {
+        QWidget host;
+        host.setPalette(palette);
+        host.setStyleSheet(AppTheme::review_dialog_style_sheet(palette));
+        auto* primary = new QPushButton(QStringLiteral("Apply changes"), &host);
+        primary->setObjectName(QStringLiteral("tsryReviewPrimaryButton"));
+        auto* plain = new QPushButton(QStringLiteral("Preview"), &host);
+        for (QPushButton* button : {primary, plain}) {
+            button->setProperty("tsryReviewActionButton", true);
+            button->resize(120, 32);
+        }
+        // A point inside the button's fill, clear of border, corners and text.
+        const auto fill = [](QPushButton* button) {
+            const QImage image = button->grab().toImage();
+            return image.pixelColor(4, image.height() / 2);
+        };
+        const QColor enabled = fill(primary);
+        primary->setEnabled(false);
+        plain->setEnabled(false);
+        EXPECT_NE(fill(primary), enabled) << palette.color(QPalette::Window).name().toStdString();
+        EXPECT_EQ(fill(primary), fill(plain)) << palette.color(QPalette::Window).name().toStdString();
+    }
 }
 
 } // namespace
