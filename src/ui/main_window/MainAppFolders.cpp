@@ -23,6 +23,13 @@ namespace {
 using MainAppText::tr_main;
 using text_conversions::to_utf8;
 
+// Name, size and type as wide as the folder's entries need ("plain text
+// document" was cut at the default width); the date takes the rest.
+void fit_contents_columns(QTreeView& view)
+{
+    for (const int column : {0, 1, 2}) view.resizeColumnToContents(column);
+}
+
 } // namespace
 
 QString MainApp::normalized_existing_directory_path(const QString& text)
@@ -62,17 +69,6 @@ void MainApp::update_destination_folder_controls()
     if (destination_label) destination_label->setEnabled(enabled);
     if (destination_browse_button) destination_browse_button->setEnabled(enabled);
 }
-
-namespace {
-
-// Name, size and type as wide as the folder's entries need ("plain text
-// document" was cut at the default width); the date takes the rest.
-void fit_contents_columns(QTreeView& view)
-{
-    for (const int column : {0, 1, 2}) view.resizeColumnToContents(column);
-}
-
-} // namespace
 
 void MainApp::update_folder_contents(const QString& folder)
 {

@@ -332,11 +332,8 @@ void CategorizationDialog::learn_applied_moves()
     }
     if (learned.empty()) return;
     std::vector<std::pair<std::size_t, std::string>> failures;
-    // The batch's count stays; the window paints between pairs.
-    const int shown = batch_progress != nullptr ? batch_progress->done() : 0;
-    learning_store->record_approved_mappings(learned, failures, [this, shown] {
-        if (batch_progress != nullptr) batch_progress->advance(shown);
-    });
+    // The window paints between pairs.
+    learning_store->record_approved_mappings(learned, failures, [this] { take_batch_break(); });
     for (const auto& [index, error] : failures) {
         if (db_logger) {
             db_logger->warn("Failed to record learned categorization for '{}': {}", learned[index].file_name, error);
@@ -351,11 +348,8 @@ void CategorizationDialog::withdraw_learning(const std::vector<MoveRecord>& undo
     moves.reserve(undone.size());
     for (const MoveRecord& record : undone) moves.push_back({record.source, record.destination});
     std::string error;
-    const int shown = batch_progress != nullptr ? batch_progress->done() : 0;
-    const auto step = [this, shown] {
-        if (batch_progress != nullptr) batch_progress->advance(shown);
-    };
-    if (!learning_store->withdraw_applied_moves(moves, nullptr, &error, step) && db_logger) {
+    if (!learning_store->withdraw_applied_moves(moves, nullptr, &error, [this] { take_batch_break(); }) &&
+        db_logger) {
         db_logger->warn("Failed to withdraw learned categorizations of the undone moves: {}", error);
     }
 }
