@@ -382,6 +382,9 @@ TEST_F(AnalysisRuntimeLockTest, FolderThatCannotBeCreatedGivesTheSystemsReason)
 TEST_F(AnalysisRuntimeLockTest, AReadOnlyRuntimeFolderIsToldFromAHeldLock)
 {
     if (tessary::test::NormalUser::is_root()) {
+        if (!tessary::test::NormalUser::can_rerun_current_test()) {
+            GTEST_SKIP() << "the normal user cannot reach this test program";
+        }
         const auto outcome = tessary::test::NormalUser::rerun_current_test();
         EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
         return;

@@ -243,6 +243,9 @@ TEST_F(HeadlessProgramTest, ASecondJobIsBlockedByTheHolderOfTheLock)
 TEST_F(HeadlessProgramTest, ALockThatCannotBeCreatedFailsTheJobWithItsReason)
 {
     if (NormalUser::is_root()) {
+        if (!NormalUser::can_rerun_current_test()) {
+            GTEST_SKIP() << "the normal user cannot reach this test program";
+        }
         const auto outcome = NormalUser::rerun_current_test();
         EXPECT_EQ(outcome.exit_code, 0) << outcome.out;
         return;

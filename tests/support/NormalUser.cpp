@@ -38,6 +38,19 @@ void NormalUser::run_as_normal_user(QProcess& process)
     });
 }
 
+bool NormalUser::can_rerun_current_test()
+{
+    namespace fs = std::filesystem;
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::error_code ec;
+    if ((fs::status(self, ec).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+    for (fs::path folder = self.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if ((fs::status(folder, ec).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+        if (folder == folder.root_path()) break;
+    }
+    return true;
+}
+
 ProgramOutcome NormalUser::rerun_current_test()
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

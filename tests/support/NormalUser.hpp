@@ -20,6 +20,10 @@ public:
     // program as the normal user. The test body takes the other branch
     // there, since the child is not root.
     static ProgramOutcome rerun_current_test();
+    // Whether the normal user can reach and start this test program: a
+    // checkout inside a folder only its owner may enter (mktemp -d makes
+    // one) cannot be rerun that way.
+    static bool can_rerun_current_test();
 };
 
 } // namespace tessary::test
