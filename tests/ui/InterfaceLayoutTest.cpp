@@ -13,7 +13,7 @@
 #include "config/Settings.hpp"
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainApp.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QAbstractButton>
 #include <QAction>

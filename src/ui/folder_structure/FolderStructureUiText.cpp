@@ -1,6 +1,6 @@
 #include "ui/folder_structure/FolderStructureUiText.hpp"
 
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
 #include "content/LlavaImageAnalyzer.hpp"
-#include "ui/main_window/AppTheme.hpp"
+#include "ui/widgets/AppTheme.hpp"
 #include "ui/main_window/MainApp.hpp"
 
 #include <QAbstractItemView>

@@ -4,7 +4,7 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "ui/main_window/MainAppText.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
-#include "ui/main_window/AppTheme.hpp"
+#include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/ContentSizedPushButton.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DisclosureToggleButton.hpp"

@@ -1,7 +1,7 @@
 #include "ui/main_window/UiTranslator.hpp"
 
 #include "config/Settings.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,7 @@
 #include "analysis/FilePreviewService.hpp"
 #include "config/Logger.hpp"
 #include "storage/LocalFsProvider.hpp"
-#include "ui/main_window/AppTheme.hpp"
+#include "ui/widgets/AppTheme.hpp"
 #include "ui/review/CategorizationDialogText.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
 

@@ -9,7 +9,7 @@
 #include "config/TranslationCatalogCheck.hpp"
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainAppHelpActions.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 #include "ui/help/WhatsNewContent.hpp"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "CapturedLog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/CategoryLanguageMenuLayout.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include <QAction>
 #include <QCheckBox>

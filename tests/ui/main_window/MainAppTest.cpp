@@ -8,7 +8,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 
 #include <QAction>

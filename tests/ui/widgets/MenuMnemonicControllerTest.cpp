@@ -1,4 +1,4 @@
-#include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/MenuMnemonicController.hpp"
 
 #include "WaitFor.hpp"
 

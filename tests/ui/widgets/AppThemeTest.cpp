@@ -1,4 +1,4 @@
-#include "ui/main_window/AppTheme.hpp"
+#include "ui/widgets/AppTheme.hpp"
 
 #include <QImage>
 #include <QPalette>
