@@ -325,6 +325,18 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     // A stop during the apply ends it after the move in progress.
     apply_options.stop_requested = [&host]() { return host.should_stop(); };
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
+    if (!result.undo_plan_error.empty()) {
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " apply failed: the undo plan could not be saved. Review entries: " +
+                          std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
+                          ". Renamed: " + std::to_string(result.renamed_count) +
+                          ". Skipped: " + std::to_string(result.skipped_count) + ".",
+                      result.undo_plan_error, &extra);
+        monitor.finish();
+        return Command::kExitFailed;
+    }
     if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
         // What was moved before the stop is in the result and the undo plan;
         // no review plan is written after the caller asked to stop.

@@ -1,4 +1,5 @@
 #include "ChildProgram.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 #include "NormalUser.hpp"
 
@@ -249,6 +250,56 @@ TEST_F(HeadlessProgramTest, AppliesAHandWrittenPlanAndTheUndoRestoresBothFolders
         after.erase(name);
     }
     EXPECT_EQ(after, before);
+}
+
+// The undo plan goes to a disk that is full: the job moves nothing and fails
+// with that reason, trying once.
+TEST_F(HeadlessProgramTest, AnApplyWhoseUndoPlanCannotBeSavedMovesNothingAndFails)
+{
+    FullFileSystem disk(1u << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no file system can be mounted here";
+    }
+    const std::string in = (work / "in").string();
+    std::string entries;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        std::ofstream(work / "in" / name) << "file " << i;
+        entries += std::string(i == 0 ? "" : ",") + R"({"filePath": ")" + in + R"(", "fileName": ")" + name +
+                   R"(", "category": "Finance", "subcategory": "Taxes"})";
+    }
+    const fs::path undo = disk.root() / "undo";
+    std::ofstream(work / "plan.json") << R"({"schemaVersion": 1, "kind": "tsry.headlessReviewPlan", )"
+                                      << R"("operation": "categorize", "paths": [")" << in
+                                      << R"("], "applyOptions": {"baseDir": ")" << (work / "out").string()
+                                      << R"(", "undoDir": ")" << undo.string() << R"("}, "entries": [)" << entries
+                                      << "]}";
+    const auto before = snapshot(work);
+    disk.fill();
+
+    const fs::path status = work / "s.json";
+    const auto outcome =
+        run_program({"--headless-apply", "--review-file", text(work / "plan.json"), "--status-file", text(status)});
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject final_status = read_json(status);
+    EXPECT_EQ(final_status.value("status").toString().toStdString(), "failed");
+    EXPECT_EQ(final_status.value("message").toString().toStdString(),
+              "Headless categorize apply failed: the undo plan could not be saved. Review entries: 40. Moved: 0. "
+              "Renamed: 0. Skipped: 40.");
+    EXPECT_EQ(final_status.value("error").toString().toStdString(),
+              "Could not write an undo plan in '" + undo.string() + "': No space left on device");
+    auto after = snapshot(work);
+    after.erase("s.json");
+    EXPECT_EQ(after, before);
+
+    std::ifstream log(env().cache_home() / "Tessary" / "logs" / "core.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), {});
+    std::size_t attempts = 0;
+    for (std::size_t at = text.find("Failed to write undo plan"); at != std::string::npos;
+         at = text.find("Failed to write undo plan", at + 1)) {
+        ++attempts;
+    }
+    EXPECT_EQ(attempts, 1u) << text;
 }
 
 TEST_F(HeadlessProgramTest, APlanOfAnotherKindIsNotLoaded)
