@@ -1,0 +1,101 @@
+// What a headless job leaves on its output streams and in its status file,
+// run by the real program as a cron job would run it: through a pipe that
+// its reader closes early, with its error stream read by a person.
+#include "HeadlessJobSupport.hpp"
+
+#include "config/Utils.hpp"
+
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (const char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+std::string read_text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string last_line(const std::string& text)
+{
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') {
+        trimmed.pop_back();
+    }
+    const auto at = trimmed.rfind('\n');
+    return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
+}
+
+class HeadlessJobOutputTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        work = env().make_dir("work");
+        in = work / "in";
+        fs::create_directories(in);
+        for (int i = 0; i < 8; ++i) {
+            std::ofstream(in / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
+        }
+    }
+
+    QStringList categorize(const QStringList& extra = {}) const
+    {
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
+                                 path_text(work / "job.json")};
+        return arguments + extra;
+    }
+
+    fs::path work;
+    fs::path in;
+};
+
+} // namespace
+
+// `tessary --headless ... | head -1`: the reader is gone after the first
+// line, the job is not; it finishes and its status file is final.
+TEST_F(HeadlessJobOutputTest, AReaderThatLeavesEarlyDoesNotEndTheJob)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    // Slow enough that the reader has left while the job still writes.
+    endpoint.set_before_answer([](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    std::string command = quoted(TESSARY_EXECUTABLE);
+    for (const auto& argument : categorize({"--review-only"})) {
+        command += " " + quoted(argument.toStdString());
+    }
+    command += " 2>" + quoted((work / "err.txt").string()) + " | head -1 >" + quoted((work / "first.txt").string()) +
+               "; echo \"${PIPESTATUS[0]}\" >" + quoted((work / "code.txt").string());
+    const auto outcome = run_program(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QString::fromStdString(command)});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+
+    EXPECT_EQ(read_text(work / "code.txt"), "0\n") << read_text(work / "err.txt");
+    EXPECT_NE(read_text(work / "first.txt").find("\"status\":\"running\""), std::string::npos);
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString().toStdString(), "review_required");
+    EXPECT_TRUE(fs::exists(work / "job.review.json"));
+    EXPECT_EQ(endpoint.chat_requests(), 8u);
+}
