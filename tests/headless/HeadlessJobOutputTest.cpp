@@ -3,6 +3,7 @@
 // its reader closes early, with its error stream read by a person.
 #include "HeadlessJobSupport.hpp"
 
+#include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Utils.hpp"
 
 #include <QJsonObject>
@@ -98,4 +99,56 @@ TEST_F(HeadlessJobOutputTest, AReaderThatLeavesEarlyDoesNotEndTheJob)
     EXPECT_EQ(status.value("status").toString().toStdString(), "review_required");
     EXPECT_TRUE(fs::exists(work / "job.review.json"));
     EXPECT_EQ(endpoint.chat_requests(), 8u);
+}
+
+// Every end that is not a success says why in the last line of the error
+// stream (message, then error); the console copy of the log above it has no
+// debug lines.
+TEST_F(HeadlessJobOutputTest, AJobThatDoesNotSucceedSaysWhyInTheLastLineOfItsErrorStream)
+{
+    const auto check = [](const ProgramOutcome& outcome, int code, const std::string& line) {
+        EXPECT_EQ(outcome.exit_code, code) << outcome.err;
+        EXPECT_EQ(last_line(outcome.err), line) << outcome.err;
+        EXPECT_EQ(outcome.err.find("[debug]"), std::string::npos) << outcome.err;
+    };
+
+    choose_no_model();
+    check(run_tessary(categorize()), 1,
+          "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run the "
+          "Explorer action again. Analysis error: LLM is not selected. Open the app and choose an LLM before running "
+          "headless categorization.");
+    check(run_tessary({"--headless", "--operation", "categorize", "--path", path_text(in / "note_0.txt"), "--path",
+                       path_text(in)}),
+          4, "Unsupported headless target. This build supports either one folder target or same-folder file "
+             "selections.");
+    std::ofstream(work / "plan.json") << R"({"schemaVersion": 2, "kind": "tsry.headlessReviewPlan"})";
+    check(run_tessary({"--headless-apply", "--review-file", path_text(work / "plan.json")}), 1,
+          "Could not load approved headless review plan. Review plan has an unsupported schema.");
+    {
+        AnalysisRuntimeLock::Metadata holder;
+        holder.owner = AnalysisRuntimeLock::Owner::Gui;
+        std::string error;
+        auto lease = AnalysisRuntimeLock(env().config_dir() / "Tessary" / "runtime").try_acquire(holder, &error);
+        ASSERT_TRUE(lease.has_value()) << error;
+        check(run_tessary(categorize()), 3, "Another analysis job is already running.");
+    }
+
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    endpoint.hold_answers(true);
+    QProcess process;
+    start_tessary(process, categorize());
+    for (int i = 0; i < 1200 && endpoint.started_requests() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(endpoint.started_requests(), 0u);
+    std::ofstream(work / "job.json.stop") << "";
+    check(finish_tessary(process), 1, "Headless categorization was cancelled.");
+    endpoint.hold_answers(false);
+
+    // A job that succeeds ends on its log, not on a verdict.
+    fs::remove(work / "job.json.stop");
+    const auto done = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(done.exit_code, 0) << done.err;
+    EXPECT_NE(last_line(done.err).find("[core_logger]"), std::string::npos) << done.err;
 }
