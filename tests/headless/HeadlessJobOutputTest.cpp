@@ -152,3 +152,21 @@ TEST_F(HeadlessJobOutputTest, AJobThatDoesNotSucceedSaysWhyInTheLastLineOfItsErr
     EXPECT_EQ(done.exit_code, 0) << done.err;
     EXPECT_NE(last_line(done.err).find("[core_logger]"), std::string::npos) << done.err;
 }
+// The status file lists the same paths as the plan: both are the owner's
+// only.
+TEST_F(HeadlessJobOutputTest, TheStatusFileIsTheOwnersOnlyLikeThePlan)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    std::ofstream(work / "job.json") << ""; // a name the caller reserved, world-readable
+    fs::permissions(work / "job.json", fs::perms(0644));
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+    for (const auto& file : {work / "job.json", work / "job.review.json"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
