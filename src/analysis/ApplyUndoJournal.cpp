@@ -110,9 +110,16 @@ bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecor
         return true;
     }
     const UndoManager manager(undo_dir_, nullptr);
-    const bool saved = plan_path_.empty()
-                           ? manager.save_serialized_plan(undo_base_, provider_id_, texts, logger_, &plan_path_)
-                           : manager.replace_serialized_plan(plan_path_, undo_base_, provider_id_, texts, logger_);
+    save_error_.clear();
+    const bool saved =
+        plan_path_.empty()
+            ? manager.save_serialized_plan(undo_base_, provider_id_, texts, logger_, &plan_path_, &save_error_)
+            : manager.replace_serialized_plan(plan_path_, undo_base_, provider_id_, texts, logger_);
+    if (!saved && save_error_.empty()) {
+        // The reason of a replace is in the log.
+        save_error_ = plan_path_.empty() ? "Could not write an undo plan in '" + undo_dir_ + "'."
+                                         : "Could not write the undo plan '" + plan_path_ + "'.";
+    }
     if (saved) {
         last_save_ = std::chrono::steady_clock::now();
         saved_done_count_ = done.size();

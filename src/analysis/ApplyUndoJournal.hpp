@@ -46,6 +46,8 @@ public:
     bool finish(const std::vector<MoveRecord>& done);
 
     const std::string& plan_path() const { return plan_path_; }
+    // Why the last save failed (empty after a save that worked).
+    const std::string& save_error() const { return save_error_; }
 
 private:
     bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
@@ -72,4 +74,5 @@ private:
     std::string plan_path_;
     std::chrono::steady_clock::time_point last_save_{};
     std::size_t saved_done_count_ = 0;
+    std::string save_error_;
 };

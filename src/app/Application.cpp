@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -209,6 +210,10 @@ int run_visual_gpu_probe(const std::string& model_id_argument, std::vector<char*
 // One job without a window: usage, a command error, or the job itself.
 int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
+    // A reader that goes away (`| head -1`) must not end the job half-way:
+    // the write fails instead, and the status file still gets the final
+    // status.
+    std::signal(SIGPIPE, SIG_IGN);
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QCoreApplication app(qt_argc, qt_arguments.data());
     if (arguments.headless_help_requested) {
@@ -415,8 +420,28 @@ int tessary_main(int argc, char** argv)
     arguments.headless_options = std::move(headless.options);
     parse_own_options(process_arguments.count(), process_arguments.data(), arguments);
 
+    // Help is printed, never a window opened for it, whatever the mode and
+    // whether or not there is a display.
+    if (arguments.help) {
+        std::cout << program_usage_text() << std::flush;
+        return 0;
+    }
+    if (arguments.headless_requested && !arguments.headless_help_requested) {
+        if (auto error = headless_argument_error(arguments)) {
+            arguments.headless_error = std::move(*error);
+        }
+    }
+
     const bool windowed =
         !arguments.self_test_suite && !arguments.visual_gpu_probe_model_id && !arguments.headless_requested;
+    // Without a display Qt aborts while it builds the application object; a
+    // start from a cron job or an SSH session is told what to use instead.
+    if (windowed && !window_display_available(arguments.qt_arguments)) {
+        std::cerr << "No display was found: the window cannot open. For a job without a window use --headless; see "
+                     "--headless-help.\n"
+                  << std::flush;
+        return 1;
+    }
     std::string failure;
     if (!initialize_loggers(arguments.headless_requested ? Logger::ConsoleOutput::StandardError
                                                          : Logger::ConsoleOutput::StandardOutput,

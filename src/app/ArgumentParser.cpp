@@ -1,5 +1,7 @@
 #include "app/ArgumentParser.hpp"
 
+#include "config/Utils.hpp"
+
 #include <cstring>
 #include <string_view>
 
@@ -41,7 +43,9 @@ void parse_own_options(int argc, char** argv, ParsedArguments& parsed)
         const char* raw = argv[i];
         const std::string_view argument(raw);
         std::optional<std::string> suite;
-        if (argument == "--development") {
+        if (argument == "--help" || argument == "-h") {
+            parsed.help = true;
+        } else if (argument == "--development") {
             parsed.development = true;
         } else if (argument == "--test") {
             parsed.test = true;
@@ -76,4 +80,72 @@ void parse_own_options(int argc, char** argv, ParsedArguments& parsed)
         }
     }
     parsed.qt_arguments.push_back(nullptr);
+}
+
+std::string program_usage_text()
+{
+    return HeadlessAnalysisCommand::usage_text() +
+           "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n";
+}
+
+std::optional<std::string> headless_argument_error(const ParsedArguments& parsed)
+{
+    // qt_arguments: the program, the arguments nobody recognised, a null.
+    if (parsed.qt_arguments.size() <= 2) {
+        return std::nullopt;
+    }
+    return "Unrecognized headless argument: " + std::string(parsed.qt_arguments[1]) + ".";
+}
+
+namespace {
+
+bool variable_set(const char* name)
+{
+    const auto value = Utils::getenv_utf8(name);
+    return value && !value->empty();
+}
+
+// Whether Qt's platform plugin of this name can start here. Only the two
+// that talk to a display server need one; the others (offscreen, vnc,
+// linuxfb, ...) start anywhere or fail on their own terms.
+bool platform_can_start(std::string name)
+{
+    name = name.substr(0, name.find(':')); // "xcb:option=value"
+    if (name.empty()) {
+        return variable_set("DISPLAY") || variable_set("WAYLAND_DISPLAY");
+    }
+    if (name == "xcb") {
+        return variable_set("DISPLAY");
+    }
+    if (name.starts_with("wayland")) {
+        return variable_set("WAYLAND_DISPLAY");
+    }
+    return true;
+}
+
+} // namespace
+
+bool window_display_available(const std::vector<char*>& qt_arguments)
+{
+    std::string platforms;
+    if (const auto chosen = Utils::getenv_utf8("QT_QPA_PLATFORM")) {
+        platforms = *chosen;
+    }
+    // Qt takes "-platform name" (or "--platform name") over the variable.
+    for (std::size_t i = 1; i + 1 < qt_arguments.size(); ++i) {
+        const std::string_view argument(qt_arguments[i]);
+        if ((argument == "-platform" || argument == "--platform") && qt_arguments[i + 1] != nullptr) {
+            platforms = qt_arguments[i + 1];
+        }
+    }
+    // A list separated by ";" is tried in order.
+    std::size_t start = 0;
+    do {
+        const std::size_t end = platforms.find(';', start);
+        if (platform_can_start(platforms.substr(start, end == std::string::npos ? std::string::npos : end - start))) {
+            return true;
+        }
+        start = end == std::string::npos ? end : end + 1;
+    } while (start != std::string::npos);
+    return false;
 }

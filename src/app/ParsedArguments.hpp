@@ -18,6 +18,7 @@ struct ParsedArguments {
     bool show_review_history = false;
     bool show_llm_selection = false;
     bool show_cache_maintenance = false;
+    bool help = false; // "--help" or "-h"
     std::optional<std::string> self_test_suite;
     std::optional<std::string> visual_gpu_probe_model_id;
 

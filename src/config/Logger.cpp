@@ -52,6 +52,9 @@ void Logger::setup_loggers(ConsoleOutput console)
         spdlog::sink_ptr console_sink;
         if (console == ConsoleOutput::StandardError) {
             console_sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+            // The error stream of a headless job is read by people (a cron
+            // mail, a terminal): the details stay in the log file.
+            console_sink->set_level(spdlog::level::info);
         } else {
             console_sink = std::make_shared<spdlog::sinks::stdout_color_sink_mt>();
         }

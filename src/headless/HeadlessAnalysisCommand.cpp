@@ -234,6 +234,13 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;
+    if (!result.undo_plan_error.empty()) {
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(job.operation) +
+                          " apply failed: the undo plan could not be saved." + counts,
+                      result.undo_plan_error, &extra);
+        return Command::kExitFailed;
+    }
     if (result.stopped) {
         status.report("cancelled",
                       "Headless " + Command::operation_to_string(job.operation) + " apply was cancelled." + counts,
@@ -309,6 +316,14 @@ HeadlessAnalysisCommand::ParseResult HeadlessAnalysisCommand::parse(int argc, ch
 
     result.requested = true;
     Options& options = result.options;
+    // The first option, as written, that an apply job would not use: the
+    // plan decides how its entries are applied.
+    std::optional<std::string> not_for_apply;
+    const auto note_not_for_apply = [&not_for_apply](std::string_view argument) {
+        if (!not_for_apply) {
+            not_for_apply = std::string(argument.substr(0, argument.find('=')));
+        }
+    };
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == nullptr) {
             continue;
@@ -327,16 +342,20 @@ HeadlessAnalysisCommand::ParseResult HeadlessAnalysisCommand::parse(int argc, ch
                                         "--headless-require-review"})) {
             mark_consumed(result, i);
             options.review_mode = kReviewModeReviewOnly;
+            note_not_for_apply(argument);
         } else if (is_one_of(argument, {"--auto-apply", "--headless-auto-apply", "--apply-without-review",
                                         "--headless-apply-without-review"})) {
             mark_consumed(result, i);
             options.review_mode = kReviewModeApplyWithoutReview;
+            note_not_for_apply(argument);
         } else if (is_one_of(argument, {"--include-subdirectories", "--headless-include-subdirectories"})) {
             mark_consumed(result, i);
             options.include_subdirectories = true;
+            note_not_for_apply(argument);
         } else if (is_one_of(argument, {"--no-include-subdirectories", "--headless-no-include-subdirectories"})) {
             mark_consumed(result, i);
             options.include_subdirectories = false;
+            note_not_for_apply(argument);
         } else if (parse_value(argc, argv, i, argument, "--operation", "--headless-operation", value, result)) {
             if (value && result.error.empty()) {
                 options.operation = operation_from_string(*value);
@@ -358,6 +377,7 @@ HeadlessAnalysisCommand::ParseResult HeadlessAnalysisCommand::parse(int argc, ch
             }
         } else if (parse_value(argc, argv, i, argument, "--settings-overrides-file",
                                "--headless-settings-overrides-file", value, result)) {
+            note_not_for_apply(argument);
             if (value && result.error.empty()) {
                 options.settings_overrides_file = Utils::utf8_to_path(*value);
             }
@@ -375,6 +395,11 @@ HeadlessAnalysisCommand::ParseResult HeadlessAnalysisCommand::parse(int argc, ch
         }
     }
 
+    // Refused rather than ignored: a caller who asks an apply job for a
+    // review or other settings would otherwise have files moved regardless.
+    if (options.apply_approved_plan && not_for_apply && result.error.empty()) {
+        result.error = "Option not used by --headless-apply: " + *not_for_apply + ".";
+    }
     if (options.job_id.empty()) {
         options.job_id = "headless-" + std::to_string(static_cast<long long>(::getpid())) + "-" +
                          std::to_string(milliseconds_since_epoch());

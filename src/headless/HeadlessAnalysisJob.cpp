@@ -195,7 +195,7 @@ bool names_missing_model(const std::string& error)
 
 int finish_analysis_run(const Command::Options& options, const AnalysisRunResult& run,
                         const std::optional<HeadlessReviewApplyService::Result>& applied,
-                        HeadlessStatusReporter& status)
+                        HeadlessStatusReporter& status, const std::optional<fs::path>& removed_plan = std::nullopt)
 {
     switch (run.status) {
     case AnalysisRunResult::Status::Failed:
@@ -231,7 +231,10 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
     }
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
                std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
-    const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
+    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
+    if (removed_plan) {
+        extra.insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
+    }
     status.report("completed", message, std::string(), &extra);
     return Command::kExitDone;
 }
@@ -325,6 +328,18 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     // A stop during the apply ends it after the move in progress.
     apply_options.stop_requested = [&host]() { return host.should_stop(); };
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
+    if (!result.undo_plan_error.empty()) {
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        status.report("failed",
+                      "Headless " + Command::operation_to_string(options.operation) +
+                          " apply failed: the undo plan could not be saved. Review entries: " +
+                          std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
+                          ". Renamed: " + std::to_string(result.renamed_count) +
+                          ". Skipped: " + std::to_string(result.skipped_count) + ".",
+                      result.undo_plan_error, &extra);
+        monitor.finish();
+        return Command::kExitFailed;
+    }
     if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
         // What was moved before the stop is in the result and the undo plan;
         // no review plan is written after the caller asked to stop.
@@ -338,7 +353,24 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     const bool all_skipped = std::all_of(result.entries.begin(), result.entries.end(),
                                          [](const auto& entry) { return entry.skipped; });
     if (apply_options.apply_changes || result.entries.empty() || all_skipped) {
-        const int code = finish_analysis_run(options, run, result, status);
+        // No plan this time: one left at the plan's place by an earlier job
+        // goes, or a caller's `analyse && apply` would apply it again.
+        std::optional<fs::path> removed_plan;
+        if (const auto stale = HeadlessStatusJson::review_file_path_for(options, runtime_dir);
+            stale && HeadlessJobPaths::holds_review_plan(*stale)) {
+            std::error_code error;
+            if (!fs::remove(*stale, error)) {
+                status.report("failed", "Could not remove the review plan of an earlier job.",
+                              Utils::path_to_utf8(*stale) + ": " + error.message());
+                monitor.finish();
+                return Command::kExitFailed;
+            }
+            if (const auto logger = host.core_logger()) {
+                logger->info("Removed the review plan of an earlier job: {}", Utils::path_to_utf8(*stale));
+            }
+            removed_plan = *stale;
+        }
+        const int code = finish_analysis_run(options, run, result, status, removed_plan);
         monitor.finish();
         return code;
     }

@@ -260,3 +260,22 @@ bool HeadlessJobPaths::may_replace(const fs::path& file, std::string* reason)
     ::close(fd);
     return ours ? true : refuse(kNotOurs);
 }
+
+bool HeadlessJobPaths::holds_review_plan(const fs::path& file)
+{
+    struct stat st{};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 || st.st_size > kMaxOwnJsonBytes) {
+        return false;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        return false;
+    }
+    QByteArray bytes;
+    read_onto(fd, static_cast<std::size_t>(st.st_size), bytes);
+    ::close(fd);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    return document.isObject() && document.object().value(QLatin1String("schemaVersion")).isDouble() &&
+           document.object().value(QLatin1String("kind")).toString() ==
+               QLatin1String(HeadlessStatusJson::kReviewPlanKind);
+}

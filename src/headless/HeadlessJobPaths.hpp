@@ -49,6 +49,9 @@ public:
     // write fails and says so), or a status or review file of this program.
     // Otherwise false with the reason (may be null).
     static bool may_replace(const std::filesystem::path& file, std::string* reason);
+    // Whether file is a review plan this program wrote (a regular file whose
+    // JSON says so); a user's file, a status file or nothing at all is not.
+    static bool holds_review_plan(const std::filesystem::path& file);
 
     // Absolute, the symbolic links of its existing part resolved, lexically
     // normal, without a trailing separator: two spellings of one place

@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kWaitingForApproval = "Waiting for review approval.";
+constexpr const char* kUndoPlanNotSaved = "Could not save the undo plan.";
 
 // --- Destination name rules ------------------------------------------------
 
@@ -295,9 +296,11 @@ void append_skipped(HeadlessReviewApplyService::Result& result, HeadlessReviewAp
     result.entries.push_back(std::move(entry));
 }
 
-// The entries a stop request left unapplied, from position first on.
+// The entries a stop request (or an undo plan that could not be saved)
+// left unapplied, from position first on.
 void skip_stopped_entries(const std::vector<CategorizedFile>& entries, std::size_t first,
-                          HeadlessReviewApplyService::Result& result)
+                          HeadlessReviewApplyService::Result& result,
+                          const char* message = "Not applied: the job was stopped.")
 {
     for (std::size_t i = first; i < entries.size(); ++i) {
         const CategorizedFile& entry = entries[i];
@@ -310,7 +313,7 @@ void skip_stopped_entries(const std::vector<CategorizedFile>& entries, std::size
         skipped.target_folder = entry.targetFolder;
         skipped.folder_tree_mode = entry.folderTreeMode;
         skipped.rename_only = entry.renameOnly;
-        skipped.message = "Not applied: the job was stopped.";
+        skipped.message = message;
         append_skipped(result, std::move(skipped));
     }
 }
@@ -417,7 +420,8 @@ struct HeadlessReviewApplyService::EntryContext {
         if (journal->before_move(index, record, moves)) {
             return true;
         }
-        skip("Could not save the undo plan.");
+        skip(kUndoPlanNotSaved);
+        result.undo_plan_error = journal->save_error();
         return false;
     }
 };
@@ -484,6 +488,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                     logger_->warn("Headless apply stopped: the undo plan could not be saved in '{}'.",
                                   options.undo_dir);
                 }
+                result.undo_plan_error = journal->save_error();
             }
         }
     }
@@ -504,6 +509,12 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     try {
         for (std::size_t i = 0; i < working.size(); ++i) {
+            // Without a saved plan nothing more moves: one failed save ends
+            // the batch instead of one more attempt per entry.
+            if (!result.undo_plan_error.empty()) {
+                skip_stopped_entries(working, i, result, kUndoPlanNotSaved);
+                break;
+            }
             if (stop_now()) {
                 skip_stopped_entries(working, i, result);
                 break;

@@ -91,6 +91,10 @@ public:
         std::size_t skipped_count = 0;
         bool undo_plan_saved = false;
         bool stopped = false; // a stop request ended the batch early
+        // Not empty when the undo plan could not be saved: nothing moves
+        // without one, so the batch ended at that point (before the first
+        // move when the first save failed), and this says why.
+        std::string undo_plan_error;
     };
 
     using MoveRecord = ApplyMoveRecord;

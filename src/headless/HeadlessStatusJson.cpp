@@ -124,7 +124,8 @@ bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& op
         return true;
     }
     std::string error;
-    if (write_json_file(*options.status_file, document, &error)) {
+    // Owner-only like the review plan: it lists the same paths.
+    if (write_json_file(*options.status_file, document, &error, true)) {
         return true;
     }
     if (auto logger = Logger::get_logger("core_logger")) {

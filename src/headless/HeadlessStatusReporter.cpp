@@ -11,9 +11,35 @@ HeadlessStatusReporter::HeadlessStatusReporter(const HeadlessAnalysisCommand::Op
 {
 }
 
+namespace {
+
+// One line: every run of line breaks in the texts becomes one space.
+std::string one_line(const std::string& message, const std::string& error)
+{
+    const std::string joined = error.empty() ? message : message + " " + error;
+    std::string line;
+    line.reserve(joined.size());
+    for (const char c : joined) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && line.back() != ' ') {
+                line += ' ';
+            }
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
 HeadlessStatusReporter::~HeadlessStatusReporter()
 {
     flush();
+    if (!closing_line_.empty()) {
+        err_ << closing_line_ << '\n';
+        err_.flush();
+    }
 }
 
 void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
@@ -21,6 +47,8 @@ void HeadlessStatusReporter::report(const std::string& status, const std::string
 {
     pending_.reset(); // replaced by this status
     write(HeadlessStatusJson::status_object(options_, status, message, error, lock_, extra), status);
+    const bool unsuccessful = status == "failed" || status == "blocked" || status == "cancelled";
+    closing_line_ = unsuccessful ? one_line(message, error) : std::string();
 }
 
 void HeadlessStatusReporter::progress(const std::string& message, const QJsonObject* extra)

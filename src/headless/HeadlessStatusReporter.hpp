@@ -16,6 +16,11 @@
 // once but the status file at most a few times a second, the latest one
 // winning. A held-back progress file write is made before the next status
 // and when the reporter ends.
+//
+// A job that ends "failed", "blocked" or "cancelled" also says so on the
+// error stream, in one line (its message and error), written when the
+// reporter ends, so that it is that stream's last line: a person reading a
+// cron mail sees the reason at the bottom without parsing JSON.
 class HeadlessStatusReporter {
 public:
     static constexpr std::chrono::milliseconds kProgressFileInterval{250};
@@ -51,4 +56,5 @@ private:
     std::chrono::steady_clock::time_point last_file_write_{};
     std::optional<QJsonObject> pending_;
     std::optional<bool> file_allowed_;
+    std::string closing_line_; // for the error stream, when the job did not succeed
 };

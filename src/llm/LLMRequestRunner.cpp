@@ -1,6 +1,7 @@
 #include "llm/LLMRequestRunner.hpp"
 
 #include "llm/ILLMRequestControl.hpp"
+#include "llm/RemoteTransportError.hpp"
 
 #include <future>
 #include <optional>
@@ -53,6 +54,10 @@ std::string LLMRequestRunner::run(ILLMClient& client, std::function<std::string(
     future.wait();
     try {
         (void)future.get();
+    } catch (const RemoteTransportError&) {
+        // A remote request ends with its transfer's own time-out (or
+        // failure), which names the server: that account is passed on.
+        throw;
     } catch (...) {
         // A late result or failure is discarded: the request already timed out.
     }

@@ -295,10 +295,11 @@ bool UndoManager::save_plan(const std::string& base_dir, const std::string& prov
 
 bool UndoManager::save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
                                        const std::vector<const QByteArray*>& entries,
-                                       const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const
+                                       const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path,
+                                       std::string* error) const
 {
     if (undo_directory_.empty() || entries.empty()) return false;
-    return save_bytes(plan_bytes(base_dir, provider_id, entries), logger, saved_path);
+    return save_bytes(plan_bytes(base_dir, provider_id, entries), logger, saved_path, error);
 }
 
 bool UndoManager::replace_serialized_plan(const std::string& plan_path, const std::string& base_dir,
@@ -331,25 +332,27 @@ bool UndoManager::replace_bytes(const std::string& plan_path, const QByteArray& 
 }
 
 bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
-                             std::string* saved_path) const
+                             std::string* saved_path, std::string* error) const
 {
+    const auto failed = [&](const std::string& name, const std::string& reason) {
+        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", name, reason);
+        if (error != nullptr) *error = "Could not write an undo plan in '" + undo_directory_ + "': " + reason;
+        return false;
+    };
     const fs::path folder = Utils::utf8_to_path(undo_directory_);
     std::error_code code;
     fs::create_directories(folder, code);
 
     const QString stem = "undo_plan_" + now_utc().toString("yyyyMMdd_HHmmsszzz");
     if (code) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(stem + ".json"),
-               code.message());
-        return false;
+        return failed(to_utf8(stem + ".json"), code.message());
     }
 
-    QString error;
+    QString write_error;
     const QString folder_text = from_utf8(undo_directory_);
-    const std::optional<QString> temporary = write_temporary(folder_text, bytes, error);
+    const std::optional<QString> temporary = write_temporary(folder_text, bytes, write_error);
     if (!temporary) {
-        log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(stem + ".json"), to_utf8(error));
-        return false;
+        return failed(to_utf8(stem + ".json"), to_utf8(write_error));
     }
 
     // Publish under the first free name: a plan saved in the same
@@ -366,14 +369,14 @@ bool UndoManager::save_bytes(const QByteArray& bytes, const std::shared_ptr<spdl
             return true;
         }
         if (rename_error != std::errc::file_exists) {
-            log_to(logger, spdlog::level::err, "Failed to write undo plan '{}': {}", to_utf8(name),
-                   rename_error.message());
-            break;
+            std::error_code ignored;
+            fs::remove(temporary_path, ignored);
+            return failed(to_utf8(name), rename_error.message());
         }
     }
     std::error_code ignored;
     fs::remove(temporary_path, ignored);
-    return false;
+    return failed(to_utf8(stem + ".json"), "every name of this moment is taken");
 }
 
 std::optional<QString> UndoManager::latest_plan_path() const

@@ -59,9 +59,12 @@ public:
     // same entries many times (a long apply keeping its plan current)
     // serialises each entry once and saves the texts.
     static QByteArray serialize_entry(const Entry& entry);
+    // error (may be null): why no plan was written, for a caller that must
+    // tell its user (the log has it too).
     bool save_serialized_plan(const std::string& base_dir, const std::string& provider_id,
                               const std::vector<const QByteArray*>& entries,
-                              const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path) const;
+                              const std::shared_ptr<spdlog::logger>& logger, std::string* saved_path,
+                              std::string* error = nullptr) const;
     // Replaces the content of a plan saved earlier, atomically: a reader (or
     // an undo after a crash) sees the old plan or the new one, never a mix.
     // For a batch that keeps its plan current while it runs. The plan must
@@ -87,7 +90,7 @@ private:
     QByteArray plan_bytes(const std::string& base_dir, const std::string& provider_id,
                           const std::vector<const QByteArray*>& entries) const;
     bool save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
-                    std::string* saved_path) const;
+                    std::string* saved_path, std::string* error = nullptr) const;
     bool replace_bytes(const std::string& plan_path, const QByteArray& bytes,
                        const std::shared_ptr<spdlog::logger>& logger) const;
 

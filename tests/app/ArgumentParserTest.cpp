@@ -1,5 +1,7 @@
 #include "app/ArgumentParser.hpp"
 
+#include "IsolatedEnvironment.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,4 +139,41 @@ TEST(ArgumentParser, ConsumePrefixedValue)
     EXPECT_EQ(value, "");
     EXPECT_TRUE(consume_prefixed_value("--key=a=b", "--key=", value));
     EXPECT_EQ(value, "a=b");
+}
+
+// Qt aborts when its platform has no display; the window starts only where
+// the chosen platform can.
+TEST(ArgumentParser, TheWindowNeedsTheDisplayOfItsPlatform)
+{
+    struct Case {
+        std::optional<std::string> platform;
+        std::optional<std::string> display;
+        std::optional<std::string> wayland;
+        std::vector<std::string> args;
+        bool available;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt, {}, false},
+        {"", "", "", {}, false},
+        {std::nullopt, ":0", std::nullopt, {}, true},
+        {std::nullopt, std::nullopt, "wayland-0", {}, true},
+        {"xcb", std::nullopt, "wayland-0", {}, false},
+        {"wayland;xcb", ":1", std::nullopt, {}, true},
+        {"offscreen", std::nullopt, std::nullopt, {}, true},
+        {"xcb:nograb", ":0", std::nullopt, {}, true},
+        // The argument wins over the variable.
+        {"offscreen", std::nullopt, std::nullopt, {"-platform", "xcb"}, false},
+        {std::nullopt, std::nullopt, std::nullopt, {"--platform", "offscreen"}, true},
+    };
+    for (const auto& c : cases) {
+        const tessary::test::ScopedEnvVar platform("QT_QPA_PLATFORM", c.platform);
+        const tessary::test::ScopedEnvVar display("DISPLAY", c.display);
+        const tessary::test::ScopedEnvVar wayland("WAYLAND_DISPLAY", c.wayland);
+        std::vector<std::string> all{"tessary"};
+        all.insert(all.end(), c.args.begin(), c.args.end());
+        Argv argv(all);
+        EXPECT_EQ(window_display_available(parse(argv).qt_arguments), c.available)
+            << c.platform.value_or("<unset>") << " " << c.display.value_or("<unset>") << " "
+            << c.wayland.value_or("<unset>") << " " << ::testing::PrintToString(c.args);
+    }
 }

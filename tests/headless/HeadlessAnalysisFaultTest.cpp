@@ -188,6 +188,40 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerKilledMidJobEndsItWithThePlainMess
     EXPECT_TRUE(fs::exists(in / "b.txt"));
 }
 
+// A server that does not answer in time ends the job in the same words as
+// one that refuses: the server by host and port, never its key or path.
+TEST_F(HeadlessAnalysisFaultTest, AModelServerThatDoesNotAnswerInTimeIsNamedLikeOneThatRefuses)
+{
+    const std::string key = "sk-headless-secret-3141592653";
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    endpoint.hold_answers(true); // two seconds
+    choose_custom_endpoint(endpoint.base_url());
+    {
+        Settings settings;
+        settings.load();
+        CustomApiEndpoint chosen = settings.find_custom_api_endpoint(settings.get_active_custom_api_id());
+        chosen.api_key = key;
+        settings.upsert_custom_api_endpoint(chosen);
+        settings.save();
+    }
+    const ScopedEnvVar timeout("TESSARY_CUSTOM_LLM_TIMEOUT", std::string("1"));
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString().toStdString(), "failed") << outcome.out;
+    std::string host = endpoint.base_url().substr(std::string("http://").size());
+    host = host.substr(0, host.find('/'));
+    EXPECT_EQ(status.value("error").toString().toStdString(),
+              "The analysis stopped: the model server at " + host +
+                  " did not answer in time.\n\nCheck that the server is running and reachable, and that the model "
+                  "chosen in Settings > Select LLM is the one it serves.\n\nFiles analyzed before the failure: 0 of "
+                  "2. Their results are kept in the cache; the next analysis asks only for the rest.");
+    for (const std::string& text : {outcome.out, outcome.err}) {
+        EXPECT_EQ(text.find(key), std::string::npos);
+    }
+}
+
 // The tiny model, whose tokens are single characters, over three ordinary
 // files and one whose prompt (a name of 250 characters over a long text)
 // cannot fit. At a context of 512 tokens no categorization prompt fits; at

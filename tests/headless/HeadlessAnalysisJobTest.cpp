@@ -272,3 +272,38 @@ TEST_F(HeadlessAnalysisJobTest, AnswersTheCacheCannotRecordAreSkippedNotApplied)
     EXPECT_TRUE(fs::exists(in / "b.txt"));
     EXPECT_FALSE(fs::exists(in / "Finance"));
 }
+
+// Last night's plan beside a run that has nothing to review: the plan goes,
+// so that `analyse && apply` cannot apply it again, and the status says so.
+TEST_F(HeadlessAnalysisJobTest, ARunThatWritesNoPlanRemovesTheEarlierPlanAtItsPlace)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    const fs::path plan = work / "job.review.json";
+    struct Row {
+        const char* name;
+        QStringList extra;
+        SortingMode mode;
+    };
+    const std::vector<Row> rows = {
+        // Nothing to sort into: every entry is skipped.
+        {"all skipped", {}, SortingMode::ExistingFolderTree},
+        {"applied at once", {"--auto-apply"}, SortingMode::GeneratedCategories},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        choose_sorting_mode(SortingMode::GeneratedCategories);
+        std::ofstream(in / "c.txt") << "another note";
+        const auto earlier = run_tessary(categorize({"--review-only"}));
+        ASSERT_EQ(earlier.exit_code, 0) << earlier.err;
+        ASSERT_TRUE(fs::exists(plan));
+
+        choose_sorting_mode(row.mode);
+        const auto outcome = run_tessary(categorize(row.extra));
+        ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+        const QJsonObject status = read_json(work / "job.json");
+        EXPECT_EQ(status.value("status").toString().toStdString(), "completed");
+        EXPECT_FALSE(fs::exists(plan));
+        EXPECT_EQ(status.value("removedReviewFile").toString(), path_text(plan));
+    }
+}

@@ -108,6 +108,19 @@ TEST_F(HeadlessCommandParseTest, ArgumentTable)
          "The job id must not contain path separators, \"..\" or control characters.", {true, true, true, true, true}},
         {{"--headless-apply", "--review-file", file_text(), "--status-file", dir + "/./a.txt"}, true, false,
          "The review file and the status file must be different files.", {true, true, true, true, true}},
+        // An apply job takes how to apply from its plan: options that would
+        // say otherwise are refused, wherever they stand.
+        {{"--headless-apply", "--review-file", file_text(), "--review-only"}, true, false,
+         "Option not used by --headless-apply: --review-only.", {true, true, true, true}},
+        {{"--auto-apply", "--headless-apply", "--review-file", file_text()}, true, false,
+         "Option not used by --headless-apply: --auto-apply.", {true, true, true, true}},
+        {{"--headless-apply", "--headless-no-include-subdirectories", "--review-file", file_text()}, true, false,
+         "Option not used by --headless-apply: --headless-no-include-subdirectories.", {true, true, true, true}},
+        {{"--headless-apply", "--review-file", file_text(), "--headless-settings-overrides-file=o.json"}, true,
+         false, "Option not used by --headless-apply: --headless-settings-overrides-file.", {true, true, true, true}},
+        // An analysis uses them.
+        {{"--headless", "--operation", "categorize", "--path", dir, "--review-only", "--no-include-subdirectories"},
+         true, false, "", {true, true, true, true, true, true, true}},
     };
     for (const auto& row : rows) {
         const auto result = parse(row.arguments);

@@ -236,7 +236,10 @@ TEST_F(HeadlessJobPathsTest, TheJobsOwnFilesAreNeverEntriesEvenInsideTheFolder)
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "a.txt"));
     EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "b.txt"));
     EXPECT_FALSE(fs::exists(in / "Finance" / "Taxes" / "job.json"));
-    EXPECT_TRUE(fs::exists(in / "plan.review.json"));
+    // Never moved as an entry; a job that applies at once writes no plan,
+    // so the earlier one at its place goes.
+    EXPECT_FALSE(fs::exists(in / "Finance" / "Taxes" / "plan.review.json"));
+    EXPECT_FALSE(fs::exists(in / "plan.review.json"));
     const QJsonObject final_status = read_json(in / "job.json");
     EXPECT_EQ(final_status.value("status").toString(), "completed") << out.str();
     EXPECT_EQ(final_status.value("entryCount").toInt(), 2);

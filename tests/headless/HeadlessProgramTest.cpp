@@ -1,4 +1,5 @@
 #include "ChildProgram.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 #include "NormalUser.hpp"
 
@@ -122,12 +123,44 @@ protected:
 
 } // namespace
 
+// As a cron job runs it: no display, nothing of Qt's platform chosen.
 TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
 {
+    const ScopedEnvVar no_platform("QT_QPA_PLATFORM", std::nullopt);
+    const ScopedEnvVar no_display("DISPLAY", std::nullopt);
+    const ScopedEnvVar no_wayland("WAYLAND_DISPLAY", std::nullopt);
+
     const auto help = run_program({"--headless-help"});
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_EQ(help.out, usage());
 
+    // --help and -h print the usage and the window's line in every mode.
+    const std::string window_line =
+        "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n";
+    const fs::path plan = write_plan();
+    for (const QStringList& arguments : std::vector<QStringList>{
+             {"--help"}, {"-h"}, {"--test", "--help"}, {"--headless", "--help"}, {"--headless-apply", "-h"},
+             {"--headless", "--operation", "categorize", "--path", text(work / "in"), "--help"},
+             {"--self-test", "-h"}}) {
+        const auto outcome = run_program(arguments);
+        EXPECT_EQ(outcome.exit_code, 0) << arguments.join(' ').toStdString() << outcome.err;
+        EXPECT_EQ(outcome.out, usage() + window_line) << arguments.join(' ').toStdString();
+    }
+
+    // The window without a display: one line saying what to use instead.
+    const std::string no_display_line = "No display was found: the window cannot open. For a job without a window "
+                                        "use --headless; see --headless-help.\n";
+    for (const QStringList& arguments : std::vector<QStringList>{{}, {"--version"}, {"--test"}}) {
+        const auto outcome = run_program(arguments);
+        EXPECT_EQ(outcome.exit_code, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.err, no_display_line) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.out, "");
+    }
+
+    // Every other problem is an argument error: the line and the usage on
+    // the error stream, exit 2, no status file, nothing moved.
+    const auto before = snapshot(work);
+    const QString status = text(work / "s.json");
     struct Row {
         QStringList arguments;
         std::string first_line;
@@ -136,13 +169,33 @@ TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
         {{"--headless", "--operation", "sort", "--path", "X"}, "Unsupported headless operation: sort."},
         {{"--headless-apply"}, "A --review-file value is required for --headless-apply."},
         {{"--headless", "--operation", "categorize"}, "At least one --path value is required."},
+        // Options nobody knows, and values without an option.
+        {{"--headless-apply", "--review-file", text(plan), "--dry-run", "--status-file", status},
+         "Unrecognized headless argument: --dry-run."},
+        {{"--headless", "--operation", "categorize", "--path", text(work / "in"), "--status-fiel", status},
+         "Unrecognized headless argument: --status-fiel."},
+        {{"--headless", "--operation", "categorize", "--path", text(work / "in"), text(work / "out"), "--status-file",
+          status},
+         "Unrecognized headless argument: " + (work / "out").string() + "."},
+        {{"--headless-apply", "--review-file", text(plan), "-platform", "offscreen", "--status-file", status},
+         "Unrecognized headless argument: -platform."},
+        // Options an apply job does not use: the plan says how to apply.
+        {{"--headless-apply", "--review-file", text(plan), "--review-only", "--status-file", status},
+         "Option not used by --headless-apply: --review-only."},
+        {{"--headless-apply", "--review-file", text(plan), "--status-file", status, "--settings-overrides-file=o.json"},
+         "Option not used by --headless-apply: --settings-overrides-file."},
     };
     for (const auto& row : rows) {
         const auto outcome = run_program(row.arguments);
         EXPECT_EQ(outcome.exit_code, 2) << row.first_line;
         EXPECT_EQ(outcome.out, "") << row.first_line;
         EXPECT_NE(outcome.err.find(row.first_line + "\n" + usage()), std::string::npos) << outcome.err;
+        EXPECT_EQ(snapshot(work), before) << row.first_line;
     }
+
+    // The program's own options are still accepted beside a job.
+    const auto own = run_program({"--headless-apply", "--review-file", text(plan), "--development"});
+    EXPECT_EQ(own.exit_code, 0) << own.err;
 }
 
 TEST_F(HeadlessProgramTest, AppliesAHandWrittenPlanAndTheUndoRestoresBothFolders)
@@ -197,6 +250,56 @@ TEST_F(HeadlessProgramTest, AppliesAHandWrittenPlanAndTheUndoRestoresBothFolders
         after.erase(name);
     }
     EXPECT_EQ(after, before);
+}
+
+// The undo plan goes to a disk that is full: the job moves nothing and fails
+// with that reason, trying once.
+TEST_F(HeadlessProgramTest, AnApplyWhoseUndoPlanCannotBeSavedMovesNothingAndFails)
+{
+    FullFileSystem disk(1u << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "no file system can be mounted here";
+    }
+    const std::string in = (work / "in").string();
+    std::string entries;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        std::ofstream(work / "in" / name) << "file " << i;
+        entries += std::string(i == 0 ? "" : ",") + R"({"filePath": ")" + in + R"(", "fileName": ")" + name +
+                   R"(", "category": "Finance", "subcategory": "Taxes"})";
+    }
+    const fs::path undo = disk.root() / "undo";
+    std::ofstream(work / "plan.json") << R"({"schemaVersion": 1, "kind": "tsry.headlessReviewPlan", )"
+                                      << R"("operation": "categorize", "paths": [")" << in
+                                      << R"("], "applyOptions": {"baseDir": ")" << (work / "out").string()
+                                      << R"(", "undoDir": ")" << undo.string() << R"("}, "entries": [)" << entries
+                                      << "]}";
+    const auto before = snapshot(work);
+    disk.fill();
+
+    const fs::path status = work / "s.json";
+    const auto outcome =
+        run_program({"--headless-apply", "--review-file", text(work / "plan.json"), "--status-file", text(status)});
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject final_status = read_json(status);
+    EXPECT_EQ(final_status.value("status").toString().toStdString(), "failed");
+    EXPECT_EQ(final_status.value("message").toString().toStdString(),
+              "Headless categorize apply failed: the undo plan could not be saved. Review entries: 40. Moved: 0. "
+              "Renamed: 0. Skipped: 40.");
+    EXPECT_EQ(final_status.value("error").toString().toStdString(),
+              "Could not write an undo plan in '" + undo.string() + "': No space left on device");
+    auto after = snapshot(work);
+    after.erase("s.json");
+    EXPECT_EQ(after, before);
+
+    std::ifstream log(env().cache_home() / "Tessary" / "logs" / "core.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), {});
+    std::size_t attempts = 0;
+    for (std::size_t at = text.find("Failed to write undo plan"); at != std::string::npos;
+         at = text.find("Failed to write undo plan", at + 1)) {
+        ++attempts;
+    }
+    EXPECT_EQ(attempts, 1u) << text;
 }
 
 TEST_F(HeadlessProgramTest, APlanOfAnotherKindIsNotLoaded)

@@ -1,3 +1,5 @@
+#include "CapturedLog.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 
 #include "config/Utils.hpp"
@@ -192,6 +194,33 @@ TEST_F(HeadlessReviewApplyServiceTest, NothingMovesWithoutADestinationAndAnUndoF
         EXPECT_EQ(result.entries.at(0).message, message);
         EXPECT_TRUE(fs::exists(in / "a.pdf"));
     }
+}
+
+// An undo folder on a full disk: the plan cannot be saved, so the batch
+// moves nothing and says why, after one attempt rather than one per entry.
+TEST_F(HeadlessReviewApplyServiceTest, WithoutASavedUndoPlanNothingMovesAndTheReasonIsKept)
+{
+    FullFileSystem disk(1u << 20);
+    options.undo_dir = Utils::path_to_utf8(disk.root() / "undo");
+    std::vector<CategorizedFile> entries;
+    for (int i = 0; i < 12; ++i) {
+        entries.push_back(file("f" + std::to_string(i) + ".txt", "Finance", "Taxes", std::to_string(i)));
+    }
+    const auto before = snapshot(root);
+    disk.fill();
+    CapturedLog log;
+    const auto result = Service(nullptr, provider, log.logger(), nullptr).apply(entries, options);
+
+    EXPECT_EQ(result.undo_plan_error,
+              "Could not write an undo plan in '" + options.undo_dir + "': No space left on device");
+    EXPECT_FALSE(result.undo_plan_saved);
+    EXPECT_EQ(result.moved_count, 0u);
+    EXPECT_EQ(result.skipped_count, entries.size());
+    for (const auto& entry : result.entries) {
+        EXPECT_EQ(entry.message, "Could not save the undo plan.");
+    }
+    EXPECT_EQ(snapshot(root), before); // not even a category folder
+    EXPECT_EQ(log.count("Failed to write undo plan"), 1u) << log.text();
 }
 
 TEST_F(HeadlessReviewApplyServiceTest, EntriesMayNotReachOutsideTheirPlan)

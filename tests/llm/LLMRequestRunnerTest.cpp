@@ -2,6 +2,7 @@
 #include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RemoteTransportError.hpp"
 #include "llm/RequestDeadline.hpp"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,25 @@ TEST(RequestDeadlineValue, HoldsOneTimePointOrNone)
     EXPECT_TRUE(deadline.expired_at(now + 1h));
     deadline.set(std::nullopt);
     EXPECT_FALSE(deadline.expired_at(std::chrono::steady_clock::time_point::max()));
+}
+
+// A remote transfer that gives up as the deadline passes says which server
+// did not answer; that account wins over the runner's own words.
+TEST(RequestRunner, ARemoteTimeOutPastTheDeadlineKeepsItsServer)
+{
+    PlainClient client;
+    try {
+        LLMRequestRunner::run(
+            client,
+            []() -> std::string {
+                std::this_thread::sleep_for(60ms);
+                throw RemoteTransportError("Network Error: Timeout was reached", RemoteTransportError::Kind::TimedOut,
+                                           "127.0.0.1:8080");
+            },
+            10ms, nullptr);
+        FAIL() << "no time-out";
+    } catch (const RemoteTransportError& e) {
+        EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
+        EXPECT_EQ(e.host(), "127.0.0.1:8080");
+    }
 }

@@ -1,0 +1,172 @@
+// What a headless job leaves on its output streams and in its status file,
+// run by the real program as a cron job would run it: through a pipe that
+// its reader closes early, with its error stream read by a person.
+#include "HeadlessJobSupport.hpp"
+
+#include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/Utils.hpp"
+
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "'";
+    for (const char c : text) {
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+std::string read_text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string last_line(const std::string& text)
+{
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n') {
+        trimmed.pop_back();
+    }
+    const auto at = trimmed.rfind('\n');
+    return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
+}
+
+class HeadlessJobOutputTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        ensure_core_application();
+        work = env().make_dir("work");
+        in = work / "in";
+        fs::create_directories(in);
+        for (int i = 0; i < 8; ++i) {
+            std::ofstream(in / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
+        }
+    }
+
+    QStringList categorize(const QStringList& extra = {}) const
+    {
+        QStringList arguments = {"--headless", "--operation", "categorize", "--path", path_text(in), "--status-file",
+                                 path_text(work / "job.json")};
+        return arguments + extra;
+    }
+
+    fs::path work;
+    fs::path in;
+};
+
+} // namespace
+
+// `tessary --headless ... | head -1`: the reader is gone after the first
+// line, the job is not; it finishes and its status file is final.
+TEST_F(HeadlessJobOutputTest, AReaderThatLeavesEarlyDoesNotEndTheJob)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    // Slow enough that the reader has left while the job still writes.
+    endpoint.set_before_answer([](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    std::string command = quoted(TESSARY_EXECUTABLE);
+    for (const auto& argument : categorize({"--review-only"})) {
+        command += " " + quoted(argument.toStdString());
+    }
+    command += " 2>" + quoted((work / "err.txt").string()) + " | head -1 >" + quoted((work / "first.txt").string()) +
+               "; echo \"${PIPESTATUS[0]}\" >" + quoted((work / "code.txt").string());
+    const auto outcome = run_program(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QString::fromStdString(command)});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+
+    EXPECT_EQ(read_text(work / "code.txt"), "0\n") << read_text(work / "err.txt");
+    EXPECT_NE(read_text(work / "first.txt").find("\"status\":\"running\""), std::string::npos);
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString().toStdString(), "review_required");
+    EXPECT_TRUE(fs::exists(work / "job.review.json"));
+    EXPECT_EQ(endpoint.chat_requests(), 8u);
+}
+
+// Every end that is not a success says why in the last line of the error
+// stream (message, then error); the console copy of the log above it has no
+// debug lines.
+TEST_F(HeadlessJobOutputTest, AJobThatDoesNotSucceedSaysWhyInTheLastLineOfItsErrorStream)
+{
+    const auto check = [](const ProgramOutcome& outcome, int code, const std::string& line) {
+        EXPECT_EQ(outcome.exit_code, code) << outcome.err;
+        EXPECT_EQ(last_line(outcome.err), line) << outcome.err;
+        EXPECT_EQ(outcome.err.find("[debug]"), std::string::npos) << outcome.err;
+    };
+
+    choose_no_model();
+    check(run_tessary(categorize()), 1,
+          "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run the "
+          "Explorer action again. Analysis error: LLM is not selected. Open the app and choose an LLM before running "
+          "headless categorization.");
+    check(run_tessary({"--headless", "--operation", "categorize", "--path", path_text(in / "note_0.txt"), "--path",
+                       path_text(in)}),
+          4, "Unsupported headless target. This build supports either one folder target or same-folder file "
+             "selections.");
+    std::ofstream(work / "plan.json") << R"({"schemaVersion": 2, "kind": "tsry.headlessReviewPlan"})";
+    check(run_tessary({"--headless-apply", "--review-file", path_text(work / "plan.json")}), 1,
+          "Could not load approved headless review plan. Review plan has an unsupported schema.");
+    {
+        AnalysisRuntimeLock::Metadata holder;
+        holder.owner = AnalysisRuntimeLock::Owner::Gui;
+        std::string error;
+        auto lease = AnalysisRuntimeLock(env().config_dir() / "Tessary" / "runtime").try_acquire(holder, &error);
+        ASSERT_TRUE(lease.has_value()) << error;
+        check(run_tessary(categorize()), 3, "Another analysis job is already running.");
+    }
+
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    endpoint.hold_answers(true);
+    QProcess process;
+    start_tessary(process, categorize());
+    for (int i = 0; i < 1200 && endpoint.started_requests() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(endpoint.started_requests(), 0u);
+    std::ofstream(work / "job.json.stop") << "";
+    check(finish_tessary(process), 1, "Headless categorization was cancelled.");
+    endpoint.hold_answers(false);
+
+    // A job that succeeds ends on its log, not on a verdict.
+    fs::remove(work / "job.json.stop");
+    const auto done = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(done.exit_code, 0) << done.err;
+    EXPECT_NE(last_line(done.err).find("[core_logger]"), std::string::npos) << done.err;
+}
+// The status file lists the same paths as the plan: both are the owner's
+// only.
+TEST_F(HeadlessJobOutputTest, TheStatusFileIsTheOwnersOnlyLikeThePlan)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    std::ofstream(work / "job.json") << ""; // a name the caller reserved, world-readable
+    fs::permissions(work / "job.json", fs::perms(0644));
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+    for (const auto& file : {work / "job.json", work / "job.review.json"}) {
+        struct stat st{};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+    }
+}
