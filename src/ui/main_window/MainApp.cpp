@@ -18,6 +18,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/main_window/MainAppEditActions.hpp"
 #include "ui/main_window/MainAppUiBuilder.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,6 +43,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -427,7 +430,23 @@ void MainApp::connect_signals()
 
 void MainApp::connect_edit_actions()
 {
-    if (folder_path_edit) folder_path_edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (folder_path_edit) {
+        folder_path_edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        connect(folder_path_edit.data(), &QLineEdit::selectionChanged, this, [this] { update_edit_action_states(); });
+    }
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { update_edit_action_states(); });
+    // The entry may have been disabled or made read-only since.
+    if (edit_menu) connect(edit_menu, &QMenu::aboutToShow, this, [this] { update_edit_action_states(); });
+    update_edit_action_states();
+}
+
+void MainApp::update_edit_action_states()
+{
+    const QLineEdit* edit = folder_path_edit.data();
+    if (copy_action) copy_action->setEnabled(MainAppEditActions::can_copy(edit));
+    if (cut_action) cut_action->setEnabled(MainAppEditActions::can_cut(edit));
+    if (delete_action) delete_action->setEnabled(MainAppEditActions::can_cut(edit));
+    if (paste_action) paste_action->setEnabled(MainAppEditActions::can_paste(edit));
 }
 
 void MainApp::set_app_icon()

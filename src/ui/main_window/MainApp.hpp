@@ -112,6 +112,9 @@ public:
     void apply_theme_styles();
     void connect_signals();
     void connect_edit_actions();
+    // Copy, Cut and Delete are enabled while the folder entry has a
+    // selection, Paste while the clipboard holds text for it.
+    void update_edit_action_states();
     void set_app_icon();
     void start_updater();
     void initialize_whitelists();

@@ -534,7 +534,24 @@ TEST_F(MainAppTest, EditActionsWorkOnTheFolderEntryAndErrorsShowTheirBox)
     MainApp& w = open();
     w.show();
     w.folder_path_edit->setText(QStringLiteral("/srv/photos"));
+    // Enabled only where they would act on the folder entry: Copy, Cut and
+    // Delete on its selection, Paste with text to paste.
+    const auto enabled = [&w] {
+        return std::vector<bool>{w.copy_action->isEnabled(), w.cut_action->isEnabled(), w.paste_action->isEnabled(),
+                                 w.delete_action->isEnabled()};
+    };
+    QApplication::clipboard()->clear();
+    w.folder_path_edit->deselect();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false}));
+    w.folder_path_edit->setReadOnly(true);
     w.folder_path_edit->setSelection(1, 3);
+    w.edit_menu->aboutToShow();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false}));
+    w.folder_path_edit->setReadOnly(false);
+    w.edit_menu->aboutToShow();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
     w.destination_path_edit->setText(QStringLiteral("/elsewhere"));
     w.destination_path_edit->selectAll();
     w.destination_path_edit->setFocus();
