@@ -239,6 +239,7 @@ void MainApp::run()
     }
     QTimer::singleShot(0, this, [this] { schedule_backend_status_probe(); });
     QTimer::singleShot(0, this, [this] { report_unusable_cache(); });
+    QTimer::singleShot(0, this, [this] { report_unreadable_whitelists(); });
     QTimer::singleShot(0, this, [this] { maybe_show_whats_new_popup(); });
     maybe_show_suitability_benchmark();
 }
@@ -256,6 +257,21 @@ void MainApp::report_unusable_cache()
                                   "analysis results are not kept, earlier results are not reused, and files the "
                                   "cache cannot record are skipped. Check the file and its folder, then restart."))
             .arg(file, reason));
+}
+
+void MainApp::report_unreadable_whitelists()
+{
+    if (!whitelist_store.file_unreadable()) return;
+    const QString file = QString::fromStdString(whitelist_store.file_path());
+    const QString backup = file + QString::fromLatin1(WhitelistStore::kBackupSuffix);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WhitelistManagerDialog", "Category whitelists"),
+                    tr_main(QT_TRANSLATE_NOOP("MainApp", "The whitelist file %1 could not be read. It is left as it "
+                                                         "was, with a copy at %2; the built-in whitelists are used "
+                                                         "until you save a change to them."))
+                        .arg(file, backup),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MainApp::shutdown()
@@ -339,6 +355,7 @@ void MainApp::retranslate_ui()
             QCoreApplication::translate("BackendManagementDialog", "Manage local backends..."));
     }
     if (mnemonic_controller) mnemonic_controller->refresh_titles();
+    retranslate_folder_views();
     refresh_category_language_menu();
     refresh_windows_explorer_extension_actions();
     refresh_backend_status_label();
