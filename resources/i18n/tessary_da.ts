@@ -710,6 +710,10 @@ Dette kan ikke fortrydes.</translation>
         <source>Failed</source>
         <translation>Mislykket</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Vælger kategorier</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ændringsdato</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Kategoriseringscachen %1 kan ikke bruges: %2
 
 Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultater genbruges ikke, og filer, som cachen ikke kan registrere, springes over. Kontrollér filen og dens mappe, og genstart derefter.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Hvidlistefilen %1 kunne ikke læses. Den er ladt, som den var, med en kopi i %2; de indbyggede hvidlister bruges, indtil du gemmer en ændring i dem.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Kategorien werden gewählt</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Der Kategorisierungs-Cache %1 kann nicht verwendet werden: %2
 
 Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, frühere Ergebnisse werden nicht wiederverwendet, und Dateien, die der Cache nicht erfassen kann, werden übersprungen. Prüfen Sie die Datei und ihren Ordner und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Die Whitelist-Datei %1 konnte nicht gelesen werden. Sie bleibt unverändert, eine Kopie liegt unter %2; bis Sie eine Änderung an ihnen speichern, werden die mitgelieferten Whitelists verwendet.</translation>
     </message>
 </context>
 <context>

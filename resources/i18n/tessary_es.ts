@@ -710,6 +710,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Failed</source>
         <translation>Fallido</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Eligiendo categorías</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>La caché de categorización %1 no se puede usar: %2
 
 Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, los resultados anteriores no se reutilizan y los archivos que la caché no puede registrar se omiten. Compruebe el archivo y su carpeta y reinicie.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>No se pudo leer el archivo de listas blancas %1. Se ha dejado tal como estaba, con una copia en %2; se usan las listas blancas integradas hasta que guarde un cambio en ellas.</translation>
     </message>
 </context>
 <context>

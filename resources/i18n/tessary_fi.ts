@@ -710,6 +710,10 @@ Tätä ei voi kumota.</translation>
         <source>Failed</source>
         <translation>Epäonnistui</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Valitaan luokkia</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Kansio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tyyppi</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Muutosaika</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Luokittelun välimuistia %1 ei voi käyttää: %2
 
 Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tuloksia ei käytetä uudelleen, ja tiedostot, joita välimuisti ei voi kirjata, ohitetaan. Tarkista tiedosto ja sen kansio ja käynnistä sitten uudelleen.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Sallittulistojen tiedostoa %1 ei voitu lukea. Se on jätetty ennalleen, ja sen kopio on tiedostossa %2; sisäänrakennettuja sallittulistoja käytetään, kunnes tallennat niihin muutoksen.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Cette action est irréversible.</translation>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Choix des catégories</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Le cache de catégorisation %1 ne peut pas être utilisé : %2
 
 Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conservés, les résultats antérieurs ne sont pas réutilisés et les fichiers que le cache ne peut pas enregistrer sont ignorés. Vérifiez le fichier et son dossier, puis redémarrez.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Le fichier de listes blanches %1 n&apos;a pas pu être lu. Il est laissé tel quel, avec une copie dans %2 ; les listes blanches intégrées sont utilisées jusqu&apos;à ce que vous y enregistriez une modification.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ This cannot be undone.</source>
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>श्रेणियाँ चुनी जा रही हैं</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>संशोधन की तिथि</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>वर्गीकरण कैश %1 का उपयोग नहीं किया जा सकता: %2
 
 यह सत्र इसके बिना चल रहा है: विश्लेषण के परिणाम सहेजे नहीं जाते, पिछले परिणाम दोबारा उपयोग नहीं होते, और जिन फ़ाइलों को कैश दर्ज नहीं कर सकता उन्हें छोड़ दिया जाता है। फ़ाइल और उसका फ़ोल्डर जाँचें, फिर पुनः आरंभ करें।</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>अनुमत सूचियों की फ़ाइल %1 पढ़ी नहीं जा सकी। उसे जैसी थी वैसी ही छोड़ दिया गया है और उसकी एक प्रति %2 पर है; जब तक आप उनमें कोई बदलाव सहेजते नहीं, तब तक अंतर्निहित अनुमत सूचियाँ उपयोग की जाएँगी।</translation>
     </message>
 </context>
 <context>

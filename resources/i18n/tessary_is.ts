@@ -710,6 +710,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Failed</source>
         <translation>Mistókst</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Vel flokka</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Close</source>
         <translation>Loka</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Heiti</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Stærð</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tegund</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Breytt</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Ekki er hægt að nota skyndiminni flokkunar %1: %2
 
 Þessi lota keyrir án þess: niðurstöður greiningar eru ekki geymdar, fyrri niðurstöður eru ekki endurnýttar og skrám sem skyndiminnið getur ekki skráð er sleppt. Athugaðu skrána og möppu hennar og endurræstu síðan.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Ekki tókst að lesa hvítlistaskrána %1. Hún er óbreytt og afrit af henni er í %2; innbyggðu hvítlistarnir eru notaðir þar til þú vistar breytingu á þeim.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Scelta delle categorie</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data di modifica</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>La cache di categorizzazione %1 non può essere usata: %2
 
 Questa sessione funziona senza di essa: i risultati dell’analisi non vengono conservati, i risultati precedenti non vengono riutilizzati e i file che la cache non può registrare vengono saltati. Controlla il file e la sua cartella, poi riavvia.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Impossibile leggere il file delle liste bianche %1. È stato lasciato com&apos;era, con una copia in %2; le liste bianche integrate vengono usate finché non salvi una modifica.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ This cannot be undone.</source>
         <source>Failed</source>
         <translation>실패</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>카테고리 선택 중</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>수정한 날짜</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>분류 캐시 %1을(를) 사용할 수 없습니다: %2
 
 이 세션은 캐시 없이 실행됩니다. 분석 결과가 저장되지 않고, 이전 결과를 다시 사용하지 않으며, 캐시에 기록할 수 없는 파일은 건너뜁니다. 파일과 해당 폴더를 확인한 다음 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>허용 목록 파일 %1을(를) 읽을 수 없습니다. 파일은 그대로 두었고 사본은 %2에 있습니다. 변경 사항을 저장할 때까지 기본 제공 허용 목록을 사용합니다.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Dette kan ikke angres.</translation>
         <source>Failed</source>
         <translation>Mislyktes</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Velger kategorier</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Endret</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Hurtigbufferen for kategorisering %1 kan ikke brukes: %2
 
 Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultater brukes ikke på nytt, og filer som hurtigbufferen ikke kan registrere, hoppes over. Kontroller filen og mappen, og start deretter på nytt.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Hvitelistefilen %1 kunne ikke leses. Den er latt være som den var, med en kopi i %2; de innebygde hvitelistene brukes til du lagrer en endring i dem.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Failed</source>
         <translation>Mislukt</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Categorieën kiezen</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Datum gewijzigd</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>De categorisatiecache %1 kan niet worden gebruikt: %2
 
 Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere resultaten worden niet hergebruikt en bestanden die de cache niet kan vastleggen, worden overgeslagen. Controleer het bestand en de map ervan en start daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Het bestand met witte lijsten %1 kon niet worden gelezen. Het blijft zoals het was, met een kopie in %2; de ingebouwde witte lijsten worden gebruikt tot u er een wijziging in opslaat.</translation>
     </message>
 </context>
 <context>

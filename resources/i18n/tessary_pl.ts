@@ -710,6 +710,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>Failed</source>
         <translation>Niepowodzenie</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Wybieranie kategorii</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data modyfikacji</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Nie można użyć pamięci podręcznej kategoryzacji %1: %2
 
 Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyniki nie są ponownie używane, a pliki, których pamięć podręczna nie może zapisać, są pomijane. Sprawdź plik i jego folder, a następnie uruchom program ponownie.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Nie można odczytać pliku białych list %1. Pozostawiono go bez zmian, a jego kopia znajduje się w %2; do czasu zapisania w nich zmiany używane są wbudowane białe listy.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Esta ação não pode ser anulada.</translation>
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>A escolher categorias</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>A cache de categorização %1 não pode ser utilizada: %2
 
 Esta sessão é executada sem ela: os resultados da análise não são guardados, os resultados anteriores não são reutilizados e os ficheiros que a cache não consegue registar são ignorados. Verifique o ficheiro e a respetiva pasta e reinicie.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Não foi possível ler o ficheiro de listas de permissões %1. Foi deixado como estava, com uma cópia em %2; as listas de permissões incorporadas são usadas até guardar uma alteração nelas.</translation>
     </message>
 </context>
 <context>

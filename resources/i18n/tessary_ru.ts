@@ -710,6 +710,10 @@ This cannot be undone.</source>
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Выбор категорий</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата изменения</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Кэш категоризации %1 нельзя использовать: %2
 
 Этот сеанс работает без него: результаты анализа не сохраняются, прежние результаты не используются повторно, а файлы, которые кэш не может записать, пропускаются. Проверьте файл и его папку, затем перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Не удалось прочитать файл белых списков %1. Он оставлен без изменений, копия сохранена в %2; пока вы не сохраните в них изменение, используются встроенные белые списки.</translation>
     </message>
 </context>
 <context>

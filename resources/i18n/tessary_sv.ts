@@ -710,6 +710,10 @@ Detta kan inte ångras.</translation>
         <source>Failed</source>
         <translation>Misslyckades</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Väljer kategorier</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ändringsdatum</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Kategoriseringscachen %1 kan inte användas: %2
 
 Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat återanvänds inte och filer som cachen inte kan registrera hoppas över. Kontrollera filen och dess mapp och starta sedan om.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Vitlistefilen %1 kunde inte läsas. Den lämnas som den var, med en kopia i %2; de inbyggda vitlistorna används tills du sparar en ändring i dem.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Failed</source>
         <translation>Başarısız</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Kategoriler seçiliyor</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme Tarihi</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Kategorilendirme önbelleği %1 kullanılamıyor: %2
 
 Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki sonuçlar yeniden kullanılmaz ve önbelleğin kaydedemediği dosyalar atlanır. Dosyayı ve klasörünü denetleyin, ardından yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Beyaz liste dosyası %1 okunamadı. Olduğu gibi bırakıldı, bir kopyası %2 konumunda; siz bunlarda bir değişikliği kaydedene kadar yerleşik beyaz listeler kullanılır.</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,10 @@ This cannot be undone.</source>
         <source>Failed</source>
         <translation>Помилка</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>Вибір категорій</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Тека</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Розмір</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Дата зміни</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Кеш категоризації %1 не можна використати: %2
 
 Цей сеанс працює без нього: результати аналізу не зберігаються, попередні результати не використовуються повторно, а файли, які кеш не може записати, пропускаються. Перевірте файл і його теку, потім перезапустіть програму.</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>Не вдалося прочитати файл білих списків %1. Його залишено без змін, копію збережено в %2; доки ви не збережете в них зміну, використовуються вбудовані білі списки.</translation>
     </message>
 </context>
 <context>

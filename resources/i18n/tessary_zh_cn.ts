@@ -710,6 +710,10 @@ This cannot be undone.</source>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>Choosing categories</source>
+        <translation>正在选择类别</translation>
+    </message>
 </context>
 <context>
     <name>CustomApiDialog</name>
@@ -838,6 +842,29 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>FolderContentsModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2367,10 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>无法使用分类缓存 %1：%2
 
 本次会话在没有缓存的情况下运行：分析结果不会保存，之前的结果不会重复使用，缓存无法记录的文件将被跳过。请检查该文件及其所在文件夹，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
+        <translation>无法读取白名单文件 %1。该文件保持原样，副本位于 %2；在您保存对白名单的更改之前，将使用内置白名单。</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,9 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     FolderTreeRoutingPlan& routing_plan) const
 {
     const std::string directory_path = directory_of(entry.full_path);
-    const std::string current_path = Utils::abbreviate_user_path(entry.full_path);
+    // Only the progress lines show it: the whole path, as the user knows it
+    // (the model is shown the shortened one).
+    const std::string& current_path = entry.full_path;
     const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
     const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
     const std::string shown_path = make_shown_path(prompt_path);

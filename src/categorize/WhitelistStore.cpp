@@ -205,6 +205,9 @@ struct FileScan {
     // With oversized lists: the file without their sections, for QSettings
     // to read instead, so a list of millions of labels is never parsed.
     QByteArray without_oversized;
+    // Some text without a single section header: not a whitelist file at
+    // all (QSettings reads any bytes without an error, as no groups).
+    bool not_a_whitelist_file = false;
 };
 
 // Pieces of a list text as split_csv cuts it, empty ones included: an upper
@@ -269,6 +272,7 @@ FileScan scan_file(const std::string& path)
             section.valid_text = false;
         }
     }
+    scan.not_a_whitelist_file = sections.empty() && all.find_first_not_of(" \t\r\n") != std::string_view::npos;
     std::unordered_set<std::string> oversized_names;
     for (Section& section : sections) {
         const auto raw = UnicodeText::decode_strict(section.raw);
@@ -377,7 +381,8 @@ bool WhitelistStore::load()
     // A copy that could not be made leaves only the whole file, which is not
     // read: that would parse the oversized lists after all.
     const bool copy_missing = !scan.oversized.empty() && read_path == path;
-    if ((settings.status() != QSettings::NoError || copy_missing) && QFileInfo::exists(path)) {
+    if ((settings.status() != QSettings::NoError || copy_missing || scan.not_a_whitelist_file)
+        && QFileInfo::exists(path)) {
         // Keep the user's file as it is, with a copy beside it, and work from
         // the built-in lists until someone saves on purpose.
         file_unreadable_ = true;
@@ -605,9 +610,19 @@ std::optional<WhitelistEntry> WhitelistStore::get(const std::string& name) const
     return found->second;
 }
 
+std::optional<std::string> WhitelistStore::clashing_name(const std::string& name, const std::string& except) const
+{
+    const QString wanted = from_utf8(name);
+    for (const auto& [stored, entry] : entries_) {
+        if (stored == name || stored == except) continue;
+        if (QString::compare(from_utf8(stored), wanted, Qt::CaseInsensitive) == 0) return stored;
+    }
+    return std::nullopt;
+}
+
 bool WhitelistStore::set(const std::string& name, WhitelistEntry entry)
 {
-    if (!is_valid_name(name)) {
+    if (!is_valid_name(name) || clashing_name(name)) {
         return false;
     }
     entries_[name] = std::move(entry);

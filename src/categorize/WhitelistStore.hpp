@@ -47,8 +47,14 @@ public:
     std::vector<std::string> list_names() const;
     std::optional<WhitelistEntry> get(const std::string& name) const;
     // False, and nothing stored, for a name that is empty, "__meta__", or
-    // holds "/" or "\" (none of which survives as an INI group name).
+    // holds "/" or "\" (none of which survives as an INI group name), and
+    // for a name that clashes with another stored one (clashing_name).
     bool set(const std::string& name, WhitelistEntry entry);
+    // The stored name, other than name itself and except, that the file
+    // cannot keep apart from name: INI section names differ only in letter
+    // case on systems that read them without regard to it, and a user
+    // cannot tell "default" from "Default" in the selector either.
+    std::optional<std::string> clashing_name(const std::string& name, const std::string& except = {}) const;
     void remove(const std::string& name);
 
     void initialize_from_settings(Settings& settings);

@@ -133,11 +133,13 @@ void TranslationManager::set_language(Language language)
     if (language == Language::English) {
         current_ = Language::English;
         translators_applied_ = true;
+        QLocale::setDefault(locale_for(current_));
         return;
     }
     if (!load_translation(*entry)) {
         current_ = Language::English;
         translators_applied_ = true;
+        QLocale::setDefault(locale_for(current_));
         return;
     }
     QString qt_code = entry->code;
@@ -151,6 +153,25 @@ void TranslationManager::set_language(Language language)
     QCoreApplication::installTranslator(app_translator_.get());
     current_ = language;
     translators_applied_ = true;
+    QLocale::setDefault(locale_for(current_));
+}
+
+QLocale TranslationManager::locale_for(Language language)
+{
+    const auto& languages = instance().available_languages();
+    const auto entry = std::find_if(languages.begin(), languages.end(),
+                                    [language](const LanguageInfo& info) { return info.language == language; });
+    QString code = entry != languages.end() ? entry->code : QStringLiteral("en");
+    code.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QLocale wanted(code);
+    const QLocale system = QLocale::system();
+    // Norwegian is one interface language for both written forms.
+    const bool same_language = system.language() == wanted.language()
+        || (wanted.language() == QLocale::NorwegianBokmal && system.language() == QLocale::NorwegianNynorsk);
+    if (same_language && (system.language() != QLocale::Chinese || system.script() == wanted.script())) {
+        return system;
+    }
+    return wanted;
 }
 
 bool TranslationManager::load_translation(const LanguageInfo& info)

@@ -2,6 +2,7 @@
 
 #include "config/Language.hpp"
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,8 +15,9 @@ class QTranslator;
 
 // The process-wide owner of the interface translation: installs the catalogue
 // of the chosen language (and Qt's own catalogue of it) into the running
-// application. English needs no catalogue: its texts are the source texts.
-// Used from the main thread only.
+// application, and makes that language's locale the default one, so dates
+// and numbers read as the texts around them do. English needs no catalogue:
+// its texts are the source texts. Used from the main thread only.
 class TranslationManager : public QObject {
 public:
     struct LanguageInfo {
@@ -38,6 +40,10 @@ public:
     void set_language(Language language);
     Language current_language() const { return current_; }
     const std::vector<LanguageInfo>& available_languages() const;
+    // The locale of an interface language: the system's own when it speaks
+    // that language (its country's dates and numbers), else the language's
+    // main locale.
+    static QLocale locale_for(Language language);
 
 private:
     TranslationManager() = default;

@@ -130,7 +130,7 @@ TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
     EXPECT_TRUE(row_exists("a.txt"));
     EXPECT_TRUE(log.contains("info Categorized 'a.txt' as 'Finance / Taxes'."));
     EXPECT_TRUE(has_line("[AI] a.txt\n    Category            : Finance\n    Subcat              : Taxes\n"
-                         "    Current Path        : " + Utils::abbreviate_user_path(folder + "/a.txt") +
+                         "    Current Path        : " + folder + "/a.txt" +
                          "\n    Categorization Path : " + Utils::abbreviate_user_path(folder + "/a.txt")));
 
     // The abstention: reported, nothing stored, a record with no labels.
@@ -757,7 +757,7 @@ TEST_F(CategorizationRoutingTest, RoutesIntoTheTreeAndReusesTheDecision)
     const auto route = lines_starting("[ROUTE] a.txt");
     ASSERT_EQ(route.size(), 1u);
     EXPECT_EQ(route[0].rfind("[ROUTE] a.txt\n    Target folder       : Finance/Taxes\n    New folder          : no\n"
-                             "    Current Path        : " + Utils::abbreviate_user_path(folder + "/a.txt"),
+                             "    Current Path        : " + folder + "/a.txt",
                              0),
               0u);
     EXPECT_EQ(route[0].find("\n    Why                : ") != std::string::npos,

@@ -10,6 +10,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,25 +120,50 @@ TEST_F(WhitelistStoreTest, VersionThreeIsUpgradedOnce)
     EXPECT_EQ(reloaded.list_names(), (List{"Documents", "Mine"}));
 }
 
+// A file the store cannot read, one QSettings rejects or bytes that are no
+// INI text at all (which QSettings reads, without an error, as no lists),
+// stays as it is with a copy beside it; the built-in lists serve in memory.
 TEST_F(WhitelistStoreTest, UnreadableFileIsKeptWithACopy)
 {
-    const std::string broken = "[__meta__]\nBuiltInSeedVersion=4\n[Mine\nCategories=A, B\n";
-    write(broken);
-    Settings settings;
-    settings.set_active_whitelist("Mine");
-    auto whitelists = store();
-    whitelists.initialize_from_settings(settings);
+    std::string random_bytes;
+    for (int i = 0; i < 4096; ++i) random_bytes += static_cast<char>((i * 7919 + 13) % 251);
+    random_bytes.erase(std::remove(random_bytes.begin(), random_bytes.end(), '['), random_bytes.end());
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"an unterminated section", "[__meta__]\nBuiltInSeedVersion=4\n[Mine\nCategories=A, B\n"},
+        {"random bytes", random_bytes},
+        {"keys without any section", "Categories=A, B\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "whitelists.ini.bak");
+        write(c.bytes);
+        Settings settings;
+        settings.set_active_whitelist("Mine");
+        auto whitelists = store();
+        whitelists.initialize_from_settings(settings);
 
-    EXPECT_TRUE(whitelists.file_unreadable());
-    EXPECT_EQ(read(), broken);
-    std::ifstream copy(dir / "whitelists.ini.bak", std::ios::binary);
-    std::ostringstream copied;
-    copied << copy.rdbuf();
-    EXPECT_EQ(copied.str(), broken);
-    // The built-in lists serve in memory; an unknown active name leaves the
-    // settings' lists alone.
-    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents"}));
-    EXPECT_EQ(settings.get_active_whitelist(), "Mine");
+        EXPECT_TRUE(whitelists.file_unreadable());
+        EXPECT_EQ(read(), c.bytes);
+        std::ifstream copy(dir / "whitelists.ini.bak", std::ios::binary);
+        std::ostringstream copied;
+        copied << copy.rdbuf();
+        EXPECT_EQ(copied.str(), c.bytes);
+        // The built-in lists serve in memory; an unknown active name leaves
+        // the settings' lists alone.
+        EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents"}));
+        EXPECT_EQ(settings.get_active_whitelist(), "Mine");
+    }
+    // An empty or blank file is only new: seeded and written.
+    for (const std::string blank : {"", " \n\r\n\t"}) {
+        write(blank);
+        auto whitelists = store();
+        whitelists.load();
+        EXPECT_FALSE(whitelists.file_unreadable());
+        EXPECT_EQ(stored_seed_version(), WhitelistStore::kBuiltInSeedVersion);
+    }
 }
 
 // Lists whose names QSettings cannot take as written ("/" nests groups, "\\"
@@ -285,10 +311,20 @@ TEST_F(WhitelistStoreTest, NamesAreCheckedAndListedInByteOrder)
         EXPECT_FALSE(whitelists.set(bad, WhitelistEntry{{"A"}, {}, {}})) << bad;
     }
     EXPECT_TRUE(whitelists.list_names().empty());
-    for (const std::string name : {"documents", "Default", "Documents", "Ärger"}) {
+    for (const std::string name : {"Default", "Documents", "Ärger"}) {
         EXPECT_TRUE(whitelists.set(name, WhitelistEntry{{" Padded "}, {}, {{" Key ", {"x"}}}}));
     }
-    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents", "documents", "Ärger"}));
+    // A name that differs from a stored one only in letter case would be a
+    // second section the file cannot keep apart from the first; the stored
+    // one itself may be replaced.
+    for (const std::string clash : {"default", "DOCUMENTS", "ärger"}) {
+        EXPECT_FALSE(whitelists.set(clash, WhitelistEntry{{"A"}, {}, {}})) << clash;
+    }
+    EXPECT_EQ(whitelists.clashing_name("default"), "Default");
+    EXPECT_EQ(whitelists.clashing_name("default", "Default"), std::nullopt);
+    EXPECT_EQ(whitelists.clashing_name("Default"), std::nullopt);
+    EXPECT_TRUE(whitelists.set("Default", WhitelistEntry{{" Padded "}, {}, {{" Key ", {"x"}}}}));
+    EXPECT_EQ(whitelists.list_names(), (List{"Default", "Documents", "Ärger"}));
     whitelists.remove("missing");
     EXPECT_FALSE(whitelists.get("missing"));
     ASSERT_TRUE(whitelists.save());

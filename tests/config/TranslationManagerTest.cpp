@@ -3,6 +3,8 @@
 #include "config/TranslationManager.hpp"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QEvent>
 #include <QFile>
 #include <QTranslator>
@@ -74,6 +76,37 @@ TEST(TranslationManagerTest, GermanInstallsBothCataloguesOnceAndEnglishRemovesTh
     EXPECT_EQ(ui("&File"), QStringLiteral("&File"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Close"), QStringLiteral("Close"));
     core_application()->removeEventFilter(&counter);
+}
+
+// Dates and numbers follow the interface language: its locale becomes the
+// default one, and a system locale of the same language keeps its country.
+TEST(TranslationManagerTest, TheInterfaceLanguageSetsTheDefaultLocale)
+{
+    TranslationManager& manager = TranslationManager::instance();
+    const struct {
+        Language language;
+        QLocale::Language locale;
+    } cases[] = {
+        {Language::German, QLocale::German},         {Language::Hindi, QLocale::Hindi},
+        {Language::SimplifiedChinese, QLocale::Chinese}, {Language::Norwegian, QLocale::NorwegianBokmal},
+        {Language::Portuguese, QLocale::Portuguese}, {Language::English, QLocale::English},
+    };
+    const QDateTime moment(QDate(2026, 12, 27), QTime(14, 5));
+    for (const auto& c : cases) {
+        manager.initialize_for_app(core_application(), c.language);
+        EXPECT_EQ(QLocale().language(), c.locale) << static_cast<int>(c.language);
+        if (c.language != Language::English) {
+            EXPECT_NE(QLocale().toString(moment, QLocale::ShortFormat),
+                      QLocale(QLocale::English, QLocale::UnitedKingdom).toString(moment, QLocale::ShortFormat));
+        }
+    }
+    EXPECT_EQ(TranslationManager::locale_for(Language::SimplifiedChinese).script(), QLocale::SimplifiedHanScript);
+    EXPECT_EQ(TranslationManager::locale_for(Language::Portuguese).territory(), QLocale::Portugal);
+    const QLocale system = QLocale::system();
+    for (const auto& info : manager.available_languages()) {
+        const QLocale chosen = TranslationManager::locale_for(info.language);
+        if (chosen.language() == system.language()) EXPECT_EQ(chosen, system) << info.code.toStdString();
+    }
 }
 
 TEST(TranslationManagerTest, AValueOutsideTheTableIsEnglish)

@@ -1,5 +1,6 @@
 #include "ui/help/WhatsNewContent.hpp"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -20,9 +21,9 @@ QString load_markdown_resource(const QString& path)
 
 namespace WhatsNewContent {
 
-QString resource_path_for_version(const QString& version, const QString& suffix)
+QString notes_version(const QString& version)
 {
-    QString v = version.trimmed();
+    const QString v = version.trimmed();
     if (v.isEmpty()) {
         return {};
     }
@@ -32,9 +33,23 @@ QString resource_path_for_version(const QString& version, const QString& suffix)
         }
     }
     if (v == QLatin1String("2.1.1") || v == QLatin1String("2.1.2")) {
-        v = QStringLiteral("2.1.0");
+        return QStringLiteral("2.1.0");
+    }
+    return v;
+}
+
+QString resource_path_for_version(const QString& version, const QString& suffix)
+{
+    const QString v = notes_version(version);
+    if (v.isEmpty()) {
+        return {};
     }
     return QStringLiteral(":/dev/quennet/Tessary/whats_new/%1%2.md").arg(v, suffix);
+}
+
+QString title_for_version(const QString& version)
+{
+    return QCoreApplication::translate("QObject", "What's new in version %1:").arg(notes_version(version));
 }
 
 QString markdown_for_version(const QString& version)

@@ -14,9 +14,17 @@ QString markdown_for_version(const QString& version);
 // The notes in the given language, else the English ones, else empty.
 QString markdown_for_version(const QString& version, Language language);
 
-// The resource of a version's notes with a language suffix: the version
-// trimmed; empty unless it is made of digits and dots only. 2.1.1 and 2.1.2
-// have no notes of their own and read 2.1.0's.
+// The version whose notes a version shows: the version trimmed; empty
+// unless it is made of digits and dots only. 2.1.1 and 2.1.2 have no notes
+// of their own and show 2.1.0's.
+QString notes_version(const QString& version);
+
+// The resource of a version's notes with a language suffix; empty when
+// notes_version is.
 QString resource_path_for_version(const QString& version, const QString& suffix);
+
+// The title over a version's notes, in the interface language: it names the
+// version the notes are for, which is not always the running one.
+QString title_for_version(const QString& version);
 
 } // namespace WhatsNewContent

@@ -210,8 +210,17 @@ QString CategorizationProgressDialog::stage_label(AnalysisProgressStageId stage)
     switch (stage_index(stage)) {
     case 0: return tr_dialog("Image analysis");
     case 1: return tr_dialog("Document analysis");
-    default: return tr_dialog("Finding destinations");
+    default:
+        return sorting_mode == SortingMode::GeneratedCategories ? tr_dialog("Choosing categories")
+                                                                : tr_dialog("Finding destinations");
     }
+}
+
+void CategorizationProgressDialog::set_sorting_mode(SortingMode mode)
+{
+    if (sorting_mode == mode) return;
+    sorting_mode = mode;
+    retranslate_ui();
 }
 
 QString CategorizationProgressDialog::display_type_label(DisplayType type) const

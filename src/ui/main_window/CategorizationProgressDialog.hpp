@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisProgressStageId.hpp"
 #include "analysis/AnalysisProgressStagePlan.hpp"
+#include "config/SortingMode.hpp"
 #include "records/FileEntry.hpp"
 
 #include <QDialog>
@@ -57,6 +58,10 @@ public:
     void show();
     void hide();
     void append_text(const std::string& line);
+    // The last stage asks the model for categories, or, into an existing
+    // tree, for a destination folder; its name says which (an existing tree
+    // until told).
+    void set_sorting_mode(SortingMode mode);
     void configure_stages(const std::vector<AnalysisProgressStagePlan>& stages);
     void set_stage_items(AnalysisProgressStageId stage, const std::vector<FileEntry>& items);
     void set_active_stage(AnalysisProgressStageId stage);
@@ -124,6 +129,7 @@ private:
     int spinner_frame = 0;
     QString last_announcement;
     bool applying_theme_styles = false;
+    SortingMode sorting_mode = SortingMode::ExistingFolderTree;
 
     // The item of each row, and per slot the number of items in each status
     // and the rows pending and in progress.

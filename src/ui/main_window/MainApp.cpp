@@ -18,6 +18,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
+#include "ui/main_window/MainAppEditActions.hpp"
 #include "ui/main_window/MainAppUiBuilder.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
@@ -30,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,6 +43,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -236,6 +239,7 @@ void MainApp::run()
     }
     QTimer::singleShot(0, this, [this] { schedule_backend_status_probe(); });
     QTimer::singleShot(0, this, [this] { report_unusable_cache(); });
+    QTimer::singleShot(0, this, [this] { report_unreadable_whitelists(); });
     QTimer::singleShot(0, this, [this] { maybe_show_whats_new_popup(); });
     maybe_show_suitability_benchmark();
 }
@@ -253,6 +257,21 @@ void MainApp::report_unusable_cache()
                                   "analysis results are not kept, earlier results are not reused, and files the "
                                   "cache cannot record are skipped. Check the file and its folder, then restart."))
             .arg(file, reason));
+}
+
+void MainApp::report_unreadable_whitelists()
+{
+    if (!whitelist_store.file_unreadable()) return;
+    const QString file = QString::fromStdString(whitelist_store.file_path());
+    const QString backup = file + QString::fromLatin1(WhitelistStore::kBackupSuffix);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WhitelistManagerDialog", "Category whitelists"),
+                    tr_main(QT_TRANSLATE_NOOP("MainApp", "The whitelist file %1 could not be read. It is left as it "
+                                                         "was, with a copy at %2; the built-in whitelists are used "
+                                                         "until you save a change to them."))
+                        .arg(file, backup),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MainApp::shutdown()
@@ -336,6 +355,7 @@ void MainApp::retranslate_ui()
             QCoreApplication::translate("BackendManagementDialog", "Manage local backends..."));
     }
     if (mnemonic_controller) mnemonic_controller->refresh_titles();
+    retranslate_folder_views();
     refresh_category_language_menu();
     refresh_windows_explorer_extension_actions();
     refresh_backend_status_label();
@@ -427,7 +447,23 @@ void MainApp::connect_signals()
 
 void MainApp::connect_edit_actions()
 {
-    if (folder_path_edit) folder_path_edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (folder_path_edit) {
+        folder_path_edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        connect(folder_path_edit.data(), &QLineEdit::selectionChanged, this, [this] { update_edit_action_states(); });
+    }
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { update_edit_action_states(); });
+    // The entry may have been disabled or made read-only since.
+    if (edit_menu) connect(edit_menu, &QMenu::aboutToShow, this, [this] { update_edit_action_states(); });
+    update_edit_action_states();
+}
+
+void MainApp::update_edit_action_states()
+{
+    const QLineEdit* edit = folder_path_edit.data();
+    if (copy_action) copy_action->setEnabled(MainAppEditActions::can_copy(edit));
+    if (cut_action) cut_action->setEnabled(MainAppEditActions::can_cut(edit));
+    if (delete_action) delete_action->setEnabled(MainAppEditActions::can_cut(edit));
+    if (paste_action) paste_action->setEnabled(MainAppEditActions::can_paste(edit));
 }
 
 void MainApp::set_app_icon()

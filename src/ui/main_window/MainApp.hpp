@@ -112,6 +112,9 @@ public:
     void apply_theme_styles();
     void connect_signals();
     void connect_edit_actions();
+    // Copy, Cut and Delete are enabled while the folder entry has a
+    // selection, Paste while the clipboard holds text for it.
+    void update_edit_action_states();
     void set_app_icon();
     void start_updater();
     void initialize_whitelists();
@@ -194,6 +197,9 @@ public:
     // Says so when the categorization cache could not be opened: its file and
     // SQLite's reason, in a message box and the status bar.
     void report_unusable_cache();
+    // A whitelists.ini the store could not read: where it is and where its
+    // copy is, and that the built-in lists serve meanwhile.
+    void report_unreadable_whitelists();
     void show_suitability_benchmark_dialog(bool from_menu);
     void on_directory_selected(const QString& path, bool from_folder_view);
     void on_destination_directory_selected(const QString& path);
@@ -292,6 +298,9 @@ public:
     void update_results_view_mode();
     void update_destination_folder_controls();
     void update_folder_contents(const QString& folder);
+    // The folder views' headers, types, sizes and dates in the new interface
+    // language, the columns fitted to them again.
+    void retranslate_folder_views();
     void sync_settings_to_ui();
     void sync_ui_to_settings();
     void restore_tree_settings();

@@ -136,6 +136,7 @@ void MainApp::on_analyze_clicked()
     try {
         const bool subcategories = use_subcategories_checkbox && use_subcategories_checkbox->isChecked();
         auto dialog = std::make_unique<CategorizationProgressDialog>(this, this, subcategories);
+        dialog->set_sorting_mode(run->settings.get_sorting_mode());
         close_progress_dialog();
         progress_dialog = std::move(dialog);
         progress_controller.set_dialog(progress_dialog.get());

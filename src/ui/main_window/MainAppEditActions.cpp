@@ -35,4 +35,14 @@ void on_paste(QLineEdit* edit)
 
 void on_delete(QLineEdit* edit) { get_selection(edit, true); }
 
+bool can_copy(const QLineEdit* edit) { return edit != nullptr && edit->isEnabled() && edit->hasSelectedText(); }
+
+bool can_cut(const QLineEdit* edit) { return can_copy(edit) && !edit->isReadOnly(); }
+
+bool can_paste(const QLineEdit* edit)
+{
+    return edit != nullptr && edit->isEnabled() && !edit->isReadOnly()
+        && !QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty();
+}
+
 } // namespace MainAppEditActions

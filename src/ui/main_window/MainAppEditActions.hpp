@@ -15,4 +15,10 @@ void on_paste(QLineEdit* edit);
 // Removes the selection; the clipboard keeps what it had.
 void on_delete(QLineEdit* edit);
 
+// Whether each operation would change anything now (the edit menu enables
+// its entries by these).
+bool can_copy(const QLineEdit* edit);
+bool can_cut(const QLineEdit* edit); // Cut and Delete
+bool can_paste(const QLineEdit* edit);
+
 } // namespace MainAppEditActions

@@ -5,6 +5,7 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include "config/Settings.hpp"
+#include "ui/main_window/FolderContentsModel.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ void MainApp::create_file_explorer_dock()
 void MainApp::setup_file_system_model()
 {
     if (!file_explorer_dock) return;
-    auto* model = new QFileSystemModel(file_explorer_dock);
+    auto* model = new FolderContentsModel(file_explorer_dock);
     model->setRootPath(QDir::rootPath());
     model->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     file_explorer_model = model;

@@ -5,6 +5,7 @@
 
 #include "config/Settings.hpp"
 #include "config/TextConversions.hpp"
+#include "ui/main_window/FolderContentsModel.hpp"
 #include "ui/main_window/MainAppText.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 
@@ -88,6 +89,14 @@ void MainApp::update_folder_contents(const QString& folder)
     folder_contents_view->scrollToTop();
     fit_contents_columns(*folder_contents_view);
     syncing_folder_contents = was_syncing;
+}
+
+void MainApp::retranslate_folder_views()
+{
+    for (QFileSystemModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
+        if (auto* contents = dynamic_cast<FolderContentsModel*>(model)) contents->retranslate();
+    }
+    if (folder_contents_view) fit_contents_columns(*folder_contents_view);
 }
 
 void MainApp::connect_folder_contents_signals()

@@ -2,6 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
+#include "ui/main_window/FolderContentsModel.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/ContentSizedPushButton.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -263,7 +264,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     window.categorized_results_view = results_view;
     window.categorized_results_page = stack->addWidget(results_view);
 
-    auto* contents_model = new QFileSystemModel(stack);
+    auto* contents_model = new FolderContentsModel(stack);
     contents_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     contents_model->setRootPath(QDir::homePath());
     window.folder_contents_model = contents_model;

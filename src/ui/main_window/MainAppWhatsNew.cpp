@@ -24,8 +24,7 @@ void MainApp::maybe_show_whats_new_popup()
     }
     const QString notes = WhatsNewContent::markdown_for_version(QString::fromStdString(version), settings.get_language());
     if (!notes.isEmpty()) {
-        const QString title =
-            QCoreApplication::translate("QObject", "What's new in version %1:").arg(QString::fromStdString(version));
+        const QString title = WhatsNewContent::title_for_version(QString::fromStdString(version));
         QDialog dialog(this);
         dialog.setObjectName(QStringLiteral("whatsNewDialog"));
         dialog.setWindowTitle(title);

@@ -203,9 +203,14 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
                 warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")), tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist.")));
                 return;
             }
-            if (new_name != name && store->get(utf8)) {
+            // Another list of this name, or of one the file cannot keep
+            // apart from it ("default" beside "Default").
+            std::optional<std::string> taken;
+            if (new_name != name && store->get(utf8)) taken = utf8;
+            if (!taken) taken = store->clashing_name(utf8, to_utf8(name));
+            if (taken) {
                 warn_plain(&dialog, tr_qobject(QT_TRANSLATE_NOOP("QObject", "Edit whitelist")),
-                           tr_qobject(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(new_name));
+                           tr_qobject(QT_TRANSLATE_NOOP("QObject", "A whitelist named \"%1\" already exists.")).arg(from_utf8(*taken)));
                 return;
             }
         }
@@ -339,13 +344,21 @@ bool WhitelistManagerDialog::edit_entry(const QString& name, const WhitelistEntr
     edited.subcategories_by_category.insert(result->subcategories_by_category.begin(),
                                             result->subcategories_by_category.end());
     const std::string new_name = to_utf8(result->name);
+    const std::string old_name = to_utf8(name);
     // The new entry first: the old one goes only once the new one is stored,
-    // so a refused name never loses the list.
+    // so a refused name never loses the list. A new spelling of the same
+    // name ("invoices" for "Invoices") cannot stand beside the old one, so
+    // the old one steps aside and comes back when the new one is refused.
+    std::optional<WhitelistEntry> stepped_aside;
+    if (!old_name.empty() && old_name != new_name && store.clashing_name(new_name) == old_name) {
+        stepped_aside = store.get(old_name);
+        store.remove(old_name);
+    }
     if (!store.set(new_name, std::move(edited))) {
+        if (stepped_aside) store.set(old_name, std::move(*stepped_aside));
         DialogUtils::show_error_dialog(this, to_utf8(tr_qobject(QT_TRANSLATE_NOOP("QObject", "This name cannot be used for a whitelist."))));
         return false;
     }
-    const std::string old_name = to_utf8(name);
     if (!old_name.empty() && old_name != new_name) store.remove(old_name);
     const bool saved = save_store();
     refresh_list();

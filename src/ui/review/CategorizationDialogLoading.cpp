@@ -8,6 +8,7 @@
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewTableIcons.hpp"
+#include "ui/review/ReviewTypeItem.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -187,7 +188,15 @@ void CategorizationDialog::populate_model()
             } else if (ReviewFileNaming::is_supported_image_entry(entry.filePath, entry.fileName, entry.type)) {
                 kind = QStringLiteral("I");
             }
-            auto* type = new QStandardItem();
+            ReviewTypeItem::Kind sort_kind = ReviewTypeItem::Kind::Other;
+            if (kind == QLatin1String("D")) {
+                sort_kind = ReviewTypeItem::Kind::Folder;
+            } else if (kind == QLatin1String("I")) {
+                sort_kind = ReviewTypeItem::Kind::Image;
+            } else if (ReviewFileNaming::is_supported_document_entry(entry.filePath, entry.fileName, entry.type)) {
+                sort_kind = ReviewTypeItem::Kind::Document;
+            }
+            auto* type = new ReviewTypeItem(sort_kind, kColumnFile);
             type->setEditable(false);
             type->setTextAlignment(Qt::AlignCenter);
             type->setData(kind, kRoleEntryKind);

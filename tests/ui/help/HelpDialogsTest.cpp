@@ -163,6 +163,24 @@ TEST(WhatsNewContentTest, NotesFallBackToEnglishAndUnknownVersionsAreEmpty)
     }
 }
 
+// The title over the notes names the version in their heading, for the
+// running version in every language and for a version with notes of its own.
+TEST(WhatsNewContentTest, TheTitleNamesTheVersionOfTheNotes)
+{
+    const QString running = QString::fromStdString(APP_VERSION.to_numeric_string());
+    for (const QString& version : {running, QStringLiteral("2.1.1"), QStringLiteral("1.9.2")}) {
+        for (int value = 0; value < 19; ++value) {
+            const auto language = static_cast<Language>(value);
+            const QString note = WhatsNewContent::markdown_for_version(version, language);
+            const QString heading = note.section(QLatin1Char('\n'), 0, 0);
+            const QString noted = heading.section(QLatin1Char(' '), -1);
+            ASSERT_FALSE(noted.isEmpty()) << version.toStdString();
+            EXPECT_EQ(WhatsNewContent::title_for_version(version), QStringLiteral("What's new in version %1:").arg(noted))
+                << version.toStdString() << " " << heading.toStdString();
+        }
+    }
+}
+
 TEST(WhatsNewContentTest, EveryNoteIsOneHeadingAndABulletList)
 {
     for (const char* version : {"1.9.0", "1.9.1", "1.9.2", "2.0.0", "2.1.0"}) {
@@ -289,7 +307,8 @@ TEST_F(HelpDialogsTest, WhatsNewShowsOncePerVersionAndNeverInTestMode)
     with_modal_dialog([&] { window.maybe_show_whats_new_popup(); },
                       [&](QDialog& dialog) {
                           ++shown;
-                          EXPECT_EQ(dialog.windowTitle(), QStringLiteral("What's new in version 2.1.2:"));
+                          // 2.1.2 shows the notes of 2.1.0, and says so.
+                          EXPECT_EQ(dialog.windowTitle(), QStringLiteral("What's new in version 2.1.0:"));
                           EXPECT_EQ(dialog.size(), QSize(680, 520));
                           EXPECT_TRUE(dialog.findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("2.1.0")));
                       });

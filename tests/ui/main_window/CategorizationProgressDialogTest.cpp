@@ -57,6 +57,30 @@ TEST(CategorizationProgressDialogTest, PlansGiveOneRowPerItemKeyAndOneColumnPerS
     EXPECT_TRUE(dialog.stage_list()->text().contains("<b>Stage 1: Image analysis</b>"));
 }
 
+// The last stage is named after what it does: into an existing tree it
+// finds a destination folder, into generated folders it chooses categories.
+TEST(CategorizationProgressDialogTest, TheLastStageIsNamedAfterTheSortingMode)
+{
+    const struct {
+        SortingMode mode;
+        const char* name;
+    } cases[] = {{SortingMode::ExistingFolderTree, "Finding destinations"},
+                 {SortingMode::GeneratedCategories, "Choosing categories"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CategorizationProgressDialog dialog(nullptr, nullptr, false);
+        dialog.set_sorting_mode(c.mode);
+        dialog.configure_stages({{Stage::FindingDestinations, {file("a.txt")}}});
+        EXPECT_EQ(header(dialog, 2), c.name);
+        EXPECT_TRUE(dialog.stage_list()->text().contains(QStringLiteral("Stage 1: ") + c.name));
+    }
+    // Told after the plan, the headers follow.
+    CategorizationProgressDialog dialog(nullptr, nullptr, false);
+    dialog.configure_stages({{Stage::FindingDestinations, {file("a.txt")}}});
+    dialog.set_sorting_mode(SortingMode::GeneratedCategories);
+    EXPECT_EQ(header(dialog, 2), "Choosing categories");
+}
+
 TEST(CategorizationProgressDialogTest, TheSummaryCountsTheActiveStage)
 {
     CategorizationProgressDialog dialog(nullptr, nullptr, false);

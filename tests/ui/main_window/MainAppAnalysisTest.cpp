@@ -445,9 +445,19 @@ TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
         bool applied = false;
         QStringList statuses;
         QStringList tooltips;
+        // The model's answers wait until the progress window has shown the
+        // name of the stage that asks it.
+        QString last_stage;
+        endpoint->hold_until_released();
         QTimer driver;
         driver.setInterval(20);
         QObject::connect(&driver, &QTimer::timeout, [&] {
+            CategorizationProgressDialog* progress = window_on_mode.progress_dialog.get();
+            if (last_stage.isEmpty() && progress != nullptr && progress->table()->columnCount() > 2) {
+                QTableWidget* table = progress->table();
+                last_stage = table->horizontalHeaderItem(table->columnCount() - 1)->text();
+                endpoint->release_answers();
+            }
             auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr || applied) return;
             applied = true;
@@ -466,9 +476,13 @@ TEST_F(MainAppAnalysisTest, AnAppliedReviewComesBackWithUndoLastRun)
         // Into an existing tree Analyze waits for the destination's depth check.
         ASSERT_TRUE(wait_for_depth_check());
         window_on_mode.on_analyze_clicked();
-        ASSERT_TRUE(wait_for([&] { return applied && !window_on_mode.analysis_thread.joinable(); }, 20s));
+        const bool finished = wait_for([&] { return applied && !window_on_mode.analysis_thread.joinable(); }, 20s);
+        endpoint->release_answers();
+        ASSERT_TRUE(finished);
         driver.stop();
         EXPECT_EQ(statuses, (QStringList{"Moved", "Moved"}));
+        EXPECT_EQ(last_stage, test_case.mode == SortingMode::ExistingFolderTree ? "Finding destinations"
+                                                                                : "Choosing categories");
         if (test_case.mode == SortingMode::ExistingFolderTree) {
             ASSERT_EQ(tooltips.size(), 2);
             for (const QString& tip : tooltips) {

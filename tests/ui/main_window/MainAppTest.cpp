@@ -35,8 +35,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace tessary::test;
@@ -228,6 +232,33 @@ TEST_F(MainAppTest, AnEmptyDataFolderIsTheConfigurationFolder)
     EXPECT_EQ(w.data_dir, settings->get_config_dir());
     EXPECT_TRUE(fs::exists(Utils::utf8_to_path(settings->get_config_dir()) / "whitelists.ini"));
     w.shutdown();
+}
+
+// A whitelists.ini of random bytes is kept, with its copy beside it, and the
+// window says where both are.
+TEST_F(MainAppTest, AnUnreadableWhitelistFileIsKeptAndReported)
+{
+    const fs::path file = data_dir / "whitelists.ini";
+    fs::create_directories(file.parent_path());
+    std::string garbage;
+    for (int i = 0; i < 2048; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+    garbage.erase(std::remove(garbage.begin(), garbage.end(), '['), garbage.end());
+    std::ofstream(file, std::ios::binary) << garbage;
+    MainApp& w = open();
+    MessageBoxAnswerer answerer;
+    w.report_unreadable_whitelists();
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].title, "Category whitelists");
+    const QString path = QString::fromStdString(Utils::path_to_utf8(file));
+    EXPECT_TRUE(answerer.seen[0].text.contains(path + " could not be read")) << answerer.seen[0].text.toStdString();
+    EXPECT_TRUE(answerer.seen[0].text.contains(path + ".bak")) << answerer.seen[0].text.toStdString();
+    const auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(file), garbage);
+    EXPECT_EQ(bytes(fs::path(file) += ".bak"), garbage);
+    EXPECT_EQ(w.whitelist_selector->count(), 2) << "the built-in lists serve meanwhile";
 }
 
 TEST_F(MainAppTest, OnlyOutsideTestModeDoesShutdownWriteTheSettings)
@@ -534,7 +565,24 @@ TEST_F(MainAppTest, EditActionsWorkOnTheFolderEntryAndErrorsShowTheirBox)
     MainApp& w = open();
     w.show();
     w.folder_path_edit->setText(QStringLiteral("/srv/photos"));
+    // Enabled only where they would act on the folder entry: Copy, Cut and
+    // Delete on its selection, Paste with text to paste.
+    const auto enabled = [&w] {
+        return std::vector<bool>{w.copy_action->isEnabled(), w.cut_action->isEnabled(), w.paste_action->isEnabled(),
+                                 w.delete_action->isEnabled()};
+    };
+    QApplication::clipboard()->clear();
+    w.folder_path_edit->deselect();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false}));
+    w.folder_path_edit->setReadOnly(true);
     w.folder_path_edit->setSelection(1, 3);
+    w.edit_menu->aboutToShow();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false}));
+    w.folder_path_edit->setReadOnly(false);
+    w.edit_menu->aboutToShow();
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
     w.destination_path_edit->setText(QStringLiteral("/elsewhere"));
     w.destination_path_edit->selectAll();
     w.destination_path_edit->setFocus();

@@ -316,6 +316,9 @@ TEST_F(WhitelistManagerDialogTest, RefusedNamesKeepTheFormAndEveryList)
     };
     const Case cases[] = {
         {"Documents", "A whitelist named \"Documents\" already exists."},
+        // A second section the file cannot keep apart from the first.
+        {"default", "A whitelist named \"Default\" already exists."},
+        {"DOCUMENTS", "A whitelist named \"Documents\" already exists."},
         {"a/b", "This name cannot be used for a whitelist."},
         {"__meta__", "This name cannot be used for a whitelist."},
     };
@@ -355,6 +358,18 @@ TEST_F(WhitelistManagerDialogTest, RefusedNamesKeepTheFormAndEveryList)
     EXPECT_EQ(on_disk()->list_names(), (std::vector<std::string>{"Default", "Documents", "Job"}));
     EXPECT_EQ(on_disk()->get("Job"), before.second);
     EXPECT_EQ(changes, 1);
+
+    // A new spelling of its own name is no clash.
+    select("Job");
+    ModalDialogDriver respell("Edit whitelist", [](QDialog& dialog) {
+        Form form{dialog};
+        form.name()->setText("JOB");
+        form.ok();
+    });
+    d.edit_button->click();
+    EXPECT_EQ(on_disk()->list_names(), (std::vector<std::string>{"Default", "Documents", "JOB"}));
+    EXPECT_EQ(on_disk()->get("JOB"), before.second);
+    EXPECT_EQ(changes, 2);
 
     // The default list keeps its name.
     select("Default");

@@ -41,6 +41,8 @@
 #include <QStatusBar>
 #include <QStackedWidget>
 #include <QFileSystemModel>
+#include <QDateTime>
+#include <QFile>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -974,6 +976,49 @@ QImage main_window_file_explorer()
     return window.grab().toImage();
 }
 
+// The folder contents view in a language: its header, the folder and file
+// types, sizes and dates as the language writes them, each column wide
+// enough for its words.
+QImage main_window_folder_contents_in(Language language, Theme theme)
+{
+    const fs::path folder = scene_folder("Contents");
+    for (const char* name : {"Archive", "Projects 2025", "Receipts"}) fs::create_directories(folder / name);
+    const std::pair<const char*, std::size_t> files[] = {
+        {"holiday.png", 482133}, {"invoice-march.pdf", 88211}, {"notes.txt", 1533}, {"budget.ods", 23400}};
+    for (const auto& [name, size] : files) {
+        if (!fs::exists(folder / name)) std::ofstream(folder / name, std::ios::binary) << std::string(size, 'x');
+    }
+    // One fixed moment, so every language's picture shows the same date.
+    const QDateTime moment(QDate(2026, 11, 3), QTime(9, 41));
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        QFile file(QString::fromStdString(Utils::path_to_utf8(entry.path())));
+        if (entry.is_directory()) continue;
+        if (file.open(QIODevice::ReadWrite)) file.setFileTime(moment, QFileDevice::FileModificationTime);
+    }
+    apply_theme(theme);
+    SceneLanguage scene_language(language);
+    Settings settings;
+    settings.load();
+    settings.set_language(language);
+    settings.set_show_file_explorer(true);
+    settings.set_sort_folder(Utils::path_to_utf8(folder));
+    settings.save();
+    MainApp window(settings, true, true);
+    window.show();
+    QFileSystemModel& model = *window.folder_contents_model;
+    test::wait_for([&] { return model.rowCount(window.folder_contents_view->rootIndex()) == 7; });
+    settle();
+    if (window.results_stack->currentIndex() != window.folder_contents_page) {
+        throw std::runtime_error("the folder contents are not shown");
+    }
+    QImage image = window.grab().toImage();
+    window.shutdown();
+    // The scenes share one profile: the next window starts in English again.
+    settings.set_language(Language::English);
+    settings.save();
+    return image;
+}
+
 QImage folder_structure_starter()
 {
     apply_theme(Theme::Light);
@@ -1324,6 +1369,12 @@ std::vector<Scene> all_scenes()
         {QStringLiteral("main-window-mode1-too-deep-dark"), [] { return main_window_too_deep(Theme::Dark); }},
         {QStringLiteral("install-compatibility-support"), [] { return install_compatibility_support(); }},
         {QStringLiteral("main-window-file-explorer"), [] { return main_window_file_explorer(); }},
+        {QStringLiteral("main-window-contents-de"), [] { return main_window_folder_contents_in(Language::German, Theme::Light); }},
+        {QStringLiteral("main-window-contents-de-dark"), [] { return main_window_folder_contents_in(Language::German, Theme::Dark); }},
+        {QStringLiteral("main-window-contents-fr"), [] { return main_window_folder_contents_in(Language::French, Theme::Light); }},
+        {QStringLiteral("main-window-contents-fr-dark"), [] { return main_window_folder_contents_in(Language::French, Theme::Dark); }},
+        {QStringLiteral("main-window-contents-hi"), [] { return main_window_folder_contents_in(Language::Hindi, Theme::Light); }},
+        {QStringLiteral("main-window-contents-hi-dark"), [] { return main_window_folder_contents_in(Language::Hindi, Theme::Dark); }},
         {QStringLiteral("plugins_folder_structure_installed"),
          [] { return plugins_window(0, "johnny_decimal_support"); }},
         {QStringLiteral("plugins_folder_structure_available"),

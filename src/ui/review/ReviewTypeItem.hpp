@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStandardItem>
+
+// The Type cell of the review table. It shows only an icon, so its header
+// sorts by the kind of entry the icon stands for: folders, documents,
+// pictures, then everything else, and within one kind by the name in the
+// row's File cell.
+class ReviewTypeItem : public QStandardItem {
+public:
+    enum class Kind : int { Folder = 0, Document = 1, Image = 2, Other = 3 };
+
+    ReviewTypeItem(Kind kind, int name_column);
+
+    Kind kind() const { return kind_; }
+    bool operator<(const QStandardItem& other) const override;
+    QStandardItem* clone() const override;
+    int type() const override { return UserType + 1; }
+
+private:
+    QString name() const;
+
+    Kind kind_;
+    int name_column_;
+};
