@@ -627,6 +627,10 @@ Dette kan ikke fortrydes.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Fortryder: %1 af %2 filer</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>De cachelagrede resultater fra denne kørsel blev ikke bevaret: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Wird rückgängig gemacht: %1 von %2 Dateien</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Die zwischengespeicherten Ergebnisse dieses Laufs wurden nicht behalten: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Deshaciendo: %1 de %2 archivos</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Los resultados en caché de esta ejecución no se han conservado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Tätä ei voi kumota.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Kumotaan: %1/%2 tiedostoa</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Tämän ajon välimuistiin tallennettuja tuloksia ei säilytetty: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

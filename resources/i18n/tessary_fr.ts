@@ -627,6 +627,10 @@ Cette action est irréversible.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Annulation : %1 fichiers sur %2</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Les résultats mis en cache de cette exécution n&apos;ont pas été conservés : %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>पूर्ववत किया जा रहा है: %2 में से %1 फ़ाइलें</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>इस रन के कैश किए गए परिणाम सहेजे नहीं गए: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

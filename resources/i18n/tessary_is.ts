@@ -627,6 +627,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Afturkalla: %1 af %2 skrám</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Niðurstöður þessarar keyrslu í skyndiminni voru ekki varðveittar: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Annullamento: %1 di %2 file</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>I risultati in cache di questa esecuzione non sono stati conservati: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Dette kan ikke angres.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Angrer: %1 av %2 filer</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Resultatene fra denne kjøringen i hurtigbufferen ble ikke beholdt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Ongedaan maken: %1 van %2 bestanden</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>De resultaten van deze ronde in de cache zijn niet bewaard: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Cofanie: %1 z %2 plików</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Wyniki tego przebiegu zapisane w pamięci podręcznej nie zostały zachowane: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Esta ação não pode ser anulada.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>A anular: %1 de %2 ficheiros</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Os resultados em cache desta execução não foram guardados: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

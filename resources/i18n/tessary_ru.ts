@@ -627,6 +627,10 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>Отмена: %1 из %2 файлов</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Результаты этого запуска в кэше не сохранены: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,10 @@ Detta kan inte ångras.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Ångrar: %1 av %2 filer</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>De cachade resultaten från den här körningen sparades inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

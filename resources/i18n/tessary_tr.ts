@@ -627,6 +627,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Geri alınıyor: %2 dosyadan %1</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Bu çalıştırmanın önbellekteki sonuçları saklanmadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

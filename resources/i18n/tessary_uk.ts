@@ -627,6 +627,10 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>Скасування: %1 з %2 файлів</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>Результати цього запуску в кеші не збережено: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

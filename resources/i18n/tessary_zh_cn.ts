@@ -627,6 +627,10 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
     </message>
+    <message>
+        <source>The cached results of this batch were not kept: %1</source>
+        <translation>本次运行的缓存结果未能保留：%1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -365,10 +365,9 @@ void AnalysisRun::after_content_analysis()
 // entry is known to every later one.
 void AnalysisRun::run_categorization_passes()
 {
+    // After a stop no entry goes to the model, not even one whose content
+    // was analysed before it: the user stopped paying for requests.
     const CategorizationService::StopFlag& host_stop = *ctx_.stop_requested;
-    // Used when a stop arrived during content analysis: what was analysed is
-    // still categorized, once.
-    static const CategorizationService::StopFlag never_stop{false};
 
     if (!other_entries_.empty() && !stop_latched_) {
         pass1_ = run_pass(other_entries_, host_stop, std::nullopt);
@@ -378,9 +377,8 @@ void AnalysisRun::run_categorization_passes()
     if (opt_.images_enabled && !analysed_images_.empty()) {
         if (opt_.rename_images_only) {
             pass2_ = rename_only_records(Family::Image);
-        } else if (!image_categorization_entries_.empty()) {
-            const bool keep_going = stop_latched_ && pass1_.empty();
-            pass2_ = run_pass(image_categorization_entries_, keep_going ? never_stop : host_stop, Family::Image);
+        } else if (!image_categorization_entries_.empty() && !stop_latched_) {
+            pass2_ = run_pass(image_categorization_entries_, host_stop, Family::Image);
         }
         apply_picture_dates(pass2_);
         poll_stop();
@@ -388,10 +386,8 @@ void AnalysisRun::run_categorization_passes()
     if (opt_.documents_enabled && !analysed_documents_.empty()) {
         if (opt_.rename_documents_only) {
             pass3_ = rename_only_records(Family::Document);
-        } else if (!document_categorization_entries_.empty()) {
-            const bool keep_going = stop_latched_ && pass1_.empty() && pass2_.empty();
-            pass3_ = run_pass(document_categorization_entries_, keep_going ? never_stop : host_stop,
-                              Family::Document);
+        } else if (!document_categorization_entries_.empty() && !stop_latched_) {
+            pass3_ = run_pass(document_categorization_entries_, host_stop, Family::Document);
         }
         apply_document_dates(pass3_);
         poll_stop();

@@ -203,9 +203,16 @@ void AnalysisRun::document_pass()
             }
             ctx_.mark_stage_item_completed(AnalysisProgressStageId::DocumentAnalysis, entry);
         } catch (const std::exception& error) {
+            // A stop that ended the request is no failure of the document:
+            // it is not categorized by its name instead, and nothing more is
+            // asked of the model.
+            if (host_stop_set() || poll_stop()) {
+                ctx_.mark_stage_item_skipped(AnalysisProgressStageId::DocumentAnalysis, entry);
+                log(spdlog::level::info, "Document analysis of '{}' ended by the stop.", entry.file_name);
+                break;
+            }
             const std::string message = error.what();
-            if (dynamic_cast<const ContentAnalysisUnavailable*>(&error) != nullptr && content_key &&
-                !host_stop_set() && !poll_stop()) {
+            if (dynamic_cast<const ContentAnalysisUnavailable*>(&error) != nullptr && content_key) {
                 cache.store_unavailable(*content_key, message);
             }
             fail_document(entry, message, settled, true, cached);
@@ -390,6 +397,10 @@ std::string AnalysisRun::localize_name(const std::string& key, const std::string
 {
     if (!translatable || !ctx_.localize_suggested_names || suggestion.empty() ||
         category_language_ == CategoryLanguage::English) {
+        return suggestion;
+    }
+    // After a stop nothing more goes to the model: the name stays as it is.
+    if (stop_latched_ || host_stop_set()) {
         return suggestion;
     }
     if (TextEncoding::to_lower_ascii(suggestion) == TextEncoding::to_lower_ascii(current_name)) {

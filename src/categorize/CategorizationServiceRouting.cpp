@@ -4,6 +4,7 @@
 #include "categorize/CategoryLabelText.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderTreeCatalog.hpp"
@@ -208,6 +209,9 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
     try {
         selection = FolderTreeLLMRouter::select(in.planning, in.allow_new_folders, resolved.category,
                                                 resolved.subcategory, in.profiles, ask, validate, {});
+    } catch (const ChatCompletionCancelled&) {
+        // The stop ended the request: the pass ends, the entry gets nothing.
+        throw;
     } catch (const std::exception& error) {
         // A server that is gone is the pass's concern, not this entry's.
         if (const auto* lost = dynamic_cast<const RemoteTransportError*>(&error);

@@ -1,6 +1,7 @@
 #include "headless/HeadlessStatusJson.hpp"
 
 #include "analysis/ReviewedEntryCheck.hpp"
+#include "config/JsonExactText.hpp"
 #include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
@@ -19,60 +20,8 @@ namespace {
 using text_conversions::from_utf8;
 using text_conversions::to_utf8;
 
-// A name that is not valid UTF-8 cannot be carried by a JSON string: its
-// text member holds U+FFFD for the odd bytes, which may name no file or
-// another one. Such a text goes with a second member, the key followed by
-// "Bytes", holding the exact bytes with '%', control bytes and every byte
-// from 0x80 up written as %XX. Texts that are valid UTF-8 get no second
-// member, so their plans stay as they were.
-QString escaped_bytes(const std::string& bytes)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '%' || byte < 0x20 || byte >= 0x7F) {
-            escaped += '%';
-            escaped += kHex[byte >> 4];
-            escaped += kHex[byte & 0x0F];
-        } else {
-            escaped += c;
-        }
-    }
-    return QString::fromLatin1(escaped.data(), static_cast<qsizetype>(escaped.size()));
-}
-
-std::optional<std::string> unescaped_bytes(const QString& text)
-{
-    const auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    const std::string escaped = text.toStdString();
-    std::string bytes;
-    bytes.reserve(escaped.size());
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] != '%') {
-            bytes += escaped[i];
-            continue;
-        }
-        if (i + 2 >= escaped.size()) {
-            return std::nullopt;
-        }
-        const int high = digit(escaped[i + 1]);
-        const int low = digit(escaped[i + 2]);
-        if (high < 0 || low < 0) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
-}
-
+// A text that is not valid UTF-8 goes with a "Bytes" member beside it
+// (JsonExactText).
 QString bytes_key(const char* key)
 {
     return QLatin1String(key) + QLatin1String("Bytes");
@@ -83,30 +32,15 @@ void insert_text(QJsonObject& object, const char* key, const std::string& text)
     const QString json_text = from_utf8(text);
     object.insert(QLatin1String(key), json_text);
     if (to_utf8(json_text) != text) {
-        object.insert(bytes_key(key), escaped_bytes(text));
+        object.insert(bytes_key(key), JsonExactText::escaped_bytes(text));
     } else {
         object.remove(bytes_key(key));
     }
 }
 
-// The exact bytes when the object carries them and they agree with the
-// text member (a member edited by hand without its bytes keeps its text).
-std::string exact_text(const QJsonValue& text_value, const QJsonValue& bytes_value)
-{
-    const std::string text = text_value.isString() ? to_utf8(text_value.toString()) : std::string();
-    if (!bytes_value.isString()) {
-        return text;
-    }
-    const auto bytes = unescaped_bytes(bytes_value.toString());
-    if (!bytes || to_utf8(from_utf8(*bytes)) != text) {
-        return text;
-    }
-    return *bytes;
-}
-
 std::string text_or_empty(const QJsonObject& object, const char* key)
 {
-    return exact_text(object.value(QLatin1String(key)), object.value(bytes_key(key)));
+    return JsonExactText::exact_text(object.value(QLatin1String(key)), object.value(bytes_key(key)));
 }
 
 std::filesystem::path absolute_normal(const std::filesystem::path& path, const std::filesystem::path& base)
@@ -329,7 +263,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
         const std::string text = Utils::path_to_utf8(absolute_normal(path, working));
         const QString json_text = from_utf8(text);
         paths.append(json_text);
-        path_bytes.append(escaped_bytes(text));
+        path_bytes.append(JsonExactText::escaped_bytes(text));
         exact_paths_needed = exact_paths_needed || to_utf8(json_text) != text;
     }
     plan.insert(QStringLiteral("paths"), paths);
@@ -395,7 +329,7 @@ bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan
     const QJsonArray paths = object.value(QLatin1String("paths")).toArray();
     const QJsonArray path_bytes = object.value(QLatin1String("pathsBytes")).toArray();
     for (qsizetype i = 0; i < paths.size(); ++i) {
-        const std::string text = exact_text(paths.at(i), i < path_bytes.size() ? path_bytes.at(i) : QJsonValue());
+        const std::string text = JsonExactText::exact_text(paths.at(i), i < path_bytes.size() ? path_bytes.at(i) : QJsonValue());
         read.paths.push_back(absolute_normal(Utils::utf8_to_path(text), plan_folder));
     }
     read.apply_options = apply_options_from_json(object.value(QLatin1String("applyOptions")));

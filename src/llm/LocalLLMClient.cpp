@@ -1,6 +1,7 @@
 #include "llm/LocalLLMClient.hpp"
 
 #include "config/Utils.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/GgmlRuntimePaths.hpp"
 #include "llm/InferenceAudit.hpp"
 #include "llm/LocalBackendRuntime.hpp"
@@ -461,7 +462,19 @@ void LocalLLMClient::set_request_deadline(std::optional<std::chrono::steady_cloc
 
 bool LocalLLMClient::stop_requested() const
 {
-    return deadline_.expired() || (options_.stop_check && options_.stop_check());
+    if (deadline_.expired()) {
+        return true;
+    }
+    if (host_stopped()) {
+        host_stop_seen_.store(true, std::memory_order_relaxed);
+        return true;
+    }
+    return false;
+}
+
+bool LocalLLMClient::host_stopped() const
+{
+    return options_.stop_check && options_.stop_check();
 }
 
 bool LocalLLMClient::request_expired(void* client)
@@ -550,6 +563,9 @@ std::string LocalLLMClient::generate_response_with_options(const std::string& us
         logger_->debug("Generating response with prompt length {} chars target {} tokens", user_prompt.size(),
                        output_limit);
     }
+    if (host_stopped()) {
+        throw ChatCompletionCancelled();
+    }
     if (stop_requested()) {
         return std::string();
     }
@@ -603,6 +619,7 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
                                                      request_id, attempt_number);
 
             decode_aborted_.store(false, std::memory_order_relaxed);
+            host_stop_seen_.store(false, std::memory_order_relaxed);
             llama_context_params params = context_params_;
             res.context = create_context(params, false);
             if (res.context == nullptr) {
@@ -765,7 +782,14 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
                                                                                : " during generation"));
             }
 
-            std::string answer = stop_reason.starts_with("cancelled") || stopped ? std::string() : generated;
+            // The host's stop is no answer at all: an empty one would be
+            // taken for the model's and filed under a default category.
+            const bool cut_short = stop_reason.starts_with("cancelled") || stopped;
+            if (cut_short && (host_stop_seen_.load(std::memory_order_relaxed) || host_stopped())) {
+                if (audit) audit->fail("cancelled by the stop");
+                throw ChatCompletionCancelled();
+            }
+            std::string answer = cut_short ? std::string() : generated;
             answer = trim_leading_whitespace(std::move(answer));
             if (sanitize) {
                 answer = LocalLLMResponseSanitizer::sanitize_categorization_output(answer);
@@ -773,6 +797,9 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
             if (audit) audit->finish(answer);
             return answer;
         } catch (const InferenceAudit::Error&) {
+            throw;
+        } catch (const ChatCompletionCancelled&) {
+            res.release();
             throw;
         } catch (const ResponseConstraintError& e) {
             res.release();

@@ -40,8 +40,8 @@ public:
         int document_context_cap = 0;
         // Asked where the request deadline is read (before a request, between
         // prompt chunks and generated tokens, and by the runtime's abort check
-        // inside a decode): true ends the request as a cancelled one, with an
-        // empty answer. Called on the requesting thread and on the runtime's
+        // inside a decode): true ends the request with ChatCompletionCancelled
+        // (a passed deadline gives an empty answer instead). Called on the requesting thread and on the runtime's
         // compute thread, so it must be cheap and thread-safe.
         std::function<bool()> stop_check;
     };
@@ -106,6 +106,7 @@ private:
     bool reload_on_cpu();
     bool runs_on_cpu() const;
     bool stop_requested() const;
+    bool host_stopped() const;
     bool allow_fallback(const std::string& reason) const;
     std::string run_attempts(const std::string& user_prompt, int output_limit, bool sanitize,
                              const std::string& system_prompt, const std::string& schema, const std::string& grammar,
@@ -114,6 +115,9 @@ private:
     RequestDeadline deadline_;
     // Set by the abort check when it ended a decode; cleared per attempt.
     mutable std::atomic<bool> decode_aborted_{false};
+    // Set when the host's stop ended the attempt (the stop may be gone again
+    // by the time the request looks): a cancellation, not a time-out.
+    mutable std::atomic<bool> host_stop_seen_{false};
     std::string model_path_;
     llama_model* model_ = nullptr;
     const llama_vocab* vocab_ = nullptr;

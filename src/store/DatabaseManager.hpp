@@ -114,6 +114,15 @@ public:
     bool set_categorization_policy(const std::string& dir_path, const std::string& file_name, FileType type,
                                    const std::string& policy);
     bool remove_file_categorization(const std::string& dir_path, const std::string& file_name, FileType type);
+    // Moves the entry's cached row (and its folder-tree routing) to another
+    // folder and name, replacing what was cached there; for a file moved
+    // back by an undo. False when nothing was cached under the old place.
+    bool move_file_categorization(const std::string& from_dir, const std::string& from_name,
+                                  const std::string& to_dir, const std::string& to_name, FileType type);
+    // After an undo moved the entry at destination back to source (full
+    // paths): its cached row goes back with it, so a later analysis finds
+    // the answer it already had. False when no row had followed the move.
+    bool move_categorization_back(const std::string& source, const std::string& destination);
     bool clear_directory_categorizations(const std::string& dir_path, bool recursive);
     bool clear_all_categorizations(bool include_taxonomy);
     std::vector<CategorizedFile> remove_empty_categorizations(const std::string& dir_path);

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
@@ -222,6 +223,71 @@ bool DatabaseManager::remove_file_categorization(const std::string& dir_path, co
     }
     cached_categories.clear();
     return true;
+}
+
+bool DatabaseManager::move_file_categorization(const std::string& from_dir, const std::string& from_name,
+                                               const std::string& to_dir, const std::string& to_name, FileType type)
+{
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    SqliteSavepoint savepoint(db, statements);
+    if (!savepoint.active()) {
+        return false;
+    }
+    const std::string type_value = type_text(type);
+    auto found = statements.acquire(db, "SELECT 1 FROM file_categorization WHERE " + kSameEntry + " LIMIT 1;");
+    if (!found->ok() || !found->bind_text(1, from_dir) || !found->bind_text(2, from_name) ||
+        !found->bind_text(3, type_value)) {
+        return false;
+    }
+    const int rc = found->step();
+    if (rc != SQLITE_ROW) {
+        savepoint.release();
+        return false; // nothing cached there
+    }
+    found->reset();
+    // What the target held is replaced: the moved row is the newer word.
+    static const std::string retarget_entry = "UPDATE OR REPLACE file_categorization SET dir_path = ?4, "
+                                              "file_name = ?5 WHERE " + kSameEntry + ";";
+    static const std::string retarget_routing = "UPDATE OR REPLACE folder_tree_routing SET dir_path = ?4, "
+                                                "file_name = ?5 WHERE " + kSameEntry + ";";
+    if (!delete_cache_rows(db, statements, "DELETE FROM file_categorization WHERE " + kSameEntry + ";",
+                           {to_dir, to_name, type_value}) ||
+        !delete_cache_rows(db, statements, "DELETE FROM folder_tree_routing WHERE " + kSameEntry + ";",
+                           {to_dir, to_name, type_value}) ||
+        !delete_cache_rows(db, statements, retarget_entry, {from_dir, from_name, type_value, to_dir, to_name}) ||
+        !delete_cache_rows(db, statements, retarget_routing, {from_dir, from_name, type_value, to_dir, to_name}) ||
+        !savepoint.release()) {
+        return false;
+    }
+    cached_categories.clear();
+    return true;
+}
+
+bool DatabaseManager::move_categorization_back(const std::string& source, const std::string& destination)
+{
+    namespace fs = std::filesystem;
+    const fs::path back = Utils::utf8_to_path(source);
+    const fs::path moved = Utils::utf8_to_path(destination);
+    const std::string folder = Utils::path_to_utf8(back.parent_path());
+    const std::string name = Utils::path_to_utf8(back.filename());
+    const std::string moved_name = Utils::path_to_utf8(moved.filename());
+    std::error_code error;
+    const FileType type = fs::is_directory(fs::symlink_status(back, error)) ? FileType::Directory : FileType::File;
+    // The apply keeps the row beside the moved entry, or (a rename within
+    // the analysed folder) under the new name in the folder it came from.
+    if (move_file_categorization(Utils::path_to_utf8(moved.parent_path()), moved_name, folder, name, type)) {
+        return true;
+    }
+    if (moved_name == name) {
+        return false;
+    }
+    // A row under that name belongs to the entry that has it now, if any.
+    if (fs::exists(fs::symlink_status(back.parent_path() / moved.filename(), error))) {
+        return false;
+    }
+    return move_file_categorization(folder, moved_name, folder, name, type);
 }
 
 bool DatabaseManager::clear_directory_categorizations(const std::string& dir_path, bool recursive)

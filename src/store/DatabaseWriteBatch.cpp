@@ -10,13 +10,16 @@
 
 namespace {
 
-int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false)
+int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false, std::string* error = nullptr)
 {
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK && !(quiet_when_busy && (rc & 0xff) == SQLITE_BUSY)) {
-        CacheLog::write(spdlog::level::warn, "Cache write batch: '{}' failed: {}", sql,
-                        message != nullptr ? message : sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : sqlite3_errmsg(db);
+        if (!(quiet_when_busy && (rc & 0xff) == SQLITE_BUSY)) {
+            CacheLog::write(spdlog::level::warn, "Cache write batch: '{}' failed: {}", sql, text);
+        }
+        if (error != nullptr) *error = text;
     }
     sqlite3_free(message);
     return rc;
@@ -60,10 +63,11 @@ bool DatabaseWriteBatch::begin_locked()
     return open_;
 }
 
-void DatabaseWriteBatch::after_loss_locked()
+void DatabaseWriteBatch::after_loss_locked(const std::string& reason)
 {
     lost_ = true;
     lost_any_ = true;
+    if (loss_reason_.empty()) loss_reason_ = reason.empty() ? std::string("the transaction was rolled back") : reason;
     database_.pending_taxonomy_frequencies.clear();
 }
 
@@ -79,7 +83,10 @@ void DatabaseWriteBatch::commit_locked(bool by_owner)
         closed_ = Clock::now();
         database_.defer_taxonomy_frequencies = false;
         CacheLog::write(spdlog::level::warn, "Cache write batch was rolled back by the database; its rows are lost");
-        after_loss_locked();
+        // The error that made it roll back is the connection's latest one.
+        const int code = sqlite3_errcode(db);
+        after_loss_locked(code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE ? sqlite3_errmsg(db)
+                                                                                         : std::string());
         return;
     }
     if (by_owner) {
@@ -88,7 +95,8 @@ void DatabaseWriteBatch::commit_locked(bool by_owner)
         database_.defer_taxonomy_frequencies = false;
         database_.flush_taxonomy_frequencies();
     }
-    const int rc = exec(db, "COMMIT;", !by_owner);
+    std::string commit_error;
+    const int rc = exec(db, "COMMIT;", !by_owner, &commit_error);
     if (rc == SQLITE_OK) {
         open_ = false;
         closed_ = Clock::now();
@@ -109,7 +117,7 @@ void DatabaseWriteBatch::commit_locked(bool by_owner)
     if (sqlite3_get_autocommit(db) == 0) {
         exec(db, "ROLLBACK;");
     }
-    after_loss_locked();
+    after_loss_locked(commit_error);
 }
 
 void DatabaseWriteBatch::watch()

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 class DatabaseManager;
@@ -43,6 +44,9 @@ public:
     // writes of the batch were lost (a commit failed, or SQLite had rolled a
     // transaction back on an error).
     bool finish();
+    // Why writes of the batch were lost (the first loss), in SQLite's words;
+    // empty while none was.
+    const std::string& loss_reason() const { return loss_reason_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -52,7 +56,7 @@ private:
     // by_owner: the owner's thread, which may also count frequencies and
     // reload the caches; the timer only commits, and retries a busy commit.
     void commit_locked(bool by_owner);
-    void after_loss_locked();
+    void after_loss_locked(const std::string& reason);
     void watch();
 
     DatabaseManager& database_;
@@ -63,6 +67,7 @@ private:
     bool open_ = false;
     bool lost_ = false;        // a transaction was lost and the caches not yet reloaded
     bool lost_any_ = false;    // some writes of the batch were lost
+    std::string loss_reason_;
     Clock::time_point opened_{};
     Clock::time_point closed_{};
 

@@ -1,6 +1,7 @@
 #include "store/UndoManager.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/JsonExactText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -37,17 +38,29 @@ constexpr int kMaxNameSuffix = 1000;
 using text_conversions::from_utf8;
 using text_conversions::to_utf8;
 
+// A text member (a path, or an identity made of one), exact where the plan
+// carries its bytes.
+std::string exact_member(const QJsonObject& object, const char* key)
+{
+    return JsonExactText::exact_text(object.value(QLatin1String(key)),
+                                     object.value(QLatin1String(key) + QLatin1String("Bytes")));
+}
+
 UndoManager::Entry entry_from_json(const QJsonObject& object)
 {
     UndoManager::Entry entry;
-    entry.source = to_utf8(object.value("source").toString());
-    entry.destination = to_utf8(object.value("destination").toString());
+    entry.source = exact_member(object, "source");
+    entry.destination = exact_member(object, "destination");
     entry.size = object.value("size").toInteger(0);
     entry.mtime = object.value("mtime").toInteger(0);
-    entry.stable_identity = to_utf8(object.value("stable_identity").toString());
-    entry.revision_token = to_utf8(object.value("revision_token").toString());
-    for (const QJsonValue& value : object.value("created_directories").toArray()) {
-        if (value.isString()) entry.created_directories.push_back(to_utf8(value.toString()));
+    entry.stable_identity = exact_member(object, "stable_identity");
+    entry.revision_token = exact_member(object, "revision_token");
+    const QJsonArray folders = object.value("created_directories").toArray();
+    const QJsonArray folder_bytes = object.value("created_directoriesBytes").toArray();
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (!folders.at(i).isString()) continue;
+        entry.created_directories.push_back(
+            JsonExactText::exact_text(folders.at(i), i < folder_bytes.size() ? folder_bytes.at(i) : QJsonValue()));
     }
     return entry;
 }
@@ -226,38 +239,62 @@ void append_json_string(QByteArray& out, const std::string& text)
 // document model costs ten times as much.
 QByteArray UndoManager::serialize_entry(const Entry& entry)
 {
+    // A text that is not valid UTF-8 (a path, or an identity made of one)
+    // goes with its exact bytes beside it.
+    const auto append_bytes_member = [](QByteArray& text, const char* key, const std::string& path) {
+        if (!JsonExactText::needs_bytes(path)) return;
+        text.append(",\n            \"");
+        text.append(key);
+        text.append("Bytes\": ");
+        append_json_string(text, JsonExactText::escaped_bytes(path).toStdString());
+    };
     QByteArray text;
     text.reserve(256 + entry.source.size() + entry.destination.size() + entry.stable_identity.size());
+    const auto append_folders = [&](bool as_bytes) {
+        for (std::size_t i = 0; i < entry.created_directories.size(); ++i) {
+            const std::string& folder = entry.created_directories[i];
+            text.append("                ");
+            append_json_string(text, as_bytes ? JsonExactText::escaped_bytes(folder).toStdString() : folder);
+            text.append(i + 1 < entry.created_directories.size() ? ",\n" : "\n");
+        }
+        text.append("            ]");
+    };
     text.append("        {\n            \"created_directories\": [\n");
-    for (std::size_t i = 0; i < entry.created_directories.size(); ++i) {
-        text.append("                ");
-        append_json_string(text, entry.created_directories[i]);
-        text.append(i + 1 < entry.created_directories.size() ? ",\n" : "\n");
+    append_folders(false);
+    if (std::any_of(entry.created_directories.begin(), entry.created_directories.end(), JsonExactText::needs_bytes)) {
+        text.append(",\n            \"created_directoriesBytes\": [\n");
+        append_folders(true);
     }
-    text.append("            ],\n            \"destination\": ");
+    text.append(",\n            \"destination\": ");
     append_json_string(text, entry.destination);
+    append_bytes_member(text, "destination", entry.destination);
     text.append(",\n            \"mtime\": ");
     text.append(QByteArray::number(static_cast<qint64>(entry.mtime)));
     text.append(",\n            \"revision_token\": ");
     append_json_string(text, entry.revision_token);
+    append_bytes_member(text, "revision_token", entry.revision_token);
     text.append(",\n            \"size\": ");
     text.append(QByteArray::number(static_cast<qint64>(entry.size)));
     text.append(",\n            \"source\": ");
     append_json_string(text, entry.source);
+    append_bytes_member(text, "source", entry.source);
     text.append(",\n            \"stable_identity\": ");
     append_json_string(text, entry.stable_identity);
+    append_bytes_member(text, "stable_identity", entry.stable_identity);
     text.append("\n        }");
     return text;
 }
 
 QByteArray UndoManager::plan_bytes(const std::string& base_dir, const std::string& provider_id,
-                                   const std::vector<const QByteArray*>& entries) const
+                                   const std::vector<const QByteArray*>& entries, const QString& created_at) const
 {
     QJsonObject plan;
     plan.insert("version", 1);
     plan.insert("base_dir", from_utf8(base_dir));
+    if (JsonExactText::needs_bytes(base_dir)) plan.insert("base_dirBytes", JsonExactText::escaped_bytes(base_dir));
     plan.insert("provider_id", from_utf8(provider_id));
-    plan.insert("created_at_utc", now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+    plan.insert("created_at_utc",
+                created_at.isEmpty() ? now_utc().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'") : created_at);
     plan.insert("entries", QJsonArray());
     const QByteArray frame = QJsonDocument(plan).toJson(QJsonDocument::Indented);
     const qsizetype at = frame.indexOf(kEmptyEntries);
@@ -432,7 +469,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     const QJsonArray entries = plan.value("entries").toArray();
     const QJsonValue provider_value = plan.value("provider_id");
     const std::string provider_id = provider_value.isString() ? to_utf8(provider_value.toString()) : kLocalProviderId;
-    const std::string base_dir = to_utf8(plan.value("base_dir").toString());
+    const std::string base_dir = exact_member(plan, "base_dir");
 
     std::shared_ptr<const IStorageProvider> provider;
     if (registry_ != nullptr) provider = registry_->find_by_id(provider_id);
@@ -498,31 +535,32 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     // A folder that a restored move had created may still hold entries that
     // were not restored; the remaining entries take it over, so it goes once
     // the last of them is undone and it is empty.
-    QJsonArray leftover_folders;
+    std::vector<std::string> leftover_folders;
     for (qsizetype index = 0; index < entries.size(); ++index) {
         if (!restored[static_cast<std::size_t>(index)]) continue;
-        for (const QJsonValue& folder : entries.at(index).toObject().value("created_directories").toArray()) {
-            if (folder.isString() && provider->path_exists(to_utf8(folder.toString())) &&
-                !leftover_folders.contains(folder)) {
-                leftover_folders.append(folder);
+        for (const std::string& folder : entry_from_json(entries.at(index).toObject()).created_directories) {
+            if (provider->path_exists(folder) &&
+                std::find(leftover_folders.begin(), leftover_folders.end(), folder) == leftover_folders.end()) {
+                leftover_folders.push_back(folder);
             }
         }
     }
-    QJsonArray remaining;
+    std::vector<QByteArray> remaining;
     for (qsizetype index = 0; index < entries.size(); ++index) {
         if (!entries.at(index).isObject() || restored[static_cast<std::size_t>(index)] ||
             settled[static_cast<std::size_t>(index)]) {
             continue;
         }
-        QJsonObject entry = entries.at(index).toObject();
-        QJsonArray folders = entry.value("created_directories").toArray();
-        for (const QJsonValue& folder : leftover_folders) {
-            if (!folders.contains(folder)) folders.append(folder);
+        Entry entry = entry_from_json(entries.at(index).toObject());
+        for (const std::string& folder : leftover_folders) {
+            if (std::find(entry.created_directories.begin(), entry.created_directories.end(), folder) ==
+                entry.created_directories.end()) {
+                entry.created_directories.push_back(folder);
+            }
         }
-        entry.insert("created_directories", folders);
-        remaining.append(entry);
+        remaining.push_back(serialize_entry(entry));
     }
-    if (remaining.isEmpty()) {
+    if (remaining.empty()) {
         if (!QFile::remove(plan_path) && QFile::exists(plan_path)) {
             result.messages.push_back(QString("Failed to remove plan: %1").arg(plan_path));
         }
@@ -530,8 +568,8 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
     }
 
     const QDateTime modified = QFileInfo(plan_path).lastModified();
-    plan.insert("entries", remaining);
-    const QByteArray updated = QJsonDocument(plan).toJson(QJsonDocument::Indented);
+    const QByteArray updated =
+        plan_bytes(base_dir, provider_id, entry_pointers(remaining), plan.value("created_at_utc").toString());
     std::string error;
     if (!AtomicFileWriter::write(Utils::utf8_to_path(to_utf8(plan_path)), updated, &error)) {
         result.messages.push_back(QString("Failed to update plan: %1 (%2)").arg(plan_path, from_utf8(error)));

@@ -87,8 +87,9 @@ public:
 
 private:
     QDateTime now_utc() const;
+    // created_at empty: now.
     QByteArray plan_bytes(const std::string& base_dir, const std::string& provider_id,
-                          const std::vector<const QByteArray*>& entries) const;
+                          const std::vector<const QByteArray*>& entries, const QString& created_at = {}) const;
     bool save_bytes(const QByteArray& bytes, const std::shared_ptr<spdlog::logger>& logger,
                     std::string* saved_path, std::string* error = nullptr) const;
     bool replace_bytes(const std::string& plan_path, const QByteArray& bytes,

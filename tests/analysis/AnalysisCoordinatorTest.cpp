@@ -394,9 +394,10 @@ TEST_F(AnalysisRunTest, DocumentSummaryReachesTheRequest)
     EXPECT_EQ(host.configured.at(0).at(0).stage, AnalysisProgressStageId::DocumentAnalysis);
 }
 
-// A stop while pictures are analysed: the rest stays unanalysed, other files
-// are not categorized, and what was analysed is still categorized once.
-TEST_F(AnalysisRunTest, StopDuringPictureAnalysisStillCategorizesWhatWasAnalysed)
+// A stop while pictures are analysed: the rest stays unanalysed, and
+// nothing goes to the model for labels, not even the picture analysed
+// before the stop.
+TEST_F(AnalysisRunTest, StopDuringPictureAnalysisAsksTheModelNothingMore)
 {
     use_local_vision_model();
     settings->set_analyze_documents_by_content(true);
@@ -412,12 +413,11 @@ TEST_F(AnalysisRunTest, StopDuringPictureAnalysisStillCategorizesWhatWasAnalysed
     };
     host.should_stop = [&host] { return host.stop.load(); };
 
-    EXPECT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    EXPECT_EQ(run(host).status, AnalysisRunResult::Status::Cancelled);
     EXPECT_EQ(vision->analysed.size(), 1u);
-    EXPECT_EQ(script->requests.size(), 1u);
+    EXPECT_TRUE(script->requests.empty());
     EXPECT_TRUE(script->prompts.empty());
-    ASSERT_EQ(host.review.size(), 1u);
-    EXPECT_EQ(host.review[0].fileName, vision->analysed[0]);
+    EXPECT_TRUE(host.review.empty());
 }
 
 // Rename-only pictures are never sent to the model: they come back with

@@ -3,12 +3,15 @@
 #include "store/DatabaseManager.hpp"
 
 #include "IsolatedTest.hpp"
+#include "ScriptedModelEndpoint.hpp"
 #include "ServiceTestSupport.hpp"
+#include "llm/LLMClient.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -234,6 +237,39 @@ TEST_F(ConsistencyPassServiceTest, JsonAndFallbackReplies)
     EXPECT_EQ(results[1].category, "Garden");
     EXPECT_EQ(results[1].subcategory, "Notes");
     EXPECT_EQ(results[2].category, "Paperwork") << "fewer lines than entries leave the rest";
+}
+
+// A stop while a chunk's request waits for its answer, against a real
+// OpenAI-compatible client: that request is ended and no later chunk is sent.
+TEST_F(ConsistencyPassServiceTest, AStopDuringAChunkSendsNoOtherChunk)
+{
+    ScriptedModelEndpoint endpoint("END");
+    endpoint.set_before_answer([&](std::size_t n) {
+        if (n != 1) return;
+        stop.store(true);
+        endpoint.hold_until_released(); // only the stop can end it
+    });
+    std::vector<CategorizedFile> results;
+    for (std::size_t i = 0; i < 3 * ConsistencyPassService::kChunkSize; ++i) {
+        results.push_back(entry("file" + std::to_string(i) + ".txt", "Documents", "Notes"));
+    }
+    std::vector<CategorizedFile> companions;
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !done.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        endpoint.release_answers();
+    });
+    service->run(
+        results, companions,
+        [&]() -> std::unique_ptr<ILLMClient> {
+            auto client = std::make_unique<LLMClient>("", "scripted", endpoint.base_url());
+            client->set_cancel_check([this] { return stop.load(); });
+            return client;
+        },
+        stop, CategoryLanguage::English, {});
+    done.store(true);
+    watchdog.join();
+    EXPECT_EQ(endpoint.started_requests(), 1u);
 }
 
 TEST_F(ConsistencyPassServiceTest, WhitelistStopAndMissingClient)

@@ -5,6 +5,7 @@
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "config/Utils.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
@@ -121,9 +122,11 @@ TEST_F(LocalLLMClientTest, ADeadlineAlreadyPastReturnsWithoutAContext)
     EXPECT_GT(client.last_context_size(), 0);
 }
 
-TEST_F(LocalLLMClientTest, TheStopCheckEndsARequestLikeThePassedDeadline)
+// The host's stop ends a request as a cancellation, never as an answer: an
+// empty answer would be taken for the model's.
+TEST_F(LocalLLMClientTest, TheStopCheckEndsARequestAsACancellation)
 {
-    // Asked to stop before the request: no context, an empty answer.
+    // Asked to stop before the request: no context.
     int polls = 0;
     bool stop = true;
     auto options = seeded(48);
@@ -132,9 +135,10 @@ TEST_F(LocalLLMClientTest, TheStopCheckEndsARequestLikeThePassedDeadline)
         return stop;
     };
     LocalLLMClient client(model(), nullptr, options);
-    EXPECT_EQ(client.complete_prompt("Say something.", 48), "");
+    EXPECT_THROW(client.complete_prompt("Say something.", 48), ChatCompletionCancelled);
+    EXPECT_THROW(client.categorize_file("a.txt", "a.txt", kFile, ""), ChatCompletionCancelled);
     EXPECT_EQ(client.last_context_size(), 0);
-    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(polls, 2);
 
     // Asked to stop while generating: the answer so far is dropped and the
     // request ends at once instead of running to its token limit.
@@ -151,9 +155,14 @@ TEST_F(LocalLLMClientTest, TheStopCheckEndsARequestLikeThePassedDeadline)
         o.stop_check = [&] { return ++polls > 6; };
         return o;
     }());
-    EXPECT_EQ(later.complete_prompt("Say something.", 48), "");
+    EXPECT_THROW(later.complete_prompt("Say something.", 48), ChatCompletionCancelled);
     EXPECT_LT(polls, polls_to_finish);
     EXPECT_GT(later.last_context_size(), 0);
+    // Through the runner the cancellation reaches the caller as it is.
+    polls = 0;
+    EXPECT_THROW(LLMRequestRunner::run(later, [&] { return later.complete_prompt("Hi", 48); },
+                                       std::chrono::seconds(30), nullptr),
+                 ChatCompletionCancelled);
 }
 
 TEST_F(LocalLLMClientTest, ALongDocumentStepsTheContextUpAndBack)

@@ -7,6 +7,7 @@
 #include "support/LocalRuntimeSupport.hpp"
 
 #include "config/Utils.hpp"
+#include "llm/ChatCompletionCancelled.hpp"
 #include "llm/LocalLLMClient.hpp"
 
 #include <atomic>
@@ -225,9 +226,7 @@ TEST_F(LocalLLMGpuFallbackTest, AStopAskedForInsideADecodeAbortsItAndGivesNoAnsw
         return true;
     };
     LocalLLMClient client(model(), nullptr, options);
-    std::string answer = "unset";
-    EXPECT_NO_THROW(answer = client.complete_prompt("Hello there, tell me a long story", 32));
-    EXPECT_EQ(answer, "");
+    EXPECT_THROW(client.complete_prompt("Hello there, tell me a long story", 32), ChatCompletionCancelled);
     EXPECT_GE(polls_inside.load(), 1);
     EXPECT_EQ(fake_runtime().decode_calls, 1); // the prompt's decode was aborted; nothing was generated
 }

@@ -216,6 +216,53 @@ TEST_F(UndoManagerTest, SavedPlanTextIsWhatQtWouldWrite)
               QJsonDocument::fromJson(QByteArray::fromStdString(single_text)).toJson(QJsonDocument::Indented).toStdString());
 }
 
+// Names that are not valid UTF-8 travel in the plan as their bytes beside
+// the text; the undo, and the plan it leaves for a later undo, use the
+// bytes, so every file comes back under its exact name.
+TEST_F(UndoManagerTest, NamesThatAreNotUtf8ComeBackExactly)
+{
+    base = base.parent_path() / "inbox \xfe";
+    fs::create_directories(base);
+    const std::string cafe = "caf\xe9 notes.txt";
+    const std::string photo = "photo \xff\xfe bad.png";
+    write_file(base / cafe, "notes");
+    write_file(base / photo, "png");
+    write_file(base / "plain.txt", "plain");
+    const auto entries = apply({{cafe, "D\xe9p\xf4t/" + cafe},
+                                {"plain.txt", "Bild\xe9r/plain.txt"},
+                                {photo, "Bild\xe9r/" + photo}});
+    UndoManager manager(u8(undo), nullptr);
+    const fs::path plan = save(manager, entries);
+    const QJsonObject saved = read_json(plan);
+    EXPECT_EQ(saved.value("base_dirBytes").toString(), q(base.parent_path()) + "/inbox %FE");
+    const QJsonObject first = saved.value("entries").toArray().at(0).toObject();
+    EXPECT_TRUE(first.value("source").toString().contains(QChar(0xFFFD)));
+    EXPECT_TRUE(first.value("sourceBytes").toString().endsWith("/inbox %FE/caf%E9 notes.txt"));
+    EXPECT_TRUE(first.value("destinationBytes").toString().endsWith("/D%E9p%F4t/caf%E9 notes.txt"));
+    EXPECT_TRUE(first.value("created_directoriesBytes").toArray().at(0).toString().endsWith("/D%E9p%F4t"));
+
+    write_file(base / photo, "someone else's"); // the picture cannot come back yet
+    auto result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 2) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(result.skipped_count, 1);
+    EXPECT_EQ(read_file(base / cafe), "notes");
+    EXPECT_EQ(read_file(base / "plain.txt"), "plain");
+    EXPECT_FALSE(fs::exists(base / "D\xe9p\xf4t"));
+    ASSERT_EQ(result.restored_entries.size(), 2u);
+    EXPECT_EQ(result.restored_entries[1].source, u8(base / cafe));
+
+    fs::remove(base / photo);
+    result = manager.undo_plan(q(plan));
+    EXPECT_EQ(result.restored_count, 1);
+    EXPECT_EQ(result.skipped_count, 0) << result.messages.join("\n").toStdString();
+    EXPECT_EQ(read_file(base / photo), "png");
+    EXPECT_FALSE(fs::exists(base / "Bild\xe9r")); // the folder the restored moves left behind went last
+    EXPECT_FALSE(fs::exists(plan));
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(base)) names.insert(item.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{cafe, photo, "plain.txt"}));
+}
+
 TEST_F(UndoManagerTest, SavePlanRefusesNothingToWriteAndUnwritableFolders)
 {
     Entry entry;

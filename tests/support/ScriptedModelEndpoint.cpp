@@ -22,12 +22,17 @@ ScriptedModelEndpoint::ScriptedModelEndpoint(std::string content) : content_(std
     server_.server().Post("/v1/chat/completions", [this](const httplib::Request& req, httplib::Response& res) {
         const std::size_t ordinal = started_.fetch_add(1) + 1;
         std::function<void(std::size_t)> hook;
+        std::function<void(std::size_t, const std::string&)> hook_to;
         {
             std::lock_guard lock(mutex_);
             hook = before_answer_;
+            hook_to = before_answer_to_;
         }
         if (hook) {
             hook(ordinal);
+        }
+        if (hook_to) {
+            hook_to(ordinal, req.body);
         }
         for (int i = 0; i < 40 && hold_.load() && !closing_.load(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -51,6 +56,12 @@ void ScriptedModelEndpoint::set_before_answer(std::function<void(std::size_t)> h
 {
     std::lock_guard lock(mutex_);
     before_answer_ = std::move(hook);
+}
+
+void ScriptedModelEndpoint::set_before_answer_to(std::function<void(std::size_t, const std::string&)> hook)
+{
+    std::lock_guard lock(mutex_);
+    before_answer_to_ = std::move(hook);
 }
 
 void ScriptedModelEndpoint::set_answer_for(std::function<std::string(const std::string& body)> answer)

@@ -32,6 +32,8 @@ public:
     void release_answers() { hold_forever_.store(false); }
     // Runs on the server's thread before the n-th request (1-based) is answered.
     void set_before_answer(std::function<void(std::size_t)> hook);
+    // The same with the request's body, for a hook that picks its request.
+    void set_before_answer_to(std::function<void(std::size_t, const std::string& body)> hook);
     std::size_t chat_requests() const;
     // Requests that reached the handler, answered or still held.
     std::size_t started_requests() const { return started_.load(); }
@@ -47,6 +49,7 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<std::size_t> started_{0};
     std::function<void(std::size_t)> before_answer_;
+    std::function<void(std::size_t, const std::string&)> before_answer_to_;
     std::function<std::string(const std::string&)> answer_for_;
 };
 

@@ -8,6 +8,8 @@
 #include "llm/BackendHardwareSupport.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/CacheMaintenanceService.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UndoManager.hpp"
 #include "store/UserLearningStore.hpp"
@@ -111,6 +113,22 @@ void withdraw_restored_learning(UserLearningStore& learning, const UndoManager::
     }
 }
 
+// The cached rows of the restored moves go back with the files, so the
+// next analysis of the folder finds the answers it already had.
+void move_restored_cache_rows(DatabaseManager& database, const UndoManager::UndoResult& result,
+                              const std::shared_ptr<spdlog::logger>& logger)
+{
+    if (!database.is_open() || result.restored_entries.empty()) return;
+    DatabaseWriteBatch rows(database);
+    for (const UndoManager::Entry& restored : result.restored_entries) {
+        database.move_categorization_back(restored.source, restored.destination);
+        rows.step();
+    }
+    if (!rows.finish() && logger) {
+        logger->warn("Some cached categorizations of the undone files could not be moved back.");
+    }
+}
+
 } // namespace
 
 std::optional<AnalysisRuntimeLock::Lease> MainApp::take_undo_lock()
@@ -175,6 +193,7 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     QApplication::restoreOverrideCursor();
     mark_restored_in_history(review_history, result, core_logger);
     withdraw_restored_learning(learning_store, result, core_logger);
+    move_restored_cache_rows(database, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
     QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
     if (result.not_moved_count > 0) {
@@ -218,6 +237,7 @@ void MainApp::show_review_history_dialog()
     ReviewHistoryDialog dialog(review_history, *storage_provider, &storage_registry, this);
     dialog.set_analysis_lock(analysis_runtime_lock);
     dialog.set_learning_store(&learning_store);
+    dialog.set_categorization_database(&database);
     dialog.exec();
 }
 

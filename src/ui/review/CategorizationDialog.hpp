@@ -219,6 +219,9 @@ public:
     // when there is nothing to say. Built again on a language change.
     void set_summary_line(std::function<QString()> text);
     void show_loaded_summary();
+    // One line under the summary: the database lost the cache rows the
+    // batch wrote, and why.
+    void say_cache_loss(const std::string& reason);
     void show_batch_summary();
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);

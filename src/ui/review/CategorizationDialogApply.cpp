@@ -286,6 +286,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     const auto fail = [&](const std::string& file_name, const char* reason) {
         if (!failure) failure.emplace(file_name, reason);
     };
+    // Why the database lost cache rows this batch wrote, when it did.
+    std::optional<std::string> cache_loss;
     const auto finish_batch = [&] {
         if (!batch) return;
         persist_move_plan();
@@ -296,7 +298,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
             core_logger->warn(
                 "Some review history rows of this batch could not be saved; its undo plan lists every move.");
         }
-        if (batch->cache) batch->cache->finish();
+        if (batch->cache && !batch->cache->finish()) cache_loss = batch->cache->loss_reason();
     };
 
     int selected = 0;
@@ -476,11 +478,26 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         restore_action_buttons();
         end_progress();
         wait_cursor.reset();
+        if (cache_loss) say_cache_loss(*cache_loss);
         if (failure) show_batch_failure(*failure);
         return;
     }
     show_close_button();
     show_batch_summary();
+    if (cache_loss) say_cache_loss(*cache_loss);
+}
+
+void CategorizationDialog::say_cache_loss(const std::string& reason)
+{
+    if (core_logger) core_logger->warn("The cache rows of this batch were not kept: {}", reason);
+    std::function<QString()> before = summary_text;
+    set_summary_line([before = std::move(before), reason = from_utf8(reason)] {
+        const QString line = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                                       "The cached results of this batch were not kept: %1"))
+                                 .arg(reason);
+        const QString earlier = before ? before() : QString();
+        return earlier.isEmpty() ? line : earlier + QLatin1Char('\n') + line;
+    });
 }
 
 bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,

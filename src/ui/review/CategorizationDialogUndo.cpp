@@ -3,6 +3,8 @@
 
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/ReviewHistoryWriteBatch.hpp"
 #include "ui/widgets/FlagScope.hpp"
@@ -103,9 +105,13 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     // The history rows marked undone go in a few commits, not one per row.
     std::optional<ReviewHistoryWriteBatch> history_rows;
     if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
+    // The cached rows go back with the files, as the apply moved them.
+    std::optional<DatabaseWriteBatch> cache_rows;
+    if (database != nullptr) cache_rows.emplace(*database);
     std::size_t index = move_history.size();
     while (index > 0) {
         if (history_rows) history_rows->step();
+        if (cache_rows) cache_rows->step();
         if (batch_progress != nullptr) {
             batch_progress->advance(static_cast<int>(total - index));
             if (batch_progress->close_requested()) break;
@@ -116,6 +122,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         try {
             back = move_file_back(record.source, record.destination, record.created_directories, &error);
+            if (back && database != nullptr) database->move_categorization_back(record.source, record.destination);
             if (back && history_store != nullptr && record.history_id >= 1) {
                 std::string mark_error;
                 if (!history_store->mark_undone(record.history_id, &mark_error) && core_logger) {
@@ -151,6 +158,9 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         last_undone.push_back(record);
     }
     if (history_rows) history_rows->finish();
+    if (cache_rows && !cache_rows->finish() && core_logger) {
+        core_logger->warn("Some cached categorizations of the undone files could not be moved back.");
+    }
     if (stopped && failure != nullptr) *failure = stopped;
     // The records the walk did not reach stay, oldest first.
     std::reverse(remaining.begin(), remaining.end());

@@ -5,6 +5,7 @@
 #include "config/TextConversions.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
+#include "store/DatabaseManager.hpp"
 #include "store/UndoEntryCheck.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -392,6 +393,9 @@ void ReviewHistoryDialog::undo_selected_entries()
                             .arg(from_utf8(error));
         }
         mark_row_undone(id);
+        if (categorization_database != nullptr) {
+            categorization_database->move_categorization_back(entry->source_path, entry->destination_path);
+        }
         undone_moves.push_back({entry->source_path, entry->destination_path});
         ++restored;
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class DatabaseManager;
 class IStorageProvider;
 class QEvent;
 class QLineEdit;
@@ -48,6 +49,9 @@ public:
     // The learning store an undone entry takes its teaching back from; none:
     // nothing is withdrawn.
     void set_learning_store(UserLearningStore* store) { learning_store = store; }
+    // The categorization cache whose rows go back with the undone files;
+    // none: the rows stay where the apply put them.
+    void set_categorization_database(DatabaseManager* database) { categorization_database = database; }
 
     // The widgets, for the window's tests.
     QPointer<QLineEdit> search_edit;
@@ -81,4 +85,5 @@ private:
     const StorageProviderRegistry* registry = nullptr;
     std::optional<AnalysisRuntimeLock> analysis_lock;
     UserLearningStore* learning_store = nullptr;
+    DatabaseManager* categorization_database = nullptr;
 };

@@ -245,6 +245,37 @@ TEST_F(MainAppAnalysisTest, CancelCloseAndShutdownEndAHangingRequestInTime)
     }
 }
 
+// A close while documents are summarised: the summary under way is
+// cancelled and nothing more goes to the model, not even a category request
+// for the document summarised before it.
+TEST_F(MainAppAnalysisTest, ACloseDuringTheDocumentStageSendsNothingMore)
+{
+    settings->set_analyze_documents_by_content(true);
+    MainApp& w = open_on_folder(3);
+    endpoint->set_answer_for([](const std::string& body) -> std::string {
+        if (body.find("Summarize the document excerpt") != std::string::npos) {
+            return R"({"summary":"A short note.","filename":"short_note"})";
+        }
+        return "Finance : Taxes";
+    });
+    std::atomic<int> summaries{0};
+    std::atomic<std::size_t> at_close{0};
+    endpoint->set_before_answer_to([&](std::size_t n, const std::string& body) {
+        if (body.find("Summarize the document excerpt") == std::string::npos || ++summaries != 2) return;
+        at_close.store(n);
+        endpoint->hold_until_released();
+    });
+    MessageBoxAnswerer answerer;
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return at_close.load() > 0; }, 20s));
+    const auto start = std::chrono::steady_clock::now();
+    w.close();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(w.analysis_thread.joinable());
+    wait_for([] { return false; }, 300ms);
+    EXPECT_EQ(endpoint->started_requests(), at_close.load());
+}
+
 TEST_F(MainAppAnalysisTest, TheOldOutcomeLeavesANewRunAlone)
 {
     MainApp& w = open_on_folder(3);

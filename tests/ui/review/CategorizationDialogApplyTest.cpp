@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cstring>
 
 #include <cerrno>
@@ -824,6 +826,43 @@ TEST_F(CategorizationDialogApplyTest, ARowThatFindsTheDestinationDiskFullSaysSo)
     EXPECT_FALSE(fs::exists(destination / "Finance" / "Taxes" / "big.pdf"));
     EXPECT_TRUE(log->contains("No space left on device")) << log->text();
     EXPECT_FALSE(log->contains("Input/output error")) << log->text();
+}
+
+// Another process reads the categorization cache while a batch writes it,
+// and keeps reading past the batch's last commit: the database gives the
+// batch's rows up. The moves stand, and the review says in one line, with
+// the database's reason, that the batch's cached results were not kept.
+TEST_F(CategorizationDialogApplyTest, ACacheBatchTheDatabaseLostIsSaid)
+{
+    database = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()),
+                                                 std::chrono::milliseconds(200));
+    ASSERT_TRUE(database->is_open());
+    write(in / "a.pdf", "A");
+    write(in / "b.pdf", "B");
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(database->database_path().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int writes = 0;
+    TestHooks::set_categorization_cache_write_probe([&](const std::string&) {
+        if (++writes == 2) {
+            sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM file_categorization;", nullptr, nullptr, nullptr);
+        }
+    });
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes"), entry(in, "b.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "a.pdf"), Dialog::kColumnStatus), "Moved");
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "b.pdf"), Dialog::kColumnStatus), "Moved");
+        const QStringList lines = dialog->summary_label->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << dialog->summary_label->text().toStdString();
+        EXPECT_EQ(lines[0], "Moved or renamed: 2  |  Skipped: 0  |  Failed: 0");
+        EXPECT_EQ(lines[1], "The cached results of this batch were not kept: database is locked");
+    });
+    sqlite3_exec(reader, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "a.pdf"), "A");
+    EXPECT_EQ(read(out / "Finance" / "Taxes" / "b.pdf"), "B");
+    EXPECT_FALSE(database->get_categorized_file(Utils::path_to_utf8(out / "Finance" / "Taxes"), "b.pdf",
+                                                FileType::File));
 }
 
 TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADryRunChangesOnlyTheStatus)
