@@ -627,6 +627,18 @@ Tätä ei voi kumota.</translation>
         <source>Undoing: %1 of %2 files</source>
         <translation>Kumotaan: %1/%2 tiedostoa</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Nimeää nämä tiedostot uudelleen niiden omissa kansioissa. Kun tämä on valittuna, millekään riville ei tule alaluokkakansiota.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Nimetään uudelleen omassa kansiossaan: ”%1” on valittuna.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Pois käytöstä, kun ”%1” on valittuna: millekään riville ei tule alaluokkakansiota.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -627,6 +627,18 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>Скасування: %1 з %2 файлів</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Перейменовує ці файли в їхніх власних теках. Поки прапорець встановлено, жоден рядок не отримує теки підкатегорії.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Перейменовується у власній теці: встановлено прапорець «%1».</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Вимкнено, поки встановлено прапорець «%1»: жоден рядок не отримує теки підкатегорії.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

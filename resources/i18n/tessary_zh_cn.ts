@@ -627,6 +627,18 @@ This cannot be undone.</source>
         <source>Undoing: %1 of %2 files</source>
         <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>在这些文件各自所在的文件夹中重命名。勾选期间，所有行都不会使用子类别文件夹。</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>在原文件夹中重命名：已勾选“%1”。</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>勾选“%1”期间关闭：所有行都不会使用子类别文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
