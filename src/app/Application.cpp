@@ -266,6 +266,8 @@ int run_window(QApplication& app, const ParsedArguments& arguments)
     coordinator.set_activation_message(message);
     coordinator.set_activation_callback([] { bring_to_front(preferred_activation_target()); });
     if (!coordinator.acquire_primary_instance()) {
+        // A lock that cannot be made is no other instance: say where and why.
+        if (!coordinator.failure().isEmpty()) throw std::runtime_error(coordinator.failure().toStdString());
         return 0;
     }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 
@@ -117,6 +118,29 @@ TEST_F(SingleInstanceTest, TheSecondInstanceHandsItsRequestToTheFirst)
     EXPECT_TRUE(other.acquire_primary_instance());
 }
 
+// Two later starts close together, before the first has looked: each one's
+// request arrives whole and once, and no request file stays behind.
+TEST_F(SingleInstanceTest, TwoStartsCloseTogetherEachGetTheirRequestThrough)
+{
+    SingleInstanceCoordinator primary(QStringLiteral("dev.quennet.Tessary"));
+    QStringList received;
+    primary.set_activation_callback([&received](QString message) { received << message; });
+    ASSERT_TRUE(primary.acquire_primary_instance());
+    const QStringList requests{QStringLiteral("show-review-history"), QStringLiteral("show-cache-maintenance"),
+                               QStringLiteral("show-llm-selection")};
+    for (const QString& request : requests) {
+        SingleInstanceCoordinator later(QStringLiteral("dev.quennet.Tessary"));
+        later.set_activation_message(request);
+        EXPECT_FALSE(later.acquire_primary_instance());
+    }
+    process_events();
+    EXPECT_EQ(received, requests);
+    const QFileInfo activation(primary.activation_file_path());
+    EXPECT_EQ(activation.absoluteDir().entryList({activation.fileName() + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
 TEST_F(SingleInstanceTest, AStaleSocketFileDoesNotBlockANewPrimaryAndCleanUpRemovesIt)
 {
     QString socket;
@@ -152,6 +176,10 @@ TEST_F(SingleInstanceTest, AnUnreachablePrimaryLeavesNoActivationFile)
     second.set_activation_message(QStringLiteral("show-llm-selection"));
     EXPECT_FALSE(second.acquire_primary_instance());
     EXPECT_FALSE(QFile::exists(second.activation_file_path()));
+    const QFileInfo activation(second.activation_file_path());
+    EXPECT_EQ(activation.absoluteDir().entryList({activation.fileName() + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(SingleInstanceTest, ASecondStartOnTheSameProfileFromAnotherRuntimeFolderIsKeptOutAndHeard)
