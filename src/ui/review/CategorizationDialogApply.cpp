@@ -235,7 +235,9 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
         return process == nullptr || process->checkState() == Qt::Checked;
     };
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (batch_progress != nullptr) batch_progress->advance(0);
+        // The apply's own pass lets the window paint between rows; the plan
+        // the Destination shows is one short step, taken in no break.
+        if (!with_unselected && batch_progress != nullptr) batch_progress->advance(0);
         if (selected(row)) plan_row(row);
     }
     if (with_unselected) {
@@ -313,9 +315,10 @@ void CategorizationDialog::post_move_name_sync()
 
 void CategorizationDialog::run_posted_move_name_sync()
 {
-    if (holding_move_names) {
+    if (holding_move_names || batch_progress != nullptr) {
         // A batch, an undo or a load is under way (its window paints
-        // meanwhile): the names follow once it has ended.
+        // meanwhile, and its rows change between breaks): the names follow
+        // once it has ended.
         QTimer::singleShot(20, this, [this] { run_posted_move_name_sync(); });
         return;
     }

@@ -233,6 +233,13 @@ void CategorizationDialog::refresh_all_destinations()
 {
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
+    // Every row is written below: the move names are planned once, and no
+    // row needs writing for them beforehand.
+    if (include_subdirectories && !holding_move_names && model->rowCount() > 0) {
+        planned_move_name(0, {});
+        move_name_synced_generation = move_name_plan_generation;
+        move_names_shown_stale = false;
+    }
     for (int row = 0; row < model->rowCount(); ++row) {
         if (batch_progress != nullptr) batch_progress->advance(row);
         update_preview_column(row);
