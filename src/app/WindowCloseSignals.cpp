@@ -31,8 +31,10 @@ extern "C" void write_close_signal(int signal_number)
     errno = saved;
 }
 
-// How often a close that is still under way is looked at again.
+// How often a close that is still under way is looked at again, and how
+// many times a modal dialog is asked before the window closes regardless.
 constexpr int kCloseRetryMs = 100;
+constexpr int kModalAttempts = 50;
 
 } // namespace
 
@@ -78,19 +80,26 @@ void WindowCloseSignals::read_signals()
 
 void WindowCloseSignals::close_window(QPointer<QWidget> window)
 {
+    close_window_after(window, 0);
+}
+
+void WindowCloseSignals::close_window_after(QPointer<QWidget> window, int attempts)
+{
     if (window == nullptr) {
         QApplication::quit();
         return;
     }
-    // A modal dialog over the window closes first, as the user would close
-    // it; the window cannot close under it.
-    const auto again = [window] {
-        QTimer::singleShot(kCloseRetryMs, window.data(), [window] { close_window(window); });
+    const auto again = [window, attempts] {
+        QTimer::singleShot(kCloseRetryMs, window.data(),
+                           [window, attempts] { close_window_after(window, attempts + 1); });
     };
     // A modal dialog over the window closes first, as the user would close
     // it; the window cannot close under it. An open question is answered as
-    // declined, as when the window ends a run.
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) {
+    // declined, as when the window ends a run. A dialog that keeps refusing
+    // does not keep the program alive: the window's own close then ends
+    // what runs.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != window && attempts < kModalAttempts) {
         if (auto* question = qobject_cast<QMessageBox*>(modal)) {
             question->done(QMessageBox::Cancel);
         } else {

@@ -35,6 +35,7 @@ public:
 
 private:
     void read_signals();
+    static void close_window_after(QPointer<QWidget> window, int attempts);
 
     static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
     std::function<void()> close_window_;
