@@ -9,7 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -139,6 +146,44 @@ TEST_F(SingleInstanceTest, TwoStartsCloseTogetherEachGetTheirRequestThrough)
     EXPECT_EQ(activation.absoluteDir().entryList({activation.fileName() + QStringLiteral("*")},
                                                  QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+// A later start reads the note of the profile's primary at any moment: it
+// finds none, or a whole one, never an empty or half-written note.
+TEST_F(SingleInstanceTest, ThePrimarysNoteIsNeverSeenHalfWritten)
+{
+    const QString profile = QString::fromStdString(Utils::path_to_utf8(env().make_dir("profile")));
+    QString note;
+    {
+        SingleInstanceCoordinator probe(QStringLiteral("dev.quennet.Tessary"), profile);
+        note = probe.primary_note_path();
+    }
+    const std::string note_path = note.toStdString();
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::atomic<int> whole{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            std::ifstream in(note_path, std::ios::binary);
+            if (!in) continue;
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            // Two lines, each ended.
+            if (std::count(text.begin(), text.end(), '\n') == 2 && text.back() == '\n') {
+                ++whole;
+            } else {
+                ++torn;
+            }
+        }
+    });
+    for (int i = 0; i < 400 && torn.load() == 0; ++i) {
+        SingleInstanceCoordinator primary(QStringLiteral("dev.quennet.Tessary"), profile);
+        ASSERT_TRUE(primary.acquire_primary_instance());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_GT(whole.load(), 0) << "the reader saw no note at all";
 }
 
 TEST_F(SingleInstanceTest, AStaleSocketFileDoesNotBlockANewPrimaryAndCleanUpRemovesIt)
