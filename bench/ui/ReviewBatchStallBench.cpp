@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,7 +55,10 @@ private:
     qint64 longest_ = 0;
 };
 
-void BM_ReviewBatchStall(benchmark::State& state)
+// With subfolders, files of one name from several folders meet in one
+// target folder: the review plans their move names as the apply gives them,
+// again after every change.
+void run_batch_stall(benchmark::State& state, bool from_subfolders)
 {
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -67,10 +71,13 @@ void BM_ReviewBatchStall(benchmark::State& state)
         std::vector<CategorizedFile> entries;
         entries.reserve(static_cast<std::size_t>(rows));
         for (int i = 0; i < rows; ++i) {
-            const std::string name = "file" + std::to_string(i) + ".txt";
-            std::ofstream(in / name) << i;
+            // From subfolders: fifty folders of the same hundred names.
+            const fs::path folder = from_subfolders ? in / ("folder" + std::to_string(i / 100)) : in;
+            const std::string name = "file" + std::to_string(from_subfolders ? i % 100 : i) + ".txt";
+            fs::create_directories(folder);
+            std::ofstream(folder / name) << i;
             CategorizedFile entry;
-            entry.filePath = in.string();
+            entry.filePath = folder.string();
             entry.fileName = name;
             entry.category = "Cat" + std::to_string(i % 20);
             entry.subcategory = "Sub" + std::to_string(i % 5);
@@ -87,6 +94,7 @@ void BM_ReviewBatchStall(benchmark::State& state)
         CategorizationDialog dialog(&database, true, (root / "undo").string(), CategoryLanguage::English, &host,
                                     &learning, &history);
         qint64 open_ms = 0;
+        qint64 tick_ms = 0;
         qint64 apply_ms = 0;
         qint64 undo_ms = 0;
         std::size_t moved = 0;
@@ -103,6 +111,16 @@ void BM_ReviewBatchStall(benchmark::State& state)
             start.stop();
             open_ms = opening->longest_ms();
             {
+                // A row left out and ticked again: every Destination follows.
+                StallMeter meter;
+                QStandardItem* process = dialog.model->item(0, CategorizationDialog::kColumnProcess);
+                process->setCheckState(Qt::Unchecked);
+                QApplication::processEvents();
+                process->setCheckState(Qt::Checked);
+                QApplication::processEvents();
+                tick_ms = meter.longest_ms();
+            }
+            {
                 StallMeter meter;
                 dialog.confirm_button->click();
                 apply_ms = meter.longest_ms();
@@ -116,14 +134,26 @@ void BM_ReviewBatchStall(benchmark::State& state)
             dialog.accept();
         });
         start.start();
-        dialog.show_results(entries, out.string(), false, false, false, false, false);
+        dialog.show_results(entries, out.string(), from_subfolders, false, false, false, false);
         if (moved != static_cast<std::size_t>(rows)) state.SkipWithError("not every file moved");
         state.counters["open_longest_stall_ms"] = static_cast<double>(open_ms);
+        state.counters["tick_longest_stall_ms"] = static_cast<double>(tick_ms);
         state.counters["apply_longest_stall_ms"] = static_cast<double>(apply_ms);
         state.counters["undo_longest_stall_ms"] = static_cast<double>(undo_ms);
     }
 }
+void BM_ReviewBatchStall(benchmark::State& state)
+{
+    run_batch_stall(state, false);
+}
+
+void BM_ReviewBatchStallFromSubfolders(benchmark::State& state)
+{
+    run_batch_stall(state, true);
+}
+
 BENCHMARK(BM_ReviewBatchStall)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ReviewBatchStallFromSubfolders)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -631,6 +631,18 @@ Dette kan ikke fortrydes.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachelagrede resultater fra denne kørsel blev ikke bevaret: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Omdøber disse filer i deres egne mapper. Så længe den er markeret, får ingen række en mappe til underkategorien.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Omdøbes i sin egen mappe: &quot;%1&quot; er markeret.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Slået fra, så længe &quot;%1&quot; er markeret: ingen række får en mappe til underkategorien.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Die zwischengespeicherten Ergebnisse dieses Laufs wurden nicht behalten: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Benennt diese Dateien in ihren eigenen Ordnern um. Solange dies aktiviert ist, erhält keine Zeile einen Unterkategorieordner.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Wird im eigenen Ordner umbenannt: „%1“ ist aktiviert.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Aus, solange „%1“ aktiviert ist: Keine Zeile erhält einen Unterkategorieordner.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

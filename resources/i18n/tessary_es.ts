@@ -631,6 +631,18 @@ Esta acción no se puede deshacer.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Los resultados en caché de esta ejecución no se han conservado: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Renombra estos archivos en sus propias carpetas. Mientras esté marcada, ninguna fila obtiene una carpeta de subcategoría.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Se renombra en su propia carpeta: «%1» está marcada.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Desactivada mientras «%1» esté marcada: ninguna fila obtiene una carpeta de subcategoría.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

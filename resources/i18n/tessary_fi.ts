@@ -631,6 +631,18 @@ Tätä ei voi kumota.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Tämän ajon välimuistiin tallennettuja tuloksia ei säilytetty: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Nimeää nämä tiedostot uudelleen niiden omissa kansioissa. Kun tämä on valittuna, millekään riville ei tule alaluokkakansiota.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Nimetään uudelleen omassa kansiossaan: ”%1” on valittuna.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Pois käytöstä, kun ”%1” on valittuna: millekään riville ei tule alaluokkakansiota.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

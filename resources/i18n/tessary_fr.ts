@@ -631,6 +631,18 @@ Cette action est irréversible.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Les résultats mis en cache de cette exécution n&apos;ont pas été conservés : %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Renomme ces fichiers dans leurs propres dossiers. Tant que la case est cochée, aucune ligne ne reçoit de dossier de sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Renommé dans son propre dossier : « %1 » est cochée.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Désactivée tant que « %1 » est cochée : aucune ligne ne reçoit de dossier de sous-catégorie.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

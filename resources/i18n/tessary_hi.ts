@@ -631,6 +631,18 @@ This cannot be undone.</source>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>इस रन के कैश किए गए परिणाम सहेजे नहीं गए: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>इन फ़ाइलों का नाम उनके अपने फ़ोल्डरों में ही बदलता है। जब तक यह चुना है, किसी भी पंक्ति को उपश्रेणी फ़ोल्डर नहीं मिलता।</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>अपने ही फ़ोल्डर में नाम बदला जाएगा: &quot;%1&quot; चुना हुआ है।</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>&quot;%1&quot; चुने रहने तक बंद: किसी भी पंक्ति को उपश्रेणी फ़ोल्डर नहीं मिलता।</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Niðurstöður þessarar keyrslu í skyndiminni voru ekki varðveittar: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Endurnefnir þessar skrár í þeirra eigin möppum. Á meðan hakað er við þetta fær engin lína möppu fyrir undirflokk.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Endurnefnt í eigin möppu: hakað er við „%1“.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Óvirkt á meðan hakað er við „%1“: engin lína fær möppu fyrir undirflokk.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ L&apos;operazione non può essere annullata.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>I risultati in cache di questa esecuzione non sono stati conservati: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Rinomina questi file nelle loro cartelle. Finché è selezionata, nessuna riga riceve una cartella di sottocategoria.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Rinominato nella propria cartella: «%1» è selezionata.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Disattivata finché «%1» è selezionata: nessuna riga riceve una cartella di sottocategoria.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

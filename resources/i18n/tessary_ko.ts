@@ -631,6 +631,18 @@ This cannot be undone.</source>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>이번 실행의 캐시된 결과가 보존되지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>이 파일들의 이름을 원래 폴더 안에서 바꿉니다. 이 항목이 선택되어 있는 동안에는 어떤 행도 하위 카테고리 폴더를 갖지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>원래 폴더에서 이름이 바뀝니다: &quot;%1&quot;이(가) 선택되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>&quot;%1&quot;이(가) 선택되어 있는 동안 꺼짐: 어떤 행도 하위 카테고리 폴더를 갖지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

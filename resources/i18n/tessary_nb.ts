@@ -631,6 +631,18 @@ Dette kan ikke angres.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Resultatene fra denne kjøringen i hurtigbufferen ble ikke beholdt: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Gir disse filene nytt navn i sine egne mapper. Så lenge den er krysset av, får ingen rad en mappe for underkategorien.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Får nytt navn i sin egen mappe: «%1» er krysset av.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Av så lenge «%1» er krysset av: ingen rad får en mappe for underkategorien.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

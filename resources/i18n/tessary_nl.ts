@@ -631,6 +631,18 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De resultaten van deze ronde in de cache zijn niet bewaard: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Hernoemt deze bestanden in hun eigen mappen. Zolang dit is aangevinkt, krijgt geen enkele rij een map voor de subcategorie.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Wordt hernoemd in de eigen map: &quot;%1&quot; is aangevinkt.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Uit zolang &quot;%1&quot; is aangevinkt: geen enkele rij krijgt een map voor de subcategorie.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

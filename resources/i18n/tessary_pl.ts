@@ -631,6 +631,18 @@ Tej operacji nie można cofnąć.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Wyniki tego przebiegu zapisane w pamięci podręcznej nie zostały zachowane: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Zmienia nazwy tych plików w ich własnych folderach. Dopóki to pole jest zaznaczone, żaden wiersz nie otrzymuje folderu podkategorii.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Nazwa zmieniana we własnym folderze: zaznaczono „%1”.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Wyłączone, dopóki zaznaczono „%1”: żaden wiersz nie otrzymuje folderu podkategorii.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ Esta ação não pode ser anulada.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Os resultados em cache desta execução não foram guardados: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Muda o nome destes ficheiros nas suas próprias pastas. Enquanto estiver assinalada, nenhuma linha recebe uma pasta de subcategoria.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>O nome é mudado na sua própria pasta: «%1» está assinalada.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Desativada enquanto «%1» estiver assinalada: nenhuma linha recebe uma pasta de subcategoria.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ This cannot be undone.</source>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результаты этого запуска в кэше не сохранены: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Переименовывает эти файлы в их собственных папках. Пока флажок установлен, ни одна строка не получает папку подкатегории.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Переименовывается в своей папке: установлен флажок «%1».</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Отключено, пока установлен флажок «%1»: ни одна строка не получает папку подкатегории.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

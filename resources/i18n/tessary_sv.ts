@@ -631,6 +631,18 @@ Detta kan inte ångras.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>De cachade resultaten från den här körningen sparades inte: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Byter namn på de här filerna i deras egna mappar. Så länge den är markerad får ingen rad någon mapp för underkategorin.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Byter namn i sin egen mapp: ”%1” är markerad.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Av så länge ”%1” är markerad: ingen rad får någon mapp för underkategorin.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ Bu işlem geri alınamaz.</translation>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Bu çalıştırmanın önbellekteki sonuçları saklanmadı: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Bu dosyaları kendi klasörlerinde yeniden adlandırır. İşaretli olduğu sürece hiçbir satır alt kategori klasörü almaz.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Kendi klasöründe yeniden adlandırılır: &quot;%1&quot; işaretli.</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>&quot;%1&quot; işaretli olduğu sürece kapalı: hiçbir satır alt kategori klasörü almaz.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ This cannot be undone.</source>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>Результати цього запуску в кеші не збережено: %1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>Перейменовує ці файли в їхніх власних теках. Поки прапорець встановлено, жоден рядок не отримує теки підкатегорії.</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>Перейменовується у власній теці: встановлено прапорець «%1».</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>Вимкнено, поки встановлено прапорець «%1»: жоден рядок не отримує теки підкатегорії.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -631,6 +631,18 @@ This cannot be undone.</source>
         <source>The cached results of this batch were not kept: %1</source>
         <translation>本次运行的缓存结果未能保留：%1</translation>
     </message>
+    <message>
+        <source>Renames these files in their own folders. While it is checked, no row gets a subcategory folder.</source>
+        <translation>在这些文件各自所在的文件夹中重命名。勾选期间，所有行都不会使用子类别文件夹。</translation>
+    </message>
+    <message>
+        <source>Renamed in its own folder: &quot;%1&quot; is checked.</source>
+        <translation>在原文件夹中重命名：已勾选“%1”。</translation>
+    </message>
+    <message>
+        <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
+        <translation>勾选“%1”期间关闭：所有行都不会使用子类别文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -6,6 +6,7 @@
 #include "app/ArgumentParser.hpp"
 #include "app/LlmChoiceReadiness.hpp"
 #include "app/SingleInstanceCoordinator.hpp"
+#include "app/WindowCloseSignals.hpp"
 #include "app/Utf8ProcessArguments.hpp"
 #include "config/EmbeddedEnv.hpp"
 #include "config/SystemMessages.hpp"
@@ -270,6 +271,8 @@ int run_window(QApplication& app, const ParsedArguments& arguments)
     coordinator.set_activation_message(message);
     coordinator.set_activation_callback([] { bring_to_front(preferred_activation_target()); });
     if (!coordinator.acquire_primary_instance()) {
+        // A lock that cannot be made is no other instance: say where and why.
+        if (!coordinator.failure().isEmpty()) throw std::runtime_error(coordinator.failure().toStdString());
         return 0;
     }
 
@@ -301,6 +304,8 @@ int run_window(QApplication& app, const ParsedArguments& arguments)
     QPointer<MainApp> guarded(&window);
     // What a later start asks for arrives with each activation.
     coordinator.set_activation_callback([guarded](QString received) { handle_window_activation(guarded, received); });
+    // SIGTERM, SIGINT and SIGHUP close the window as its close button does.
+    WindowCloseSignals close_signals([guarded] { WindowCloseSignals::close_window(guarded.data()); });
     window.run();
     if (reopen_llm_selection) {
         open_llm_selection_later(window);

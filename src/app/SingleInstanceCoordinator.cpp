@@ -1,5 +1,6 @@
 #include "app/SingleInstanceCoordinator.hpp"
 
+#include "config/AtomicFileWriter.hpp"
 #include "config/Utils.hpp"
 
 #include <QCryptographicHash>
@@ -9,10 +10,18 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +60,41 @@ QString runtime_folder()
         folder = QDir::tempPath();
     }
     return folder;
+}
+
+// Why nothing can be created in the folder, as the system says it.
+QString why_not_writable(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    }
+    if (::access(path.constData(), W_OK | X_OK) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QStringLiteral("the lock file could not be written");
+}
+
+// A file the program replaces whole (AtomicFileWriter), never one that a
+// reader could find half written. Not kept across a power cut: it only
+// matters while the instance that wrote it runs.
+bool write_whole(const QString& path, const QByteArray& bytes)
+{
+    AtomicFileWriter::Options options;
+    options.owner_only = true;
+    options.durable = false;
+    std::string error;
+    if (AtomicFileWriter::write(Utils::utf8_to_path(QFile::encodeName(path).toStdString()), bytes, options,
+                                &error)) {
+        return true;
+    }
+    qWarning("%s", qUtf8Printable(QStringLiteral("Could not write %1: %2")
+                                      .arg(path, QString::fromLocal8Bit(error.c_str()))));
+    return false;
 }
 
 } // namespace
@@ -159,6 +203,14 @@ bool SingleInstanceCoordinator::acquire_primary_instance()
         lock_file_->unlock();
         primary_ = false;
         delivered = notify_primary_of_profile();
+    } else if (lock_file_->error() != QLockFile::LockFailedError) {
+        // Not another instance: the lock cannot be made at all (a read-only
+        // or missing runtime folder). The start says so instead.
+        primary_ = false;
+        failure_ = QStringLiteral("Could not create the single-instance lock '%1': %2")
+                       .arg(lock_file_path_, why_not_writable(QFileInfo(lock_file_path_).absolutePath()));
+        qWarning("%s", qUtf8Printable(failure_));
+        return false;
     } else {
         primary_ = false;
         delivered = notify_primary(socket_path_, activation_file_path_);
@@ -196,12 +248,9 @@ void SingleInstanceCoordinator::write_primary_note() const
     if (!profile_lock_) {
         return;
     }
-    QFile note(primary_note_path_);
-    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    note.write((socket_path_ + QLatin1Char('\n') + activation_file_path_ + QLatin1Char('\n')).toUtf8());
-    note.close();
+    // A later start reads it at any moment: it finds the old note or the
+    // new one, never an empty or half-written one.
+    write_whole(primary_note_path_, (socket_path_ + QLatin1Char('\n') + activation_file_path_ + QLatin1Char('\n')).toUtf8());
 }
 
 bool SingleInstanceCoordinator::notify_primary_of_profile() const
@@ -242,18 +291,30 @@ bool SingleInstanceCoordinator::start_listener()
 
 bool SingleInstanceCoordinator::notify_primary(const QString& socket_path, const QString& activation_file_path) const
 {
+    // Each start leaves its request in a file of its own, written whole
+    // before the first is woken: two starts close together each get theirs
+    // through.
+    QString request_file;
     if (!activation_message_.isEmpty()) {
-        QFile file(activation_file_path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write(activation_message_.toUtf8());
-            file.close();
+        // Named by the time in nanoseconds, so that the names sort in the
+        // order the starts wrote them.
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const qint64 nanoseconds = static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+        request_file = QStringLiteral("%1.%2-%3-%4")
+                           .arg(activation_file_path)
+                           .arg(nanoseconds, 19, 10, QLatin1Char('0'))
+                           .arg(::getpid())
+                           .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+        if (!write_whole(request_file, activation_message_.toUtf8())) {
+            request_file.clear();
         }
     }
     QLocalSocket socket;
     socket.connectToServer(socket_path, QIODevice::ReadWrite);
     if (!socket.waitForConnected(300)) {
-        if (!activation_message_.isEmpty()) {
-            QFile::remove(activation_file_path);
+        if (!request_file.isEmpty()) {
+            QFile::remove(request_file);
         }
         return false;
     }
@@ -270,21 +331,54 @@ void SingleInstanceCoordinator::handle_activation_requests()
     if (!server_) {
         return;
     }
-    bool any = false;
+    int starts = 0;
     while (QLocalSocket* connection = server_->nextPendingConnection()) {
-        any = true;
+        ++starts;
         connection->disconnectFromServer();
         connection->deleteLater();
     }
-    if (!any || !callback_) {
+    if (starts == 0 || !callback_) {
         return;
     }
-    QString message;
-    QFile file(activation_file_path_);
-    if (file.open(QIODevice::ReadOnly)) {
-        message = QString::fromUtf8(file.readAll());
+    // One activation per later start, each with the oldest request waiting
+    // (a start without one only brings the window to the front).
+    QStringList messages = take_activation_requests(starts);
+    while (messages.size() < starts) {
+        messages << QString();
+    }
+    for (const QString& message : messages) {
+        callback_(message);
+    }
+}
+
+QStringList SingleInstanceCoordinator::take_activation_requests(int most) const
+{
+    const QFileInfo activation(activation_file_path_);
+    QDir folder = activation.absoluteDir();
+    // Files of later starts are named after the activation file, a dot and
+    // the time they were written; the writer's hidden temporary files are
+    // not among them.
+    QStringList names =
+        folder.entryList({activation.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::NoDotAndDotDot);
+    names.sort();
+    // A start of an earlier version writes the activation file itself.
+    if (activation.exists()) {
+        names.prepend(activation.fileName());
+    }
+    QStringList messages;
+    for (const QString& name : names) {
+        if (messages.size() >= most) {
+            break;
+        }
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // A request is one short word; anything longer is not one of ours.
+        const QByteArray bytes = file.read(64 * 1024);
         file.close();
         file.remove();
+        messages << QString::fromUtf8(bytes);
     }
-    callback_(message);
+    return messages;
 }

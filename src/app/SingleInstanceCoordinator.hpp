@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -10,8 +11,9 @@ class QLockFile;
 
 // One windowed instance per user and instance id. The first instance holds a
 // lock file and listens on a local socket; a later one fails to take the lock,
-// leaves its request in the activation file, wakes the first through the
-// socket and exits.
+// leaves its request in a file of its own beside the activation file (so two
+// starts close together never overwrite each other's), wakes the first
+// through the socket and exits.
 //
 // Given a profile folder (the configuration folder), the first instance also
 // holds a lock there and leaves a note of its socket and activation file
@@ -31,6 +33,10 @@ public:
     // True when this instance is (or acts as) the primary one.
     bool acquire_primary_instance();
     bool is_primary_instance() const { return primary_; }
+    // After acquire_primary_instance gave false: why the lock could not even
+    // be created (its path and the reason), so that no other instance is
+    // known to run; empty when another instance holds it.
+    QString failure() const { return failure_; }
 
     QString socket_path() const { return socket_path_; }
     QString lock_file_path() const { return lock_file_path_; }
@@ -52,6 +58,9 @@ private:
     bool notify_primary(const QString& socket_path, const QString& activation_file_path) const;
     bool notify_primary_of_profile() const;
     void handle_activation_requests();
+    // At most that many requests later starts left, each in its own file,
+    // oldest first; their files go.
+    QStringList take_activation_requests(int most) const;
 
     QString instance_id_;
     QString socket_path_;
@@ -64,5 +73,6 @@ private:
     std::unique_ptr<QLocalServer> server_;
     std::function<void(QString)> callback_;
     QString activation_message_;
+    QString failure_;
     bool primary_ = false;
 };

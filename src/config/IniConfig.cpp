@@ -137,17 +137,18 @@ bool IniConfig::load(const std::string& utf8_path)
     }
     std::string section;
     std::string raw;
-    bool first_line = true;
+    // The marker is written on the first line, but a hand edit may put blank
+    // lines or comments above it: it counts anywhere among the comments that
+    // lead the file, before its first section or key.
+    bool leading = true;
     bool escapes = false;
     while (std::getline(in, raw, '\n')) {
         const std::string line = trim_blanks(raw);
-        if (first_line) {
-            first_line = false;
-            escapes = line == kEscapeMarker;
-        }
         if (line.empty() || line.front() == '#' || line.front() == ';') {
+            if (leading && line == kEscapeMarker) escapes = true;
             continue;
         }
+        leading = false;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = line.substr(1, line.size() - 2);
             continue;

@@ -10,9 +10,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/types.h>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
@@ -194,6 +197,12 @@ public:
         return false;
     }
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    qint64 pid() const { return process_.processId(); }
+    bool finished_within(std::chrono::milliseconds timeout)
+    {
+        return process_.waitForFinished(static_cast<int>(timeout.count()));
+    }
+    bool exited_normally() const { return process_.exitStatus() == QProcess::NormalExit; }
     int exit_code() const { return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1; }
     std::string output()
     {
@@ -308,4 +317,30 @@ TEST_F(ProgramTest, WithoutAHomeNothingIsMadeBelowTheRootOrInTheWorkingFolder)
         << outcome.err;
     EXPECT_TRUE(fs::is_empty(working));
     if (!root_had_local) EXPECT_FALSE(fs::exists("/.local"));
+}
+
+// SIGTERM, SIGINT or SIGHUP to the running window ends it the way its close
+// does: the settings are saved (config.ini gains what the window keeps),
+// the program exits normally and its instance lock is free for the next
+// start. Before, the signal ended the process and config.ini stayed as it
+// was.
+TEST_F(ProgramTest, ATerminationSignalClosesTheWindowAndSavesItsSettings)
+{
+    const fs::path config = env().config_dir() / "Tessary" / "config.ini";
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        store_ready_model_choice();
+        const std::string before = read_file(config);
+        ASSERT_EQ(before.find("UseWhitelist"), std::string::npos);
+        RunningProgram window({});
+        ASSERT_TRUE(window.runs_with(config.parent_path() / "whitelists.ini")) << window.output();
+        ASSERT_EQ(::kill(static_cast<pid_t>(window.pid()), signal_number), 0);
+        ASSERT_TRUE(window.finished_within(std::chrono::seconds(60))) << window.output();
+        EXPECT_TRUE(window.exited_normally()) << window.output();
+        EXPECT_EQ(window.exit_code(), 0) << window.output();
+        EXPECT_NE(read_file(config).find("UseWhitelist = false"), std::string::npos) << read_file(config);
+        SingleInstanceCoordinator next(QStringLiteral("dev.quennet.Tessary"),
+                                       QString::fromStdString(Utils::path_to_utf8(config.parent_path())));
+        EXPECT_TRUE(next.acquire_primary_instance());
+    }
 }

@@ -7,8 +7,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -117,6 +125,67 @@ TEST_F(SingleInstanceTest, TheSecondInstanceHandsItsRequestToTheFirst)
     EXPECT_TRUE(other.acquire_primary_instance());
 }
 
+// Two later starts close together, before the first has looked: each one's
+// request arrives whole and once, and no request file stays behind.
+TEST_F(SingleInstanceTest, TwoStartsCloseTogetherEachGetTheirRequestThrough)
+{
+    SingleInstanceCoordinator primary(QStringLiteral("dev.quennet.Tessary"));
+    QStringList received;
+    primary.set_activation_callback([&received](QString message) { received << message; });
+    ASSERT_TRUE(primary.acquire_primary_instance());
+    const QStringList requests{QStringLiteral("show-review-history"), QStringLiteral("show-cache-maintenance"),
+                               QStringLiteral("show-llm-selection")};
+    for (const QString& request : requests) {
+        SingleInstanceCoordinator later(QStringLiteral("dev.quennet.Tessary"));
+        later.set_activation_message(request);
+        EXPECT_FALSE(later.acquire_primary_instance());
+    }
+    process_events();
+    EXPECT_EQ(received, requests);
+    const QFileInfo activation(primary.activation_file_path());
+    EXPECT_EQ(activation.absoluteDir().entryList({activation.fileName() + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// A later start reads the note of the profile's primary at any moment: it
+// finds none, or a whole one, never an empty or half-written note.
+TEST_F(SingleInstanceTest, ThePrimarysNoteIsNeverSeenHalfWritten)
+{
+    const QString profile = QString::fromStdString(Utils::path_to_utf8(env().make_dir("profile")));
+    QString note;
+    {
+        SingleInstanceCoordinator probe(QStringLiteral("dev.quennet.Tessary"), profile);
+        note = probe.primary_note_path();
+    }
+    const std::string note_path = note.toStdString();
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::atomic<int> whole{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            std::ifstream in(note_path, std::ios::binary);
+            if (!in) continue;
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            // Two lines, each ended.
+            if (std::count(text.begin(), text.end(), '\n') == 2 && text.back() == '\n') {
+                ++whole;
+            } else {
+                ++torn;
+            }
+        }
+    });
+    for (int i = 0; i < 400 && torn.load() == 0; ++i) {
+        SingleInstanceCoordinator primary(QStringLiteral("dev.quennet.Tessary"), profile);
+        ASSERT_TRUE(primary.acquire_primary_instance());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_GT(whole.load(), 0) << "the reader saw no note at all";
+}
+
 TEST_F(SingleInstanceTest, AStaleSocketFileDoesNotBlockANewPrimaryAndCleanUpRemovesIt)
 {
     QString socket;
@@ -152,6 +221,10 @@ TEST_F(SingleInstanceTest, AnUnreachablePrimaryLeavesNoActivationFile)
     second.set_activation_message(QStringLiteral("show-llm-selection"));
     EXPECT_FALSE(second.acquire_primary_instance());
     EXPECT_FALSE(QFile::exists(second.activation_file_path()));
+    const QFileInfo activation(second.activation_file_path());
+    EXPECT_EQ(activation.absoluteDir().entryList({activation.fileName() + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(SingleInstanceTest, ASecondStartOnTheSameProfileFromAnotherRuntimeFolderIsKeptOutAndHeard)

@@ -170,6 +170,46 @@ TEST_F(IniConfigTest, FilesWithoutTheEscapeLineReadAsWritten)
     EXPECT_EQ(saved(plain), "[Settings]\nSortFolder = /data/with inner  spaces\n\n");
 }
 
+// A hand edit above the escape line (a note, a blank line) keeps the file's
+// escapes: the line counts anywhere among the leading comments, and the next
+// save writes the value as it was, not doubled.
+TEST_F(IniConfigTest, TheEscapeLineCountsWhereverTheLeadingCommentsPutIt)
+{
+    const std::string value = "C:\\data\\new";
+    IniConfig original;
+    original.setValue("Settings", "SortFolder", value);
+    const std::string written = saved(original);
+    ASSERT_EQ(written.rfind(std::string(IniConfig::kEscapeMarker) + "\n", 0), 0u);
+
+    const std::string marker = IniConfig::kEscapeMarker;
+    const struct {
+        const char* name;
+        std::string above;
+        bool escapes;
+    } cases[] = {
+        {"as written", "", true},
+        {"a blank line above", "\n", true},
+        {"a note above", "# my paths\n", true},
+        {"notes and blanks above", "; tidy\n\n  # more\n\n", true},
+        {"indented", "   ", true},
+        {"after a key", "top = 1\n", false},
+        {"after a section", "[Other]\n", false},
+    };
+    for (const auto& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        const auto ini = load(test_case.above + written);
+        EXPECT_EQ(ini.getValue("Settings", "SortFolder", "-"), test_case.escapes ? value : "C:\\\\data\\\\new");
+    }
+
+    // Saved again after the edit, the value reads back as itself.
+    auto edited = load("# my paths\n\n" + written);
+    const std::string again = saved(edited);
+    EXPECT_EQ(again, written);
+    IniConfig back;
+    ASSERT_TRUE(back.load(path()));
+    EXPECT_EQ(back.getValue("Settings", "SortFolder", "-"), value);
+}
+
 // Names are not escaped: one that would not read back as itself is refused,
 // and the file keeps what it held.
 TEST_F(IniConfigTest, NamesThatCannotBeWrittenAreRefused)

@@ -290,6 +290,13 @@ void CategorizationDialog::retranslate_ui()
                     "when automatic rename selection is on. Review your selections before choosing %1."))
                 .arg(apply_text));
     }
+    for (QCheckBox* box : {rename_images_only_checkbox.data(), rename_documents_only_checkbox.data()}) {
+        if (box == nullptr) continue;
+        box->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                                  "Renames these files in their own folders. While it is checked, "
+                                                  "no row gets a subcategory folder.")));
+    }
+    explain_subcategory_switch();
     if (bulk_edit_button != nullptr) {
         bulk_edit_button->setToolTip(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Change the category and subcategory for all highlighted items.")));
     }
@@ -418,7 +425,10 @@ void CategorizationDialog::show_batch_summary()
     int skipped = 0;
     int failed = 0;
     if (model != nullptr) {
+        // What the batch did: the rows left out are not counted, failed or not.
         for (int row = 0; row < model->rowCount(); ++row) {
+            const QStandardItem* process = model->item(row, kColumnProcess);
+            if (process != nullptr && process->checkState() != Qt::Checked) continue;
             switch (static_cast<ReviewRowStatus>(status_from_item(model->item(row, kColumnStatus)))) {
             case ReviewRowStatus::Moved:
             case ReviewRowStatus::Renamed:

@@ -231,6 +231,13 @@ public:
     void fit_columns_to_contents();
     void widen_column_for(const QStandardItem* item);
     std::optional<std::string> compute_preview_path(int row) const;
+    // The name the batch's unique-name pass gives the row when it moves (the
+    // desired name when the pass leaves it alone, or when no pass runs),
+    // from the table as it stands. The Destination and the dry run show it.
+    std::string planned_move_name(int row, const std::string& desired) const;
+    // After a change that may give other rows other move names: every
+    // Destination cell whose name changed is written again.
+    void sync_move_names();
     // Every row's Destination again, once the state it depends on is final.
     void refresh_all_destinations();
     void take_batch_break();
@@ -421,6 +428,9 @@ private:
     void retranslate_ui();
     void apply_theme_styles();
     void on_rename_only_toggled(bool checked, bool pictures);
+    // The subcategory box's tip: why it is off, while a rename-only box
+    // keeps it off.
+    void explain_subcategory_switch();
     // The handlers of selection, editing and preview, and Ctrl+Space.
     void connect_editing_signals();
     void connect_apply_signals();
@@ -445,6 +455,31 @@ private:
                              const std::string& destination, const std::vector<std::string>& created,
                              std::vector<std::string>& unmoved);
     void unique_name_pass(const std::string& base_folder);
+    // The unique-name pass itself, changing nothing: per row, the name it
+    // gives (empty where the row takes no part). Unselected rows, when asked
+    // for, are given theirs after every selected row, as if ticked last.
+    std::vector<std::string> plan_move_names(const std::string& base_folder, bool with_unselected) const;
+    // The Destination cell of one row, from its preview record.
+    void write_destination_cell(int row);
+    // The planned name a Destination cell written now is built with; empty
+    // where it is built from the desired name.
+    std::string shown_move_name_for(int row) const;
+    void connect_move_name_plan();
+    void post_move_name_sync();
+    void run_posted_move_name_sync();
+    // The move-name plan of the table and the one its Destination cells show.
+    mutable std::vector<std::string> move_name_plan;
+    mutable bool move_name_plan_dirty = true;
+    mutable std::string move_name_plan_key;
+    std::vector<std::string> shown_move_names;
+    mutable std::uint64_t move_name_plan_generation = 0;
+    std::uint64_t move_name_synced_generation = 0;
+    // A cell was written while the plan was held.
+    bool move_names_shown_stale = false;
+    bool move_name_sync_posted = false;
+    // While rows are appended or a batch or an undo runs: the names in the
+    // table are the ones the pass gave, and nothing is planned anew.
+    bool holding_move_names = false;
     // The one error box of a batch (or an undo) that an error stopped: the
     // file it stopped at, when known, and why.
     // The record pass itself; current_file follows the row it is at.

@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include <spdlog/logger.h>
 
@@ -91,6 +92,14 @@ std::string normalized_path_compare_key(const std::string& path)
     return Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal());
 }
 
+// The same, without a separator at the end.
+std::string folder_compare_key(const std::string& path)
+{
+    std::string key = normalized_path_compare_key(path);
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
 std::string or_default(const std::string& text, const char* fallback)
 {
     return text.empty() ? std::string(fallback) : text;
@@ -143,6 +152,7 @@ struct CategorizationDialog::ApplyBatch {
 
 void CategorizationDialog::connect_apply_signals()
 {
+    connect_move_name_plan();
     if (confirm_button != nullptr) {
         connect(confirm_button, &QPushButton::clicked, this, [this] { on_confirm_and_sort_button_clicked(); });
     }
@@ -166,29 +176,29 @@ std::optional<AnalysisRuntimeLock::Lease> CategorizationDialog::take_analysis_lo
     return lease;
 }
 
-void CategorizationDialog::unique_name_pass(const std::string& base_folder)
+std::vector<std::string> CategorizationDialog::plan_move_names(const std::string& base_folder,
+                                                              bool with_unselected) const
 {
+    std::vector<std::string> names(model != nullptr ? static_cast<std::size_t>(model->rowCount()) : 0);
+    if (model == nullptr) return names;
     std::unordered_map<std::string, CollisionState> states;
-    states.reserve(static_cast<std::size_t>(model->rowCount()));
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (batch_progress != nullptr) batch_progress->advance(0);
-        const QStandardItem* process = model->item(row, kColumnProcess);
-        if (process != nullptr && process->checkState() != Qt::Checked) continue;
-        if (row_already_applied(row)) continue;
-        QStandardItem* file_item = model->item(row, kColumnFile);
-        QStandardItem* category_item = model->item(row, kColumnCategory);
-        if (file_item == nullptr || category_item == nullptr) continue;
+    states.reserve(names.size());
+    const auto plan_row = [&](int row) {
+        if (row_already_applied(row)) return;
+        const QStandardItem* file_item = model->item(row, kColumnFile);
+        const QStandardItem* category_item = model->item(row, kColumnCategory);
+        if (file_item == nullptr || category_item == nullptr) return;
         bool rename_only = false;
         bool used_hints = false;
         FileType type = FileType::File;
-        if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) continue;
+        if (!resolve_row_flags(row, rename_only, used_hints, type) || rename_only) return;
         const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
-        if (!folder_tree_mode && ReviewNameValidator::is_missing_category_label(category)) continue;
+        if (!folder_tree_mode && ReviewNameValidator::is_missing_category_label(category)) return;
         std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
         if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory.clear();
         const std::string file_name = file_name_of(file_item);
-        QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        const QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
         const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
         std::string folder = folder_of(file_item);
         if (folder.empty()) folder = base_folder;
@@ -211,14 +221,135 @@ void CategorizationDialog::unique_name_pass(const std::string& base_folder)
             ReviewFileNaming::build_suggested_target_dir(entry, base_folder, show_subcategories, true);
         CollisionState& state = states[Utils::path_to_utf8(target_path)];
         const std::string desired = resolve_destination_name(file_name, suggested);
+        // A file already where it would go does not take its own name away.
+        const bool stays = desired == file_name && folder_compare_key(folder) == folder_compare_key(Utils::path_to_utf8(target_path));
         const std::string unique =
-            ReviewFileNaming::build_unique_move_name(desired, target_path, state.used_names, state.counters);
+            stays && !state.used_names.contains(ReviewFileNaming::to_lower_copy_str(desired))
+                ? desired
+                : ReviewFileNaming::build_unique_move_name(desired, target_path, state.used_names, state.counters);
         state.used_names.insert(ReviewFileNaming::to_lower_copy_str(unique));
-        if (unique != desired) {
-            if (suggested_item != nullptr) suggested_item->setText(from_utf8(unique));
-            update_preview_column(row);
+        names[static_cast<std::size_t>(row)] = unique;
+    };
+    const auto selected = [this](int row) {
+        const QStandardItem* process = model->item(row, kColumnProcess);
+        return process == nullptr || process->checkState() == Qt::Checked;
+    };
+    for (int row = 0; row < model->rowCount(); ++row) {
+        // The apply's own pass lets the window paint between rows; the plan
+        // the Destination shows is one short step, taken in no break.
+        if (!with_unselected && batch_progress != nullptr) batch_progress->advance(0);
+        if (selected(row)) plan_row(row);
+    }
+    if (with_unselected) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (!selected(row)) plan_row(row);
         }
     }
+    return names;
+}
+
+void CategorizationDialog::unique_name_pass(const std::string& base_folder)
+{
+    const std::vector<std::string> names = plan_move_names(base_folder, false);
+    for (int row = 0; row < model->rowCount() && static_cast<std::size_t>(row) < names.size(); ++row) {
+        const std::string& unique = names[static_cast<std::size_t>(row)];
+        if (unique.empty()) continue;
+        QStandardItem* suggested_item = model->item(row, kColumnSuggestedName);
+        const std::string suggested = suggested_item != nullptr ? to_utf8(suggested_item->text()) : std::string();
+        if (unique == resolve_destination_name(file_name_of(model->item(row, kColumnFile)), suggested)) continue;
+        if (suggested_item != nullptr) suggested_item->setText(from_utf8(unique));
+        update_preview_column(row);
+    }
+}
+
+std::string CategorizationDialog::planned_move_name(int row, const std::string& desired) const
+{
+    // Only a batch from several folders makes its move names unique; while
+    // a batch runs the table already holds the names it gave.
+    if (!include_subdirectories || holding_move_names || model == nullptr || row < 0 || row >= model->rowCount()) {
+        return desired;
+    }
+    const std::string key = base_dir + '\0' + (show_subcategories ? '1' : '0') + (folder_tree_mode ? '1' : '0');
+    if (move_name_plan_dirty || key != move_name_plan_key ||
+        move_name_plan.size() != static_cast<std::size_t>(model->rowCount())) {
+        move_name_plan = plan_move_names(base_dir, true);
+        move_name_plan_key = key;
+        move_name_plan_dirty = false;
+        ++move_name_plan_generation;
+    }
+    const std::string& planned = move_name_plan[static_cast<std::size_t>(row)];
+    return planned.empty() ? desired : planned;
+}
+
+void CategorizationDialog::sync_move_names()
+{
+    if (model == nullptr || holding_move_names || !include_subdirectories) return;
+    // Asking for any row brings the plan up to date.
+    if (model->rowCount() > 0) planned_move_name(0, {});
+    if (move_name_plan_generation == move_name_synced_generation && !move_names_shown_stale) return;
+    move_name_synced_generation = move_name_plan_generation;
+    move_names_shown_stale = false;
+    const std::vector<std::string> plan = move_name_plan;
+    const FlagScope rewriting(updating_model);
+    for (int row = 0; row < model->rowCount() && static_cast<std::size_t>(row) < plan.size(); ++row) {
+        const std::size_t index = static_cast<std::size_t>(row);
+        const std::string shown = index < shown_move_names.size() ? shown_move_names[index] : std::string();
+        if (plan[index] != shown) write_destination_cell(row);
+    }
+}
+
+std::string CategorizationDialog::shown_move_name_for(int row) const
+{
+    if (!include_subdirectories || holding_move_names || row < 0) return {};
+    planned_move_name(row, {});
+    return static_cast<std::size_t>(row) < move_name_plan.size() ? move_name_plan[static_cast<std::size_t>(row)]
+                                                                 : std::string();
+}
+
+void CategorizationDialog::post_move_name_sync()
+{
+    if (move_name_sync_posted) return;
+    move_name_sync_posted = true;
+    QMetaObject::invokeMethod(this, [this] { run_posted_move_name_sync(); }, Qt::QueuedConnection);
+}
+
+void CategorizationDialog::run_posted_move_name_sync()
+{
+    if (holding_move_names || batch_progress != nullptr) {
+        // A batch, an undo or a load is under way (its window paints
+        // meanwhile, and its rows change between breaks): the names follow
+        // once it has ended.
+        QTimer::singleShot(20, this, [this] { run_posted_move_name_sync(); });
+        return;
+    }
+    move_name_sync_posted = false;
+    sync_move_names();
+}
+
+void CategorizationDialog::connect_move_name_plan()
+{
+    if (model == nullptr) return;
+    // Any change but a Destination cell's may give a row another move name:
+    // a tick, a name, a label, a target, a status (an applied row takes no
+    // part), the rows and their order.
+    const auto changed = [this] {
+        move_name_plan_dirty = true;
+        post_move_name_sync();
+    };
+    connect(model, &QStandardItemModel::itemChanged, this, [this, changed](QStandardItem* item) {
+        if (item != nullptr && item->column() != kColumnDestination) changed();
+    });
+    // Rows that come, go or change places: what each cell shows is known no
+    // more.
+    const auto rearranged = [this, changed] {
+        shown_move_names.clear();
+        move_names_shown_stale = true;
+        changed();
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, rearranged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, rearranged);
+    connect(model, &QAbstractItemModel::modelReset, this, rearranged);
+    connect(model, &QAbstractItemModel::layoutChanged, this, rearranged);
 }
 
 void CategorizationDialog::on_confirm_and_sort_button_clicked()
@@ -276,6 +407,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     std::vector<std::string> unmoved;
     std::vector<std::string> created;
     const FlagScope batch_rewriting(updating_model);
+    // The batch gives the move names itself (the same pass); the
+    // Destinations follow its outcome once it has ended.
+    const FlagScope planning_later(holding_move_names);
+    const ScopeExit plan_afterwards([this] { post_move_name_sync(); });
     // The rows keep their places while the batch runs: the batch and its
     // journal address them by position.
     const TableSortingPause sorting_pause(table_view);
@@ -552,9 +687,9 @@ void CategorizationDialog::handle_selected_row(int row, const std::string& file_
         }
     }
     // A row the analysis gave no labels or target has nothing to apply; it
-    // says why, in the analysis's words.
+    // stays failed, in the analysis's words, also when ticked.
     if (const auto reason = unassigned_reason(row)) {
-        mark_row_skipped(row, *reason);
+        mark_row_failed(row, *reason);
         unmoved.push_back(file_name);
         if (core_logger) core_logger->warn("File {} was not moved: {}", file_name, *reason);
         return;

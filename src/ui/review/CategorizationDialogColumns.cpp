@@ -187,28 +187,59 @@ std::optional<std::string> CategorizationDialog::compute_preview_path(int row) c
 void CategorizationDialog::update_preview_column(int row)
 {
     if (row < 0 || model == nullptr || row >= model->rowCount()) return;
+    if (model->item(row, kColumnDestination) == nullptr) return;
+    // The change that asks for this row may have given other rows other
+    // move names (a file that no longer goes to their folder): they follow.
+    sync_move_names();
+    write_destination_cell(row);
+}
+
+void CategorizationDialog::write_destination_cell(int row)
+{
+    if (row < 0 || model == nullptr || row >= model->rowCount()) return;
     QStandardItem* item = model->item(row, kColumnDestination);
     if (item == nullptr) return;
-    const bool renamed_in_place =
-        (rename_images_only_checkbox != nullptr && rename_images_only_checkbox->isChecked()
-         && row_is_supported_image(row))
-        || (rename_documents_only_checkbox != nullptr && rename_documents_only_checkbox->isChecked()
-            && row_is_supported_document(row));
-    const std::optional<std::string> path = renamed_in_place ? std::nullopt : compute_preview_path(row);
-    if (path) {
-        const QString text = QString::fromStdString(*path);
-        item->setText(text);
-        item->setToolTip(text);
-    } else {
+    const auto rows = static_cast<std::size_t>(model->rowCount());
+    if (shown_move_names.size() != rows) shown_move_names.resize(rows);
+    const std::string shown = shown_move_name_for(row);
+    if (holding_move_names) move_names_shown_stale = true;
+    shown_move_names[static_cast<std::size_t>(row)] = shown;
+    std::string reason;
+    const std::optional<PreviewRecord> record = build_preview_record_for_row(row, &reason);
+    if (!record) {
+        // Nothing would happen to the row: no path, and why not.
         item->setText(QStringLiteral("-"));
-        item->setToolTip(QString());
+        item->setToolTip(QString::fromStdString(reason));
+        return;
     }
+    const QString path = QString::fromStdString(record->destination_path);
+    item->setText(path);
+    QString tip = path;
+    if (row_covered_by_rename_only(row)) {
+        const QCheckBox* box = row_is_supported_image(row) && rename_images_only_checkbox != nullptr &&
+                                       rename_images_only_checkbox->isChecked()
+                                   ? rename_images_only_checkbox.data()
+                                   : rename_documents_only_checkbox.data();
+        QString label = box != nullptr ? box->text() : QString();
+        label.remove(QLatin1Char('&'));
+        tip += QLatin1Char('\n') +
+               QCoreApplication::translate("CategorizationDialog", "Renamed in its own folder: \"%1\" is checked.")
+                   .arg(label);
+    }
+    item->setToolTip(tip);
 }
 
 void CategorizationDialog::refresh_all_destinations()
 {
     if (model == nullptr) return;
     const FlagScope rewriting(updating_model);
+    // Every row is written below: the move names are planned once, and no
+    // row needs writing for them beforehand.
+    if (include_subdirectories && !holding_move_names && model->rowCount() > 0) {
+        planned_move_name(0, {});
+        move_name_synced_generation = move_name_plan_generation;
+        move_names_shown_stale = false;
+    }
     for (int row = 0; row < model->rowCount(); ++row) {
         if (batch_progress != nullptr) batch_progress->advance(row);
         update_preview_column(row);

@@ -151,6 +151,8 @@ void CategorizationDialog::populate_model()
     const FlagScope filling(updating_model);
     {
         const FlagScope appending(updating_checks);
+        // The move names are planned once every row is there.
+        const FlagScope planning_later(holding_move_names);
         model->removeRows(0, model->rowCount());
         if (table_view != nullptr) {
             table_view->setColumnWidth(kColumnType, table_view->iconSize().width() + 12);
@@ -398,6 +400,25 @@ void CategorizationDialog::update_subcategory_checkbox_state()
         create_subfolders_checkbox->setChecked(false);
         apply_subcategory_visibility();
     }
+    explain_subcategory_switch();
+}
+
+void CategorizationDialog::explain_subcategory_switch()
+{
+    // Turning subcategories off for every row is a side effect of a
+    // rename-only box: the disabled box says which one did it.
+    if (create_subfolders_checkbox == nullptr) return;
+    QString tip;
+    for (const QCheckBox* box : {rename_images_only_checkbox.data(), rename_documents_only_checkbox.data()}) {
+        if (folder_tree_mode || box == nullptr || !box->isChecked()) continue;
+        QString label = box->text();
+        label.remove(QLatin1Char('&'));
+        tip = QCoreApplication::translate("CategorizationDialog",
+                                          "Off while \"%1\" is checked: no row gets a subcategory folder.")
+                  .arg(label);
+        break;
+    }
+    create_subfolders_checkbox->setToolTip(tip);
 }
 
 void CategorizationDialog::take_batch_break()

@@ -69,7 +69,11 @@ bool CategorizationDialog::resolve_row_flags(int row, bool& rename_only, bool& u
     rename_only = file->data(kRoleRenameOnly).toBool();
     used_consistency_hints = file->data(kRoleUsedConsistencyHints).toBool();
     file_type = static_cast<FileType>(file->data(kRoleFileType).toInt());
-    if (!rename_only && (row_is_supported_image(row) || row_is_supported_document(row))) {
+    // A picture or document without a category is renamed where it is, unless
+    // the analysis said it had nothing for it (no labels, or no folder of the
+    // tree): that row has nothing to apply.
+    if (!rename_only && file->data(kRoleUnassignedReason).toString().isEmpty() &&
+        (row_is_supported_image(row) || row_is_supported_document(row))) {
         const QStandardItem* category = model->item(row, kColumnCategory);
         if (category != nullptr && ReviewNameValidator::is_missing_category_label(to_utf8(category->text()))) {
             rename_only = true;
@@ -232,6 +236,7 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
         bool used_hints = false;
         FileType file_type = FileType::File;
         if (!resolve_row_flags(row, rename_only, used_hints, file_type)) return fail("Missing row metadata");
+        if (const auto reason = unassigned_reason(row)) return fail(*reason);
 
         if (!same_name) {
             std::string reason;
@@ -250,6 +255,9 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
             return record;
         }
 
+        // A batch from several folders may number the name in its folder.
+        const std::string move_name = planned_move_name(row, destination_name);
+        record.destination_name = move_name;
         const std::string category = read_item_or_hidden_text(category_item, kRoleStashedCategory);
         const std::string subcategory =
             read_item_or_hidden_text(model->item(row, kColumnSubcategory), kRoleStashedSubcategory);
@@ -270,7 +278,7 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
             if (!new_allowed && !exists) return fail("Target folder does not exist");
             const auto [derived_category, derived_subcategory] =
                 FolderTreeCatalog::derive_category_pair(validation.normalized_path);
-            record.destination_path = join_utf8(target_dir, destination_name);
+            record.destination_path = join_utf8(target_dir, move_name);
             record.category = derived_category;
             record.subcategory = derived_subcategory;
             record.target_folder = validation.normalized_path;
@@ -283,7 +291,7 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
             return fail("Validation failed: " + reason);
         }
         const MovableCategorizedFile move(*storage_provider, folder, base_dir, category, effective_subcategory,
-                                          file_name, destination_name);
+                                          file_name, move_name);
         const MovableCategorizedFile::PreviewPaths paths = move.preview_move_paths(show_subcategories);
         record.source_path = paths.source;
         record.destination_path = paths.destination;
@@ -299,7 +307,8 @@ std::optional<CategorizationDialog::PreviewRecord> CategorizationDialog::build_p
 DryRunPreviewDialog::Entry CategorizationDialog::preview_entry_for_record(int row, const PreviewRecord& record) const
 {
     DryRunPreviewDialog::Entry entry;
-    entry.from_label = record.source_name;
+    // The whole path: rows of one name from several folders differ there.
+    entry.from_label = record.source_path;
     entry.from_path = record.source_path;
     // A picture renamed without moving stays in its own folder: the record's
     // destination names it, whatever the batch's destination root is.

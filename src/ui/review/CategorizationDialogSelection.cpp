@@ -97,8 +97,9 @@ void CategorizationDialog::apply_select_all(bool checked)
             if (QStandardItem* process = model->item(row, kColumnProcess)) {
                 process->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
             }
-            update_preview_column(row);
         }
+        // Once every tick is set: the move names follow the whole selection.
+        for (int row = 0; row < model->rowCount(); ++row) update_preview_column(row);
     }
     update_select_all_state();
 }
@@ -132,8 +133,8 @@ void CategorizationDialog::apply_check_state_to_rows(const std::vector<int>& row
         for (const int row : rows) {
             if (row < 0 || row >= model->rowCount()) continue;
             if (QStandardItem* process = model->item(row, kColumnProcess)) process->setCheckState(state);
-            update_preview_column(row);
         }
+        for (const int row : rows) update_preview_column(row);
     }
     update_select_all_state();
 }
@@ -163,6 +164,9 @@ void CategorizationDialog::apply_auto_approval_to_rows()
     int approved = 0;
     {
         const FlagScope checking(updating_checks);
+        // Whether a row renames or sorts is its own matter, not the numbering
+        // the selection gives its name; the Destinations follow once.
+        const FlagScope planning_later(holding_move_names);
         for (int row = 0; row < model->rowCount(); ++row) {
             const bool candidate = row_is_auto_approval_candidate(row);
             if (candidate) ++approved;
@@ -183,6 +187,7 @@ void CategorizationDialog::update_auto_approval_for_row(int row)
     if (model == nullptr || row < 0 || row >= model->rowCount()) return;
     {
         const FlagScope checking(updating_checks);
+        const FlagScope planning_later(holding_move_names);
         if (QStandardItem* process = model->item(row, kColumnProcess)) {
             process->setCheckState(row_is_auto_approval_candidate(row) ? Qt::Checked : Qt::Unchecked);
         }

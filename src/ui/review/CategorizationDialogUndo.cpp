@@ -48,6 +48,7 @@ void CategorizationDialog::on_undo_button_clicked()
             undone = undo_move_history(&failure);
             if (undone) {
                 const FlagScope rewriting(updating_model);
+                const FlagScope planning_later(holding_move_names);
                 update_status_after_undo();
             }
         } catch (const std::exception& error) {

@@ -974,7 +974,8 @@ TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheRevie
     EXPECT_EQ(rows["note1.txt"].status, "Failed: " + rows["note1.txt"].tooltip);
     EXPECT_TRUE(rows["note0.txt"].checked);
     EXPECT_EQ(loaded_summary, "1 of 3 entries could not be analyzed and are not selected; their Status says why.");
-    EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 1");
+    // The row left out is not counted: the summary is of the batch.
+    EXPECT_EQ(batch_summary, "Moved or renamed: 2  |  Skipped: 0  |  Failed: 0");
     EXPECT_TRUE(fs::exists(folder / "note1.txt"));
     EXPECT_FALSE(fs::exists(folder / "note0.txt"));
 }
@@ -1183,7 +1184,8 @@ TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrM
     EXPECT_EQ(destinations["song.mp3"], "-");
     EXPECT_EQ(destinations["backup.zip"], "-");
     EXPECT_EQ(after_dry_run, shown);
-    EXPECT_EQ(statuses["song.mp3"], "Skipped");
+    // Ticked, it is refused and stays failed, in the analysis's words.
+    EXPECT_EQ(statuses["song.mp3"], "Failed: " + reasons["song.mp3"]);
     EXPECT_NE(reasons["song.mp3"].find("new folders are not allowed"), std::string::npos) << reasons["song.mp3"];
     // No folder appeared, no file moved.
     std::vector<std::string> folders;

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingBu
     });
     EXPECT_TRUE(driver.acted());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, "a.pdf");
+    EXPECT_EQ(shown[0].first.toStdString(), (in / "a.pdf").string());
     EXPECT_EQ(shown[0].second, "Finance/Taxes/a.pdf");
     EXPECT_EQ(read(in / "a.pdf"), "A");
     EXPECT_FALSE(fs::exists(out / "Finance"));
@@ -759,7 +760,8 @@ TEST_F(CategorizationDialogApplyTest, RowsTheAnalysisCouldNotCategorizeAreFailed
             EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnStatus), "Failed: " + reason);
             EXPECT_EQ(cell(*dialog, row_of(*dialog, "good.zip"), Dialog::kColumnStatus), "Moved");
             EXPECT_EQ(cell(*dialog, row_of(*dialog, "blocked.zip"), Dialog::kColumnStatus), "Skipped");
-            EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 1  |  Skipped: 1  |  Failed: 1");
+            // The row left out is not counted: the summary is of the batch.
+            EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 1  |  Skipped: 1  |  Failed: 0");
         },
         false, true);
     EXPECT_EQ(read(in / "failed.zip"), "F");
@@ -767,14 +769,14 @@ TEST_F(CategorizationDialogApplyTest, RowsTheAnalysisCouldNotCategorizeAreFailed
     EXPECT_FALSE(database->get_categorized_file(in.string(), "failed.zip", FileType::File).has_value());
 
     // Ticked by hand, the row is refused with the analysis's reason, as the
-    // headless apply refuses it.
+    // headless apply refuses it, and counted as failed.
     auto again = make_dialog();
     run(*again, {failed}, out, [&] {
         again->model->item(0, Dialog::kColumnProcess)->setCheckState(Qt::Checked);
         again->confirm_button->click();
-        EXPECT_EQ(text_of(*again, 0, Dialog::kColumnStatus), "Skipped");
+        EXPECT_EQ(text_of(*again, 0, Dialog::kColumnStatus), "Failed: " + reason);
         EXPECT_EQ(tooltip_of(*again, 0), reason);
-        EXPECT_EQ(again->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 1  |  Failed: 0");
+        EXPECT_EQ(again->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 0  |  Failed: 1");
     });
     EXPECT_EQ(read(in / "failed.zip"), "F");
 }
@@ -886,30 +888,23 @@ TEST_F(CategorizationDialogApplyTest, InAnExistingTreeNothingUnroutedMovesAndADr
         dialog->select_all_checkbox->setChecked(false);
         dialog->select_all_checkbox->setChecked(true);
         const auto before = table_texts(*dialog, true);
-        // Nowhere to go: "-", or (a picture or document renamed in place
-        // without a new name) its own place.
+        // Nowhere to go: "-", pictures and documents too.
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
-            const std::string destination = text_of(*dialog, row, Dialog::kColumnDestination);
-            EXPECT_TRUE(destination == "-" || destination == (in / text_of(*dialog, row, Dialog::kColumnFile)).string())
-                << destination;
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination), "-") << row;
         }
-        EXPECT_EQ(text_of(*dialog, row_of(*dialog, "song.mp3"), Dialog::kColumnDestination), "-");
         dialog->dry_run_checkbox->setChecked(true);
         dialog->confirm_button->click();
         EXPECT_EQ(table_texts(*dialog, true), before);
 
         dialog->dry_run_checkbox->setChecked(false);
         dialog->confirm_button->click();
-        // Refused with the analysis's reason, or (a picture or document that
-        // has no new name either) left unchanged, the reason still at hand.
+        // Refused with the analysis's reason.
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
-            const int status = status_of(*dialog, row);
-            EXPECT_TRUE(status == static_cast<int>(ReviewRowStatus::Skipped) ||
-                        status == static_cast<int>(ReviewRowStatus::Unchanged))
+            EXPECT_EQ(status_of(*dialog, row), static_cast<int>(ReviewRowStatus::Failed))
                 << text_of(*dialog, row, Dialog::kColumnFile);
             EXPECT_EQ(tooltip_of(*dialog, row), reason) << row;
         }
-        EXPECT_EQ(status_of(*dialog, row_of(*dialog, "song.mp3")), static_cast<int>(ReviewRowStatus::Skipped));
+        EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 0  |  Failed: 4");
     });
     // Nothing but the tree's own folder exists, and every file is in place.
     std::vector<std::string> folders;
@@ -1324,4 +1319,135 @@ TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughA
     tessary::test::MessageBoxAnswerer answerer({"OK", "OK"});
     window.undo_button->click();
     at_destination(false);
+}
+
+// Three files named README from three folders go to one folder. Whatever the
+// selection, the labels or what already lies there, each row's Destination
+// is where the apply puts the file, and the dry run tells the rows apart.
+TEST_F(CategorizationDialogApplyTest, EachDestinationIsWhereTheApplyPutsTheFile)
+{
+    const std::vector<std::string> folders{"docs", "src/lib", "notes app"};
+    const fs::path target = out / "Docs" / "Readme files";
+    struct Case {
+        const char* name;
+        std::vector<bool> ticked;
+        bool already_there;    // the target holds a README of its own
+        bool first_elsewhere;  // the first row's subcategory is edited away
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"all ticked", {true, true, true}, false, false, {"README", "README (1)", "README (2)"}},
+        {"the first left out by keyboard", {false, true, true}, false, false, {"", "README", "README (1)"}},
+        {"a README already there", {true, true, true}, true, false, {"README (1)", "README (2)", "README (3)"}},
+        {"the first sent elsewhere", {true, true, true}, false, true, {"Other/README", "README", "README (1)"}},
+    };
+    for (const Case& test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        std::vector<CategorizedFile> files;
+        for (const std::string& folder : folders) {
+            write(in / folder / "README", folder);
+            files.push_back(entry(in / folder, "README", "Docs", "Readme files"));
+        }
+        if (test_case.already_there) write(target / "README", "OLD");
+        std::vector<std::string> shown;
+        std::vector<std::pair<std::string, std::string>> lines;
+        tessary::test::ModalDialogDriver driver("Dry run preview", [&](QDialog& preview) {
+            if (auto* table = preview.findChild<QTableWidget*>()) {
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    lines.emplace_back(table->item(row, 0)->text().toStdString(),
+                                       table->item(row, 2)->toolTip().toStdString());
+                }
+            }
+            preview.accept();
+        });
+        auto dialog = make_dialog();
+        run(
+            *dialog, files, out,
+            [&] {
+                for (int row = 0; row < 3; ++row) {
+                    if (test_case.ticked[static_cast<std::size_t>(row)]) continue;
+                    dialog->table_view->setCurrentIndex(dialog->model->index(row, Dialog::kColumnProcess));
+                    QTest::keyClick(dialog->table_view, Qt::Key_Space);
+                    ASSERT_FALSE(checked(*dialog, row));
+                }
+                if (test_case.first_elsewhere) {
+                    dialog->model->item(0, Dialog::kColumnSubcategory)->setText("Other");
+                }
+                QCoreApplication::processEvents();
+                for (int row = 0; row < 3; ++row) shown.push_back(text_of(*dialog, row, Dialog::kColumnDestination));
+                for (std::size_t row = 0; row < 3; ++row) {
+                    if (test_case.expected[row].empty()) continue;
+                    const fs::path expected = test_case.first_elsewhere && row == 0
+                                                  ? out / "Docs" / test_case.expected[row]
+                                                  : target / test_case.expected[row];
+                    EXPECT_EQ(shown[row], expected.string()) << row;
+                }
+
+                dialog->dry_run_checkbox->setChecked(true);
+                dialog->confirm_button->click();
+                dialog->dry_run_checkbox->setChecked(false);
+                for (int row = 0; row < 3; ++row) {
+                    EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination), shown[static_cast<std::size_t>(row)])
+                        << "the dry run changed no destination";
+                }
+                dialog->confirm_button->click();
+            },
+            true);
+        // Each selected file is where its row said, with its own bytes.
+        for (std::size_t row = 0; row < 3; ++row) {
+            if (test_case.ticked[row]) {
+                EXPECT_EQ(read(shown[row]), folders[row]) << shown[row];
+            } else {
+                EXPECT_EQ(read(in / folders[row] / "README"), folders[row]);
+            }
+        }
+        if (test_case.already_there) EXPECT_EQ(read(target / "README"), "OLD");
+        // The dry run listed every selected row, by its own path.
+        std::vector<std::pair<std::string, std::string>> expected_lines;
+        for (std::size_t row = 0; row < 3; ++row) {
+            if (test_case.ticked[row]) expected_lines.emplace_back((in / folders[row] / "README").string(), shown[row]);
+        }
+        EXPECT_EQ(lines, expected_lines);
+    }
+}
+
+// A row that has nowhere to go (the analysis found no folder of the tree
+// for it) shows no destination, says why, and is not renamed where it is
+// when ticked; the summary counts only what the batch was given.
+TEST_F(CategorizationDialogApplyTest, ARowWithoutATargetShowsNoDestinationAndIsNeverApplied)
+{
+    const std::string reason = "No existing folder of '" + out.string() +
+                               "' suits this entry and new folders are not allowed.";
+    fs::create_directories(out / "Projekte alt");
+    std::vector<CategorizedFile> files;
+    // A picture and a document with new names, which a row without labels
+    // would otherwise be renamed to in place, and a file without one.
+    for (const auto& [name, suggestion] : std::vector<std::pair<std::string, std::string>>{
+             {"IMG 0042.jpg", "Beach at dusk.jpg"}, {"scan 1.pdf", "Tax notice 2025.pdf"}, {"README", ""}}) {
+        write(in / name, name);
+        auto file = entry(in, name, "", "", suggestion);
+        file.unassignedReason = reason;
+        files.push_back(file);
+    }
+    auto dialog = make_dialog();
+    dialog->host_folder_tree = false;
+    run(*dialog, files, out, [&] {
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            SCOPED_TRACE(text_of(*dialog, row, Dialog::kColumnFile));
+            EXPECT_EQ(text_of(*dialog, row, Dialog::kColumnDestination), "-");
+            EXPECT_EQ(dialog->model->item(row, Dialog::kColumnDestination)->toolTip().toStdString(), reason);
+        }
+        // Only the picture is ticked, by hand.
+        dialog->model->item(row_of(*dialog, "IMG 0042.jpg"), Dialog::kColumnProcess)->setCheckState(Qt::Checked);
+        dialog->confirm_button->click();
+        const int picture = row_of(*dialog, "IMG 0042.jpg");
+        EXPECT_EQ(text_of(*dialog, picture, Dialog::kColumnStatus), "Failed: " + reason);
+        EXPECT_EQ(text_of(*dialog, picture, Dialog::kColumnDestination), "-");
+        EXPECT_EQ(dialog->summary_label->text().toStdString(), "Moved or renamed: 0  |  Skipped: 0  |  Failed: 1");
+    });
+    for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
+    EXPECT_FALSE(fs::exists(in / "Beach at dusk.jpg"));
+    EXPECT_TRUE(history->entries(0).empty());
 }

@@ -583,12 +583,13 @@ TEST_F(CategorizationDialogEditingTest, EveryControlThatChangesWhereRowsGoRefres
     };
     auto dialog = make_dialog(true);
     // What each row's Destination must show: where its preview record says
-    // applying would put it, "-" for a row renamed in place or not applicable.
+    // applying would put it (a row renamed in place too), "-" for a row not
+    // applicable.
     const auto expect_current = [&](const char* after) {
         SCOPED_TRACE(after);
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
             const auto record = dialog->build_preview_record_for_row(row, nullptr);
-            const QString expected = dialog->row_covered_by_rename_only(row) || !record
+            const QString expected = !record
                                          ? QStringLiteral("-")
                                          : QString::fromStdString(record->destination_path);
             EXPECT_EQ(cell(*dialog, row, Dialog::kColumnDestination).toStdString(), expected.toStdString())

@@ -200,7 +200,7 @@ TEST_F(CategorizationDialogPreviewTest, DryRunLinesNameWhereEachRowWouldGo)
         auto dialog = make_dialog(subcategories);
         load_and_inspect(*dialog, files, out.string(), [&] {
             const auto line = line_for(*dialog, 0);
-            EXPECT_EQ(line.from_label, "scan.pdf");
+            EXPECT_EQ(line.from_label, under(in, "scan.pdf"));
             EXPECT_EQ(line.from_path, under(in, "scan.pdf"));
             EXPECT_EQ(line.to_label, subcategories ? "Finance/Invoices/Invoice March.pdf" : "Finance/Invoice March.pdf");
             EXPECT_EQ(line.to_path, under(out, subcategories ? "Finance/Invoices/Invoice March.pdf"

@@ -445,7 +445,12 @@ TEST_F(CategorizationDialogTest, SuggestedNamesAreMadeUniquePerDestinationFolder
         EXPECT_NE(second, "photo_1.jpg");
         EXPECT_TRUE(first.startsWith("photo_") && second.startsWith("photo_"));
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "Album"), Dialog::kColumnSuggestedName), "photo.jpg");
-        EXPECT_EQ(cell(*dialog, a, Dialog::kColumnDestination), "-");
+        // Renamed in place: the Destination is the new name in its own
+        // folder, and its tip says why it stays there.
+        EXPECT_EQ(cell(*dialog, a, Dialog::kColumnDestination).toStdString(), (in / first.toStdString()).string());
+        EXPECT_EQ(dialog->model->item(a, Dialog::kColumnDestination)->toolTip().toStdString(),
+                  (in / first.toStdString()).string() +
+                      "\nRenamed in its own folder: \"Rename pictures without moving\" is checked.");
     });
 }
 
@@ -471,11 +476,17 @@ TEST_F(CategorizationDialogTest, ThePictureBoxStashesTheLabelsOfPicturesAndGives
         EXPECT_FALSE(dialog->table_view->isColumnHidden(Dialog::kColumnCategory));
         EXPECT_TRUE(dialog->bulk_edit_button->isEnabled());
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "scan.pdf"), Dialog::kColumnCategory), "Finance");
-        // Renaming in place turns subcategory folders off for good.
+        // Renaming in place turns subcategory folders off for good, for the
+        // document too; the box says which switch did it.
         EXPECT_FALSE(dialog->show_subcategories);
         EXPECT_FALSE(dialog->create_subfolders_checkbox->isEnabled());
         EXPECT_FALSE(dialog->create_subfolders_checkbox->isChecked());
         EXPECT_TRUE(dialog->table_view->isColumnHidden(Dialog::kColumnSubcategory));
+        EXPECT_EQ(dialog->create_subfolders_checkbox->toolTip().toStdString(),
+                  "Off while \"Rename pictures without moving\" is checked: no row gets a subcategory folder.");
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "scan.pdf"), Dialog::kColumnDestination).toStdString(),
+                  (out / "Finance" / "scan.pdf").string());
+        EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnDestination).toStdString(), (in / "sea.jpg").string());
 
         dialog->rename_images_only_checkbox->setChecked(false);
         EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnCategory).toStdString(), "Fotos \xC3\x9C");
@@ -487,6 +498,7 @@ TEST_F(CategorizationDialogTest, ThePictureBoxStashesTheLabelsOfPicturesAndGives
         EXPECT_TRUE(dialog->create_subfolders_checkbox->isEnabled());
         EXPECT_FALSE(dialog->show_subcategories);
         EXPECT_FALSE(dialog->create_subfolders_checkbox->isChecked());
+        EXPECT_EQ(dialog->create_subfolders_checkbox->toolTip(), "");
     });
 }
 
@@ -503,7 +515,8 @@ TEST_F(CategorizationDialogTest, WithOnlyPicturesThePictureBoxHidesTheLabelColum
         EXPECT_TRUE(dialog->table_view->isColumnHidden(Dialog::kColumnSubcategory));
         EXPECT_FALSE(dialog->bulk_edit_button->isEnabled());
         EXPECT_EQ(cell(*dialog, row_of(*dialog, "a.jpg"), Dialog::kColumnCategory), "Photos");
-        EXPECT_EQ(cell(*dialog, row_of(*dialog, "b.png"), Dialog::kColumnDestination), "-");
+        EXPECT_EQ(cell(*dialog, row_of(*dialog, "b.png"), Dialog::kColumnDestination).toStdString(),
+                  (in / "cat.png").string());
         dialog->rename_images_only_checkbox->setChecked(false);
         EXPECT_FALSE(dialog->table_view->isColumnHidden(Dialog::kColumnCategory));
         EXPECT_TRUE(dialog->bulk_edit_button->isEnabled());
@@ -534,7 +547,7 @@ TEST_F(CategorizationDialogTest, TheOfferAndTheEntriesDecideHowThePictureBoxLoad
             EXPECT_TRUE(dialog->rename_images_only_checkbox->isChecked());
             EXPECT_FALSE(dialog->rename_documents_only_checkbox->isChecked());
             const int picture = row_of(*dialog, "a.jpg");
-            EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnDestination), "-");
+            EXPECT_EQ(cell(*dialog, picture, Dialog::kColumnDestination).toStdString(), (in / "sea.jpg").string());
             EXPECT_FALSE(dialog->model->item(picture, Dialog::kColumnCategory)->isEditable());
             EXPECT_FALSE(dialog->show_subcategories);
             EXPECT_FALSE(dialog->create_subfolders_checkbox->isEnabled());

@@ -307,6 +307,39 @@ QImage review_applying(Theme theme)
     return image;
 }
 
+// Three READMEs from three folders going to one folder, and a picture renamed
+// where it is, before anything is applied: each Destination is the path the
+// apply will use.
+QImage review_same_names(Theme theme)
+{
+    apply_theme(theme);
+    Tree tree;
+    std::vector<CategorizedFile> files;
+    for (const char* folder : {"bash", "openbox", "fonts dejavu"}) {
+        touch(tree.in / folder / "README");
+        files.push_back(entry(tree.in / folder, "README", "Documents", "Readme files"));
+    }
+    touch(tree.in / "IMG 0042.jpg");
+    files.push_back(entry(tree.in, "IMG 0042.jpg", "Photos", "Trips", "Beach at dusk"));
+    files.push_back(entry(tree.in, "budget.xlsx", "Finance", "Budgets"));
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::English);
+    QImage image;
+    std::string failure;
+    QTimer::singleShot(0, &dialog, [&] {
+        try {
+            dialog.rename_images_only_checkbox->setChecked(true);
+            settle();
+            image = dialog.grab().toImage();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        dialog.accept();
+    });
+    dialog.show_results(files, tree.out.string(), true, true, true, false, false);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return image;
+}
+
 // The box that ends a run whose model server went away after twelve files.
 QImage server_gone(Theme theme)
 {
@@ -328,6 +361,8 @@ std::vector<Scene> review_apply_scenes()
         {QStringLiteral("review-dialog-applied"), [] { return review_after_batch(false); }},
         {QStringLiteral("review-dialog-applied-dark"), [] { return review_after_batch(false, Theme::Dark); }},
         {QStringLiteral("review-dialog-dry-run"), [] { return review_after_batch(true); }},
+        {QStringLiteral("review-dialog-same-names"), [] { return review_same_names(Theme::Light); }},
+        {QStringLiteral("review-dialog-same-names-dark"), [] { return review_same_names(Theme::Dark); }},
         {QStringLiteral("review-dialog-applying"), [] { return review_applying(Theme::Light); }},
         {QStringLiteral("review-dialog-applying-dark"), [] { return review_applying(Theme::Dark); }},
         {QStringLiteral("review-dialog-failed-and-skipped"), [] { return review_with_failed_and_skipped(Theme::Light); }},
