@@ -307,12 +307,16 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
     const QString failed = QCoreApplication::translate("QObject", "Failed");
     for (int row = 0; row < static_cast<int>(results_.size()); ++row) {
         const Result& r = results_[static_cast<std::size_t>(row)];
+        const QString stopped = QCoreApplication::translate("QObject", "Stopped");
+        const auto step = [&](bool success, double seconds) {
+            return r.stopped ? stopped : step_text(success, seconds);
+        };
         const QString texts[5] = {
             QString::fromStdString(r.label),
             backend_label(r.backend),
-            r.visual ? kDash : step_text(r.categorization_success, r.categorization_seconds),
-            r.visual ? kDash : step_text(r.document_success, r.document_seconds),
-            r.visual ? step_text(r.image_success, r.image_seconds) : kDash,
+            r.visual ? kDash : step(r.categorization_success, r.categorization_seconds),
+            r.visual ? kDash : step(r.document_success, r.document_seconds),
+            r.visual ? step(r.image_success, r.image_seconds) : kDash,
         };
         const QString tooltip =
             QString::fromStdString(r.detail) + QLatin1Char('\n') +
@@ -321,7 +325,7 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(tooltip);
-            if (column >= 2 && texts[column] != kDash) {
+            if (column >= 2 && texts[column] != kDash && !r.stopped) {
                 item->setForeground(QColor(texts[column].startsWith(failed) ? "#d73a49" : "#1b9e3c"));
             }
             results_table_->setItem(row, column, item);
