@@ -148,6 +148,14 @@ void BackendManagementDialog::refresh()
     inventory_->clear();
     try {
         for (const std::string& id : catalog_.backend_ids()) {
+            // Only what this build can install, or what is there or queued
+            // anyway: a CPU-only build never offers a GPU pack it lacks.
+            const bool offered = std::any_of(catalog_.packs().begin(), catalog_.packs().end(),
+                                             [&id](const BackendPack& pack) { return pack.id == id; });
+            if (!offered && !maintenance_.installed(id) &&
+                maintenance_.pending(id) == BackendMaintenance::PendingChange::None) {
+                continue;
+            }
             QString status;
             const auto change = maintenance_.pending(id);
             if (change == BackendMaintenance::PendingChange::Remove) {
