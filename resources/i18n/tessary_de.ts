@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Wird geprüft und installiert...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Das lokale Backend ist vorgemerkt und wird beim nächsten Start installiert.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Der Paketserver %1 war nicht erreichbar (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut, oder verwenden Sie „Aus ZIP installieren...“ mit einem heruntergeladenen Paket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -819,6 +827,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Select .gguf model</source>
         <translation>Modell (.gguf) auswählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>„%1“ ist keine GGUF-Modelldatei: Sie fehlt oder beginnt nicht mit dem GGUF-Header.</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +1786,10 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>z. B. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Warte auf den Server: seit %1 s nichts empfangen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -1884,14 +1900,6 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Loaded GPU backend: %1 with %2</source>
         <translation>Geladenes GPU-Backend: %1 mit %2</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Geladenes CPU-Backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Geladenes CPU-Backend: CPU mit %1</translation>
     </message>
     <message>
         <source>Plugin used: %1</source>
@@ -2341,6 +2349,14 @@ This session runs without it: analysis results are not kept, earlier results are
 
 Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, frühere Ergebnisse werden nicht wiederverwendet, und Dateien, die der Cache nicht erfassen kann, werden übersprungen. Prüfen Sie die Datei und ihren Ordner und starten Sie dann neu.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Geladenes Backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Geladenes Backend: CPU mit %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2355,6 +2371,14 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
     <message>
         <source>Storage plugins</source>
         <translation>Speicher-Plugins</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Plugin deinstallieren</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Plugin %1 deinstallieren?</translation>
     </message>
 </context>
 <context>
@@ -2895,6 +2919,14 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
         <source>Subcategory</source>
         <translation>Unterkategorie</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3187,6 +3219,22 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Das Plugin-Archiv konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Deinstallieren entfernt es</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installieren fügt es hinzu</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Aus Datei installieren… mit seinem signierten Paket</translation>
     </message>
 </context>
 <context>
