@@ -1032,7 +1032,9 @@ TEST_F(SharedFileDownloadTest, BothBlocksAskingForOneFileRunOneTransfer)
     v.download(kVisual)->click();
     ASSERT_TRUE(wait_for([&] { return fs::exists(part()) && fs::file_size(part()) > 0; }));
     // The second block shows the first one's transfer and may stop it.
-    ASSERT_TRUE(wait_for([&] { return !v.download(kVisual)->isEnabled(); }));
+    ASSERT_TRUE(wait_for([&] { return v.status(kVisual).startsWith("Downloaded "); }))
+        << v.status(kVisual).toStdString();
+    EXPECT_FALSE(v.download(kVisual)->isEnabled());
     EXPECT_TRUE(v.remove(kVisual)->isEnabled());
     EXPECT_FALSE(v.get<QProgressBar>(QStringLiteral("visualDownloadProgress_%1").arg(kVisual))->isHidden());
     EXPECT_TRUE(v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().contains("300.00 KB"))
