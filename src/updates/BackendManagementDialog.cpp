@@ -315,9 +315,11 @@ void BackendManagementDialog::remove_selected(bool all)
         if (id.empty()) return;
         question = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove %1?")).arg(backend_label(id));
     }
-    const auto answer =
-        QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    // A short question must not cut the window's title.
+    QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    DialogUtils::make_room_for_title(box);
+    if (box.exec() != QMessageBox::Yes) return;
     try {
         maintenance_.schedule_remove(id);
     } catch (const std::exception& e) {

@@ -120,6 +120,8 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
         EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Remove Vulkan?"));
         EXPECT_EQ(answerer.seen[0].default_button, QStringLiteral("No"));
         EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"Yes", "No"}));
+        // A short question never cuts the window's title.
+        EXPECT_TRUE(answerer.seen[0].fits_title);
     }
     EXPECT_EQ(rows(dialog), initial);
     EXPECT_FALSE(BackendMaintenance(app_, {}).has_pending());

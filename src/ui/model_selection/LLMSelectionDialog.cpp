@@ -849,6 +849,7 @@ bool LLMSelectionDialog::confirm_delete(const QString& title, const QString& tex
     // The text carries a name the user typed: never read it as markup.
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
+    DialogUtils::make_room_for_title(box);
     return box.exec() == QMessageBox::Yes;
 }
 

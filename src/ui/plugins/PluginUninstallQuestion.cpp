@@ -1,5 +1,7 @@
 #include "ui/plugins/PluginUninstallQuestion.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -10,5 +12,6 @@ bool confirm_plugin_uninstall(QWidget* parent, const QString& plugin_name)
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
+    DialogUtils::make_room_for_title(box);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1001,6 +1001,7 @@ TEST_F(LLMSelectionDownloadTest, DeletingAVisualFileThatIsAlsoTheChosenTextModel
     EXPECT_EQ(answers.seen[0].text.toStdString(),
               "Delete the downloaded model Qwen3.5 4B (text model)?\n\nThis file is also the chosen text model; it "
               "will no longer be available.");
+    EXPECT_TRUE(answers.seen[0].fits_title);
     EXPECT_TRUE(fs::exists(model()));
 }
 

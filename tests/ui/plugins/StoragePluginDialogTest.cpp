@@ -404,6 +404,7 @@ TEST_F(StoragePluginDialogTest, TheRealManagerListsRefreshesInstallsAndUninstall
         ASSERT_EQ(answers.seen.size(), 1u);
         EXPECT_EQ(answers.seen[0].text, "Uninstall the plugin Skelmar?");
         EXPECT_EQ(answers.seen[0].default_button, "No");
+        EXPECT_TRUE(answers.seen[0].fits_title);
         EXPECT_TRUE(manager->is_installed("onedrive_storage_support"));
     }
     MessageBoxAnswerer answers({"Yes"});
