@@ -3,6 +3,7 @@
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/BackendPackCatalog.hpp"
 #include "ui/benchmark/BenchmarkBackendLabel.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
@@ -23,11 +24,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -120,6 +123,21 @@ void SuitabilityBenchmarkDialog::setup_ui()
     backend_combo_->addItem(QString(), QStringLiteral("all"));
     for (const char* key : {"cpu", "cuda", "vulkan", "metal"}) {
         backend_combo_->addItem(backend_label(key), QString::fromLatin1(key));
+    }
+    // A GPU backend whose pack this build does not have cannot be chosen,
+    // before any run has probed the devices too (a CPU-only build offers
+    // the CPU alone). Without a readable pack list nothing is ruled out.
+    try {
+        const BackendPackCatalog catalog(Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString()), {});
+        auto* model = qobject_cast<QStandardItemModel*>(backend_combo_->model());
+        for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
+            const std::string key = model->item(i)->data(Qt::UserRole).toString().toStdString();
+            if (key == "auto" || key == "all" || key == "cpu") continue;
+            const bool packed = std::any_of(catalog.packs().begin(), catalog.packs().end(),
+                                            [&key](const BackendPack& pack) { return pack.id == key; });
+            model->item(i)->setEnabled(packed);
+        }
+    } catch (const std::exception&) {
     }
     backend_combo_->setCurrentIndex(0);
     backend_row->addWidget(backend_label_widget);
