@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Kontrollerer og installerer...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Den lokale backend står i kø og installeres ved næste start.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakkeserveren %1 kunne ikke nås (%2). Kontrollér netværksforbindelsen, og prøv igen, eller brug »Installer fra ZIP...« med en downloadet pakke.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Select .gguf model</source>
         <translation>Vælg model (.gguf)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>»%1« er ikke en GGUF-modelfil: den mangler eller begynder ikke med GGUF-headeren.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>f.eks. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Venter på serveren: intet modtaget i %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Planfil: %1</translation>
         <translation>Indlæst GPU-backend: %1 med %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Indlæst CPU-backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Indlæst CPU-backend: CPU med %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Anvendt plugin: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultat
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Hvidlistefilen %1 kunne ikke læses. Den er ladt, som den var, med en kopi i %2; de indbyggede hvidlister bruges, indtil du gemmer en ændring i dem.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Indlæst backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Indlæst backend: CPU med %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultat
     <message>
         <source>Storage plugins</source>
         <translation>Lager-plugins</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Afinstaller plugin</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Afinstaller pluginnet %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultat
         <source>Subcategory</source>
         <translation>Underkategori</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Version %1 er tilgængelig; dette er version %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultat
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Plugin-arkivet kunne ikke installeres.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Ikke understøttet</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Afinstaller fjerner det</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installer tilføjer det</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installer fra fil… med dens signerede pakke</translation>
     </message>
 </context>
 <context>

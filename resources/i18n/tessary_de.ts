@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Wird geprüft und installiert...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Das lokale Backend ist vorgemerkt und wird beim nächsten Start installiert.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Der Paketserver %1 war nicht erreichbar (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut, oder verwenden Sie „Aus ZIP installieren...“ mit einem heruntergeladenen Paket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Select .gguf model</source>
         <translation>Modell (.gguf) auswählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>„%1“ ist keine GGUF-Modelldatei: Sie fehlt oder beginnt nicht mit dem GGUF-Header.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>z. B. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Warte auf den Server: seit %1 s nichts empfangen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -1927,14 +1943,6 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Loaded GPU backend: %1 with %2</source>
         <translation>Geladenes GPU-Backend: %1 mit %2</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Geladenes CPU-Backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Geladenes CPU-Backend: CPU mit %1</translation>
     </message>
     <message>
         <source>Plugin used: %1</source>
@@ -2388,6 +2396,14 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Die Whitelist-Datei %1 konnte nicht gelesen werden. Sie bleibt unverändert, eine Kopie liegt unter %2; bis Sie eine Änderung an ihnen speichern, werden die mitgelieferten Whitelists verwendet.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Geladenes Backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Geladenes Backend: CPU mit %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
     <message>
         <source>Storage plugins</source>
         <translation>Speicher-Plugins</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Plugin deinstallieren</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Plugin %1 deinstallieren?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
         <source>Subcategory</source>
         <translation>Unterkategorie</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, früh
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Das Plugin-Archiv konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Deinstallieren entfernt es</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installieren fügt es hinzu</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Aus Datei installieren… mit seinem signierten Paket</translation>
     </message>
 </context>
 <context>

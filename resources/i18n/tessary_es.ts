@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Verificando e instalando...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>El motor local está en cola y se instalará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>No se pudo contactar con el servidor de paquetes %1 (%2). Compruebe la conexión de red e inténtelo de nuevo, o use «Instalar desde ZIP...» con un paquete descargado.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Select .gguf model</source>
         <translation>Seleccionar modelo .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» no es un archivo de modelo GGUF: no existe o no empieza con la cabecera GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>p. ej. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Esperando al servidor: no se ha recibido nada en %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Archivo de plan: %1</translation>
         <translation>Motor de GPU cargado: %1 con %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Motor de CPU cargado: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Motor de CPU cargado: CPU con %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Complemento utilizado: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, lo
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>No se pudo leer el archivo de listas blancas %1. Se ha dejado tal como estaba, con una copia en %2; se usan las listas blancas integradas hasta que guarde un cambio en ellas.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Motor cargado: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Motor cargado: CPU con %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, lo
     <message>
         <source>Storage plugins</source>
         <translation>Complementos de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Desinstalar complemento</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>¿Desinstalar el complemento %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, lo
         <source>Subcategory</source>
         <translation>Subcategoría</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Está disponible la versión %1; esta es la versión %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, lo
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>No se pudo instalar el archivo del complemento.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Desinstalar lo quita</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Instalar lo añade</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Instalar desde archivo… con su paquete firmado</translation>
     </message>
 </context>
 <context>

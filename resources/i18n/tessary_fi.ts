@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Tarkistetaan ja asennetaan...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Paikallinen taustaosa on jonossa ja asentuu seuraavalla käynnistyskerralla.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakettipalvelimeen %1 ei saatu yhteyttä (%2). Tarkista verkkoyhteys ja yritä uudelleen, tai käytä toimintoa ”Asenna ZIP-tiedostosta...” ladatun paketin kanssa.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Select .gguf model</source>
         <translation>Valitse .gguf-malli</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>”%1” ei ole GGUF-mallitiedosto: se puuttuu tai ei ala GGUF-otsakkeella.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>esim. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Odotetaan palvelinta: mitään ei ole saatu %1 s:iin.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Suunnitelmatiedosto: %1</translation>
         <translation>Ladattu GPU-taustaosa: %1, %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Ladattu suoritintaustaosa: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Ladattu suoritintaustaosa: CPU, %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Käytetty laajennus: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tul
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Sallittulistojen tiedostoa %1 ei voitu lukea. Se on jätetty ennalleen, ja sen kopio on tiedostossa %2; sisäänrakennettuja sallittulistoja käytetään, kunnes tallennat niihin muutoksen.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Ladattu taustaosa: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Ladattu taustaosa: CPU, %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tul
     <message>
         <source>Storage plugins</source>
         <translation>Tallennustilalaajennukset</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Poista laajennuksen asennus</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Poistetaanko laajennuksen %1 asennus?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tul
         <source>Subcategory</source>
         <translation>Alaluokka</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Pysäytetty</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Versio %1 on saatavilla; tämä on versio %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tul
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Laajennusarkiston asennus epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Ei tuettu</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Poista asennus poistaa sen</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Asenna lisää sen</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Asenna tiedostosta… sen allekirjoitetulla paketilla</translation>
     </message>
 </context>
 <context>

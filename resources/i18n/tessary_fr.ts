@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Vérification et installation...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Le moteur local est en file d’attente et s’installera au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Le serveur de paquets %1 est injoignable (%2). Vérifiez la connexion réseau et réessayez, ou utilisez « Installer depuis un ZIP... » avec un paquet téléchargé.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Select .gguf model</source>
         <translation>Sélectionner le modèle .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>« %1 » n’est pas un fichier de modèle GGUF : il est absent ou ne commence pas par l’en-tête GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>p. ex. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>En attente du serveur : rien reçu depuis %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Fichier de plan : %1</translation>
         <translation>Moteur GPU chargé : %1 avec %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Moteur CPU chargé : CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Moteur CPU chargé : CPU avec %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Extension utilisée : %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conse
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Le fichier de listes blanches %1 n&apos;a pas pu être lu. Il est laissé tel quel, avec une copie dans %2 ; les listes blanches intégrées sont utilisées jusqu&apos;à ce que vous y enregistriez une modification.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Moteur chargé : CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Moteur chargé : CPU avec %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conse
     <message>
         <source>Storage plugins</source>
         <translation>Extensions de stockage</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Désinstaller l’extension</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Désinstaller l’extension %1 ?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conse
         <source>Subcategory</source>
         <translation>Sous-catégorie</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>La version %1 est disponible ; celle-ci est la version %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conse
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Impossible d&apos;installer l&apos;archive de l&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Non prise en charge</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Désinstaller la retire</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installer l’ajoute</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installer depuis un fichier… avec son paquet signé</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>सत्यापित और इंस्टॉल किया जा रहा है...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>स्थानीय बैकएंड कतार में है और अगली बार शुरू करने पर इंस्टॉल होगा।</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>पैक सर्वर %1 तक नहीं पहुँचा जा सका (%2)। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें, या डाउनलोड किए गए पैक के साथ &quot;ZIP से इंस्टॉल करें...&quot; का उपयोग करें।</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Select .gguf model</source>
         <translation>.gguf मॉडल चुनें</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>&quot;%1&quot; GGUF मॉडल फ़ाइल नहीं है: यह मौजूद नहीं है या GGUF हेडर से शुरू नहीं होती।</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>उदा. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>सर्वर की प्रतीक्षा: %1 सेकंड से कुछ प्राप्त नहीं हुआ।</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>लोड किया गया GPU बैकएंड: %1, %2 के साथ</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>लोड किया गया CPU बैकएंड: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>लोड किया गया CPU बैकएंड: CPU, %1 के साथ</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>उपयोग किया गया प्लगइन: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>अनुमत सूचियों की फ़ाइल %1 पढ़ी नहीं जा सकी। उसे जैसी थी वैसी ही छोड़ दिया गया है और उसकी एक प्रति %2 पर है; जब तक आप उनमें कोई बदलाव सहेजते नहीं, तब तक अंतर्निहित अनुमत सूचियाँ उपयोग की जाएँगी।</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>लोड किया गया बैकएंड: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>लोड किया गया बैकएंड: CPU, %1 के साथ</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>स्टोरेज प्लगइन</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>प्लगइन अनइंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>प्लगइन %1 अनइंस्टॉल करें?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>उपश्रेणी</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>संस्करण %1 उपलब्ध है; यह संस्करण %2 है।</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>प्लगइन संग्रह इंस्टॉल नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>समर्थित नहीं</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>अनइंस्टॉल करें इसे हटाता है</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>इंस्टॉल करें इसे जोड़ता है</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>इसके हस्ताक्षरित पैकेज के साथ फ़ाइल से इंस्टॉल करें…</translation>
     </message>
 </context>
 <context>

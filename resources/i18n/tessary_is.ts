@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Sannreyni og set upp...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Staðbundni bakendinn er í biðröð og verður settur upp við næstu ræsingu.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Ekki náðist í pakkaþjóninn %1 (%2). Athugaðu nettenginguna og reyndu aftur, eða notaðu „Setja upp úr ZIP...“ með niðurhöluðum pakka.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Select .gguf model</source>
         <translation>Velja líkan (.gguf)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>„%1“ er ekki GGUF-líkanaskrá: hana vantar eða hún byrjar ekki á GGUF-hausnum.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>t.d. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Bíð eftir þjóninum: ekkert borist í %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>Hlaðinn GPU-bakendi: %1 með %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Hlaðinn CPU-bakendi: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Hlaðinn CPU-bakendi: CPU með %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Viðbót notuð: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Ekki tókst að lesa hvítlistaskrána %1. Hún er óbreytt og afrit af henni er í %2; innbyggðu hvítlistarnir eru notaðir þar til þú vistar breytingu á þeim.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Hlaðinn bakendi: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Hlaðinn bakendi: CPU með %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>Geymsluviðbætur</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Fjarlægja viðbót</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Fjarlægja viðbótina %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>Undirflokkur</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stöðvað</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Útgáfa %1 er í boði; þetta er útgáfa %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Ekki tókst að setja upp viðbótasafnið.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Ekki stutt</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Fjarlægja tekur hana burt</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Setja upp bætir henni við</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Setja upp úr skrá… með undirrituðum pakka hennar</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Verifica e installazione...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Il motore locale è in coda e verrà installato al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Impossibile raggiungere il server dei pacchetti %1 (%2). Controlla la connessione di rete e riprova, oppure usa «Installa da ZIP...» con un pacchetto scaricato.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Select .gguf model</source>
         <translation>Seleziona il modello .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» non è un file di modello GGUF: manca oppure non inizia con l’intestazione GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>es. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>In attesa del server: nulla ricevuto da %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ File del piano: %1</translation>
         <translation>Motore GPU caricato: %1 con %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Motore CPU caricato: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Motore CPU caricato: CPU con %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Plugin usato: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Questa sessione funziona senza di essa: i risultati dell’analisi non vengono c
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Impossibile leggere il file delle liste bianche %1. È stato lasciato com&apos;era, con una copia in %2; le liste bianche integrate vengono usate finché non salvi una modifica.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Motore caricato: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Motore caricato: CPU con %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Questa sessione funziona senza di essa: i risultati dell’analisi non vengono c
     <message>
         <source>Storage plugins</source>
         <translation>Plugin di archiviazione</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Disinstalla plugin</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Disinstallare il plugin %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Questa sessione funziona senza di essa: i risultati dell’analisi non vengono c
         <source>Subcategory</source>
         <translation>Sottocategoria</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>È disponibile la versione %1; questa è la versione %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Questa sessione funziona senza di essa: i risultati dell’analisi non vengono c
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Impossibile installare l&apos;archivio del plugin.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Non supportato</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Disinstalla lo rimuove</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installa lo aggiunge</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installa da file… con il suo pacchetto firmato</translation>
     </message>
 </context>
 <context>

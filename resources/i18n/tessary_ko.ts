@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>확인 및 설치 중...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>로컬 백엔드가 대기열에 있으며 다음 시작 때 설치됩니다.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>팩 서버 %1에 연결할 수 없습니다(%2). 네트워크 연결을 확인하고 다시 시도하거나, 내려받은 팩으로 &quot;ZIP에서 설치...&quot;를 사용하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Select .gguf model</source>
         <translation>.gguf 모델 선택</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>&quot;%1&quot;은(는) GGUF 모델 파일이 아닙니다. 파일이 없거나 GGUF 헤더로 시작하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>예: gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>서버를 기다리는 중: %1초 동안 받은 데이터가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>불러온 GPU 백엔드: %1, %2 사용</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>불러온 CPU 백엔드: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>불러온 CPU 백엔드: CPU, %1 사용</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>사용한 플러그인: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>허용 목록 파일 %1을(를) 읽을 수 없습니다. 파일은 그대로 두었고 사본은 %2에 있습니다. 변경 사항을 저장할 때까지 기본 제공 허용 목록을 사용합니다.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>불러온 백엔드: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>불러온 백엔드: CPU, %1 사용</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>저장소 플러그인</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>플러그인 제거</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>플러그인 %1을(를) 제거할까요?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>하위 카테고리</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>플러그인 압축 파일을 설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>지원되지 않음</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>제거하면 삭제됩니다</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>설치하면 추가됩니다</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>서명된 패키지로 파일에서 설치…</translation>
     </message>
 </context>
 <context>

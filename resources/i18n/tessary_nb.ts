@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Kontrollerer og installerer...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Den lokale backenden står i kø og installeres ved neste oppstart.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakkeserveren %1 kunne ikke nås (%2). Kontroller nettverkstilkoblingen og prøv igjen, eller bruk «Installer fra ZIP...» med en nedlastet pakke.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Select .gguf model</source>
         <translation>Velg modell (.gguf)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» er ikke en GGUF-modellfil: den mangler eller begynner ikke med GGUF-hodet.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>f.eks. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Venter på serveren: ingenting mottatt på %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Planfil: %1</translation>
         <translation>Lastet GPU-backend: %1 med %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Lastet CPU-backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Lastet CPU-backend: CPU med %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Programtillegg brukt: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Hvitelistefilen %1 kunne ikke leses. Den er latt være som den var, med en kopi i %2; de innebygde hvitelistene brukes til du lagrer en endring i dem.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Lastet backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Lastet backend: CPU med %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
     <message>
         <source>Storage plugins</source>
         <translation>Programtillegg for lagring</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Avinstaller programtillegg</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Avinstallere programtillegget %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
         <source>Subcategory</source>
         <translation>Underkategori</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Versjon %1 er tilgjengelig; dette er versjon %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Kunne ikke installere programtilleggsarkivet.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Støttes ikke</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Avinstaller fjerner det</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installer legger det til</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installer fra fil… med den signerte pakken</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Controleren en installeren...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>De lokale backend staat in de wachtrij en wordt bij de volgende start geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>De pakketserver %1 is niet bereikbaar (%2). Controleer de netwerkverbinding en probeer het opnieuw, of gebruik ‘Installeren uit ZIP...’ met een gedownload pakket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Select .gguf model</source>
         <translation>Model (.gguf) selecteren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>‘%1’ is geen GGUF-modelbestand: het ontbreekt of begint niet met de GGUF-header.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>bijv. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Wachten op de server: al %1 s niets ontvangen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Planbestand: %1</translation>
         <translation>Geladen GPU-backend: %1 met %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Geladen CPU-backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Geladen CPU-backend: CPU met %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Gebruikte plug-in: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere result
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Het bestand met witte lijsten %1 kon niet worden gelezen. Het blijft zoals het was, met een kopie in %2; de ingebouwde witte lijsten worden gebruikt tot u er een wijziging in opslaat.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Geladen backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Geladen backend: CPU met %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere result
     <message>
         <source>Storage plugins</source>
         <translation>Opslag-plug-ins</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Plug-in verwijderen</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Plug-in %1 verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere result
         <source>Subcategory</source>
         <translation>Subcategorie</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Versie %1 is beschikbaar; dit is versie %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere result
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Het plug-inarchief kon niet worden geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Verwijderen haalt hem weg</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installeren voegt hem toe</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installeren uit bestand… met het ondertekende pakket</translation>
     </message>
 </context>
 <context>

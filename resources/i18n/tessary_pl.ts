@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Weryfikowanie i instalowanie...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Lokalny backend czeka w kolejce i zostanie zainstalowany przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Nie udało się połączyć z serwerem pakietów %1 (%2). Sprawdź połączenie sieciowe i spróbuj ponownie albo użyj „Zainstaluj z pliku ZIP...” z pobranym pakietem.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Select .gguf model</source>
         <translation>Wybierz model .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>„%1” nie jest plikiem modelu GGUF: nie istnieje lub nie zaczyna się od nagłówka GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>np. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Oczekiwanie na serwer: nic nie odebrano od %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plik planu: %1</translation>
         <translation>Wczytany backend GPU: %1 z %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Wczytany backend CPU: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Wczytany backend CPU: CPU z %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Użyta wtyczka: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyn
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Nie można odczytać pliku białych list %1. Pozostawiono go bez zmian, a jego kopia znajduje się w %2; do czasu zapisania w nich zmiany używane są wbudowane białe listy.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Wczytany backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Wczytany backend: CPU z %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyn
     <message>
         <source>Storage plugins</source>
         <translation>Wtyczki magazynu danych</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Odinstaluj wtyczkę</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Odinstalować wtyczkę %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyn
         <source>Subcategory</source>
         <translation>Podkategoria</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Dostępna jest wersja %1; to jest wersja %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyn
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Nie udało się zainstalować archiwum wtyczki.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Nieobsługiwana</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Odinstaluj ją usuwa</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Zainstaluj ją dodaje</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Zainstaluj z pliku… z jej podpisanym pakietem</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>A verificar e a instalar...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>O backend local está em fila e será instalado no próximo arranque.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Não foi possível contactar o servidor de pacotes %1 (%2). Verifique a ligação de rede e tente novamente, ou use «Instalar a partir de ZIP...» com um pacote transferido.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Select .gguf model</source>
         <translation>Selecionar modelo .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» não é um ficheiro de modelo GGUF: não existe ou não começa pelo cabeçalho GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>p. ex. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>À espera do servidor: nada recebido há %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Ficheiro do plano: %1</translation>
         <translation>Backend de GPU carregado: %1 com %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Backend de CPU carregado: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Backend de CPU carregado: CPU com %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Plugin usado: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Não foi possível ler o ficheiro de listas de permissões %1. Foi deixado como estava, com uma cópia em %2; as listas de permissões incorporadas são usadas até guardar uma alteração nelas.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Backend carregado: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Backend carregado: CPU com %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
     <message>
         <source>Storage plugins</source>
         <translation>Plugins de armazenamento</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Desinstalar plugin</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Desinstalar o plugin %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
         <source>Subcategory</source>
         <translation>Subcategoria</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>A versão %1 está disponível; esta é a versão %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Não foi possível instalar o arquivo do plugin.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Não suportado</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Desinstalar remove-o</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Instalar adiciona-o</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Instalar a partir de ficheiro… com o seu pacote assinado</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Проверка и установка...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Локальный бэкенд поставлен в очередь и будет установлен при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Не удалось связаться с сервером пакетов %1 (%2). Проверьте сетевое подключение и повторите попытку или используйте «Установить из ZIP...» с загруженным пакетом.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Select .gguf model</source>
         <translation>Выберите модель .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» не является файлом модели GGUF: он отсутствует или не начинается с заголовка GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>например, gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Ожидание сервера: ничего не получено за %1 с.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>Загружен бэкенд GPU: %1 с %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Загружен бэкенд CPU: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Загружен бэкенд CPU: CPU с %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Использован плагин: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Не удалось прочитать файл белых списков %1. Он оставлен без изменений, копия сохранена в %2; пока вы не сохраните в них изменение, используются встроенные белые списки.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Загружен бэкенд: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Загружен бэкенд: CPU с %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>Плагины хранилищ</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Удаление плагина</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Удалить плагин %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>Подкатегория</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Доступна версия %1; текущая версия — %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Не удалось установить архив плагина.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Не поддерживается</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>«Удалить» убирает его</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>«Установить» добавляет его</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>«Установить из файла…» с его подписанным пакетом</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Kontrollerar och installerar...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Den lokala backenden står i kö och installeras vid nästa start.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Paketservern %1 kunde inte nås (%2). Kontrollera nätverksanslutningen och försök igen, eller använd ”Installera från ZIP...” med ett nedladdat paket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Select .gguf model</source>
         <translation>Välj modell (.gguf)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>”%1” är inte en GGUF-modellfil: den saknas eller börjar inte med GGUF-huvudet.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>t.ex. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Väntar på servern: inget mottaget på %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Planfil: %1</translation>
         <translation>Inläst GPU-backend: %1 med %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Inläst CPU-backend: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Inläst CPU-backend: CPU med %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Använt tillägg: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Vitlistefilen %1 kunde inte läsas. Den lämnas som den var, med en kopia i %2; de inbyggda vitlistorna används tills du sparar en ändring i dem.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Inläst backend: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Inläst backend: CPU med %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat
     <message>
         <source>Storage plugins</source>
         <translation>Lagringstillägg</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Avinstallera tillägg</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Avinstallera tillägget %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat
         <source>Subcategory</source>
         <translation>Underkategori</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppad</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Version %1 finns; detta är version %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Det gick inte att installera tilläggsarkivet.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Stöds inte</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Avinstallera tar bort det</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Installera lägger till det</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>Installera från fil… med dess signerade paket</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Doğrulanıyor ve kuruluyor...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Yerel arka uç sıraya alındı ve bir sonraki başlatmada kurulacak.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>%1 paket sunucusuna ulaşılamadı (%2). Ağ bağlantısını denetleyip yeniden deneyin veya indirilmiş bir paketle &quot;ZIP&apos;ten kur...&quot; seçeneğini kullanın.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Select .gguf model</source>
         <translation>.gguf modeli seç</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>&quot;%1&quot; bir GGUF model dosyası değil: dosya yok veya GGUF başlığıyla başlamıyor.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>örn. gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Sunucu bekleniyor: %1 sn boyunca hiçbir şey alınmadı.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan dosyası: %1</translation>
         <translation>Yüklenen GPU arka ucu: %1, %2 ile</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Yüklenen CPU arka ucu: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Yüklenen CPU arka ucu: CPU, %1 ile</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Kullanılan eklenti: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Beyaz liste dosyası %1 okunamadı. Olduğu gibi bırakıldı, bir kopyası %2 konumunda; siz bunlarda bir değişikliği kaydedene kadar yerleşik beyaz listeler kullanılır.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Yüklenen arka uç: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Yüklenen arka uç: CPU, %1 ile</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki
     <message>
         <source>Storage plugins</source>
         <translation>Depolama eklentileri</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Eklentiyi kaldır</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>%1 eklentisi kaldırılsın mı?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki
         <source>Subcategory</source>
         <translation>Alt kategori</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>%1 sürümü kullanılabilir; bu sürüm %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Eklenti arşivi kurulamadı.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>Kaldır onu siler</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>Kur onu ekler</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>İmzalı paketiyle Dosyadan Kur…</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>Перевірка й встановлення...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>Локальний бекенд поставлено в чергу, його буде встановлено під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Не вдалося зв’язатися із сервером пакетів %1 (%2). Перевірте мережеве з’єднання та спробуйте ще раз або скористайтеся «Встановити з ZIP...» із завантаженим пакетом.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Select .gguf model</source>
         <translation>Виберіть модель .gguf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>«%1» не є файлом моделі GGUF: його немає або він не починається із заголовка GGUF.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>наприклад, gpt-4o-mini, gpt-4.1, o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>Очікування сервера: нічого не отримано за %1 с.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>Завантажено бекенд GPU: %1 з %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>Завантажено бекенд CPU: CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>Завантажено бекенд CPU: CPU з %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>Використано плагін: %1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>Не вдалося прочитати файл білих списків %1. Його залишено без змін, копію збережено в %2; доки ви не збережете в них зміну, використовуються вбудовані білі списки.</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>Завантажено бекенд: CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>Завантажено бекенд: CPU з %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>Плагіни сховищ</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>Видалення плагіна</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>Видалити плагін %1?</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>Підкатегорія</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Зупинено</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>Доступна версія %1; поточна версія — %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>Не вдалося встановити архів плагіна.</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>Не підтримується</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>«Видалити» прибирає його</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>«Встановити» додає його</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>«Встановити з файлу…» з його підписаним пакетом</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,14 @@
         <source>Verifying and installing...</source>
         <translation>正在校验并安装...</translation>
     </message>
+    <message>
+        <source>The local backend is queued and installs at the next start.</source>
+        <translation>本地后端已排队，将在下次启动时安装。</translation>
+    </message>
+    <message>
+        <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>无法连接到软件包服务器 %1（%2）。请检查网络连接后重试，或使用“从 ZIP 安装...”安装已下载的软件包。</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -839,6 +847,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Select .gguf model</source>
         <translation>选择 .gguf 模型</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GGUF model file: it is missing or does not begin with the GGUF header.</source>
+        <translation>“%1”不是 GGUF 模型文件：文件不存在或不以 GGUF 文件头开头。</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1829,10 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <source>e.g. gpt-4o-mini, gpt-4.1, o3-mini</source>
         <translation>例如 gpt-4o-mini、gpt-4.1、o3-mini</translation>
     </message>
+    <message>
+        <source>Waiting for the server: nothing received for %1 s.</source>
+        <translation>正在等待服务器：已有 %1 秒未收到任何数据。</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2201,14 +2217,6 @@ Plan file: %1</source>
         <translation>已加载 GPU 后端：%1，使用 %2</translation>
     </message>
     <message>
-        <source>Loaded CPU backend: CPU</source>
-        <translation>已加载 CPU 后端：CPU</translation>
-    </message>
-    <message>
-        <source>Loaded CPU backend: CPU with %1</source>
-        <translation>已加载 CPU 后端：CPU，使用 %1</translation>
-    </message>
-    <message>
         <source>Plugin used: %1</source>
         <translation>使用的插件：%1</translation>
     </message>
@@ -2388,6 +2396,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>
         <translation>无法读取白名单文件 %1。该文件保持原样，副本位于 %2；在您保存对白名单的更改之前，将使用内置白名单。</translation>
     </message>
+    <message>
+        <source>Loaded backend: CPU</source>
+        <translation>已加载后端：CPU</translation>
+    </message>
+    <message>
+        <source>Loaded backend: CPU with %1</source>
+        <translation>已加载后端：CPU，使用 %1</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -2402,6 +2418,14 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Storage plugins</source>
         <translation>存储插件</translation>
+    </message>
+    <message>
+        <source>Uninstall plugin</source>
+        <translation>卸载插件</translation>
+    </message>
+    <message>
+        <source>Uninstall the plugin %1?</source>
+        <translation>要卸载插件 %1 吗？</translation>
     </message>
 </context>
 <context>
@@ -2942,6 +2966,14 @@ This session runs without it: analysis results are not kept, earlier results are
         <source>Subcategory</source>
         <translation>子类别</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Version %1 is available; this is version %2.</source>
+        <translation>版本 %1 可用；当前为版本 %2。</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3234,6 +3266,22 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Failed to install plugin archive.</source>
         <translation>无法安装插件压缩包。</translation>
+    </message>
+    <message>
+        <source>Not supported</source>
+        <translation>不受支持</translation>
+    </message>
+    <message>
+        <source>Uninstall removes it</source>
+        <translation>卸载即可移除</translation>
+    </message>
+    <message>
+        <source>Install adds it</source>
+        <translation>安装即可添加</translation>
+    </message>
+    <message>
+        <source>Install from File… with its signed package</source>
+        <translation>使用其签名软件包“从文件安装…”</translation>
     </message>
 </context>
 <context>

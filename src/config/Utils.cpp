@@ -1,4 +1,5 @@
 #include "config/Utils.hpp"
+#include "config/DownloadHostCheck.hpp"
 
 
 #include "config/Logger.hpp"
@@ -214,6 +215,12 @@ bool is_network_available()
         ::freeaddrinfo(result);
     }
     return rc == 0;
+}
+
+std::function<bool()> network_availability_probe()
+{
+    std::lock_guard lock(network_probe_mutex());
+    return network_probe();
 }
 
 void set_llm_storage_directory_override(const std::string& utf8_dir)

@@ -1,6 +1,7 @@
 #include "llm/LLMDownloader.hpp"
 
 #include "config/Logger.hpp"
+#include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
 #include "llm/CurlTls.hpp"
 #include "llm/GgufHeader.hpp"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -28,9 +30,56 @@ constexpr auto kProgressInterval = std::chrono::nanoseconds(101000000);
 
 std::atomic<long>& stall_seconds()
 {
-    static std::atomic<long> seconds{60};
+    static std::atomic<long> seconds{30};
     return seconds;
 }
+
+// The destination files with a transfer running in this process. Two
+// transfers appending to one ".part" file would interleave their bytes and
+// leave a file that can never validate.
+std::mutex& running_mutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string>& running_destinations()
+{
+    static std::set<std::string> destinations;
+    return destinations;
+}
+
+std::string destination_key(const std::string& destination)
+{
+    std::error_code ec;
+    const fs::path path = Utils::utf8_to_path(destination);
+    fs::path key = fs::weakly_canonical(path, ec);
+    if (ec) key = fs::absolute(path, ec).lexically_normal();
+    return Utils::path_to_utf8(key);
+}
+
+// Holds one destination for the life of a transfer.
+class RunningTransfer {
+public:
+    explicit RunningTransfer(const std::string& destination) : key_(destination_key(destination))
+    {
+        std::lock_guard lock(running_mutex());
+        claimed_ = running_destinations().insert(key_).second;
+    }
+    ~RunningTransfer()
+    {
+        if (!claimed_) return;
+        std::lock_guard lock(running_mutex());
+        running_destinations().erase(key_);
+    }
+    RunningTransfer(const RunningTransfer&) = delete;
+    RunningTransfer& operator=(const RunningTransfer&) = delete;
+    bool claimed() const { return claimed_; }
+
+private:
+    std::string key_;
+    bool claimed_ = false;
+};
 
 std::atomic<long>& end_of_transfer_delay_ms()
 {
@@ -334,7 +383,7 @@ void LLMDownloader::init_if_needed(bool check_network)
     if (initialised_) {
         return;
     }
-    if (check_network && !Utils::is_network_available()) {
+    if (check_network && !DownloadHostCheck::reachable(url_)) {
         return;
     }
     probe_headers();
@@ -426,11 +475,16 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
 
 void LLMDownloader::transfer()
 {
+    const RunningTransfer running(destination_);
+    if (!running.claimed()) {
+        throw std::runtime_error("Another download of this file is already running: " + destination_);
+    }
     CurlHandle handle(curl_easy_init());
     if (!handle) {
         throw std::runtime_error("Failed to initialize curl");
     }
     migrate_legacy_partial();
+    discard_overlong_partial();
     resume_offset_ = compute_resume_offset();
     const std::int64_t total = total_length_.load();
     if (total > 0 && resume_offset_.load() >= total) {
@@ -505,6 +559,26 @@ std::string LLMDownloader::validation_error(const std::string& file) const
     return {};
 }
 
+bool LLMDownloader::is_download_running(const std::string& destination)
+{
+    const std::string key = destination_key(destination);
+    std::lock_guard lock(running_mutex());
+    return running_destinations().contains(key);
+}
+
+void LLMDownloader::discard_overlong_partial() const
+{
+    // Longer than the whole file: no resume can make it right.
+    const std::int64_t total = total_length_.load();
+    const std::string partial = get_partial_download_destination();
+    if (total <= 0 || size_of(partial) <= total) {
+        return;
+    }
+    std::error_code ec;
+    fs::remove(Utils::utf8_to_path(partial), ec);
+    log_warning("Discarded partial download '{}': longer than the whole file ({} bytes)", partial, total);
+}
+
 void LLMDownloader::finish()
 {
     const std::string partial = get_partial_download_destination();
@@ -526,6 +600,15 @@ void LLMDownloader::finish()
         }
         const std::string error = validation_error(partial);
         if (!error.empty()) {
+            // A file that came out longer than the whole can never be
+            // resumed into a valid one: it goes, so the next attempt starts
+            // afresh instead of failing the same way for ever.
+            const std::int64_t total = total_length_.load();
+            if (total > 0 && size_of(partial) > total) {
+                std::error_code ignored;
+                fs::remove(Utils::utf8_to_path(partial), ignored);
+                throw std::runtime_error(error + " The broken partial file was deleted; download it again.");
+            }
             throw std::runtime_error(error);
         }
         // The finished file replaces an earlier one at the destination, which
@@ -562,8 +645,9 @@ void LLMDownloader::cancel_download()
 
 int LLMDownloader::get_local_download_status() const
 {
-    if (size_of(get_partial_download_destination()) > 0) {
-        return Partial;
+    if (const std::int64_t partial = size_of(get_partial_download_destination()); partial > 0) {
+        const std::int64_t total = total_length_.load();
+        return total > 0 && partial > total ? Invalid : Partial;
     }
     const std::int64_t size = size_of(destination_);
     if (size <= 0) {

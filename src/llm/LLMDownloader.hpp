@@ -27,7 +27,7 @@ public:
     LLMDownloader& operator=(const LLMDownloader&) = delete;
 
     // Runs the header probe once; with `check_network`, does nothing while no
-    // network is available. Throws "CURL HEAD request failed: …".
+    // network reaches the download's host. Throws "CURL HEAD request failed: …".
     void init_if_needed(bool check_network = true);
     bool is_inited() const { return initialised_; }
 
@@ -48,6 +48,10 @@ public:
     std::string get_download_url() const { return url_; }
     void set_download_url(const std::string& url);
 
+    // A transfer into this destination file runs in this process (one file
+    // has one transfer at a time: a second one fails at its start).
+    static bool is_download_running(const std::string& destination);
+
     // A transfer slower than one byte per second for this long fails (a
     // stalled server). Process-wide; tests shorten it.
     static void set_stall_timeout(std::chrono::seconds timeout);
@@ -62,6 +66,7 @@ private:
     void read_side_file();
     void write_side_file() const;
     void migrate_legacy_partial() const;
+    void discard_overlong_partial() const;
     void probe_headers();
     void transfer();
     void finish();

@@ -1,6 +1,7 @@
 #include "llm/LocalBackendRuntime.hpp"
 
 #include "llm/BackendInstallPaths.hpp"
+#include "llm/BackendMaintenance.hpp"
 #include "llm/BackendPackCatalog.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -17,6 +18,16 @@ bool LocalBackendRuntime::installed(const std::filesystem::path& application_fol
         const auto root = BackendInstallPaths::root(application_folder);
         return BackendPackCatalog::matches_runtime(root / "lib/ggml/wocuda",
                                                    BackendInstallPaths::manifest_path(application_folder));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool LocalBackendRuntime::queued(const std::filesystem::path& application_folder)
+{
+    try {
+        const BackendMaintenance maintenance(application_folder, std::filesystem::path());
+        return maintenance.pending("cpu") == BackendMaintenance::PendingChange::Install;
     } catch (const std::exception&) {
         return false;
     }

@@ -362,13 +362,9 @@ std::vector<StoragePluginManifest> StoragePluginManager::merged_available_plugin
 
 std::vector<StoragePluginManifest> StoragePluginManager::available_plugins() const
 {
-    const auto records = records_snapshot();
-    std::vector<StoragePluginManifest> result;
-    for (auto& manifest : merged_available_plugins()) {
-        if (is_bundled_compatibility_mode(manifest) && !records.contains(manifest.id)) continue;
-        result.push_back(std::move(manifest));
-    }
-    return result;
+    // Every plugin the catalogs know, the free bundle too before anything
+    // installed it.
+    return merged_available_plugins();
 }
 
 std::optional<StoragePluginManifest> StoragePluginManager::find_plugin(const std::string& plugin_id) const

@@ -93,6 +93,11 @@ public:
     bool install(const std::string& plugin_id, std::string* error);
     virtual bool update(const std::string& plugin_id, std::string* error);
     virtual bool uninstall(const std::string& plugin_id, std::string* error);
+    // Install can work for this plugin without a package file from the
+    // user: its entry names a package or a remote manifest to fetch, or it
+    // is the free bundle. A plugin program or another signed bundle only
+    // ever comes from its signed package ("Install from File…").
+    virtual bool installs_without_a_file(const std::string& plugin_id) const;
     virtual bool install_from_archive(const std::filesystem::path& archive, std::string* installed_id,
                                       std::string* error);
 

@@ -96,6 +96,15 @@ std::optional<StoragePluginManifest> StoragePluginManager::resolve_available_plu
     return resolve_install_manifest(*manifest, error);
 }
 
+bool StoragePluginManager::installs_without_a_file(const std::string& plugin_id) const
+{
+    const auto manifest = find_plugin(plugin_id);
+    if (!manifest) return false;
+    if (names_package(*manifest) || !manifest->remote_manifest_url.empty()) return true;
+    if (manifest->entry_point_kind == "external_process") return false;
+    return manifest->entry_point_kind != "builtin_bundle" || is_bundled_compatibility_mode(*manifest);
+}
+
 bool StoragePluginManager::install_locked(const std::string& plugin_id, std::string* error)
 {
     const auto resolved = resolve_available_plugin(plugin_id, error);

@@ -148,6 +148,14 @@ void BackendManagementDialog::refresh()
     inventory_->clear();
     try {
         for (const std::string& id : catalog_.backend_ids()) {
+            // Only what this build can install, or what is there or queued
+            // anyway: a CPU-only build never offers a GPU pack it lacks.
+            const bool offered = std::any_of(catalog_.packs().begin(), catalog_.packs().end(),
+                                             [&id](const BackendPack& pack) { return pack.id == id; });
+            if (!offered && !maintenance_.installed(id) &&
+                maintenance_.pending(id) == BackendMaintenance::PendingChange::None) {
+                continue;
+            }
             QString status;
             const auto change = maintenance_.pending(id);
             if (change == BackendMaintenance::PendingChange::Remove) {
@@ -307,9 +315,11 @@ void BackendManagementDialog::remove_selected(bool all)
         if (id.empty()) return;
         question = tr_manage(QT_TRANSLATE_NOOP("BackendManagementDialog", "Remove %1?")).arg(backend_label(id));
     }
-    const auto answer =
-        QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    // A short question must not cut the window's title.
+    QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    DialogUtils::make_room_for_title(box);
+    if (box.exec() != QMessageBox::Yes) return;
     try {
         maintenance_.schedule_remove(id);
     } catch (const std::exception& e) {

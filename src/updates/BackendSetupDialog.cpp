@@ -352,7 +352,24 @@ void BackendSetupDialog::start_download()
 void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
 {
     try {
-        downloader->init_if_needed(false);
+        try {
+            downloader->init_if_needed(false);
+        } catch (const std::exception& e) {
+            // The header probe's own words name a library call; the user
+            // needs to know which server failed and what can be done.
+            static constexpr std::string_view kProbePrefix = "CURL HEAD request failed: ";
+            std::string reason = e.what();
+            if (reason.starts_with(kProbePrefix)) reason.erase(0, kProbePrefix.size());
+            const QString host = QUrl(QString::fromStdString(downloader->get_download_url())).host();
+            const QString message =
+                tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                           "The pack server %1 could not be reached (%2). Check the network "
+                                           "connection and try again, or use \"Install from ZIP...\" with a "
+                                           "downloaded pack."))
+                    .arg(host, QString::fromStdString(reason));
+            post([message](BackendSetupDialog& dialog) { dialog.show_failure(message); });
+            return;
+        }
         if (cancel_.load()) {
             post([](BackendSetupDialog& dialog) {
                 dialog.show_failure(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));

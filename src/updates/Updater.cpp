@@ -11,6 +11,8 @@
 #include "ui/widgets/SettingsSaver.hpp"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -164,6 +166,34 @@ void add_changelog(QMessageBox& box, const UpdateInfo& info)
     }
     use_plain_text(box);
 }
+
+// The version offered against the running one, so that "Skip This Version"
+// never skips a version the user has not seen.
+QString offered_version_line(const UpdateInfo& info)
+{
+    return QCoreApplication::translate("QObject", "Version %1 is available; this is version %2.")
+        .arg(QString::fromStdString(info.current_version), QString::fromStdString(APP_VERSION.to_string()));
+}
+
+// Keeps a box open against Escape and the window's close button: on the
+// required-update box both would quit the program without a word.
+class IgnoreEscapeAndClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            return true;
+        }
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -385,12 +415,16 @@ void Updater::show_required_update_dialog(const UpdateInfo& info, QWidget* paren
                         "QObject", "A new update is available. It is required because of major improvements.") +
                     QLatin1Char('\n') +
                     QCoreApplication::translate(
-                        "QObject", "Please update to continue. If you choose to quit, the application will close."));
+                        "QObject", "Please update to continue. If you choose to quit, the application will close.") +
+                    QLatin1Char('\n') + offered_version_line(info));
         add_changelog(box, info);
         QPushButton* update =
             box.addButton(QCoreApplication::translate("QObject", "Update Now"), QMessageBox::AcceptRole);
         QPushButton* quit = box.addButton(QCoreApplication::translate("QObject", "Quit"), QMessageBox::RejectRole);
         box.setDefaultButton(update);
+        // Only Quit quits: Escape and the close button leave the box open.
+        IgnoreEscapeAndClose keep_open;
+        box.installEventFilter(&keep_open);
         box.exec();
         if (box.clickedButton() == update) {
             if (trigger_update_action(info, parent, true)) {
@@ -409,7 +443,8 @@ void Updater::show_optional_update_dialog(const UpdateInfo& info, QWidget* paren
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QCoreApplication::translate("QObject", "Optional Update Available"));
     box.setText(
-        QCoreApplication::translate("QObject", "An optional update is available. Would you like to update now?"));
+        QCoreApplication::translate("QObject", "An optional update is available. Would you like to update now?") +
+        QLatin1Char('\n') + offered_version_line(info));
     add_changelog(box, info);
     QPushButton* update = box.addButton(QCoreApplication::translate("QObject", "Update Now"), QMessageBox::AcceptRole);
     // The one reject-role button also answers Escape and the close button.

@@ -510,3 +510,43 @@ TEST_F(LLMDownloaderTest, CancelAfterTheLastByteLeavesNoModelBehind)
     EXPECT_FALSE(fs::exists(destination()));
     EXPECT_FALSE(fs::exists(Utils::utf8_to_path(dest() + ".tsry.meta")));
 }
+
+TEST_F(LLMDownloaderTest, OneFileHasOneTransferAtATime)
+{
+    // Two downloaders of one file, as two dialog blocks hold them: the
+    // second start fails while the first runs, and the file ends whole.
+    LLMDownloader first(url("/stalled/model.gguf"), dest());
+    LLMDownloader second(url("/stalled/model.gguf"), dest());
+    first.init_if_needed(false);
+    second.init_if_needed(false);
+    Outcome running;
+    running.start(first);
+    ASSERT_TRUE(wait_for_partial_bytes());
+    EXPECT_TRUE(LLMDownloader::is_download_running(dest()));
+    Outcome refused;
+    refused.start(second);
+    ASSERT_TRUE(refused.wait_for_end());
+    EXPECT_EQ(refused.errors(), std::vector<std::string>{"Another download of this file is already running: " + dest()});
+    release_stall();
+    ASSERT_TRUE(running.wait_for_end());
+    EXPECT_TRUE(running.was_completed()) << (running.errors().empty() ? "" : running.errors().front());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets().size(), 1u);
+    EXPECT_FALSE(LLMDownloader::is_download_running(dest()));
+}
+
+TEST_F(LLMDownloaderTest, APartialFileLongerThanTheWholeIsDiscardedNotFailedOnForEver)
+{
+    // What two interleaved transfers leave: more bytes than the file has.
+    write_text(Utils::utf8_to_path(part()), body_ + body_.substr(0, 262144));
+    LLMDownloader downloader(url("/ranges/model.gguf"), dest());
+    downloader.init_if_needed(false);
+    EXPECT_EQ(downloader.get_local_download_status(), LLMDownloader::Invalid);
+    EXPECT_FALSE(downloader.is_download_resumable() && downloader.get_download_status() == LLMDownloader::Partial);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
+    EXPECT_EQ(read_text(destination()), body_);
+    EXPECT_EQ(ranges_of_gets(), std::vector<std::string>{""});
+}

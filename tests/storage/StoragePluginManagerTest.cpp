@@ -161,10 +161,14 @@ TEST_F(ManagerTest, SaveWritesVersionTwoEntriesByIdSignedOnlyWhenSigned)
     }
 }
 
-TEST_F(ManagerTest, FreshProfileListsOnlyTheSyncPlugin)
+TEST_F(ManagerTest, FreshProfileListsEveryBuiltInPlugin)
 {
     auto plugins = manager();
-    EXPECT_EQ(ids_of(plugins->available_plugins()), std::vector<std::string>{"onedrive_storage_support"});
+    // The free bundle too, before anything installed it.
+    EXPECT_EQ(ids_of(plugins->available_plugins()),
+              (std::vector<std::string>{"onedrive_storage_support", "cloud_storage_compat"}));
+    EXPECT_FALSE(plugins->installs_without_a_file("onedrive_storage_support"));
+    EXPECT_TRUE(plugins->installs_without_a_file("cloud_storage_compat"));
     EXPECT_TRUE(plugins->find_plugin("cloud_storage_compat"));
     std::string error;
     EXPECT_FALSE(plugins->install("onedrive_storage_support", &error));
@@ -227,7 +231,9 @@ TEST_F(CatalogTest, RefreshWritesOneFilePerEntryAndDropsStaleOnes)
     EXPECT_TRUE(fs::exists(catalog_dir() / "box_support.json"));
     EXPECT_TRUE(fs::exists(catalog_dir() / "cloud_storage_compat.json"));
     EXPECT_FALSE(fs::exists(catalog_dir() / "old_plugin.json"));
-    EXPECT_EQ(ids_of(plugins->available_plugins()), (std::vector<std::string>{"onedrive_storage_support", "box_support"}));
+    EXPECT_EQ(ids_of(plugins->available_plugins()),
+              (std::vector<std::string>{"onedrive_storage_support", "cloud_storage_compat", "box_support"}));
+    EXPECT_TRUE(plugins->installs_without_a_file("box_support"));
     EXPECT_TRUE(plugins->supports_plugin("box_support"));
     EXPECT_EQ(manager()->find_plugin("cloud_storage_compat")->version, "1.1.0");
 }

@@ -96,8 +96,8 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
     EXPECT_EQ((QStringList{header->text(0), header->text(1), header->text(2)}),
               (QStringList{"Backend", "Status", "This computer"}));
 
+    // The pack list holds no CUDA pack: no row offers one.
     const std::vector<QStringList> initial{{"CPU only", "Installed", "Supported"},
-                                           {"CUDA (NVIDIA)", "Not installed", "Not supported on this computer"},
                                            {"Vulkan", "Installed", "Supported"}};
     EXPECT_EQ(rows(dialog), initial);
     EXPECT_EQ(current_id(dialog), QStringLiteral("vulkan")); // the first supported backend
@@ -111,11 +111,6 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
     EXPECT_FALSE(enabled(dialog, "backendManageRemove"));
     EXPECT_TRUE(enabled(dialog, "backendManageRemoveAll"));
 
-    select_row(dialog, "cuda");
-    EXPECT_FALSE(enabled(dialog, "backendManageInstall")); // not supported here
-    EXPECT_EQ(button_text(dialog, "backendManageInstall"), QStringLiteral("Install..."));
-    EXPECT_FALSE(enabled(dialog, "backendManageRemove"));
-
     select_row(dialog, "vulkan");
     {
         MessageBoxAnswerer answerer({"No"});
@@ -125,6 +120,8 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
         EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Remove Vulkan?"));
         EXPECT_EQ(answerer.seen[0].default_button, QStringLiteral("No"));
         EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"Yes", "No"}));
+        // A short question never cuts the window's title.
+        EXPECT_TRUE(answerer.seen[0].fits_title);
     }
     EXPECT_EQ(rows(dialog), initial);
     EXPECT_FALSE(BackendMaintenance(app_, {}).has_pending());
@@ -134,7 +131,7 @@ TEST_F(BackendManagementDialogTest, CpuFallbackStaysWhileAGpuBackendRemains)
         child<QPushButton>(dialog, "backendManageRemove")->click();
         ASSERT_EQ(answerer.seen.size(), 1u);
     }
-    EXPECT_EQ(rows(dialog)[2], (QStringList{"Vulkan", "Removal pending", "Supported"}));
+    EXPECT_EQ(rows(dialog)[1], (QStringList{"Vulkan", "Removal pending", "Supported"}));
     EXPECT_EQ(current_id(dialog), QStringLiteral("vulkan"));
     EXPECT_EQ(label_text(dialog, "backendManagementStatus"), kReady);
     EXPECT_TRUE(shown(dialog, "backendCancelPending"));
@@ -187,18 +184,17 @@ TEST_F(BackendManagementDialogTest, RemoveAllQueuesEveryRemoval)
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Remove all backends?"));
     EXPECT_EQ(rows(dialog)[0][1], QStringLiteral("Removal pending"));
-    EXPECT_EQ(rows(dialog)[2][1], QStringLiteral("Removal pending"));
+    EXPECT_EQ(rows(dialog)[1][1], QStringLiteral("Removal pending"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemoveAll"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemove"));
 }
 
 TEST_F(BackendManagementDialogTest, NothingInstalledOffersNoRemoval)
 {
+    // The build's own pack list holds the CPU pack alone: no GPU pack is
+    // offered that this build could never install.
     BackendManagementDialog dialog(options());
-    EXPECT_EQ(rows(dialog),
-              (std::vector<QStringList>{{"CPU only", "Not installed", "Supported"},
-                                        {"CUDA (NVIDIA)", "Not installed", "Not supported on this computer"},
-                                        {"Vulkan", "Not installed", "Not supported on this computer"}}));
+    EXPECT_EQ(rows(dialog), (std::vector<QStringList>{{"CPU only", "Not installed", "Supported"}}));
     EXPECT_EQ(current_id(dialog), QStringLiteral("cpu"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemove"));
     EXPECT_FALSE(enabled(dialog, "backendManageRemoveAll"));
@@ -208,6 +204,7 @@ TEST_F(BackendManagementDialogTest, NothingInstalledOffersNoRemoval)
 
 TEST_F(BackendManagementDialogTest, WithoutHardwareTheTableWaitsForTheProbe)
 {
+    use_fake_packs(cpu_and_vulkan_files());
     BackendManagementDialog dialog(options(std::nullopt));
     EXPECT_TRUE(rows(dialog).empty());
     EXPECT_EQ(label_text(dialog, "backendManagementStatus"), QStringLiteral("Checking system compatibility..."));
@@ -215,7 +212,7 @@ TEST_F(BackendManagementDialogTest, WithoutHardwareTheTableWaitsForTheProbe)
     EXPECT_FALSE(enabled(dialog, "backendManageInstall"));
     EXPECT_FALSE(child<QTreeWidget>(dialog, "backendInventory")->isEnabled());
 
-    ASSERT_TRUE(wait_for([&] { return rows(dialog).size() == 3; }));
+    ASSERT_TRUE(wait_for([&] { return rows(dialog).size() == 2; }));
     EXPECT_EQ(current_id(dialog), QStringLiteral("cpu"));
     EXPECT_EQ(label_text(dialog, "backendManagementStatus"), QString());
     EXPECT_TRUE(enabled(dialog, "backendRecheckHardware"));
@@ -259,7 +256,7 @@ TEST_F(BackendManagementDialogTest, ReinstallRestartsThroughTheSetupDialog)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(dialog.restart_requested());
     EXPECT_EQ(BackendMaintenance(app_, {}).pending("vulkan"), BackendMaintenance::PendingChange::Install);
-    EXPECT_EQ(rows(dialog)[2][1], QStringLiteral("Installation pending"));
+    EXPECT_EQ(rows(dialog)[1][1], QStringLiteral("Installation pending"));
 }
 
 TEST_F(BackendManagementDialogTest, AnUnreadablePackListThrowsFromTheConstructor)

@@ -239,9 +239,14 @@ TEST_F(BackendSetupDialogTest, PlainHttpIsAllowedOnlyToThisMachine)
         EXPECT_EQ(label_text(dialog, "backendSetupStatus"), QStringLiteral("Downloading…"));
         ASSERT_TRUE(wait_until_idle(dialog));
         if (c.base.starts_with("https://")) {
-            EXPECT_TRUE(
-                label_text(dialog, "backendSetupStatus").startsWith(QStringLiteral("CURL HEAD request failed: ")))
-                << label_text(dialog, "backendSetupStatus").toStdString();
+            // Which server, why, and what to do instead.
+            const QString status = label_text(dialog, "backendSetupStatus");
+            EXPECT_TRUE(status.startsWith(QStringLiteral("The pack server 127.0.0.1 could not be reached (")))
+                << status.toStdString();
+            EXPECT_TRUE(status.endsWith(QStringLiteral(
+                "Check the network connection and try again, or use \"Install from ZIP...\" with a downloaded pack.")))
+                << status.toStdString();
+            EXPECT_FALSE(status.contains(QStringLiteral("CURL"))) << status.toStdString();
             EXPECT_TRUE(child<QPushButton>(dialog, "backendImportButton")->isEnabled());
         }
         // The next case starts from nothing queued and nothing downloaded.

@@ -9,6 +9,7 @@
 #include "WaitFor.hpp"
 
 #include "config/Settings.hpp"
+#include "config/Version.hpp"
 #include "updates/UpdateFeed.hpp"
 #include "updates/Updater.hpp"
 
@@ -53,9 +54,15 @@ std::string read_text(const fs::path& path)
     return out.str();
 }
 
-const std::string kRequiredText = "A new update is available. It is required because of major improvements.\n"
-                                  "Please update to continue. If you choose to quit, the application will close.";
-const std::string kOptionalText = "An optional update is available. Would you like to update now?";
+// Every box names the version it offers beside the running one.
+std::string offered_line() { return "Version 2.1.3 is available; this is version " + APP_VERSION.to_string() + "."; }
+std::string required_text()
+{
+    return "A new update is available. It is required because of major improvements.\n"
+           "Please update to continue. If you choose to quit, the application will close.\n" +
+           offered_line();
+}
+std::string optional_text() { return "An optional update is available. Would you like to update now?\n" + offered_line(); }
 
 class UpdaterTest : public IsolatedTest {
 protected:
@@ -164,7 +171,7 @@ TEST_F(UpdaterTest, RequiredUpdateShowsEvenWhenSkippedThenOpensThePageAndQuits)
     const SeenBox& box = answerer.seen[0];
     EXPECT_EQ(box.title, "Required Update Available");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.text.toStdString(), kRequiredText);
+    EXPECT_EQ(box.text.toStdString(), required_text());
     EXPECT_EQ(box.informative, "What's new in version 2.1.3:\n- a\n- b");
     EXPECT_EQ(box.text_format, Qt::PlainText);
     EXPECT_EQ(box.informative_format, Qt::PlainText);
@@ -173,12 +180,14 @@ TEST_F(UpdaterTest, RequiredUpdateShowsEvenWhenSkippedThenOpensThePageAndQuits)
     EXPECT_EQ(events_, (std::vector<std::string>{"open " + kPage, "quit"}));
 }
 
-TEST_F(UpdaterTest, EscapeOnTheRequiredDialogOnlyQuits)
+TEST_F(UpdaterTest, EscapeOnTheRequiredDialogIsIgnoredAndOnlyQuitQuits)
 {
     serve(feed("2.1.3", "2.1.3"));
-    MessageBoxAnswerer answerer({"<Escape>"});
+    MessageBoxAnswerer answerer({"<Escape>", "<Close>", "Quit"});
     run_check_with_new_updater();
-    ASSERT_EQ(answerer.seen.size(), 1u);
+    // The same box, still open after Escape and the close request.
+    ASSERT_EQ(answerer.seen.size(), 3u);
+    EXPECT_EQ(answerer.seen[2].text.toStdString(), required_text());
     EXPECT_EQ(events_, std::vector<std::string>{"quit"});
 }
 
@@ -246,7 +255,7 @@ TEST_F(UpdaterTest, SkippingAnOptionalUpdateHoldsUntilANewerRelease)
     const SeenBox& box = answerer.seen[0];
     EXPECT_EQ(box.title, "Optional Update Available");
     EXPECT_EQ(box.icon, QMessageBox::Information);
-    EXPECT_EQ(box.text.toStdString(), kOptionalText);
+    EXPECT_EQ(box.text.toStdString(), optional_text());
     EXPECT_EQ(box.buttons, QStringList({"Update Now", "Skip This Version", "Cancel"}));
     EXPECT_EQ(box.default_button, "Update Now");
     EXPECT_TRUE(events_.empty());

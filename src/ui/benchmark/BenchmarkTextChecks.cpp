@@ -180,8 +180,16 @@ StepResult run_document_test(ILLMClient& client, const fs::path& temp_dir)
     try {
         const DocumentTextAnalyzer analyzer;
         const DocumentAnalysisResult analysis = analyzer.analyze(path, client);
-        result.success = !analysis.suggested_name.empty();
-        if (!result.success) result.detail = "Empty suggestion.";
+        // The analyzer always ends with some name, falling back to the
+        // document's first words when the model's answer is of no use: only
+        // a summary the model gave counts as a pass.
+        if (analysis.extractive_fallback) {
+            result.detail = "The model's summary could not be used.";
+        } else if (analysis.suggested_name.empty()) {
+            result.detail = "Empty suggestion.";
+        } else {
+            result.success = true;
+        }
     } catch (const std::exception& e) {
         result.success = false;
         result.detail = e.what();

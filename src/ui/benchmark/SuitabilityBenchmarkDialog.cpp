@@ -3,6 +3,7 @@
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/BackendPackCatalog.hpp"
 #include "ui/benchmark/BenchmarkBackendLabel.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/benchmark/BenchmarkModelPlan.hpp"
@@ -23,11 +24,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -120,6 +123,21 @@ void SuitabilityBenchmarkDialog::setup_ui()
     backend_combo_->addItem(QString(), QStringLiteral("all"));
     for (const char* key : {"cpu", "cuda", "vulkan", "metal"}) {
         backend_combo_->addItem(backend_label(key), QString::fromLatin1(key));
+    }
+    // A GPU backend whose pack this build does not have cannot be chosen,
+    // before any run has probed the devices too (a CPU-only build offers
+    // the CPU alone). Without a readable pack list nothing is ruled out.
+    try {
+        const BackendPackCatalog catalog(Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString()), {});
+        auto* model = qobject_cast<QStandardItemModel*>(backend_combo_->model());
+        for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
+            const std::string key = model->item(i)->data(Qt::UserRole).toString().toStdString();
+            if (key == "auto" || key == "all" || key == "cpu") continue;
+            const bool packed = std::any_of(catalog.packs().begin(), catalog.packs().end(),
+                                            [&key](const BackendPack& pack) { return pack.id == key; });
+            model->item(i)->setEnabled(packed);
+        }
+    } catch (const std::exception&) {
     }
     backend_combo_->setCurrentIndex(0);
     backend_row->addWidget(backend_label_widget);
@@ -307,12 +325,16 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
     const QString failed = QCoreApplication::translate("QObject", "Failed");
     for (int row = 0; row < static_cast<int>(results_.size()); ++row) {
         const Result& r = results_[static_cast<std::size_t>(row)];
+        const QString stopped = QCoreApplication::translate("QObject", "Stopped");
+        const auto step = [&](bool success, double seconds) {
+            return r.stopped ? stopped : step_text(success, seconds);
+        };
         const QString texts[5] = {
             QString::fromStdString(r.label),
             backend_label(r.backend),
-            r.visual ? kDash : step_text(r.categorization_success, r.categorization_seconds),
-            r.visual ? kDash : step_text(r.document_success, r.document_seconds),
-            r.visual ? step_text(r.image_success, r.image_seconds) : kDash,
+            r.visual ? kDash : step(r.categorization_success, r.categorization_seconds),
+            r.visual ? kDash : step(r.document_success, r.document_seconds),
+            r.visual ? step(r.image_success, r.image_seconds) : kDash,
         };
         const QString tooltip =
             QString::fromStdString(r.detail) + QLatin1Char('\n') +
@@ -321,7 +343,7 @@ void SuitabilityBenchmarkDialog::refresh_results_table()
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setToolTip(tooltip);
-            if (column >= 2 && texts[column] != kDash) {
+            if (column >= 2 && texts[column] != kDash && !r.stopped) {
                 item->setForeground(QColor(texts[column].startsWith(failed) ? "#d73a49" : "#1b9e3c"));
             }
             results_table_->setItem(row, column, item);

@@ -244,7 +244,19 @@ void SuitabilityBenchmarkDialog::run_benchmark_worker()
             } catch (const std::exception& e) {
                 entry.detail = e.what();
             }
-            if (is_stop_requested()) break;
+            if (is_stop_requested()) {
+                // The pair being measured gets its row: stopped, not passed
+                // on what was never finished.
+                Result stopped = plan[i];
+                stopped.stopped = true;
+                stopped.categorization_success = stopped.document_success = stopped.image_success = false;
+                stopped.categorization_seconds = stopped.document_seconds = stopped.image_seconds = 0;
+                stopped.detail = "Stopped before this check finished.";
+                stopped.tested_at = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+                merge_result(pending_results_, stopped);
+                post_result(std::move(stopped));
+                break;
+            }
 
             entry.tested_at = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
             const bool ok = passed(entry);

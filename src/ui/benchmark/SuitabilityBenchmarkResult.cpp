@@ -40,6 +40,9 @@ bool read_seconds(const QJsonObject& object, const char* key, double& out)
 
 bool passed(const Result& result)
 {
+    if (result.stopped) {
+        return false;
+    }
     if (result.visual) {
         return result.image_success;
     }
@@ -89,6 +92,8 @@ std::string serialize_results(const std::vector<Result>& results)
         object.insert(QStringLiteral("imageSeconds"), r.image_seconds);
         object.insert(QStringLiteral("detail"), from_utf8(r.detail));
         object.insert(QStringLiteral("testedAt"), from_utf8(r.tested_at));
+        // Only when set, so earlier lists read the same.
+        if (r.stopped) object.insert(QStringLiteral("stopped"), true);
         array.append(object);
     }
     QJsonObject root;
@@ -135,6 +140,7 @@ std::vector<Result> deserialize_results(const std::string& json)
         }
         r.detail = string_member(object, "detail");
         r.tested_at = string_member(object, "testedAt");
+        r.stopped = object.value(QStringLiteral("stopped")).toBool(false);
         merge_result(results, std::move(r));
     }
     return results;

@@ -28,6 +28,9 @@ struct Result {
     std::string detail;
     // UTC, ISO 8601 with seconds and "Z".
     std::string tested_at;
+    // A stop ended the check of this pair before it finished: its steps
+    // read "Stopped" and it never counts as passed.
+    bool stopped = false;
 };
 
 // A visual result passed when its image step did, a text result when both

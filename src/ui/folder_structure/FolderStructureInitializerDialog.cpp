@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -225,7 +226,11 @@ void FolderStructureInitializerDialog::build()
     tabs_->addTab(validation_page_, tr_dialog("Validation report"));
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    action_button_ = buttons_->addButton(tr_dialog("Create"), QDialogButtonBox::AcceptRole);
+    // Never the default button: Return while typing a path must not create
+    // folders that no undo removes (a button box makes its first accepting
+    // button the default, hence the action role).
+    action_button_ = buttons_->addButton(tr_dialog("Create"), QDialogButtonBox::ActionRole);
+    action_button_->setDefault(false);
     action_button_->setObjectName(QStringLiteral("folderStructureCreateButton"));
     layout->addWidget(buttons_);
 
@@ -265,6 +270,19 @@ void FolderStructureInitializerDialog::build()
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { update_selection(); });
     connect(action_button_, &QPushButton::clicked, this, [this] { on_action_clicked(); });
     connect(buttons_, &QDialogButtonBox::rejected, this, [this] { reject(); });
+}
+
+void FolderStructureInitializerDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return in a field moves on to the next one; only a button that has
+    // the focus acts on Return.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        qobject_cast<QLineEdit*>(focusWidget()) != nullptr) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 std::filesystem::path FolderStructureInitializerDialog::destination_root() const

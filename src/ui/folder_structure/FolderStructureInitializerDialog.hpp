@@ -22,6 +22,7 @@
 class ILLMClient;
 class JohnnyDecimalIndexWidget;
 class QDialogButtonBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -67,6 +68,9 @@ public:
     // Closes at once unless a translation runs; then it asks the translation
     // to stop and closes when its thread has returned.
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using TranslationKey = std::pair<int, int>; // (template row index, folder language)

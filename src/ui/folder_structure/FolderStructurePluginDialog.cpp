@@ -7,6 +7,7 @@
 #include "ui/plugins/BackgroundCatalogRefresh.hpp"
 #include "ui/folder_structure/FolderStructurePluginInstallFlow.hpp"
 #include "ui/folder_structure/FolderStructureUiText.hpp"
+#include "ui/plugins/PluginUninstallQuestion.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
@@ -253,7 +254,16 @@ void FolderStructurePluginDialog::update_selection_state()
     const bool has_package = !entry->package_download_url.empty() && !entry->package_sha256.empty();
 
     QString details = FolderStructureUiText::plugin_description(id, entry->description);
-    const QString publisher = (installed ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified publisher: %1")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher: %1"))).arg(item->text(3));
+    // A package signed by a key without a known name is shown as "Verified
+    // publisher" (or "Verified package") already: said once, not twice.
+    const QString shown_publisher = item->text(3);
+    const bool generic = shown_publisher == installed_publisher("-") || shown_publisher == installed_publisher("");
+    const QString publisher =
+        installed && generic
+            ? shown_publisher
+            : (installed ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Verified publisher: %1"))
+                         : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher: %1")))
+                  .arg(shown_publisher);
     if (!installed && !has_package) {
         details += QStringLiteral("\n\n")
                    + text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "This plugin is listed by the server catalog, but the downloadable package is not "
@@ -356,6 +366,7 @@ void FolderStructurePluginDialog::uninstall_selected_plugin()
 {
     const std::string id = selected_plugin_id();
     if (id.empty()) return;
+    if (!confirm_plugin_uninstall(this, plugin_list_->currentItem()->text(1))) return;
     std::string error;
     if (manager_ && manager_->uninstall(id, &error)) {
         populate_plugins();

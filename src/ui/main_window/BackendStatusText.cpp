@@ -5,6 +5,10 @@
 QString BackendStatusText::compose(const Inputs& in)
 {
     if (in.local_selected && !in.runtime_loaded) {
+        if (in.runtime_queued) {
+            return QCoreApplication::translate("BackendSetupDialog",
+                                               "The local backend is queued and installs at the next start.");
+        }
         if (in.runtime_installed) {
             return QCoreApplication::translate("BackendSetupDialog",
                                                "Backend installed. Restart Tessary to use local models.");
@@ -31,7 +35,7 @@ QString BackendStatusText::compose(const Inputs& in)
         return QCoreApplication::translate("MainApp", "Loaded GPU backend: %1 with %2").arg(display, library);
     }
     if (library.compare(QStringLiteral("CPU"), Qt::CaseInsensitive) == 0) {
-        return QCoreApplication::translate("MainApp", "Loaded CPU backend: CPU");
+        return QCoreApplication::translate("MainApp", "Loaded backend: CPU");
     }
-    return QCoreApplication::translate("MainApp", "Loaded CPU backend: CPU with %1").arg(library);
+    return QCoreApplication::translate("MainApp", "Loaded backend: CPU with %1").arg(library);
 }

@@ -19,6 +19,8 @@ public:
         bool probe_done = false;
         std::optional<std::string> backend; // the probe's key, "cpu" when empty
         std::optional<std::string> library; // the CPU math library, "CPU" when empty
+        // The pack waits in the queue and installs at the next start.
+        bool runtime_queued = false;
     };
 
     static QString compose(const Inputs& inputs);

@@ -177,11 +177,16 @@ bool MainApp::ensure_local_backend_ready(bool local_runtime_needed)
 {
     if (!local_runtime_needed || LocalBackendRuntime::available()) return true;
     const auto application_folder = Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
-    if (LocalBackendRuntime::installed(application_folder)) {
+    // A pack queued with "Restart later" is as good as installed: one
+    // restart away.
+    const bool queued = LocalBackendRuntime::queued(application_folder);
+    if (queued || LocalBackendRuntime::installed(application_folder)) {
         QMessageBox box(QMessageBox::Information,
                         QCoreApplication::translate("BackendSetupDialog", "Local model backends"),
-                        QCoreApplication::translate("BackendSetupDialog",
-                                                    "Backend installed. Restart Tessary to use local models."),
+                        queued ? QCoreApplication::translate(
+                                     "BackendSetupDialog", "The local backend is queued and installs at the next start.")
+                               : QCoreApplication::translate("BackendSetupDialog",
+                                                             "Backend installed. Restart Tessary to use local models."),
                         QMessageBox::NoButton, this);
         QPushButton* restart = box.addButton(QCoreApplication::translate("BackendSetupDialog", "Restart Tessary"),
                                              QMessageBox::AcceptRole);

@@ -41,8 +41,9 @@ QString MainApp::current_backend_status_text() const
     inputs.local_selected = local_llm_selected;
     inputs.runtime_loaded = LocalBackendRuntime::available();
     if (inputs.local_selected && !inputs.runtime_loaded) {
-        inputs.runtime_installed = LocalBackendRuntime::installed(
-            Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString()));
+        const auto folder = Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
+        inputs.runtime_installed = LocalBackendRuntime::installed(folder);
+        inputs.runtime_queued = LocalBackendRuntime::queued(folder);
     }
     inputs.probe_done = backend_probe_done;
     inputs.backend = probed_backend;

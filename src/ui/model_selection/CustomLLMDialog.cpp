@@ -1,5 +1,9 @@
 #include "ui/model_selection/CustomLLMDialog.hpp"
 
+#include "config/Utils.hpp"
+#include "llm/GgufHeader.hpp"
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -19,6 +23,22 @@ std::string trimmed(const QString& text) { return text.trimmed().toStdString(); 
 const char* const kGgufFilter = "GGUF models (*.gguf);;All files (*.*)";
 
 } // namespace
+
+void CustomLLMDialog::accept()
+{
+    // A file that is not a GGUF model would only fail later, at analysis,
+    // with a bare "Failed to load model".
+    const CustomLLM llm = result();
+    for (const std::string& path : {llm.path, llm.mmproj_path}) {
+        if (path.empty() || has_gguf_header(Utils::utf8_to_path(path))) continue;
+        DialogUtils::show_error_dialog(
+            this, tr_text("\"%1\" is not a GGUF model file: it is missing or does not begin with the GGUF header.")
+                      .arg(QString::fromStdString(path))
+                      .toStdString());
+        return;
+    }
+    QDialog::accept();
+}
 
 CustomLLMDialog::CustomLLMDialog(QWidget* parent) : QDialog(parent)
 {

@@ -19,6 +19,10 @@ public:
     // The fields, trimmed; the id is empty.
     CustomLLM result() const;
 
+    // Takes only files that begin with the GGUF header; otherwise says why
+    // and stays open.
+    void accept() override;
+
 private:
     void setup_ui();
     void wire_signals();

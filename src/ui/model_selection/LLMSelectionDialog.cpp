@@ -309,12 +309,7 @@ QWidget* LLMSelectionDialog::build_local_tab()
     layout->addWidget(local_model_description);
 
     if (!LocalBackendRuntime::available()) {
-        const bool installed = LocalBackendRuntime::installed(application_dir());
-        auto* hint = new QLabel(installed ? QCoreApplication::translate(
-                                                "BackendSetupDialog",
-                                                "Backend installed. Restart Tessary to use local models.")
-                                          : tr_text("Local backends are not installed."),
-                                page);
+        auto* hint = new QLabel(backend_setup_hint(), page);
         hint->setObjectName(QStringLiteral("localBackendSetupHint"));
         hint->setWordWrap(true);
         layout->addWidget(hint);
@@ -854,6 +849,7 @@ bool LLMSelectionDialog::confirm_delete(const QString& title, const QString& tex
     // The text carries a name the user typed: never read it as markup.
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
+    DialogUtils::make_room_for_title(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -970,14 +966,24 @@ bool LLMSelectionDialog::ensure_local_backend()
     }
 }
 
+QString LLMSelectionDialog::backend_setup_hint() const
+{
+    // A pack queued for the next start ("Restart later") is neither missing
+    // nor installed yet.
+    if (LocalBackendRuntime::queued(application_dir())) {
+        return QCoreApplication::translate("BackendSetupDialog",
+                                           "The local backend is queued and installs at the next start.");
+    }
+    if (LocalBackendRuntime::installed(application_dir())) {
+        return QCoreApplication::translate("BackendSetupDialog",
+                                           "Backend installed. Restart Tessary to use local models.");
+    }
+    return tr_text("Local backends are not installed.");
+}
+
 bool LLMSelectionDialog::apply_backend_setup_result(const BackendDialogRunner::Outcome& outcome)
 {
-    if (auto* hint = findChild<QLabel*>(QStringLiteral("localBackendSetupHint"))) {
-        if (LocalBackendRuntime::installed(application_dir())) {
-            hint->setText(QCoreApplication::translate("BackendSetupDialog",
-                                                      "Backend installed. Restart Tessary to use local models."));
-        }
-    }
+    if (auto* hint = findChild<QLabel*>(QStringLiteral("localBackendSetupHint"))) hint->setText(backend_setup_hint());
     const bool result = outcome.exec_result == QDialog::Accepted && outcome.backend_ready;
     restart_requested = result && outcome.restart_requested;
     return result;

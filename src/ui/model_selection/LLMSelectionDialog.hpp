@@ -122,6 +122,7 @@ private:
     void apply_model_storage_dir_override();
     bool ensure_local_backend();
     bool apply_backend_setup_result(const BackendDialogRunner::Outcome& outcome);
+    QString backend_setup_hint() const;
     void setup_local_backends();
     void manage_local_backends();
     void finish_acceptance();

@@ -1,6 +1,7 @@
 #include "ui/model_selection/ModelDownloadArea.hpp"
 
 #include "config/SystemMessages.hpp"
+#include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
@@ -30,6 +31,8 @@ using LLMSelectionText::tr_text;
 // A start or a probe while another probe is in flight tries again this much
 // later.
 constexpr int kRetryMs = 100;
+// A transfer that has received nothing for this long says it is waiting.
+constexpr auto kStallNotice = std::chrono::seconds(5);
 
 std::int64_t local_file_size_or_zero(const std::string& path)
 {
@@ -45,14 +48,130 @@ ModelDownloadArea::ModelDownloadArea(QWidget* container, QVBoxLayout* layout, QW
     : container_(container), dialog_(dialog), options_(std::move(options)), hooks_(std::move(hooks))
 {
     build(layout);
+    live_areas().push_back(this);
 }
 
 ModelDownloadArea::~ModelDownloadArea()
 {
+    auto& areas = live_areas();
+    areas.erase(std::remove(areas.begin(), areas.end(), this), areas.end());
     // Before the widgets go: the downloader cancels a running transfer and
     // waits for its thread; what that thread posted is dropped with the area.
     stop_probe();
     downloader_.reset();
+}
+
+std::vector<ModelDownloadArea*>& ModelDownloadArea::live_areas()
+{
+    // GUI thread only, like every other member of the areas.
+    static std::vector<ModelDownloadArea*> areas;
+    return areas;
+}
+
+std::string ModelDownloadArea::file_key() const
+{
+    if (!downloader_) return {};
+    const auto path = Utils::utf8_to_path(downloader_->get_download_destination());
+    std::error_code ec;
+    auto key = std::filesystem::weakly_canonical(path, ec);
+    if (ec) key = path.lexically_normal();
+    return Utils::path_to_utf8(key);
+}
+
+std::vector<ModelDownloadArea*> ModelDownloadArea::peers() const
+{
+    std::vector<ModelDownloadArea*> found;
+    const std::string key = file_key();
+    if (key.empty()) return found;
+    for (ModelDownloadArea* area : live_areas()) {
+        if (area != this && area->file_key() == key) found.push_back(area);
+    }
+    return found;
+}
+
+ModelDownloadArea* ModelDownloadArea::running_peer() const
+{
+    for (ModelDownloadArea* area : peers()) {
+        if (area->downloading_.load()) return area;
+    }
+    return nullptr;
+}
+
+void ModelDownloadArea::tell_peers(bool reread) const
+{
+    for (ModelDownloadArea* area : peers()) {
+        if (!area->shown()) continue;
+        if (reread) {
+            area->update();
+        } else {
+            area->apply();
+        }
+    }
+}
+
+void ModelDownloadArea::show_peer_transfer(const ModelDownloadArea& leader)
+{
+    // The other area's transfer writes this file: its progress is this
+    // area's, and Delete here stops it.
+    progress_bar_->setVisible(true);
+    progress_bar_->setValue(leader.progress_bar_->value());
+    download_button_->setVisible(true);
+    download_button_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
+    download_button_->setEnabled(false);
+    delete_button_->setVisible(true);
+    delete_button_->setEnabled(true);
+    set_status(leader.transfer_line_.isEmpty() ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…"))
+                                               : leader.transfer_line_);
+}
+
+void ModelDownloadArea::stop_own_transfer()
+{
+    if (!downloading_.load()) return;
+    // The downloader cancels and joins its thread when destroyed.
+    stop_probe();
+    downloader_.reset();
+    downloading_ = false;
+    stall_timer_->stop();
+    notify(hooks_.downloading_changed);
+}
+
+void ModelDownloadArea::set_transfer_line(const QString& text)
+{
+    transfer_line_ = text;
+    last_activity_ = std::chrono::steady_clock::now();
+    set_status(text);
+}
+
+void ModelDownloadArea::check_stall()
+{
+    if (!downloading_.load()) {
+        stall_timer_->stop();
+        return;
+    }
+    const auto quiet = std::chrono::steady_clock::now() - last_activity_;
+    if (quiet < kStallNotice) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(quiet).count();
+    const QString waiting =
+        tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Waiting for the server: nothing received for %1 s."))
+            .arg(seconds);
+    const QString line = transfer_line_.isEmpty() ? waiting : transfer_line_ + QStringLiteral(" — ") + waiting;
+    set_status(line);
+    // The areas of the same file show the same line; the next bytes put the
+    // plain line back.
+    const QString plain = transfer_line_;
+    transfer_line_ = line;
+    tell_peers(false);
+    transfer_line_ = plain;
+}
+
+void ModelDownloadArea::show_partial_progress()
+{
+    // The bar stands for the bytes on disk; without a known total it says
+    // nothing rather than something untrue.
+    const std::int64_t total = downloader_ ? downloader_->get_real_content_length() : 0;
+    const std::int64_t have = downloader_ ? local_file_size_or_zero(downloader_->get_partial_download_destination()) : 0;
+    progress_bar_->setVisible(total > 0);
+    progress_bar_->setValue(total > 0 ? static_cast<int>(std::min<std::int64_t>(100, have * 100 / total)) : 0);
 }
 
 void ModelDownloadArea::apply_toggle_style(QToolButton* button)
@@ -143,6 +262,9 @@ void ModelDownloadArea::build(QVBoxLayout* layout)
     probe_timer_ = new QTimer(this);
     probe_timer_->setSingleShot(true);
     connect(probe_timer_, &QTimer::timeout, this, [this] { probe(false); });
+    stall_timer_ = new QTimer(this);
+    stall_timer_->setInterval(1000);
+    connect(stall_timer_, &QTimer::timeout, this, [this] { check_stall(); });
 }
 
 void ModelDownloadArea::build_details(QVBoxLayout* layout, const QString& object_name)
@@ -250,7 +372,7 @@ void ModelDownloadArea::refresh()
     }
     // A partial file can be resumed only when the server offers ranges: the
     // header probe tells, on a worker once the fields settle.
-    if (!busy && !present_ && !downloader_->is_inited() &&
+    if (!busy && !present_ && !downloader_->is_inited() && running_peer() == nullptr &&
         downloader_->get_local_download_status() == LLMDownloader::Partial) {
         schedule_probe(options_.probe_delay_ms);
     }
@@ -278,6 +400,12 @@ void ModelDownloadArea::write_lines()
     } else {
         // A partial file shows the expected total, not the bytes so far.
         size = downloader_->get_real_content_length();
+        if (size <= 0) {
+            // Another area's transfer of this file knows the total.
+            if (const ModelDownloadArea* leader = running_peer(); leader != nullptr && leader->downloader_) {
+                size = leader->downloader_->get_real_content_length();
+            }
+        }
         const int status = downloader_->get_local_download_status();
         if (status == LLMDownloader::Invalid || (size <= 0 && status == LLMDownloader::Complete)) {
             size = local_file_size_or_zero(destination);
@@ -308,10 +436,15 @@ void ModelDownloadArea::apply()
         notify(hooks_.status_applied);
         return;
     }
+    if (const ModelDownloadArea* leader = present_ ? nullptr : running_peer()) {
+        show_peer_transfer(*leader);
+        notify(hooks_.status_applied);
+        return;
+    }
     const int status = present_ ? static_cast<int>(LLMDownloader::Complete) : downloader_->get_download_status();
     switch (status) {
     case LLMDownloader::Partial:
-        progress_bar_->setVisible(true);
+        show_partial_progress();
         download_button_->setVisible(true);
         download_button_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download")));
         download_button_->setEnabled(true);
@@ -402,7 +535,9 @@ void ModelDownloadArea::probe(bool then_start)
     // in a name lookup for as long as the resolver takes.
     QPointer<ModelDownloadArea> guard(this);
     std::thread([guard, candidate = probing_, then_start] {
-        const bool online = !then_start || Utils::is_network_available();
+        // Judged by the host the transfer will use: a local mirror or a
+        // proxy needs no outside name service.
+        const bool online = !then_start || DownloadHostCheck::reachable(candidate->get_download_url());
         std::string error;
         if (online) {
             try {
@@ -457,6 +592,12 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
 
 void ModelDownloadArea::begin_transfer()
 {
+    // One file, one transfer: a second Download of the same file shows the
+    // running one.
+    if (running_peer() != nullptr) {
+        apply();
+        return;
+    }
     downloading_ = true;
     ready_ = false;
     download_button_->setEnabled(false);
@@ -464,8 +605,12 @@ void ModelDownloadArea::begin_transfer()
     delete_button_->setEnabled(true);
     progress_bar_->setVisible(true);
     progress_bar_->setValue(0);
-    set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    set_transfer_line(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
+    stall_timer_->start();
+    // The probe has just learned the total.
+    write_lines();
     notify(hooks_.downloading_changed);
+    tell_peers(false);
 
     // The callbacks run on the download thread: each posts a closure to the
     // area, which drops them once it is gone.
@@ -477,6 +622,7 @@ void ModelDownloadArea::begin_transfer()
                 [this, fraction] {
                     progress_bar_->setVisible(true);
                     progress_bar_->setValue(static_cast<int>(fraction * 100));
+                    tell_peers(false);
                 },
                 Qt::QueuedConnection);
         },
@@ -485,9 +631,11 @@ void ModelDownloadArea::begin_transfer()
                 this,
                 [this] {
                     downloading_ = false;
+                    stall_timer_->stop();
                     set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download complete.")));
                     notify(hooks_.downloading_changed);
                     notify(hooks_.completed);
+                    tell_peers(true);
                 },
                 Qt::QueuedConnection);
         },
@@ -496,7 +644,14 @@ void ModelDownloadArea::begin_transfer()
             if (text == *last_status) return;
             *last_status = text;
             const QString line = QString::fromStdString(text);
-            QMetaObject::invokeMethod(this, [this, line] { set_status(line); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, line] {
+                    if (!downloading_.load()) return;
+                    set_transfer_line(line);
+                    tell_peers(false);
+                },
+                Qt::QueuedConnection);
         },
         [this](const std::string& text) {
             const QString reason = QString::fromStdString(text);
@@ -504,6 +659,7 @@ void ModelDownloadArea::begin_transfer()
                 this,
                 [this, reason] {
                     downloading_ = false;
+                    stall_timer_->stop();
                     ready_ = false;
                     progress_bar_->setVisible(false);
                     download_button_->setEnabled(true);
@@ -512,6 +668,7 @@ void ModelDownloadArea::begin_transfer()
                                    : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1"))
                                          .arg(reason));
                     notify(hooks_.downloading_changed);
+                    tell_peers(true);
                 },
                 Qt::QueuedConnection);
         });
@@ -544,10 +701,14 @@ void ModelDownloadArea::delete_files()
         return;
     }
     // The downloader cancels and joins its thread when destroyed, so a
-    // transfer that was about to end cannot bring the files back.
+    // transfer that was about to end cannot bring the files back; so does
+    // another area's transfer of the same file.
+    const std::vector<ModelDownloadArea*> others = peers();
+    if (ModelDownloadArea* leader = running_peer()) leader->stop_own_transfer();
     stop_probe();
     downloader_.reset();
     downloading_ = false;
+    stall_timer_->stop();
     notify(hooks_.downloading_changed);
 
     bool failed = false;
@@ -573,4 +734,8 @@ void ModelDownloadArea::delete_files()
     if (options_.result_holder != nullptr) options_.result_holder->setProperty("lastDeleteResult", result);
     set_status(result);
     update();
+    // The other areas of the file read the files again.
+    for (ModelDownloadArea* area : others) {
+        if (area->shown()) area->update();
+    }
 }

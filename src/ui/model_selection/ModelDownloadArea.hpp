@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,12 @@ class QWidget;
 // holds only the downloader it probes, and its answer is dropped when the
 // area has stopped it or no longer exists, so closing the dialog or Delete
 // never waits for a name lookup.
+//
+// Two areas can stand for one file (a built-in text model that is also a
+// visual model's text model). One file has one transfer at a time: the area
+// that started it runs it, every other area of the file shows its progress
+// and can stop it with Delete, and each area reads the file again when
+// another one changed it.
 class ModelDownloadArea : public QObject {
 public:
     // Where the file comes from and where it goes, as the owner reads it at
@@ -122,6 +129,8 @@ public:
     // The metadata lines of the details block, joined by line breaks.
     void set_metadata(const QStringList& lines);
 
+    // This area runs a transfer (another area's transfer of the same file
+    // does not count).
     bool downloading() const { return downloading_.load(); }
     // The file is complete and no transfer runs.
     bool ready() const { return ready_; }
@@ -148,6 +157,22 @@ private:
     void delete_files();
     void notify(const std::function<void()>& hook) const;
 
+    // The file this area stands for, normalised; empty without a downloader.
+    std::string file_key() const;
+    // The other live areas of the same file.
+    std::vector<ModelDownloadArea*> peers() const;
+    // Another area whose transfer writes this area's file, if any.
+    ModelDownloadArea* running_peer() const;
+    void show_peer_transfer(const ModelDownloadArea& leader);
+    // Every other area of the file shows the transfer's state again, or,
+    // with `reread`, reads the files again.
+    void tell_peers(bool reread) const;
+    void stop_own_transfer();
+    void set_transfer_line(const QString& text);
+    void check_stall();
+    void show_partial_progress();
+    static std::vector<ModelDownloadArea*>& live_areas();
+
     QWidget* container_;
     QWidget* dialog_;
     Options options_;
@@ -162,6 +187,12 @@ private:
     QLabel* local_path_label_ = nullptr;
     QLabel* metadata_label_ = nullptr;
     QTimer* probe_timer_ = nullptr;
+    // While a transfer runs: tells when the server has sent nothing for a
+    // while.
+    QTimer* stall_timer_ = nullptr;
+    std::chrono::steady_clock::time_point last_activity_;
+    // The transfer's last own status line, which areas of the same file show.
+    QString transfer_line_;
 
     std::shared_ptr<LLMDownloader> downloader_;
     // The header probe in flight, if any; a probe that is no longer this one

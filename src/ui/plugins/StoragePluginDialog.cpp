@@ -3,6 +3,7 @@
 #include "config/Utils.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/plugins/BackgroundCatalogRefresh.hpp"
+#include "ui/plugins/PluginUninstallQuestion.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
 #include <QCoreApplication>
@@ -122,6 +123,17 @@ void StoragePluginDialog::populate_plugins()
         if (installed) name += text(QT_TRANSLATE_NOOP("StoragePluginDialog", " (Installed)"));
         item->setText(0, name);
         item->setData(0, kIdRole, QString::fromStdString(manifest.id));
+        // What the buttons do for this row, in words where no row button
+        // stands.
+        if (!supported) {
+            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Not supported")));
+        } else if (installed && !updatable) {
+            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall removes it")));
+        } else if (!installed && manager_->installs_without_a_file(manifest.id)) {
+            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install adds it")));
+        } else if (!installed) {
+            item->setText(1, text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026 with its signed package")));
+        }
         if (supported && installed && updatable) {
             auto* container = new QWidget(plugin_list_);
             auto* row = new QHBoxLayout(container);
@@ -171,7 +183,7 @@ void StoragePluginDialog::update_selected_plugin(const StoragePluginManifest& ma
     const bool supported = manager_->supports_plugin(manifest.id);
     const bool update_available = installed && manager_->can_update(manifest.id);
     update_plugin_description(manifest, supported, update_available);
-    install_button_->setEnabled(!busy && supported && !installed);
+    install_button_->setEnabled(!busy && supported && !installed && manager_->installs_without_a_file(manifest.id));
     uninstall_button_->setEnabled(installed && !busy);
 }
 
@@ -247,6 +259,8 @@ void StoragePluginDialog::uninstall_selected_plugin()
 {
     const std::string id = selected_plugin_id();
     if (id.empty() || !manager_) return;
+    const auto manifest = manager_->find_plugin(id);
+    if (!confirm_plugin_uninstall(this, QString::fromStdString(manifest ? manifest->name : id))) return;
     std::string error;
     if (manager_->uninstall(id, &error)) {
         populate_plugins();

@@ -296,6 +296,13 @@ TEST_F(BenchmarkTextChecksTest, TheDocumentStepWritesItsSampleAndTimesOnlyTheAna
     EXPECT_EQ(blocked.detail, "Failed to create sample document.");
     EXPECT_EQ(blocked.duration, 0ns);
 
+    // Noise instead of a summary: the analyzer still names the document
+    // from its first words, but the model's answer went unused.
+    ScriptedBenchmarkClient noise(&clock_, {cat(1s, "\x01 ]] zq :: {")});
+    const StepResult unused = run_document_test(noise, temp_);
+    EXPECT_FALSE(unused.success);
+    EXPECT_EQ(unused.detail, "The model's summary could not be used.");
+
     Turn slow_failure = failing("model went away");
     slow_failure.takes = 2s;
     ScriptedBenchmarkClient broken(&clock_, {slow_failure});

@@ -244,7 +244,7 @@ TEST_F(SuitabilityBenchmarkDialogTest, AnUnavailableBackendFailsBothPairsWithout
     EXPECT_TRUE(reread.get_suitability_benchmark_completed());
 }
 
-TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestFilesNothingOfThatPair)
+TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestLeavesAStoppedRowForThatPair)
 {
     add_tiny();
     hold_text = true;
@@ -273,11 +273,19 @@ TEST_F(SuitabilityBenchmarkDialogTest, StoppingAHeldRequestFilesNothingOfThatPai
     const QStringList lines = log_lines();
     EXPECT_EQ(lines.filter("[STOP] Benchmark will stop after the current step is processed.").size(), 2);
     EXPECT_EQ(lines.last(), "Benchmark stopped.");
-    EXPECT_EQ(child<QTableWidget>("benchmarkResultsTable")->rowCount(), 0);
+    // The pair it was measuring says so; nothing of it reads as passed.
+    auto* table = child<QTableWidget>("benchmarkResultsTable");
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 2)->text(), "Stopped");
+    EXPECT_EQ(table->item(0, 3)->text(), "Stopped");
+    EXPECT_EQ(table->item(0, 4)->text(), "\u2014");
     EXPECT_FALSE(settings->get_suitability_benchmark_completed());
     EXPECT_FALSE(settings->get_benchmark_last_run().empty());
     EXPECT_NE(settings->get_benchmark_last_report().find("Benchmark stopped."), std::string::npos);
-    EXPECT_EQ(settings->get_benchmark_results_json(), R"({"results":[],"version":1})");
+    const auto stored = SuitabilityBenchmark::deserialize_results(settings->get_benchmark_results_json());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(stored[0].stopped);
+    EXPECT_FALSE(SuitabilityBenchmark::passed(stored[0]));
     EXPECT_TRUE(lock_free());
     const EnvSnapshot env_after = EnvSnapshot::capture(SuitabilityBenchmark::kBenchmarkEnvKeys);
     for (std::size_t i = 0; i < env_after.entries.size(); ++i) {

@@ -33,6 +33,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace tessary::test;
@@ -481,6 +482,51 @@ TEST_F(JohnnyDecimalTabsTest, NextFolderPreviewsAndCreates)
     EXPECT_EQ(dialog->created_folder_count(), 2);
     EXPECT_EQ(dialog->existing_folder_count(), 0);
     EXPECT_TRUE(fs::is_directory(destination / "30-39 Work/31 Proposals"));
+}
+
+TEST_F(JohnnyDecimalTabsTest, ReturnInAFieldNeverCreatesAnything)
+{
+    // Every field of the two tabs that create folders, typed into and left
+    // with Return: nothing is created, no box opens, the dialog stays.
+    const struct {
+        int tab;
+        const char* field;
+        Qt::Key key;
+    } cases[] = {
+        {0, "folderStructureDestinationEdit", Qt::Key_Return},
+        {0, "folderStructureDestinationEdit", Qt::Key_Enter},
+        {1, "folderStructureDestinationEdit", Qt::Key_Return},
+        {1, "johnnyDecimalNextAreaEdit", Qt::Key_Return},
+        {1, "johnnyDecimalNextFolderEdit", Qt::Key_Enter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " on tab " + std::to_string(c.tab));
+        open_short();
+        tabs->setCurrentIndex(c.tab);
+        field("johnnyDecimalNextAreaEdit")->setText("Work");
+        field("johnnyDecimalNextFolderEdit")->setText("Proposals");
+        ASSERT_TRUE(action->isEnabled());
+        EXPECT_FALSE(action->isDefault());
+        QLineEdit* edit = field(c.field);
+        edit->setFocus();
+        const QString typed = edit->text();
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        const auto tree = [&] {
+            std::set<fs::path> found;
+            for (const auto& entry : fs::recursive_directory_iterator(destination)) found.insert(entry.path());
+            return found;
+        };
+        const auto before = tree();
+        MessageBoxAnswerer answers;
+        QTest::keyClick(edit, c.key);
+        EXPECT_TRUE(answers.seen.empty());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), 0);
+        EXPECT_EQ(dialog->created_folder_count(), 0);
+        EXPECT_EQ(tree(), before);
+        EXPECT_NE(dialog->focusWidget(), edit);
+    }
 }
 
 TEST_F(JohnnyDecimalTabsTest, ALabelInUseIsRefusedInThePreview)

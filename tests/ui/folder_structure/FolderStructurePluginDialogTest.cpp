@@ -139,7 +139,8 @@ TEST_F(FolderStructurePluginDialogTest, AnInstalledPluginWithoutCatalogShowsItsR
     EXPECT_EQ(row->toolTip(3), "Signature verified with trusted key test-key.");
     EXPECT_EQ(row->data(1, Qt::UserRole).toString(), kJd);
     EXPECT_TRUE(row->data(0, Qt::UserRole + 1).toBool());
-    EXPECT_EQ(dialog->header_label()->text(), "Ordwick 1.0.0\nVerified publisher: Verified publisher\nStatus: Enabled");
+    // The generic publisher is said once.
+    EXPECT_EQ(dialog->header_label()->text(), "Ordwick 1.0.0\nVerified publisher\nStatus: Enabled");
     EXPECT_EQ(dialog->details_label()->text(), "Keeps a Johnny.Decimal archive in order.");
     EXPECT_EQ(dialog->install_button()->text(), "Update");
     EXPECT_FALSE(dialog->install_button()->isEnabled());
@@ -367,15 +368,22 @@ TEST_F(FolderStructurePluginDialogTest, InstallFromFileRefusesBadPackagesAndSele
     EXPECT_TRUE(dialog->header_label()->text().startsWith("Ordwick 1.0.0\n"));
 }
 
-TEST_F(FolderStructurePluginDialogTest, UninstallAsksNothingAndReportsAFailure)
+TEST_F(FolderStructurePluginDialogTest, UninstallAsksFirstAndReportsAFailure)
 {
     {
         const auto manager = make_manager();
         install(*manager, archive());
-        MessageBoxAnswerer boxes;
+        MessageBoxAnswerer boxes({"No", "Yes"});
         const auto dialog = open(manager);
+        // No keeps the plugin; Yes removes it.
         dialog->uninstall_button()->click();
-        EXPECT_TRUE(boxes.seen.empty());
+        ASSERT_EQ(boxes.seen.size(), 1u);
+        EXPECT_EQ(boxes.seen[0].title, "Uninstall plugin");
+        EXPECT_EQ(boxes.seen[0].text, "Uninstall the plugin Ordwick?");
+        EXPECT_EQ(boxes.seen[0].default_button, "No");
+        EXPECT_TRUE(manager->is_installed(kJd));
+        dialog->uninstall_button()->click();
+        ASSERT_EQ(boxes.seen.size(), 2u);
         EXPECT_FALSE(manager->is_installed(kJd));
         EXPECT_EQ(dialog->plugin_list()->topLevelItemCount(), 0);
         EXPECT_FALSE(dialog->uninstall_button()->isEnabled());
@@ -389,13 +397,13 @@ TEST_F(FolderStructurePluginDialogTest, UninstallAsksNothingAndReportsAFailure)
         const auto manager = make_manager<RefusingManager>();
         manager->error = error;
         install(*manager, archive());
-        MessageBoxAnswerer boxes;
+        MessageBoxAnswerer boxes({"Yes"});
         const auto dialog = open(manager);
         ASSERT_EQ(dialog->plugin_list()->topLevelItemCount(), 1);
         dialog->uninstall_button()->click();
-        ASSERT_EQ(boxes.seen.size(), 1u);
-        EXPECT_EQ(boxes.seen[0].title, "Uninstall failed");
-        EXPECT_EQ(boxes.seen[0].text, shown);
+        ASSERT_EQ(boxes.seen.size(), 2u);
+        EXPECT_EQ(boxes.seen[1].title, "Uninstall failed");
+        EXPECT_EQ(boxes.seen[1].text, shown);
         EXPECT_EQ(dialog->plugin_list()->topLevelItemCount(), 1);
     }
 }

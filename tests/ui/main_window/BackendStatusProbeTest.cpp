@@ -165,7 +165,7 @@ TEST(BackendStatusKeyTest, TheFirstRuleThatNamesABackendWins)
 TEST_F(BackendStatusProbeTest, TheRealPackGivesACpuLine)
 {
     MainApp& w = open_local();
-    EXPECT_TRUE(probed_text(w).startsWith("Loaded CPU backend: CPU")) << w.backend_status_label->text().toStdString();
+    EXPECT_TRUE(probed_text(w).startsWith("Loaded backend: CPU")) << w.backend_status_label->text().toStdString();
     EXPECT_EQ(w.probed_backend.value_or(""), "cpu");
     EXPECT_EQ(w.backend_status_label->accessibleName(), w.backend_status_label->text());
     EXPECT_EQ(w.backend_status_label->accessibleDescription(), w.backend_status_label->text());
@@ -189,7 +189,7 @@ TEST_F(BackendStatusProbeTest, AnOpenBlasCpuDeviceNamesItsLibrary)
     fake_runtime().devices = {FakeDevice{1, "Vulkan", "GPU0", "Has OpenBLAS in its name but is a GPU"},
                               FakeDevice{0, "CPU", "CPU", "x86 CPU"}, FakeDevice{3, "BLAS", "BLAS", "OpenBLAS"}};
     MainApp& w = open_local();
-    EXPECT_EQ(probed_text(w), "Loaded CPU backend: CPU with OpenBLAS");
+    EXPECT_EQ(probed_text(w), "Loaded backend: CPU with OpenBLAS");
 }
 
 TEST_F(BackendStatusProbeTest, AFakedCudaRegistryIsUsedUnlessCudaIsDisabled)
@@ -208,7 +208,7 @@ TEST_F(BackendStatusProbeTest, DisabledCudaLeavesTheCpu)
     env().set("GGML_DISABLE_CUDA", "yes");
     fake_runtime().devices = {FakeDevice{0, "CPU", "CPU", "x86 CPU"}};
     MainApp& w = open_local();
-    EXPECT_EQ(probed_text(w), "Loaded CPU backend: CPU");
+    EXPECT_EQ(probed_text(w), "Loaded backend: CPU");
 }
 
 TEST_F(BackendStatusProbeTest, AMissingEntryPointLeavesTheKeyWithoutALibrary)
@@ -217,7 +217,7 @@ TEST_F(BackendStatusProbeTest, AMissingEntryPointLeavesTheKeyWithoutALibrary)
     env().set("TESSARY_GPU_BACKEND", "cpu");
     CapturedLog log;
     MainApp& w = open_local();
-    EXPECT_EQ(probed_text(w), "Loaded CPU backend: CPU");
+    EXPECT_EQ(probed_text(w), "Loaded backend: CPU");
     EXPECT_TRUE(log.contains("Local backend API unavailable: ggml_backend_dev_count")) << log.text();
 }
 
@@ -233,7 +233,7 @@ TEST_F(BackendStatusProbeTest, TheLabelSaysCheckingUntilTheResultAndAShutdownRep
         EXPECT_EQ(w.backend_status_label->text(), "Checking local backend...");
         script().hold_device_count = false;
         ASSERT_TRUE(wait_for([&] { return w.backend_probe_done; }));
-        EXPECT_EQ(w.backend_status_label->text(), "Loaded CPU backend: CPU");
+        EXPECT_EQ(w.backend_status_label->text(), "Loaded backend: CPU");
     }
     script().device_count_called = false;
     script().hold_device_count = true;

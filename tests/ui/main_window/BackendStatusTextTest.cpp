@@ -25,6 +25,8 @@ TEST(BackendStatusTextTest, EachStateHasItsText)
          "Backend installed. Restart Tessary to use local models."},
         {"local, no runtime", {LLMChoice::Local_7b, true, false, false, false, {}, {}},
          "Local backends are not installed."},
+        {"local, the pack queued for the next start", {LLMChoice::Local_7b, true, false, false, false, {}, {}, true},
+         "The local backend is queued and installs at the next start."},
         {"custom API", {LLMChoice::Remote_Custom, false, true, false, false, {}, {}}, "Loaded backend: Custom API"},
         {"Gemini", {LLMChoice::Remote_Gemini, false, false, false, false, {}, {}}, "Loaded backend: Gemini API"},
         {"OpenAI", {LLMChoice::Remote_OpenAI, false, true, false, true, {}, {}}, "Loaded backend: OpenAI API"},
@@ -35,11 +37,11 @@ TEST(BackendStatusTextTest, EachStateHasItsText)
         {"mtl is Metal", local(true, "mtl", {}), "Loaded GPU backend: Metal with CPU"},
         {"cuda", local(true, "cuda", "OpenBLAS"), "Loaded GPU backend: CUDA with OpenBLAS"},
         {"vulkan", local(true, "vulkan", std::string()), "Loaded GPU backend: Vulkan with CPU"},
-        {"cpu without library", local(true, "cpu", {}), "Loaded CPU backend: CPU"},
-        {"cpu with OpenBLAS", local(true, "cpu", "OpenBLAS"), "Loaded CPU backend: CPU with OpenBLAS"},
-        {"library spelled cpu", local(true, "cpu", "cpu"), "Loaded CPU backend: CPU"},
-        {"no key reads as cpu", local(true, {}, "BLIS"), "Loaded CPU backend: CPU with BLIS"},
-        {"an unknown hint is a CPU backend", local(true, "rocm", {}), "Loaded CPU backend: CPU"},
+        {"cpu without library", local(true, "cpu", {}), "Loaded backend: CPU"},
+        {"cpu with OpenBLAS", local(true, "cpu", "OpenBLAS"), "Loaded backend: CPU with OpenBLAS"},
+        {"library spelled cpu", local(true, "cpu", "cpu"), "Loaded backend: CPU"},
+        {"no key reads as cpu", local(true, {}, "BLIS"), "Loaded backend: CPU with BLIS"},
+        {"an unknown hint is a CPU backend", local(true, "rocm", {}), "Loaded backend: CPU"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BackendStatusText::compose(c.inputs), QString::fromUtf8(c.expected)) << c.name;

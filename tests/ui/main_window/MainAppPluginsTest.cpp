@@ -52,7 +52,8 @@ TEST_F(MainAppTest, ManagePluginsOpensThePluginWindowOverTheWindowsManagers)
     EXPECT_EQ(title, "Manage plugins");
     EXPECT_EQ(parent, &window);
     EXPECT_EQ(tabs, (QStringList{"Folder structure plugins", "Storage plugins"}));
-    EXPECT_EQ(storage_rows, 1);
+    // The sync plugin and the free compatibility bundle, before either is installed.
+    EXPECT_EQ(storage_rows, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -1,5 +1,11 @@
 #include "ui/model_selection/CustomLLMDialog.hpp"
 
+#include "IsolatedTest.hpp"
+#include "MessageBoxAnswerer.hpp"
+#include "config/Utils.hpp"
+
+#include <fstream>
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +67,51 @@ TEST(CustomLLMDialogTest, AnEditedRecordOpensFilledAndComesBackTrimmedWithoutIts
     EXPECT_EQ(result.description, "notes");
     EXPECT_EQ(result.path, "/m/a.gguf");
     EXPECT_EQ(result.mmproj_path, "/m/p.gguf");
+}
+
+class CustomLLMDialogFileTest : public tessary::test::IsolatedTest {};
+
+TEST_F(CustomLLMDialogFileTest, OnlyAFileWithTheGgufHeaderIsTaken)
+{
+    const auto folder = env().make_dir("models");
+    const auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return Utils::path_to_utf8(folder / name);
+    };
+    const std::string model = write("model.gguf", std::string("GGUF") + std::string(60, '\0'));
+    const std::string text = write("notes.gguf", "just some text, named like a model");
+    const std::string missing = Utils::path_to_utf8(folder / "gone.gguf");
+    const struct {
+        std::string path;
+        std::string projector;
+        bool taken;
+    } cases[] = {
+        {model, "", true},
+        {model, model, true},
+        {text, "", false},
+        {missing, "", false},
+        {model, text, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " / " + c.projector);
+        CustomLLMDialog dialog(nullptr);
+        Editor editor(dialog);
+        editor.name->setText("Mine");
+        editor.path->setText(QString::fromStdString(c.path));
+        editor.mmproj->setText(QString::fromStdString(c.projector));
+        tessary::test::MessageBoxAnswerer answers;
+        editor.ok->click();
+        EXPECT_EQ(dialog.QDialog::result() == QDialog::Accepted, c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(answers.seen.empty());
+        } else {
+            ASSERT_EQ(answers.seen.size(), 1u);
+            const std::string refused = c.path == model ? c.projector : c.path;
+            EXPECT_EQ(answers.seen[0].text.toStdString(),
+                      "\"" + refused +
+                          "\" is not a GGUF model file: it is missing or does not begin with the GGUF header.");
+        }
+    }
 }
 
 } // namespace

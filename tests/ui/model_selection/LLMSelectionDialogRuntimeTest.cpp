@@ -2,6 +2,7 @@
 
 #include "LLMSelectionTestSupport.hpp"
 #include "config/Utils.hpp"
+#include "llm/BackendMaintenance.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "support/LocalRuntimeSupport.hpp"
 
@@ -62,6 +63,39 @@ TEST_F(LLMSelectionDialogRuntimeTest, AnInstallFromTheDialogTellsToRestart)
     LLMSelectionDialog again(*settings);
     EXPECT_EQ(again.findChild<QLabel*>("localBackendSetupHint")->text(),
               "Backend installed. Restart Tessary to use local models.");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LLMSelectionDialogRuntimeTest, APackQueuedForTheNextStartIsSaidToBeQueued)
+{
+    ASSERT_FALSE(LocalBackendRuntime::available());
+    const auto app = Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
+    ASSERT_FALSE(LocalBackendRuntime::installed(app));
+    // The set-up stages the pack and queues it; the user picks "Restart
+    // later", so nothing is installed until the next start.
+    TestHooks::set_backend_setup_dialog_runner([](const BackendSetupDialog::Options& options, QWidget*) {
+        BackendMaintenance maintenance(options.application_dir, {});
+        const auto staging = maintenance.create_staging_directory();
+        const auto target = staging / "lib/ggml/wocuda";
+        std::filesystem::create_directories(target);
+        for (const auto& entry : std::filesystem::directory_iterator(BuildPack::runtime_dir())) {
+            std::filesystem::copy_file(entry.path(), target / entry.path().filename());
+        }
+        maintenance.schedule_install("cpu", staging);
+        return TestHooks::BackendDialogOutcome{QDialog::Accepted, true, false};
+    });
+    LLMSelectionDialog dialog(*settings);
+    dialog.show();
+    auto* hint = dialog.findChild<QLabel*>("localBackendSetupHint");
+    ASSERT_NE(hint, nullptr);
+    dialog.findChild<QPushButton*>("setupLocalBackendsButton")->click();
+    EXPECT_EQ(hint->text(), "The local backend is queued and installs at the next start.");
+    LLMSelectionDialog again(*settings);
+    EXPECT_EQ(again.findChild<QLabel*>("localBackendSetupHint")->text(),
+              "The local backend is queued and installs at the next start.");
 }
 
 } // namespace

@@ -274,10 +274,15 @@ TEST_F(LLMSelectionDialogTest, AddingACustomModelSelectsItAndOffersItsProjectorF
     LLMSelectionDialog dialog(*settings);
     View v(dialog);
     EXPECT_FALSE(v.ok()->isEnabled());
-    on_next_modal<CustomLLMDialog>([](CustomLLMDialog& editor) {
+    // The editor takes only files that begin with the GGUF header.
+    const auto folder = env().make_dir("m");
+    for (const char* name : {"v.gguf", "v-mmproj.gguf"}) std::ofstream(folder / name, std::ios::binary) << "GGUF....";
+    const QString model = QString::fromStdString((folder / "v.gguf").string());
+    const QString projector = QString::fromStdString((folder / "v-mmproj.gguf").string());
+    on_next_modal<CustomLLMDialog>([&](CustomLLMDialog& editor) {
         editor.findChild<QLineEdit*>("customLlmNameEdit")->setText(" Vision pair ");
-        editor.findChild<QLineEdit*>("customLlmModelPathEdit")->setText("/m/v.gguf");
-        editor.findChild<QLineEdit*>("customLlmMmprojPathEdit")->setText("/m/v-mmproj.gguf");
+        editor.findChild<QLineEdit*>("customLlmModelPathEdit")->setText(model);
+        editor.findChild<QLineEdit*>("customLlmMmprojPathEdit")->setText(projector);
         editor.accept();
     });
     v.get<QPushButton>("addCustomLocalButton")->click();

@@ -1001,5 +1001,122 @@ TEST_F(LLMSelectionDownloadTest, DeletingAVisualFileThatIsAlsoTheChosenTextModel
     EXPECT_EQ(answers.seen[0].text.toStdString(),
               "Delete the downloaded model Qwen3.5 4B (text model)?\n\nThis file is also the chosen text model; it "
               "will no longer be available.");
+    EXPECT_TRUE(answers.seen[0].fits_title);
     EXPECT_TRUE(fs::exists(model()));
+}
+
+namespace {
+
+// The built-in text model and the shown visual model's text model are one
+// file on disk; each test starts with both blocks over it.
+class SharedFileDownloadTest : public LLMSelectionDownloadTest {
+protected:
+    void choose_shared(const std::string& path)
+    {
+        choose_qwen(path);
+        settings->set_visual_model_id("qwen3.5-4b");
+    }
+    static constexpr const char* kVisual = "QWEN35_4B_MODEL_URL";
+};
+
+} // namespace
+
+TEST_F(SharedFileDownloadTest, BothBlocksAskingForOneFileRunOneTransfer)
+{
+    choose_shared("/slow/model.gguf");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    ASSERT_TRUE(v.download()->isEnabled());
+    ASSERT_TRUE(v.download(kVisual)->isEnabled());
+    // Both before either check has answered, as a quick user does.
+    v.download()->click();
+    v.download(kVisual)->click();
+    ASSERT_TRUE(wait_for([&] { return fs::exists(part()) && fs::file_size(part()) > 0; }));
+    // The second block shows the first one's transfer and may stop it.
+    ASSERT_TRUE(wait_for([&] { return v.status(kVisual).startsWith("Downloaded "); }))
+        << v.status(kVisual).toStdString();
+    EXPECT_FALSE(v.download(kVisual)->isEnabled());
+    EXPECT_TRUE(v.remove(kVisual)->isEnabled());
+    EXPECT_FALSE(v.get<QProgressBar>(QStringLiteral("visualDownloadProgress_%1").arg(kVisual))->isHidden());
+    EXPECT_TRUE(v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().contains("300.00 KB"))
+        << v.get<QLabel>(QStringLiteral("visualDownloadFileSize_%1").arg(kVisual))->text().toStdString();
+    ASSERT_TRUE(wait_for([&] { return v.status() == "Model ready." && v.status(kVisual) == "Model ready."; }, 30s))
+        << v.status().toStdString() << " / " << v.status(kVisual).toStdString();
+    EXPECT_TRUE(read_file(model()) == body_);
+    EXPECT_EQ(ranges_of_gets().size(), 1u);
+}
+
+TEST_F(SharedFileDownloadTest, EachBlockShowsTheFileOnDiskAfterTheOtherChangedIt)
+{
+    choose_shared("/ranges/model.gguf");
+    write_file(part(), body_.substr(0, kBodySize / 2));
+    write_side("/ranges/model.gguf", kBodySize);
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    ASSERT_TRUE(v.wait_status("Partial download detected. You can resume."));
+    ASSERT_EQ(v.status(kVisual), "Partial download detected. You can resume.");
+    // The bar stands for the half on disk, in both blocks.
+    EXPECT_EQ(v.get<QProgressBar>("localDownloadProgress")->value(), 50);
+    EXPECT_EQ(v.get<QProgressBar>(QStringLiteral("visualDownloadProgress_%1").arg(kVisual))->value(), 50);
+
+    MessageBoxAnswerer answers({"Yes"});
+    v.remove(kVisual)->click();
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_EQ(v.status(kVisual), "Download required.");
+    EXPECT_EQ(v.status(), "Download required.");
+    EXPECT_EQ(v.download()->text(), "Download");
+    EXPECT_TRUE(v.get<QProgressBar>("localDownloadProgress")->isHidden());
+}
+
+TEST_F(SharedFileDownloadTest, DeleteInOneBlockStopsTheOthersTransfer)
+{
+    choose_shared("/slow/model.gguf");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    v.download()->click();
+    ASSERT_TRUE(wait_for([&] { return fs::exists(part()) && fs::file_size(part()) > 0; }));
+    ASSERT_TRUE(wait_for([&] { return v.remove(kVisual)->isEnabled(); }));
+    MessageBoxAnswerer answers({"Yes"});
+    v.remove(kVisual)->click();
+    EXPECT_FALSE(fs::exists(part()));
+    ASSERT_TRUE(wait_for([&] { return v.status() == "Download cancelled." || v.status() == "Download required."; }));
+    wait_for([] { return false; }, 300ms);
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_FALSE(fs::exists(model()));
+    EXPECT_TRUE(v.download()->isEnabled());
+    EXPECT_EQ(v.status(kVisual), "Download required.");
+}
+
+TEST_F(LLMSelectionDownloadTest, ADownloadFromALoopbackServerNeedsNoOutsideNameService)
+{
+    // No probe: the real rule, on a machine that may resolve no outside
+    // name at all (a local mirror, a closed network).
+    Utils::set_network_availability_probe({});
+    choose_qwen("/ranges/model.gguf");
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    MessageBoxAnswerer answers;
+    v.download()->click();
+    ASSERT_TRUE(wait_for([&] { return v.status() == "Model ready." || !answers.seen.empty(); }));
+    EXPECT_TRUE(answers.seen.empty()) << answers.seen[0].text.toStdString();
+    EXPECT_TRUE(read_file(model()) == body_);
+}
+
+TEST_F(LLMSelectionDownloadTest, AServerThatStopsSendingIsShownWaitingAndEnds)
+{
+    LLMDownloader::set_stall_timeout(9s);
+    // The held mode of the visual projector sends its first bytes and then
+    // nothing, like a server that announced more than it sends.
+    env().set("LLAVA_MMPROJ_URL", url("/slow/mmproj.gguf"));
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    LLMSelectionDialog dialog(*settings);
+    VisualView v(dialog);
+    v.download("LLAVA_MMPROJ_URL")->click();
+    ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL").contains("Waiting for the server"); }, 15s))
+        << v.status("LLAVA_MMPROJ_URL").toStdString();
+    EXPECT_TRUE(v.status("LLAVA_MMPROJ_URL").startsWith("Downloaded ")) << v.status("LLAVA_MMPROJ_URL").toStdString();
+    ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL").startsWith("Download error: "); }, 15s))
+        << v.status("LLAVA_MMPROJ_URL").toStdString();
+    // The bytes so far stay for a resume.
+    EXPECT_GT(fs::file_size(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part"), 0u);
 }

@@ -47,6 +47,7 @@ public:
     std::set<std::string> installed;
     std::set<std::string> supported;
     std::set<std::string> updatable;
+    std::set<std::string> fetchable;
     bool check_possible = true;
     bool refresh_result = false;
     std::string refresh_error;
@@ -69,6 +70,7 @@ public:
     bool is_installed(const std::string& id) const override { return installed.count(id) > 0; }
     bool supports_plugin(const std::string& id) const override { return supported.count(id) > 0; }
     bool can_update(const std::string& id) const override { return updatable.count(id) > 0; }
+    bool installs_without_a_file(const std::string& id) const override { return fetchable.count(id) > 0; }
     bool can_check_for_updates() const override { return check_possible; }
     bool refresh_remote_catalog(std::string* error) override
     {
@@ -120,6 +122,7 @@ protected:
         m->installed = {"sync_one"};
         m->supported = {"sync_one", "fresh"};
         m->updatable = {"sync_one"};
+        m->fetchable = {"fresh"};
         return m;
     }
 
@@ -190,6 +193,16 @@ TEST_F(StoragePluginDialogTest, ShowsItsTextsRowsUpdateButtonsAndNotes)
     list.setCurrentItem(list.topLevelItem(2));
     EXPECT_TRUE(dialog->install_button()->isEnabled());
     EXPECT_EQ(dialog->description_label()->text(), "Fernway keeps cloud folders in step.");
+    // The rows without a row button say what the buttons do for them.
+    EXPECT_EQ(list.topLevelItem(1)->text(1), "Not supported");
+    EXPECT_EQ(list.topLevelItem(2)->text(1), "Install adds it");
+    // Supported but only from its signed package: Install could not work.
+    manager->fetchable.clear();
+    dialog->populate_plugins();
+    dialog->update_selection_state();
+    EXPECT_FALSE(dialog->install_button()->isEnabled());
+    EXPECT_EQ(list.topLevelItem(2)->text(1), QString::fromUtf8("Install from File\u2026 with its signed package"));
+    manager->fetchable = {"fresh"};
 
     // A row whose id the manager no longer knows.
     manager->plugins.pop_back();
@@ -220,6 +233,8 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
         std::function<void()> act;
         QString title;
         QString fallback;
+        // The question an uninstall asks first, answered Yes.
+        bool asks = false;
     };
     const std::vector<Case> cases{
         {[&] {
@@ -231,7 +246,7 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
          "Install failed", "Failed to install plugin."},
         {[&] { dialog->update_selected_plugin("sync_one"); }, "Update failed", "Failed to update plugin."},
         {[&] { list.setCurrentItem(list.topLevelItem(0)); dialog->uninstall_button()->click(); },
-         "Uninstall failed", "Failed to uninstall plugin."},
+         "Uninstall failed", "Failed to uninstall plugin.", true},
         {[&] { dialog->import_plugin_archive(); }, "Install failed", "Failed to install plugin archive."},
         {[&] { dialog->check_updates_button()->click(); }, "Update check failed",
          "Failed to check for storage plugin updates."},
@@ -241,14 +256,16 @@ TEST_F(StoragePluginDialogTest, FailedChangesShowTheirTitleAndTextOrTheFallback)
         for (const auto& c : cases) {
             manager->change_error = error;
             manager->refresh_error = error;
-            MessageBoxAnswerer boxes;
+            MessageBoxAnswerer boxes({"Yes"});
             c.act();
-            ASSERT_TRUE(wait_for([&] { return !boxes.seen.empty(); })) << c.title.toStdString();
-            EXPECT_EQ(boxes.seen[0].title, c.title);
-            EXPECT_EQ(boxes.seen[0].text, error.empty() ? c.fallback : QString::fromStdString(error));
-            EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+            const std::size_t at = c.asks ? 1 : 0;
+            ASSERT_TRUE(wait_for([&] { return boxes.seen.size() > at; })) << c.title.toStdString();
+            if (c.asks) EXPECT_EQ(boxes.seen[0].text, "Uninstall the plugin Skyline?");
+            EXPECT_EQ(boxes.seen[at].title, c.title);
+            EXPECT_EQ(boxes.seen[at].text, error.empty() ? c.fallback : QString::fromStdString(error));
+            EXPECT_EQ(boxes.seen[at].icon, QMessageBox::Warning);
             // Error texts carry names and catalog data: never read as markup.
-            EXPECT_EQ(boxes.seen[0].text_format, Qt::PlainText);
+            EXPECT_EQ(boxes.seen[at].text_format, Qt::PlainText);
             ASSERT_TRUE(wait_for([&] { return !dialog->refresh_running(); }));
             manager->installed.insert("fresh");
         }
@@ -345,7 +362,7 @@ TEST_F(StoragePluginDialogTest, TheRealManagerListsRefreshesInstallsAndUninstall
                               R"("provider_ids":["onedrive"]})")
         .write_archive(package, key);
 
-    MessageBoxAnswerer boxes;
+    auto boxes = std::make_unique<MessageBoxAnswerer>();
     const auto dialog = open(manager);
     QTreeWidget& list = *dialog->plugin_list();
     const auto row_ids = [&] {
@@ -355,23 +372,44 @@ TEST_F(StoragePluginDialogTest, TheRealManagerListsRefreshesInstallsAndUninstall
         }
         return ids;
     };
-    ASSERT_TRUE(wait_for([&] { return row_ids().size() == 2; }));
-    EXPECT_EQ(row_ids(), (std::vector<std::string>{"onedrive_storage_support", "box_support"}));
+    // Every plugin the catalogs know, the free bundle too; each row says
+    // what Install would do, and only offers it where it can work.
+    ASSERT_TRUE(wait_for([&] { return row_ids().size() == 3; }));
+    EXPECT_EQ(row_ids(),
+              (std::vector<std::string>{"onedrive_storage_support", "cloud_storage_compat", "box_support"}));
     EXPECT_FALSE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
+    EXPECT_EQ(list.topLevelItem(0)->text(1), QString::fromUtf8("Install from File\u2026 with its signed package"));
+    EXPECT_EQ(list.topLevelItem(1)->text(1), "Install adds it");
+    EXPECT_EQ(list.topLevelItem(2)->text(1), "Install adds it");
+    list.setCurrentItem(list.topLevelItem(0));
+    EXPECT_FALSE(dialog->install_button()->isEnabled());
     EXPECT_TRUE(dialog->check_updates_button()->isEnabled());
 
     dialog->set_file_chooser(
         [&](QWidget*, const QString&, const QString&) { return QString::fromStdString(package.string()); });
     dialog->install_file_button()->click();
-    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_TRUE(boxes->seen.empty());
+    boxes.reset();
     EXPECT_TRUE(manager->is_installed("onedrive_storage_support"));
     EXPECT_TRUE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
     ASSERT_TRUE(list.currentItem());
     EXPECT_EQ(list.currentItem()->data(0, Qt::UserRole).toString(), "onedrive_storage_support");
 
+    EXPECT_EQ(list.topLevelItem(0)->text(1), "Uninstall removes it");
     ASSERT_TRUE(dialog->uninstall_button()->isEnabled());
+    {
+        // Asked first: No keeps it, Yes removes it.
+        MessageBoxAnswerer answers({"No"});
+        dialog->uninstall_button()->click();
+        ASSERT_EQ(answers.seen.size(), 1u);
+        EXPECT_EQ(answers.seen[0].text, "Uninstall the plugin Skelmar?");
+        EXPECT_EQ(answers.seen[0].default_button, "No");
+        EXPECT_TRUE(answers.seen[0].fits_title);
+        EXPECT_TRUE(manager->is_installed("onedrive_storage_support"));
+    }
+    MessageBoxAnswerer answers({"Yes"});
     dialog->uninstall_button()->click();
-    EXPECT_TRUE(boxes.seen.empty());
+    ASSERT_EQ(answers.seen.size(), 1u);
     EXPECT_FALSE(manager->is_installed("onedrive_storage_support"));
     EXPECT_FALSE(list.topLevelItem(0)->text(0).endsWith(" (Installed)"));
 }

@@ -46,6 +46,11 @@ void MessageBoxAnswerer::answer()
         QApplication::sendEvent(box, &enter);
         return;
     }
+    if (wanted == QLatin1String("<Close>")) {
+        // The window's close button, as the window manager asks.
+        box->close();
+        return;
+    }
     if (wanted == QLatin1String("<Escape>")) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box, &escape);
