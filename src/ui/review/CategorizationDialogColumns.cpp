@@ -142,7 +142,7 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
             if (model != nullptr && item->model() == model && item->row() >= 0) {
                 if (const QStandardItem* file = model->item(item->row(), kColumnFile)) {
                     folder = file->data(kRoleDirPath).toString();
-                    name = file->text();
+                    name = QString::fromStdString(file_name_of(file));
                 }
             }
             if (folder.isEmpty()) folder = QString::fromStdString(base_dir);
