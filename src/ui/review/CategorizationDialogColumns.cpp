@@ -2,6 +2,8 @@
 // status texts and the Destination column.
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "config/UnicodeText.hpp"
+
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
@@ -196,7 +198,8 @@ void CategorizationDialog::update_preview_column(int row)
             && row_is_supported_document(row));
     const std::optional<std::string> path = renamed_in_place ? std::nullopt : compute_preview_path(row);
     if (path) {
-        const QString text = QString::fromStdString(*path);
+        // The name's hidden characters are written out, as in the File column.
+        const QString text = UnicodeText::visible_form(QString::fromStdString(*path));
         item->setText(text);
         item->setToolTip(text);
     } else {

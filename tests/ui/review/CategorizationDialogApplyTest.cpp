@@ -1310,10 +1310,17 @@ TEST_F(CategorizationDialogApplyTest, NamesWithHiddenCharactersAreShownWrittenOu
     auto dialog = make_dialog();
     run(*dialog, files, out, [&] {
         QStringList shown;
+        QStringList destinations;
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
             shown << dialog->model->item(row, Dialog::kColumnFile)->text();
+            destinations << dialog->model->item(row, Dialog::kColumnDestination)->text();
         }
-        for (const Name& name : names) EXPECT_TRUE(shown.contains(name.shown)) << name.shown.toStdString();
+        for (const Name& name : names) {
+            EXPECT_TRUE(shown.contains(name.shown)) << name.shown.toStdString();
+            EXPECT_TRUE(std::any_of(destinations.begin(), destinations.end(),
+                                    [&](const QString& text) { return text.endsWith("/" + name.shown); }))
+                << destinations.join(" | ").toStdString();
+        }
         dialog->confirm_button->click();
         for (int row = 0; row < dialog->model->rowCount(); ++row) {
             EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << row;
