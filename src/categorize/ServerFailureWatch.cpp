@@ -53,3 +53,10 @@ void ServerFailureWatch::set_prompt_logging_enabled(bool enabled)
 {
     client_.set_prompt_logging_enabled(enabled);
 }
+
+void ServerFailureWatch::set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    if (auto* control = dynamic_cast<ILLMRequestControl*>(&client_)) {
+        control->set_request_deadline(deadline);
+    }
+}

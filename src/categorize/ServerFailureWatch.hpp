@@ -1,6 +1,7 @@
 #pragma once
 
 #include "llm/ILLMClient.hpp"
+#include "llm/ILLMRequestControl.hpp"
 
 #include <cstddef>
 #include <memory>
@@ -11,8 +12,9 @@
 // the server is taken as failing, and the request that reaches the limit
 // throws RemoteTransportError of kind ServerErrors, which ends the pass as a
 // server that went away does. Once one request was answered, a server error
-// fails only its own request.
-class ServerFailureWatch : public ILLMClient {
+// fails only its own request. A request deadline reaches the watched client
+// when it takes one, as it would without the watch.
+class ServerFailureWatch : public ILLMClient, public ILLMRequestControl {
 public:
     static constexpr std::size_t kFailuresBeforeGivingUp = 3;
 
@@ -27,6 +29,7 @@ public:
     std::optional<CompletionBudget> completion_budget(const std::string& prompt, int max_tokens) const override;
     std::string complete_document_prompt(const std::string& prompt, int max_tokens) override;
     void set_prompt_logging_enabled(bool enabled) override;
+    void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
 
 private:
     template <typename Request>

@@ -2,6 +2,7 @@
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
@@ -629,6 +630,38 @@ TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheF
             EXPECT_NE(record.unassignedReason.find("HTTP 503"), std::string::npos) << record.unassignedReason;
         }
     }
+}
+
+// The pass watches its client for a failing server; a local model's client
+// still gets each request's deadline, so that a request past its time limit
+// stops its own inference.
+TEST_F(CategorizationServiceTest, TheWatchedClientStillGetsEachRequestsDeadline)
+{
+    struct TimedClient : ScriptedClient, ILLMRequestControl {
+        using ScriptedClient::ScriptedClient;
+        void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
+        {
+            deadlines.push_back(deadline);
+        }
+        std::vector<std::optional<std::chrono::steady_clock::time_point>> deadlines;
+    };
+    TimedClient* made = nullptr;
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto before = std::chrono::steady_clock::now();
+    const auto results = service->categorize_entries(
+        {file("a.txt")}, true, stop, {}, {}, {}, {},
+        [&]() -> std::unique_ptr<ILLMClient> {
+            auto client = std::make_unique<TimedClient>(script);
+            made = client.get();
+            return client;
+        },
+        {}, {}, {}, nullptr);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->deadlines.size(), 2u); // set for the request, then cleared
+    ASSERT_TRUE(made->deadlines[0].has_value());
+    EXPECT_GE(*made->deadlines[0], before + std::chrono::seconds(service->resolve_llm_timeout(true)));
+    EXPECT_FALSE(made->deadlines[1].has_value());
 }
 
 // Answers that would hide what a label is, or hand over the pieces of a
