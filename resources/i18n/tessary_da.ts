@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Filer analyseret før fejlen: %1 af %2. Deres resultater gemmes i cachen; den næste analyse spørger kun om resten.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Udeladt af destinationsmapperne (kan ikke læses): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analysen stoppede: modelserveren på %1 besvarede hver anmodning med en serverfejl.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analysen blev ikke startet: kategoriseringscachen %1 kan ikke bruges: %2
+
+Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt den væk, så oprettes en ny cache), og start derefter Tessary igen.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Kategoriseringscachen %1 kan ikke bruges: %2
 
-Denne session kører uden den: analyseresultater gemmes ikke, tidligere resultater genbruges ikke, og filer, som cachen ikke kan registrere, springes over. Kontrollér filen og dens mappe, og genstart derefter.</translation>
+Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontrollér filen og dens mappe (eller flyt den væk, så oprettes en ny cache), og genstart derefter.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Vor dem Fehler analysierte Dateien: %1 von %2. Ihre Ergebnisse bleiben im Cache; die nächste Analyse fragt nur noch den Rest ab.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Aus den Zielordnern ausgelassen (nicht lesbar): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat jede Anfrage mit einem Serverfehler beantwortet.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Die Analyse wurde nicht gestartet: Der Kategorisierungs-Cache %1 kann nicht verwendet werden: %2
+
+Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ordner (oder verschieben Sie sie, dann wird ein neuer Cache angelegt) und starten Sie Tessary dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Plandatei: %1</translation>
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Der Kategorisierungs-Cache %1 kann nicht verwendet werden: %2
 
-Diese Sitzung läuft ohne ihn: Analyseergebnisse werden nicht gespeichert, frühere Ergebnisse werden nicht wiederverwendet, und Dateien, die der Cache nicht erfassen kann, werden übersprungen. Prüfen Sie die Datei und ihren Ordner und starten Sie dann neu.</translation>
+Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. Prüfen Sie die Datei und ihren Ordner (oder verschieben Sie sie, dann wird ein neuer Cache angelegt) und starten Sie dann neu.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Archivos analizados antes del fallo: %1 de %2. Sus resultados se guardan en la caché; el próximo análisis solo pide el resto.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Excluido de las carpetas de destino (no se puede leer): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 respondió a todas las solicitudes con un error del servidor.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>El análisis no se inició: la caché de categorización %1 no se puede usar: %2
+
+No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o muévalo a otro lugar y se creará una caché nueva) y vuelva a iniciar Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translatio
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>La caché de categorización %1 no se puede usar: %2
 
-Esta sesión se ejecuta sin ella: los resultados del análisis no se guardan, los resultados anteriores no se reutilizan y los archivos que la caché no puede registrar se omiten. Compruebe el archivo y su carpeta y reinicie.</translation>
+Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta del modelo. Compruebe el archivo y su carpeta (o muévalo a otro lugar y se creará una caché nueva) y reinicie.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Ennen virhettä analysoidut tiedostot: %1/%2. Niiden tulokset säilyvät välimuistissa; seuraava analyysi kysyy vain loput.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Jätetty pois kohdekansioista (ei voi lukea): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 vastasi jokaiseen pyyntöön palvelinvirheellä.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analyysia ei aloitettu: luokittelun välimuistia %1 ei voi käyttää: %2
+
+Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai siirrä se pois, jolloin luodaan uusi välimuisti) ja käynnistä sitten Tessary uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translat
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Luokittelun välimuistia %1 ei voi käyttää: %2
 
-Tämä istunto toimii ilman sitä: analyysin tuloksia ei tallenneta, aiempia tuloksia ei käytetä uudelleen, ja tiedostot, joita välimuisti ei voi kirjata, ohitetaan. Tarkista tiedosto ja sen kansio ja käynnistä sitten uudelleen.</translation>
+Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkista tiedosto ja sen kansio (tai siirrä se pois, jolloin luodaan uusi välimuisti) ja käynnistä sitten uudelleen.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Fichiers analysés avant l&apos;échec : %1 sur %2. Leurs résultats sont conservés dans le cache ; la prochaine analyse ne demande que le reste.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Exclu des dossiers de destination (illisible) : %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 a répondu à chaque requête par une erreur de serveur.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>L&apos;analyse n&apos;a pas démarré : le cache de catégorisation %1 ne peut pas être utilisé : %2
+
+Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dossier (ou déplacez-le, et un nouveau cache sera créé), puis relancez Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Le cache de catégorisation %1 ne peut pas être utilisé : %2
 
-Cette session fonctionne sans lui : les résultats d’analyse ne sont pas conservés, les résultats antérieurs ne sont pas réutilisés et les fichiers que le cache ne peut pas enregistrer sont ignorés. Vérifiez le fichier et son dossier, puis redémarrez.</translation>
+Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne soit perdue. Vérifiez le fichier et son dossier (ou déplacez-le, et un nouveau cache sera créé), puis redémarrez.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>विफलता से पहले विश्लेषित फ़ाइलें: %2 में से %1। उनके परिणाम कैश में रखे गए हैं; अगला विश्लेषण केवल बाकी के लिए पूछेगा।</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] गंतव्य फ़ोल्डरों से बाहर रखा गया (पढ़ा नहीं जा सकता): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने हर अनुरोध का उत्तर सर्वर त्रुटि से दिया।</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>विश्लेषण शुरू नहीं हुआ: वर्गीकरण कैश %1 का उपयोग नहीं किया जा सकता: %2
+
+मॉडल को कोई फ़ाइल नहीं भेजी गई। फ़ाइल और उसका फ़ोल्डर जाँचें (या उसे कहीं और ले जाएँ, तब नया कैश बनाया जाएगा), फिर Tessary को दोबारा शुरू करें।</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>वर्गीकरण कैश %1 का उपयोग नहीं किया जा सकता: %2
 
-यह सत्र इसके बिना चल रहा है: विश्लेषण के परिणाम सहेजे नहीं जाते, पिछले परिणाम दोबारा उपयोग नहीं होते, और जिन फ़ाइलों को कैश दर्ज नहीं कर सकता उन्हें छोड़ दिया जाता है। फ़ाइल और उसका फ़ोल्डर जाँचें, फिर पुनः आरंभ करें।</translation>
+इसके बिना कोई विश्लेषण शुरू नहीं होता, ताकि मॉडल का कोई उत्तर खो न जाए। फ़ाइल और उसका फ़ोल्डर जाँचें (या उसे कहीं और ले जाएँ, तब नया कैश बनाया जाएगा), फिर पुनः आरंभ करें।</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

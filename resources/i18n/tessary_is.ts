@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Skrár greindar fyrir villuna: %1 af %2. Niðurstöður þeirra eru geymdar í skyndiminninu; næsta greining spyr aðeins um afganginn.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Sleppt úr áfangamöppunum (ekki hægt að lesa): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 svaraði öllum beiðnum með villu á þjóninum.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Greiningin hófst ekki: ekki er hægt að nota skyndiminni flokkunar %1: %2
+
+Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða færðu hana burt, þá verður nýtt skyndiminni búið til) og ræstu síðan Tessary aftur.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Ekki er hægt að nota skyndiminni flokkunar %1: %2
 
-Þessi lota keyrir án þess: niðurstöður greiningar eru ekki geymdar, fyrri niðurstöður eru ekki endurnýttar og skrám sem skyndiminnið getur ekki skráð er sleppt. Athugaðu skrána og möppu hennar og endurræstu síðan.</translation>
+Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugaðu skrána og möppu hennar (eða færðu hana burt, þá verður nýtt skyndiminni búið til) og endurræstu síðan.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>File analizzati prima dell&apos;errore: %1 di %2. I loro risultati restano nella cache; la prossima analisi chiede solo il resto.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Escluso dalle cartelle di destinazione (non leggibile): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 ha risposto a ogni richiesta con un errore del server.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>L&apos;analisi non è stata avviata: la cache di categorizzazione %1 non può essere usata: %2
+
+Nessun file è stato inviato al modello. Controlla il file e la sua cartella (oppure spostalo altrove e verrà creata una nuova cache), poi riavvia Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translatio
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>La cache di categorizzazione %1 non può essere usata: %2
 
-Questa sessione funziona senza di essa: i risultati dell’analisi non vengono conservati, i risultati precedenti non vengono riutilizzati e i file che la cache non può registrare vengono saltati. Controlla il file e la sua cartella, poi riavvia.</translation>
+Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello va persa. Controlla il file e la sua cartella (oppure spostalo altrove e verrà creata una nuova cache), poi riavvia.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>오류 전에 분석된 파일: %2개 중 %1개. 결과는 캐시에 보관되며, 다음 분석에서는 나머지만 요청합니다.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] 대상 폴더에서 제외됨(읽을 수 없음): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 모든 요청에 서버 오류로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>분석이 시작되지 않았습니다. 분류 캐시 %1을(를) 사용할 수 없습니다: %2
+
+모델로 보낸 파일은 없습니다. 파일과 해당 폴더를 확인한 다음(또는 파일을 다른 곳으로 옮기면 새 캐시가 만들어집니다) Tessary를 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>분류 캐시 %1을(를) 사용할 수 없습니다: %2
 
-이 세션은 캐시 없이 실행됩니다. 분석 결과가 저장되지 않고, 이전 결과를 다시 사용하지 않으며, 캐시에 기록할 수 없는 파일은 건너뜁니다. 파일과 해당 폴더를 확인한 다음 다시 시작하십시오.</translation>
+모델의 응답을 잃지 않도록 캐시 없이는 분석을 시작하지 않습니다. 파일과 해당 폴더를 확인한 다음(또는 파일을 다른 곳으로 옮기면 새 캐시가 만들어집니다) 다시 시작하십시오.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Filer analysert før feilen: %1 av %2. Resultatene deres beholdes i hurtigbufferen; neste analyse spør bare om resten.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Utelatt fra målmappene (kan ikke leses): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analysen stoppet: modellserveren på %1 besvarte hver forespørsel med en serverfeil.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analysen ble ikke startet: hurtigbufferen for kategorisering %1 kan ikke brukes: %2
+
+Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bort, så opprettes en ny hurtigbuffer), og start deretter Tessary på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM»
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Hurtigbufferen for kategorisering %1 kan ikke brukes: %2
 
-Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultater brukes ikke på nytt, og filer som hurtigbufferen ikke kan registrere, hoppes over. Kontroller filen og mappen, og start deretter på nytt.</translation>
+Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontroller filen og mappen (eller flytt den bort, så opprettes en ny hurtigbuffer), og start deretter på nytt.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

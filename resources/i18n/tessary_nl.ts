@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Bestanden geanalyseerd vóór de fout: %1 van %2. Hun resultaten blijven in de cache; de volgende analyse vraagt alleen de rest op.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Buiten de doelmappen gelaten (niet leesbaar): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 beantwoordde elk verzoek met een serverfout.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>De analyse is niet gestart: de categorisatiecache %1 kan niet worden gebruikt: %2
+
+Er is geen bestand naar het model gestuurd. Controleer het bestand en de map ervan (of verplaats het, dan wordt een nieuwe cache gemaakt) en start Tessary daarna opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</transl
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>De categorisatiecache %1 kan niet worden gebruikt: %2
 
-Deze sessie draait zonder: analyseresultaten worden niet bewaard, eerdere resultaten worden niet hergebruikt en bestanden die de cache niet kan vastleggen, worden overgeslagen. Controleer het bestand en de map ervan en start daarna opnieuw.</translation>
+Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat. Controleer het bestand en de map ervan (of verplaats het, dan wordt een nieuwe cache gemaakt) en start daarna opnieuw.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

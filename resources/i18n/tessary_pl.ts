@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Pliki przeanalizowane przed błędem: %1 z %2. Ich wyniki pozostają w pamięci podręcznej; następna analiza zapyta tylko o resztę.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Pominięto w folderach docelowych (nie można odczytać): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 odpowiedział na każde żądanie błędem serwera.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analiza nie została rozpoczęta: nie można użyć pamięci podręcznej kategoryzacji %1: %2
+
+Żaden plik nie został wysłany do modelu. Sprawdź plik i jego folder (albo przenieś go w inne miejsce, a zostanie utworzona nowa pamięć podręczna), a następnie ponownie uruchom Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Nie można użyć pamięci podręcznej kategoryzacji %1: %2
 
-Ta sesja działa bez niej: wyniki analizy nie są zachowywane, wcześniejsze wyniki nie są ponownie używane, a pliki, których pamięć podręczna nie może zapisać, są pomijane. Sprawdź plik i jego folder, a następnie uruchom program ponownie.</translation>
+Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi modelu. Sprawdź plik i jego folder (albo przenieś go w inne miejsce, a zostanie utworzona nowa pamięć podręczna), a następnie uruchom program ponownie.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

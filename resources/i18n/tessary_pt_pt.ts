@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Ficheiros analisados antes da falha: %1 de %2. Os resultados ficam guardados na cache; a próxima análise só pede o resto.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Excluído das pastas de destino (não é possível ler): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>A análise parou: o servidor do modelo em %1 respondeu a todos os pedidos com um erro do servidor.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>A análise não foi iniciada: a cache de categorização %1 não pode ser utilizada: %2
+
+Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta (ou mova-o para outro local e será criada uma nova cache) e volte a iniciar o Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>A cache de categorização %1 não pode ser utilizada: %2
 
-Esta sessão é executada sem ela: os resultados da análise não são guardados, os resultados anteriores não são reutilizados e os ficheiros que a cache não consegue registar são ignorados. Verifique o ficheiro e a respetiva pasta e reinicie.</translation>
+Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se perca. Verifique o ficheiro e a respetiva pasta (ou mova-o para outro local e será criada uma nova cache) e reinicie.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Файлов проанализировано до сбоя: %1 из %2. Их результаты сохранены в кэше; следующий анализ запросит только остальные.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Исключено из папок назначения (не удаётся прочитать): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 ответил на каждый запрос ошибкой сервера.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Анализ не начат: кэш категоризации %1 нельзя использовать: %2
+
+Ни один файл не был отправлен модели. Проверьте файл и его папку (или переместите его, и будет создан новый кэш), затем снова запустите Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Кэш категоризации %1 нельзя использовать: %2
 
-Этот сеанс работает без него: результаты анализа не сохраняются, прежние результаты не используются повторно, а файлы, которые кэш не может записать, пропускаются. Проверьте файл и его папку, затем перезапустите программу.</translation>
+Без него анализ не запускается, чтобы ни один ответ модели не был потерян. Проверьте файл и его папку (или переместите его, и будет создан новый кэш), затем перезапустите программу.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Filer som analyserades före felet: %1 av %2. Deras resultat sparas i cachen; nästa analys frågar bara efter resten.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Utelämnad ur målmapparna (kan inte läsas): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analysen stoppades: modellservern på %1 besvarade varje begäran med ett serverfel.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analysen startades inte: kategoriseringscachen %1 kan inte användas: %2
+
+Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta undan den, så skapas en ny cache) och starta sedan Tessary igen.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Kategoriseringscachen %1 kan inte användas: %2
 
-Den här sessionen körs utan den: analysresultat sparas inte, tidigare resultat återanvänds inte och filer som cachen inte kan registrera hoppas över. Kontrollera filen och dess mapp och starta sedan om.</translation>
+Ingen analys startar utan den, så att inget svar från modellen går förlorat. Kontrollera filen och dess mapp (eller flytta undan den, så skapas en ny cache) och starta sedan om.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

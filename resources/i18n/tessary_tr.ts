@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Hatadan önce analiz edilen dosyalar: %1/%2. Sonuçları önbellekte tutulur; sonraki analiz yalnızca geri kalanını sorar.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Hedef klasörlerin dışında bırakıldı (okunamıyor): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu her isteğe bir sunucu hatasıyla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Analiz başlatılmadı: kategorilendirme önbelleği %1 kullanılamıyor: %2
+
+Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da dosyayı başka bir yere taşıyın; yeni bir önbellek oluşturulur), ardından Tessary&apos;yi yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilir
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Kategorilendirme önbelleği %1 kullanılamıyor: %2
 
-Bu oturum önbellek olmadan çalışıyor: analiz sonuçları saklanmaz, önceki sonuçlar yeniden kullanılmaz ve önbelleğin kaydedemediği dosyalar atlanır. Dosyayı ve klasörünü denetleyin, ardından yeniden başlatın.</translation>
+Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz başlamaz. Dosyayı ve klasörünü denetleyin (ya da dosyayı başka bir yere taşıyın; yeni bir önbellek oluşturulur), ardından yeniden başlatın.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>Файлів проаналізовано до збою: %1 з %2. Їхні результати збережено в кеші; наступний аналіз запитає лише решту.</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] Виключено з тек призначення (не вдається прочитати): %1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 відповів на кожен запит помилкою сервера.</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>Аналіз не розпочато: кеш категоризації %1 не можна використати: %2
+
+Жодного файлу не надіслано моделі. Перевірте файл і його теку (або перемістіть його, і буде створено новий кеш), потім знову запустіть Tessary.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>Кеш категоризації %1 не можна використати: %2
 
-Цей сеанс працює без нього: результати аналізу не зберігаються, попередні результати не використовуються повторно, а файли, які кеш не може записати, пропускаються. Перевірте файл і його теку, потім перезапустіть програму.</translation>
+Без нього аналіз не запускається, щоб жодна відповідь моделі не загубилася. Перевірте файл і його теку (або перемістіть його, і буде створено новий кеш), потім перезапустіть програму.</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

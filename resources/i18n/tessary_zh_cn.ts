@@ -111,6 +111,22 @@
         <source>Files analyzed before the failure: %1 of %2. Their results are kept in the cache; the next analysis asks only for the rest.</source>
         <translation>失败前已分析的文件：%1/%2。它们的结果保留在缓存中；下次分析只会请求其余文件。</translation>
     </message>
+    <message>
+        <source>[SCAN] Left out of the destination folders (it cannot be read): %1</source>
+        <translation>[SCAN] 已从目标文件夹中排除（无法读取）：%1</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 answered every request with a server error.</source>
+        <translation>分析已停止：位于 %1 的模型服务器对每个请求都返回了服务器错误。</translation>
+    </message>
+    <message>
+        <source>The analysis did not start: the categorization cache %1 cannot be used: %2
+
+No file was sent to the model. Check the file and its folder (or move it away, and a new cache is made), then start Tessary again.</source>
+        <translation>分析未开始：无法使用分类缓存 %1：%2
+
+没有向模型发送任何文件。请检查该文件及其所在文件夹（或将其移走，程序会新建缓存），然后重新启动 Tessary。</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -2387,10 +2403,10 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
     <message>
         <source>The categorization cache %1 cannot be used: %2
 
-This session runs without it: analysis results are not kept, earlier results are not reused, and files the cache cannot record are skipped. Check the file and its folder, then restart.</source>
+No analysis starts without it, so that no answer of the model is lost. Check the file and its folder (or move it away, and a new cache is made), then restart.</source>
         <translation>无法使用分类缓存 %1：%2
 
-本次会话在没有缓存的情况下运行：分析结果不会保存，之前的结果不会重复使用，缓存无法记录的文件将被跳过。请检查该文件及其所在文件夹，然后重新启动。</translation>
+没有缓存时不会开始任何分析，以免丢失模型的回答。请检查该文件及其所在文件夹（或将其移走，程序会新建缓存），然后重新启动。</translation>
     </message>
     <message>
         <source>The whitelist file %1 could not be read. It is left as it was, with a copy at %2; the built-in whitelists are used until you save a change to them.</source>

@@ -157,8 +157,12 @@ AnalysisRunResult AnalysisRun::run_phases()
     progress(QT_TRANSLATE_NOOP("AnalysisCoordinator", "[SCAN] Exploring %1"), {folder_});
     poll_stop();
 
-    // 2. The destination tree must not be deeper than routing can handle.
+    // 2. The destination tree must not be deeper than routing can handle,
+    // and the cache must be able to keep what the model answers.
     if (auto early = check_destination_depth()) {
+        return *early;
+    }
+    if (auto early = check_cache()) {
         return *early;
     }
 
@@ -197,6 +201,11 @@ std::optional<AnalysisRunResult> AnalysisRun::check_destination_depth()
     using DepthStatus = FolderTreeCatalog::DepthValidationResult::Status;
     switch (result.status) {
     case DepthStatus::Ok:
+        for (const std::string& path : result.unreadable) {
+            progress(QT_TRANSLATE_NOOP("AnalysisCoordinator",
+                                       "[SCAN] Left out of the destination folders (it cannot be read): %1"),
+                     {path});
+        }
         return std::nullopt;
     case DepthStatus::Cancelled:
         return AnalysisRunResult{AnalysisRunResult::Status::Cancelled, {}};
@@ -204,6 +213,26 @@ std::optional<AnalysisRunResult> AnalysisRun::check_destination_depth()
         return AnalysisRunResult{AnalysisRunResult::Status::Failed,
                                  FolderTreeCatalog::depth_validation_message(result, kDestinationDepthLimit)};
     }
+}
+
+std::optional<AnalysisRunResult> AnalysisRun::check_cache()
+{
+    // Without it every answer would be paid for, then skipped as one that
+    // cannot be recorded, and asked for again on the next run.
+    std::string reason;
+    if (ctx_.database.check_usable(&reason)) {
+        return std::nullopt;
+    }
+    log(spdlog::level::err, "Categorization cache '{}' cannot be used: {}", ctx_.database.database_path(), reason);
+    static constexpr const char* kCacheUnusable =
+        QT_TRANSLATE_NOOP("AnalysisCoordinator",
+                          "The analysis did not start: the categorization cache %1 cannot be used: %2\n\nNo file "
+                          "was sent to the model. Check the file and its folder (or move it away, and a new cache "
+                          "is made), then start Tessary again.");
+    const QString text =
+        tr(kCacheUnusable)
+            .arg(QString::fromStdString(ctx_.database.database_path()), QString::fromStdString(reason));
+    return AnalysisRunResult{AnalysisRunResult::Status::Failed, text.toUtf8().toStdString()};
 }
 
 void AnalysisRun::read_options()

@@ -86,6 +86,7 @@ private:
     AnalysisRunResult run_phases();
     void check_context() const;
     std::optional<AnalysisRunResult> check_destination_depth();
+    std::optional<AnalysisRunResult> check_cache();
     void read_options();
     void load_cached_results();                  // cached results of the run
     void route_cached_entries(std::vector<CategorizedFile>& entries);

@@ -29,6 +29,10 @@ const char* what_failed(RemoteTransportError::Kind kind)
     case RemoteTransportError::Kind::HostNotFound:
         return QT_TRANSLATE_NOOP("AnalysisCoordinator",
                                  "The analysis stopped: the model server %1 could not be found.");
+    case RemoteTransportError::Kind::ServerErrors:
+        return QT_TRANSLATE_NOOP("AnalysisCoordinator",
+                                 "The analysis stopped: the model server at %1 answered every request with a "
+                                 "server error.");
     case RemoteTransportError::Kind::Other:
         break;
     }

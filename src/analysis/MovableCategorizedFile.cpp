@@ -148,8 +148,25 @@ MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(
     return PreviewPaths{Utils::path_to_utf8(paths.source), Utils::path_to_utf8(paths.destination)};
 }
 
+std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_subcategories) const
+{
+    const fs::path folder = use_subcategories ? subcategory_path_ : category_path_;
+    const auto through = provider_.destination_escape(dir_path_, Utils::path_to_utf8(folder));
+    if (!through) {
+        return std::nullopt;
+    }
+    if (auto logger = core_logger()) {
+        logger->warn("Refusing to move '{}' into '{}': '{}' leads outside '{}'", file_name_,
+                     Utils::path_to_utf8(folder), *through, dir_path_);
+    }
+    return "Destination folder leads outside the chosen folder through '" + *through + "'.";
+}
+
 void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
 {
+    if (const auto refusal = destination_refusal(use_subcategories)) {
+        throw std::runtime_error(*refusal);
+    }
     const auto ensure = [this](const fs::path& folder, const char* log_line, const char* fallback) {
         std::string error;
         if (provider_.ensure_directory(Utils::path_to_utf8(folder), &error)) {
@@ -169,6 +186,12 @@ void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
 
 StorageMutationResult MovableCategorizedFile::move_file(bool use_subcategories) const
 {
+    if (auto refusal = destination_refusal(use_subcategories)) {
+        StorageMutationResult refused;
+        refused.skipped = true;
+        refused.message = std::move(*refusal);
+        return refused;
+    }
     const MovePaths paths = build_move_paths(use_subcategories);
     return perform_move(paths.source, paths.destination);
 }

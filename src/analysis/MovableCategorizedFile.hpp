@@ -3,6 +3,7 @@
 #include "storage/StorageMutationResult.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class IStorageProvider;
@@ -40,6 +41,10 @@ public:
                            const std::string& destination_file_name);
 
     PreviewPaths preview_move_paths(bool use_subcategories) const;
+    // Why the move's folder would not be the one it names below dir_path: a
+    // folder on the way is a link that leads out of it. Checked again by
+    // create_cat_dirs and the move, since links can change in between.
+    std::optional<std::string> destination_refusal(bool use_subcategories) const;
     // Throws std::runtime_error with the provider's reason.
     void create_cat_dirs(bool use_subcategories) const;
     // Never throws for a refused or failed move.

@@ -4,6 +4,11 @@
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QXmlStreamReader>
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -335,6 +340,116 @@ bool CategorizationResponseParser::is_category_abstention(std::string_view text)
     }
     t = Text::to_lower_copy(Text::strip_wrapping_punctuation(t));
     return t == "no_match" || t == "no match";
+}
+
+namespace {
+
+// The text inside a fenced code block, else the trimmed text.
+std::string without_code_fence(std::string_view text)
+{
+    std::string t = Text::trim(text);
+    if (t.size() >= 4 && t.starts_with("```")) {
+        const auto first = t.find('\n');
+        const auto closing = t.rfind("\n```");
+        if (first != std::string::npos && closing != std::string::npos && closing > first) {
+            return Text::trim(std::string_view(t).substr(first + 1, closing - first - 1));
+        }
+    }
+    return t;
+}
+
+std::size_t skip_spaces(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && Text::is_space(text[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// "{" then a key (or the end of the object), or "[" then a value: a label
+// in braces, as in "{Finance} : {Taxes}", is not meant as JSON.
+bool starts_like_json(std::string_view t)
+{
+    if (t.empty() || (t.front() != '{' && t.front() != '[')) {
+        return false;
+    }
+    const std::size_t next = skip_spaces(t, 1);
+    if (next == t.size()) {
+        return true;
+    }
+    const char c = t[next];
+    if (t.front() == '{') {
+        return c == '"' || c == '}';
+    }
+    return c == '{' || c == '[' || c == '"' || c == ']' || is_ascii_digit(c);
+}
+
+// A declaration, a comment or an element with a closing tag: a label in
+// angle brackets, as the answer format "<Main category> : <Subcategory>"
+// shows them, is not meant as markup.
+bool starts_like_markup(std::string_view t)
+{
+    if (t.size() < 2 || t.front() != '<') {
+        return false;
+    }
+    if (t[1] == '?' || t[1] == '!') {
+        return true;
+    }
+    const bool name_start = (t[1] >= 'A' && t[1] <= 'Z') || (t[1] >= 'a' && t[1] <= 'z') || t[1] == '_';
+    return name_start && (t.find("</") != std::string_view::npos || t.find("/>") != std::string_view::npos);
+}
+
+} // namespace
+
+CategorizationResponseParser::StructuredReading CategorizationResponseParser::read_structured_answer(
+    std::string_view text)
+{
+    using Kind = StructuredReading::Kind;
+    const std::string t = without_code_fence(text);
+    const QByteArray bytes = QByteArray::fromRawData(t.data(), static_cast<qsizetype>(t.size()));
+    if (starts_like_json(t)) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError) {
+            return {Kind::Malformed, {}};
+        }
+        const QJsonObject object = document.object();
+        const auto member = [&object](std::initializer_list<const char*> names) -> std::optional<std::string> {
+            for (const char* name : names) {
+                const QJsonValue value = object.value(QLatin1String(name));
+                if (value.isString()) {
+                    return value.toString().toStdString();
+                }
+            }
+            return std::nullopt;
+        };
+        // Well-formed JSON of another shape is read as any other answer.
+        const auto category = member({"category", "main_category", "mainCategory"});
+        if (!category) {
+            return {Kind::Plain, std::string(text)};
+        }
+        const auto subcategory = member({"subcategory", "sub_category", "subCategory"});
+        return {Kind::Read, subcategory ? *category + " : " + *subcategory : *category};
+    }
+    if (starts_like_markup(t)) {
+        // Markup needs one root element; the answer's text is in it.
+        const QByteArray wrapped = "<answer>" + bytes + "</answer>";
+        QXmlStreamReader reader(t.starts_with("<?") ? bytes : wrapped);
+        std::string inner;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isCharacters()) {
+                inner += reader.text().toString().toStdString();
+            } else if (reader.isEndElement() || reader.isStartElement()) {
+                inner += '\n';
+            }
+        }
+        if (reader.hasError()) {
+            return {Kind::Malformed, {}};
+        }
+        return {Kind::Read, Text::trim(inner)};
+    }
+    return {Kind::Plain, std::string(text)};
 }
 
 std::pair<std::string, std::string> CategorizationResponseParser::split_category_subcategory(std::string_view text)

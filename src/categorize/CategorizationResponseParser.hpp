@@ -17,6 +17,19 @@ public:
         std::string message;
     };
 
+    // An answer written as JSON or as markup. One that parses is read: a
+    // JSON object's "category" and "subcategory" strings become the one-line
+    // answer (JSON of another shape stays as it is), markup gives its text.
+    // One that starts like either and does not parse (cut short, say) is
+    // Malformed: its pieces would read as labels no one gave. Any other
+    // answer is Plain and stays as it is.
+    struct StructuredReading {
+        enum class Kind { Plain, Read, Malformed };
+        Kind kind = Kind::Plain;
+        std::string answer;
+    };
+    static StructuredReading read_structured_answer(std::string_view text);
+
     static bool is_category_abstention(std::string_view text);
     // Both labels empty for an abstention; either may be empty otherwise.
     static std::pair<std::string, std::string> split_category_subcategory(std::string_view text);

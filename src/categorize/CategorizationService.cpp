@@ -1,5 +1,7 @@
 #include "categorize/CategorizationService.hpp"
 
+#include "categorize/ServerFailureWatch.hpp"
+
 #include "categorize/CategorizationPromptContextBuilder.hpp"
 #include "categorize/CategorizationResponseParser.hpp"
 #include "categorize/CategoryLabelNormalizer.hpp"
@@ -15,6 +17,7 @@
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/UnusableReplyError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
 
@@ -130,6 +133,10 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
         cancellable->set_cancel_check([&stop] { return stop.load(std::memory_order_acquire); });
     }
 
+    // A server that fails every request would otherwise fail the whole
+    // folder one file at a time and call that a finished run.
+    ServerFailureWatch watched_client(*client);
+
     std::vector<CategorizedFile> results;
     results.reserve(entries.size());
     BatchMemory batch_memory;
@@ -147,7 +154,7 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
         const std::string suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
         const std::optional<PromptOverride> prompt_override =
             prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
-        auto record = categorize_single_entry(*client, local_model, entry, prompt_override, suggested_name, stop,
+        auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override, suggested_name, stop,
                                               progress, categorization_reset, batch_memory, gate, plan);
         if (record) {
             results.push_back(*record);
@@ -428,13 +435,42 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
             }
             return unusable("The model's answer is not valid UTF-8 text.");
         }
-        if (CategorizationResponseParser::is_category_abstention(answer)) {
+        using Reading = CategorizationResponseParser::StructuredReading;
+        const Reading reading = CategorizationResponseParser::read_structured_answer(answer);
+        if (reading.kind == Reading::Kind::Malformed) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (answer is malformed JSON or markup; left unassigned)",
+                                     file_name));
+            }
+            if (logger_) {
+                logger_->warn("Answer for '{}' starts as JSON or markup and does not parse; left unassigned.",
+                              file_name);
+            }
+            if (cause != nullptr) {
+                *cause = EmptyCause::EntryFailed;
+            }
+            if (reason != nullptr) {
+                *reason = "The model's answer is malformed JSON or markup (cut short or broken).";
+            }
+            return {};
+        }
+        const std::string& answer_text = reading.answer;
+        if (CategorizationResponseParser::is_category_abstention(answer_text)) {
             if (progress) {
                 progress(fmt::format("[LLM-ERROR] {} (no suitable permitted category; left unassigned)", file_name));
             }
             return unusable("The model found no suitable permitted category.");
         }
-        auto [category, subcategory] = CategorizationResponseParser::split_category_subcategory(answer);
+        auto [category, subcategory] = CategorizationResponseParser::split_category_subcategory(answer_text);
+        // A label made of characters that show nothing (or only reorder the
+        // text) is dropped with them; what the model meant by it is unknown.
+        if ((category.empty() || subcategory.empty())
+            && UnicodeText::holds_hidden_characters(UnicodeText::decode_lossy(answer_text))) {
+            if (progress) {
+                progress(fmt::format("[LLM-ERROR] {} (answer has no visible label; left unassigned)", file_name));
+            }
+            return unusable("The model's answer has a label with nothing visible in it.");
+        }
         if (CategorizationResponseParser::is_category_abstention(category)) {
             return unusable("The model found no suitable category.");
         }
@@ -504,12 +540,13 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
             logger_->error("LLM error while categorizing '{}': {}", file_name, error.what());
         }
         // A prompt that cannot fit the model's context fails the same way on
-        // every run, and a server error answers this one request: both
-        // belong to this entry, which stays unassigned, and the pass goes
-        // on. A server that cannot be reached, or refuses the client, ends
-        // the pass.
+        // every run, a server error answers this one request, and a reply
+        // without an answer in it is this request's: all belong to this
+        // entry, which stays unassigned, and the pass goes on. A server that
+        // cannot be reached, or refuses the client, ends the pass.
         if (dynamic_cast<const PromptBudgetError*>(&error) != nullptr
-            || dynamic_cast<const RemoteServerError*>(&error) != nullptr) {
+            || dynamic_cast<const RemoteServerError*>(&error) != nullptr
+            || dynamic_cast<const UnusableReplyError*>(&error) != nullptr) {
             if (cause != nullptr) {
                 *cause = EmptyCause::EntryFailed;
             }

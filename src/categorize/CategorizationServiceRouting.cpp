@@ -215,7 +215,7 @@ DatabaseManager::ResolvedCategory CategorizationService::route_semantic_category
     } catch (const std::exception& error) {
         // A server that is gone is the pass's concern, not this entry's.
         if (const auto* lost = dynamic_cast<const RemoteTransportError*>(&error);
-            lost != nullptr && lost->server_unreachable()) {
+            lost != nullptr && lost->ends_pass()) {
             throw;
         }
         request_failed = true;

@@ -1,5 +1,7 @@
 #include "categorize/CategoryLabelText.hpp"
 
+#include "config/UnicodeText.hpp"
+
 #include "config/TextEncoding.hpp"
 
 #include <array>
@@ -158,13 +160,17 @@ bool CategoryLabelText::contains_only_allowed_chars(std::string_view label)
     if (label == "." || label == "..") {
         return false;
     }
+    bool beyond_ascii = false;
     for (const char c : label) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 32 || byte == 127 || is_disallowed_label_char(c)) {
             return false;
         }
+        beyond_ascii = beyond_ascii || byte >= 0x80;
     }
-    return true;
+    // A label must show what it is: no character that shows nothing or
+    // reorders the text around it.
+    return !beyond_ascii || !UnicodeText::holds_hidden_characters(UnicodeText::decode_lossy(label));
 }
 
 bool CategoryLabelText::looks_like_extension_label(std::string_view label)

@@ -1,5 +1,6 @@
 #include "config/UnicodeText.hpp"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace {
@@ -40,4 +41,69 @@ std::string UnicodeText::make_valid_utf8(std::string_view bytes)
         return std::string(bytes);
     }
     return to_utf8(decode_lossy(bytes));
+}
+
+bool UnicodeText::is_invisible(char32_t code_point)
+{
+    if (QChar::category(code_point) == QChar::Other_Format) {
+        return true;
+    }
+    switch (code_point) {
+    case 0x034F:  // combining grapheme joiner
+    case 0x115F:  // Hangul choseong filler
+    case 0x1160:  // Hangul jungseong filler
+    case 0x17B4:  // Khmer vowel inherent AQ
+    case 0x17B5:  // Khmer vowel inherent AA
+    case 0x180B:  // Mongolian free variation selectors
+    case 0x180C:
+    case 0x180D:
+    case 0x180F:
+    case 0x2800:  // braille pattern blank
+    case 0x3164:  // Hangul filler
+    case 0xFFA0:  // halfwidth Hangul filler
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UnicodeText::holds_hidden_characters(const QString& text)
+{
+    for (const char32_t code_point : text.toUcs4()) {
+        if (is_invisible(code_point) || QChar::category(code_point) == QChar::Other_Control) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString UnicodeText::without_invisibles(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const char32_t code_point : text.toUcs4()) {
+        if (!is_invisible(code_point)) {
+            kept.append(QString::fromUcs4(&code_point, 1));
+        }
+    }
+    return kept;
+}
+
+QString UnicodeText::visible_form(const QString& text)
+{
+    if (!holds_hidden_characters(text)) {
+        return text;
+    }
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const char32_t code_point : text.toUcs4()) {
+        if (is_invisible(code_point) || QChar::category(code_point) == QChar::Other_Control) {
+            const bool wide = code_point > 0xFFFF;
+            shown += (wide ? QStringLiteral("\\U") : QStringLiteral("\\u")) +
+                     QStringLiteral("%1").arg(static_cast<uint>(code_point), wide ? 8 : 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            shown.append(QString::fromUcs4(&code_point, 1));
+        }
+    }
+    return shown;
 }

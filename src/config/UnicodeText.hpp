@@ -18,4 +18,18 @@ public:
     // Valid UTF-8 in every case: invalid sequences become U+FFFD. For JSON and
     // HTTP bodies that may carry file names that are not UTF-8.
     static std::string make_valid_utf8(std::string_view bytes);
+
+    // Code points that show nothing, or change how the text around them is
+    // shown: format characters (bidirectional controls, zero-width spaces
+    // and joiners, tags, the soft hyphen) and the fillers and blanks that
+    // render as nothing.
+    static bool is_invisible(char32_t code_point);
+    // Whether the text holds an invisible code point or a control.
+    static bool holds_hidden_characters(const QString& text);
+    // The text without invisible code points.
+    static QString without_invisibles(const QString& text);
+    // The text with every invisible code point and control written out as
+    // \uXXXX (\U00XXXXXX beyond the first plane), so that a name shows what
+    // it holds and is never reordered by what it holds; the rest stays.
+    static QString visible_form(const QString& text);
 };

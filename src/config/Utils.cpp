@@ -342,6 +342,11 @@ std::string sanitize_path_label(const std::string& utf8_label)
     text.remove(QChar(QChar::ReplacementCharacter));
     text = text.normalized(QString::NormalizationForm_C);
 
+    // A folder name must show what it is: characters that show nothing or
+    // reorder what follows them (a right-to-left override, a zero-width
+    // space) are dropped, so "\u202Eevil" cannot be shown as "live".
+    text = UnicodeText::without_invisibles(text);
+
     QString cleaned;
     cleaned.reserve(text.size());
     for (const QChar ch : std::as_const(text)) {

@@ -841,6 +841,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                                          entry.fileName, context.target_name);
     const auto preview_paths = request.preview_move_paths(options.use_subcategories);
     r.destination = preview_paths.destination;
+    if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
+        context.skip(*refusal);
+        return;
+    }
     const std::string destination_folder =
         Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
     BatchDirectories& batch_directories = context.batch_created_directories;

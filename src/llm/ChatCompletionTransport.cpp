@@ -7,6 +7,8 @@
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/RemoteApiError.hpp"
 #include "llm/RemoteHttpRequest.hpp"
+#include "llm/RemoteServerError.hpp"
+#include "llm/UnusableReplyError.hpp"
 
 #include <json/json.h>
 
@@ -69,7 +71,7 @@ std::string extract_answer(const std::string& body)
     Json::Value root;
     std::string errors;
     if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
-        throw std::runtime_error("Response Error: Expected a JSON chat-completion response.");
+        throw UnusableReplyError("Response Error: Expected a JSON chat-completion response.");
     }
     Json::Value message(Json::objectValue);
     const auto& choices = root["choices"];
@@ -89,7 +91,7 @@ std::string extract_answer(const std::string& body)
         }
     }
     if (TextEncoding::trim_ascii_view(text).empty()) {
-        throw std::runtime_error(kNoAssistantText);
+        throw UnusableReplyError(kNoAssistantText);
     }
     return text;
 }
@@ -176,8 +178,13 @@ std::string ChatCompletionTransport::complete(const std::string& json_body,
     response.retry_after = latin1_to_utf8(response.retry_after);
 
     if (response.status >= 400) {
-        RemoteApiError::throw_for_http_error("Remote LLM", response.status, response.body, response.retry_after,
-                                             Logger::get_logger("core_logger"), api_key_);
+        try {
+            RemoteApiError::throw_for_http_error("Remote LLM", response.status, response.body, response.retry_after,
+                                                 Logger::get_logger("core_logger"), api_key_);
+        } catch (RemoteServerError& error) {
+            error.host = RemoteHttpRequest::host_of(url);
+            throw;
+        }
     }
     return extract_answer(response.body);
 }

@@ -8,6 +8,8 @@
 #include "llm/LLMClient.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteApiError.hpp"
+#include "llm/RemoteServerError.hpp"
+#include "llm/UnusableReplyError.hpp"
 #include "llm/RemoteClientText.hpp"
 #include "llm/RemoteHttpRequest.hpp"
 
@@ -40,16 +42,16 @@ std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::
         if (logger) {
             logger->error("Failed to parse JSON response: {}", errors);
         }
-        throw std::runtime_error("Response Error: Failed to parse JSON response. " + errors);
+        throw UnusableReplyError("Response Error: Failed to parse JSON response. " + errors);
     }
     const auto* candidates = member_of(root, "candidates");
     if (candidates == nullptr || !candidates->isArray() || candidates->empty()) {
-        throw std::runtime_error("Response Error: Gemini response contained no candidates.");
+        throw UnusableReplyError("Response Error: Gemini response contained no candidates.");
     }
     const auto* content = member_of((*candidates)[0], "content");
     const auto* parts = content != nullptr ? member_of(*content, "parts") : nullptr;
     if (parts == nullptr || !parts->isArray() || parts->empty()) {
-        throw std::runtime_error("Response Error: Gemini response missing content parts.");
+        throw UnusableReplyError("Response Error: Gemini response missing content parts.");
     }
     const auto* text = member_of((*parts)[0], "text");
     return (text != nullptr && text->isString()) ? text->asString() : std::string();
@@ -263,7 +265,13 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         throw std::runtime_error("Client Error: Gemini returned HTTP 404");
     }
     if (status >= 400) {
-        RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger, api_key_);
+        try {
+            RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger,
+                                                 api_key_);
+        } catch (RemoteServerError& error) {
+            error.host = RemoteHttpRequest::host_of(endpoint);
+            throw;
+        }
     }
     return extract_text(response.body, logger);
 }

@@ -150,22 +150,6 @@ RemoteTransportError::Kind transport_failure_kind(CURLcode code)
     }
 }
 
-// The host and port of an address, without its user part, path or query.
-std::string host_of(const std::string& url)
-{
-    const QUrl parsed(QString::fromStdString(url));
-    if (!parsed.isValid()) {
-        return {};
-    }
-    QString host = parsed.host();
-    if (host.contains(QLatin1Char(':'))) {
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    }
-    if (parsed.port() != -1) {
-        host += QLatin1Char(':') + QString::number(parsed.port());
-    }
-    return host.toStdString();
-}
 
 } // namespace
 
@@ -269,4 +253,20 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
+}
+
+std::string RemoteHttpRequest::host_of(const std::string& url)
+{
+    const QUrl parsed(QString::fromStdString(url));
+    if (!parsed.isValid()) {
+        return {};
+    }
+    QString host = parsed.host();
+    if (host.contains(QLatin1Char(':'))) {
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    }
+    if (parsed.port() != -1) {
+        host += QLatin1Char(':') + QString::number(parsed.port());
+    }
+    return host.toStdString();
 }

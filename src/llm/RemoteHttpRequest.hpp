@@ -44,6 +44,10 @@ public:
 
     static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;
 
+    // The host and port of an address, without its user part, path or query;
+    // empty for an address that does not parse.
+    static std::string host_of(const std::string& url);
+
 private:
     struct HandleCleanup {
         void operator()(void* handle) const;

@@ -4,8 +4,10 @@
 #include <string>
 
 // A request to a remote model server that failed below HTTP: no connection,
-// no answer, no answer in time. The message is "Network Error: " with
-// libcurl's text; kind and host say in plain terms what went wrong and with
+// no answer, no answer in time; or a server that has answered every request
+// of a pass so far with a server error, which is no better. The message is
+// "Network Error: " with libcurl's text (or the last server error); kind and
+// host say in plain terms what went wrong and with
 // which server, so that a caller can tell a server that is gone from a
 // request that failed, and name the server without its address's path,
 // query or user part (where a key could be).
@@ -16,6 +18,7 @@ public:
         NoAnswer,     // the connection ended before a reply came
         TimedOut,     // no reply within the request's time-out
         HostNotFound, // the host name does not resolve
+        ServerErrors, // every request so far failed on the server's side
         Other,        // TLS, a reply over the size cap, and the rest
     };
 
@@ -30,6 +33,8 @@ public:
     // Whether the server may have gone away (or be on its way back): the
     // connection was refused or ended without a reply.
     bool server_unreachable() const { return kind_ == Kind::Refused || kind_ == Kind::NoAnswer; }
+    // Whether the pass that met it cannot go on with this server.
+    bool ends_pass() const { return server_unreachable() || kind_ == Kind::ServerErrors; }
 
 private:
     Kind kind_;

@@ -8,6 +8,7 @@
 #include "routing/FolderPurposeMetadata.hpp"
 #include "routing/FolderStructurePattern.hpp"
 #include "routing/FolderStructurePluginProfile.hpp"
+#include "storage/DestinationContainment.hpp"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -19,10 +20,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <numeric>
 #include <system_error>
+
+#include <unistd.h>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -387,38 +391,6 @@ FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_relative_folder_
     return result;
 }
 
-namespace {
-
-bool lies_at_or_below(const fs::path& path, const fs::path& root)
-{
-    const fs::path relative = path.lexically_relative(root);
-    if (relative.empty()) {
-        return false;
-    }
-    return relative == "." || *relative.begin() != "..";
-}
-
-// Where a link leads: its target made absolute against the link's folder,
-// existing part canonical. A link that cannot be read leads nowhere known.
-std::optional<fs::path> resolved_link_target(const fs::path& link)
-{
-    std::error_code ec;
-    fs::path target = fs::read_symlink(link, ec);
-    if (ec) {
-        return std::nullopt;
-    }
-    if (target.is_relative()) {
-        target = link.parent_path() / target;
-    }
-    const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) {
-        return std::nullopt;
-    }
-    return resolved;
-}
-
-} // namespace
-
 FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_target_within_root(const fs::path& root,
                                                                                    std::string_view text)
 {
@@ -432,32 +404,9 @@ FolderTreeCatalog::ValidationResult FolderTreeCatalog::validate_target_within_ro
         result.error = "Target folder lies outside the destination folder.";
         return result;
     };
-    std::error_code ec;
-    const fs::path canonical_root = fs::weakly_canonical(root, ec);
-    if (ec || canonical_root.empty()) {
-        return outside();
-    }
-    // Walk the segments as the folders would be created: the first missing
-    // one ends the walk, since everything below it is made inside the folder
-    // reached so far.
-    fs::path reached = canonical_root;
-    for (const std::string& segment : FolderPathText::split_path(result.normalized_path)) {
-        const fs::path next = reached / Utils::utf8_to_path(segment);
-        const fs::file_status status = fs::symlink_status(next, ec);
-        if (ec || status.type() == fs::file_type::not_found) {
-            break;
-        }
-        if (status.type() != fs::file_type::symlink) {
-            reached = next;
-            continue;
-        }
-        const std::optional<fs::path> target = resolved_link_target(next);
-        if (!target || !lies_at_or_below(*target, canonical_root)) {
-            return outside();
-        }
-        reached = *target;
-    }
-    if (!lies_at_or_below(reached, canonical_root)) {
+    // One rule for every move: the folder reached through the links on the
+    // way must still lie inside the destination.
+    if (DestinationContainment::escape(root, root / Utils::utf8_to_path(result.normalized_path))) {
         return outside();
     }
     return result;
@@ -557,7 +506,7 @@ FolderTreeCatalog::DepthValidationResult FolderTreeCatalog::validate_depth(
     };
 
     if (cancelled()) {
-        return {Status::Cancelled, {}, {}};
+        return {Status::Cancelled, {}, {}, {}};
     }
     std::error_code ec;
     const fs::file_status root_status = fs::status(root, ec);
@@ -576,27 +525,40 @@ FolderTreeCatalog::DepthValidationResult FolderTreeCatalog::validate_depth(
     if (ec) {
         return failure(ec);
     }
+    // One entry that cannot be read is no reason to refuse the whole tree:
+    // it is left out (as the catalog leaves it out) and named.
+    std::vector<std::string> unreadable;
+    const auto leave_out = [&](const fs::path& path, const std::error_code& why) {
+        unreadable.push_back(Utils::path_to_utf8(path));
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->warn("Leaving '{}' out of the destination folder structure: {}", unreadable.back(),
+                         why.message());
+        }
+    };
     const fs::recursive_directory_iterator end;
     while (it != end) {
         if (cancelled()) {
-            return {Status::Cancelled, {}, {}};
+            return {Status::Cancelled, {}, {}, {}};
         }
         std::error_code type_error;
         const std::string text = routable_directory_path(canonical_root, *it, type_error);
         if (type_error) {
-            return failure(type_error);
-        }
-        if (text.empty()) {
+            leave_out(it->path(), type_error);
+            it.disable_recursion_pending();
+        } else if (text.empty()) {
             it.disable_recursion_pending();
         } else if (it.depth() >= max_depth) {
-            return {Status::TooDeep, text, {}};
+            return {Status::TooDeep, text, {}, {}};
+        } else if (::access(it->path().c_str(), R_OK | X_OK) != 0) {
+            leave_out(it->path(), std::error_code(errno, std::generic_category()));
+            it.disable_recursion_pending();
         }
         it.increment(ec);
         if (ec) {
             return failure(ec);
         }
     }
-    return {Status::Ok, {}, {}};
+    return {Status::Ok, {}, {}, std::move(unreadable)};
 }
 
 std::string FolderTreeCatalog::depth_validation_message(const DepthValidationResult& result, int max_depth)

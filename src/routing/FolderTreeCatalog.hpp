@@ -97,6 +97,9 @@ public:
         Status status = Status::Ok;
         std::string path;  // TooDeep: the first folder at or beyond the limit; Error: the root
         std::string error; // Error: the system's text
+        // Entries below the root that could not be read (a dangling link, a
+        // folder that cannot be opened): left out of the walk, which went on.
+        std::vector<std::string> unreadable;
     };
 
     static constexpr std::size_t kMaxPathBytes = 240;

@@ -74,6 +74,11 @@ bool CloudCompatibilityProvider::path_exists(const std::string& path) const
     return local_.path_exists(path);
 }
 
+std::optional<std::string> CloudCompatibilityProvider::destination_escape(const std::string& base, const std::string& folder) const
+{
+    return local_.destination_escape(base, folder);
+}
+
 bool CloudCompatibilityProvider::ensure_directory(const std::string& directory, std::string* error) const
 {
     return local_.ensure_directory(directory, error);

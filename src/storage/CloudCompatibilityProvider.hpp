@@ -28,6 +28,8 @@ public:
     StoragePathStatus inspect_path(const std::string& path) const override;
     StorageMovePreflight preflight_move(const std::string& source, const std::string& destination) const override;
     bool path_exists(const std::string& path) const override;
+    std::optional<std::string> destination_escape(const std::string& base,
+                                                  const std::string& folder) const override;
     bool ensure_directory(const std::string& directory, std::string* error) const override;
     StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override;
     StorageMutationResult undo_move(const std::string& source, const std::string& destination) const override;

@@ -73,6 +73,11 @@ bool CloudPathDetectorProvider::path_exists(const std::string& path) const
     return local_.path_exists(path);
 }
 
+std::optional<std::string> CloudPathDetectorProvider::destination_escape(const std::string& base, const std::string& folder) const
+{
+    return local_.destination_escape(base, folder);
+}
+
 bool CloudPathDetectorProvider::ensure_directory(const std::string& directory, std::string* error) const
 {
     return local_.ensure_directory(directory, error);

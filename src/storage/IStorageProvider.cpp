@@ -20,3 +20,9 @@ StorageUndoCheck IStorageProvider::inspect_for_undo(const std::string& path,
     check.status = inspect_path(path);
     return check;
 }
+
+std::optional<std::string> IStorageProvider::destination_escape(const std::string& /*base*/,
+                                                                const std::string& /*folder*/) const
+{
+    return std::nullopt;
+}

@@ -9,6 +9,7 @@
 #include "storage/StorageProviderDetection.hpp"
 #include "storage/StorageUndoCheck.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     virtual StorageMovePreflight preflight_move(const std::string& source,
                                                 const std::string& destination) const = 0;
     virtual bool path_exists(const std::string& path) const = 0;
+    // The entry on the way from base down to folder (both absolute) through
+    // which a move into folder would leave base: a link that leads out, or
+    // folder itself when it is not below base. The base cannot tell and
+    // answers none; providers of local folders resolve every link.
+    virtual std::optional<std::string> destination_escape(const std::string& base,
+                                                          const std::string& folder) const;
     // Creates the directory and its missing ancestors; error may be null.
     virtual bool ensure_directory(const std::string& directory, std::string* error) const = 0;
     // Moves to a destination that must not exist; never overwrites.

@@ -1,5 +1,6 @@
 #include "storage/LocalFsProvider.hpp"
 
+#include "storage/DestinationContainment.hpp"
 #include "storage/FileScannerBehavior.hpp"
 #include "config/Utils.hpp"
 #include "storage/StorageUndoCleanup.hpp"
@@ -116,6 +117,15 @@ std::vector<FileEntry> LocalFsProvider::list_directory(const std::string& direct
 bool LocalFsProvider::path_exists(const std::string& path) const
 {
     return exists_without_following(Utils::utf8_to_path(path));
+}
+
+std::optional<std::string> LocalFsProvider::destination_escape(const std::string& base,
+                                                               const std::string& folder) const
+{
+    if (const auto escape = DestinationContainment::escape(Utils::utf8_to_path(base), Utils::utf8_to_path(folder))) {
+        return Utils::path_to_utf8(escape->through);
+    }
+    return std::nullopt;
 }
 
 bool LocalFsProvider::ensure_directory(const std::string& directory, std::string* error) const

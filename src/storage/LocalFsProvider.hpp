@@ -27,6 +27,8 @@ public:
     StorageMovePreflight preflight_move(const std::string& source, const std::string& destination) const override;
     // Does not follow a final link: a dangling link exists.
     bool path_exists(const std::string& path) const override;
+    std::optional<std::string> destination_escape(const std::string& base,
+                                                  const std::string& folder) const override;
     bool ensure_directory(const std::string& directory, std::string* error) const override;
     StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override;
     // The exclusive rename itself refuses an occupied destination and a

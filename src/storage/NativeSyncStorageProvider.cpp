@@ -1,5 +1,6 @@
 #include "storage/NativeSyncStorageProvider.hpp"
 
+#include "storage/DestinationContainment.hpp"
 #include "storage/DisableMaterialization.hpp"
 #include "storage/ProtectedProjectDetector.hpp"
 #include "config/Logger.hpp"
@@ -230,6 +231,15 @@ StorageMovePreflight NativeSyncStorageProvider::preflight_move(const std::string
 bool NativeSyncStorageProvider::path_exists(const std::string& path) const
 {
     return probe_.inspect_path(native_path(path)).exists;
+}
+
+std::optional<std::string> NativeSyncStorageProvider::destination_escape(const std::string& base,
+                                                                          const std::string& folder) const
+{
+    if (const auto escape = DestinationContainment::escape(native_path(base), native_path(folder))) {
+        return one_drive::path_to_qstring(escape->through).toStdString();
+    }
+    return std::nullopt;
 }
 
 bool NativeSyncStorageProvider::ensure_directory(const std::string& directory, std::string* error) const

@@ -201,6 +201,41 @@ int DatabaseManager::wait_while_busy(void* manager, int attempts)
     return 1;
 }
 
+bool DatabaseManager::check_usable(std::string* reason) const
+{
+    const auto refuse = [reason](std::string why) {
+        if (reason != nullptr) {
+            *reason = why.empty() ? std::string("unknown error") : std::move(why);
+        }
+        return false;
+    };
+    if (db == nullptr) {
+        return refuse(unavailable_reason_);
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return refuse(sqlite3_errstr(SQLITE_READONLY));
+    }
+    // The first problem found is enough to refuse; the quick check reads
+    // every page once without comparing indexes to their tables.
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1);", -1, &check, nullptr) != SQLITE_OK) {
+        return refuse(sqlite3_errmsg(db));
+    }
+    std::string verdict;
+    const int rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        verdict = text != nullptr ? text : "";
+    } else {
+        verdict = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(check);
+    if (verdict != "ok") {
+        return refuse(verdict);
+    }
+    return true;
+}
+
 void DatabaseManager::close_as_unusable(std::string reason)
 {
     unavailable_reason_ = reason.empty() ? std::string("unknown error") : std::move(reason);

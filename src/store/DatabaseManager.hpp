@@ -89,6 +89,12 @@ public:
     // Why the database could not be opened or set up (SQLite's words);
     // empty while it is open.
     const std::string& unavailable_reason() const { return unavailable_reason_; }
+    // Whether results can be read and recorded now: the database is open,
+    // writable, and its pages hold together. A file cut short or damaged
+    // inside often opens and reads its schema, and fails only at the rows;
+    // a run asks before its first request, so that no answer is paid for
+    // that cannot be kept. On false, reason holds SQLite's words.
+    bool check_usable(std::string* reason) const;
 
     ContentAnalysisCache content_analysis_cache() const;
 

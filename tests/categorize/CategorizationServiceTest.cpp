@@ -2,6 +2,7 @@
 #include "categorize/LLMRequestLimits.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
@@ -577,6 +578,136 @@ TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentA
     EXPECT_EQ(clock.sleeps, (std::vector<std::chrono::milliseconds>{std::chrono::seconds(1), std::chrono::seconds(1)}));
     EXPECT_TRUE(log.contains("warning Connection to the model server " + server.host() +
                              " failed for 'e.txt'; retrying in 2s"));
+}
+
+// A server that fails every request (itself, or a proxy answering for a
+// dead one) ends the pass after the first few requests, as a server that
+// went away does; once it has answered one, a server error fails only its
+// own entry and the pass goes on.
+TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheFirstFew)
+{
+    struct Case {
+        const char* name;
+        bool first_answered;
+        std::size_t asked;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"every request fails", false, 3, true},
+        {"the first is answered", true, 6, false},
+    };
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool first_answered = c.first_answered;
+        VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                    [first_answered](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
+                                        if (first_answered && number == 1) {
+                                            return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
+                                        }
+                                        return {503, R"({"error":{"message":"no backend"}})"};
+                                    });
+        const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+        std::vector<FileEntry> entries;
+        for (int i = 0; i < 6; ++i) entries.push_back(file(std::string(c.name) + std::to_string(i) + ".txt"));
+        std::vector<CategorizedFile> delivered;
+        bool ended = false;
+        try {
+            service->categorize_entries(entries, false, stop, {}, {}, {}, {}, factory, {}, {},
+                                        [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
+        } catch (const RemoteTransportError& error) {
+            ended = true;
+            EXPECT_EQ(error.kind(), RemoteTransportError::Kind::ServerErrors);
+            EXPECT_EQ(error.host(), server.host());
+        }
+        EXPECT_EQ(ended, c.ends);
+        EXPECT_EQ(server.requests(), c.asked);
+        EXPECT_EQ(delivered.size(), c.ends ? 2u : 6u);
+        for (const auto& record : delivered) {
+            if (record.taxonomyId != -1) continue;
+            EXPECT_NE(record.unassignedReason.find("HTTP 503"), std::string::npos) << record.unassignedReason;
+        }
+    }
+}
+
+// The pass watches its client for a failing server; a local model's client
+// still gets each request's deadline, so that a request past its time limit
+// stops its own inference.
+TEST_F(CategorizationServiceTest, TheWatchedClientStillGetsEachRequestsDeadline)
+{
+    struct TimedClient : ScriptedClient, ILLMRequestControl {
+        using ScriptedClient::ScriptedClient;
+        void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
+        {
+            deadlines.push_back(deadline);
+        }
+        std::vector<std::optional<std::chrono::steady_clock::time_point>> deadlines;
+    };
+    TimedClient* made = nullptr;
+    script->steps = {Client::answer("Finance : Taxes")};
+    const auto before = std::chrono::steady_clock::now();
+    const auto results = service->categorize_entries(
+        {file("a.txt")}, true, stop, {}, {}, {}, {},
+        [&]() -> std::unique_ptr<ILLMClient> {
+            auto client = std::make_unique<TimedClient>(script);
+            made = client.get();
+            return client;
+        },
+        {}, {}, {}, nullptr);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->deadlines.size(), 2u); // set for the request, then cleared
+    ASSERT_TRUE(made->deadlines[0].has_value());
+    EXPECT_GE(*made->deadlines[0], before + std::chrono::seconds(service->resolve_llm_timeout(true)));
+    EXPECT_FALSE(made->deadlines[1].has_value());
+}
+
+// Answers that would hide what a label is, or hand over the pieces of a
+// broken structure as labels: characters that show nothing or reorder the
+// text are dropped, a label with nothing visible left is refused, and JSON
+// or markup that does not parse is an unusable answer, never a label.
+TEST_F(CategorizationServiceTest, HostileAnswersNeverBecomeHiddenOrBrokenLabels)
+{
+    struct Case {
+        const char* name;
+        std::string answer;
+        std::string category;    // empty: refused
+        std::string subcategory;
+        std::string reason;      // when refused
+    };
+    const std::string malformed = "The model's answer is malformed JSON or markup (cut short or broken).";
+    const std::vector<Case> cases = {
+        {"right-to-left override and zero-width space", "\u202E" "evil : \u200B" "notes", "evil", "notes", ""},
+        {"joiners and isolates inside words", "Fin\u200D" "ance : Ta\u2066" "xes\u2069", "Finance", "Taxes", ""},
+        {"nothing visible left", "\u202E : \u200B", "", "",
+         "The model's answer has a label with nothing visible in it."},
+        {"an invisible subcategory", "Finance : \u2066\u2069", "", "",
+         "The model's answer has a label with nothing visible in it."},
+        {"a tag character", "Finance\U000E0041 : Taxes", "Finance", "Taxes", ""},
+        {"JSON cut short", R"({"category": "x", "subcategory": )", "", "", malformed},
+        {"JSON in a fence cut short", "```json\n{\"category\": \"Finance\"\n```", "", "", malformed},
+        {"whole JSON", R"({"category": "Finance", "subcategory": "Taxes"})", "Finance", "Taxes", ""},
+        {"markup cut short", "<category>Finance</category><subcategory>Tax", "", "", malformed},
+        {"whole markup", "<answer>Finance : Taxes</answer>", "Finance", "Taxes", ""},
+        {"labels in angle brackets", "<Finance> : <Taxes>", "Finance", "Taxes", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.clear();
+        script->steps = {Client::answer(c.answer)};
+        const auto results = run({file("x.txt")});
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].canonicalCategory, c.category);
+        EXPECT_EQ(results[0].canonicalSubcategory, c.subcategory);
+        EXPECT_EQ(results[0].unassignedReason, c.reason);
+        if (c.category.empty()) {
+            EXPECT_EQ(results[0].taxonomyId, -1);
+            EXPECT_FALSE(row_exists("x.txt"));
+        }
+        database->remove_file_categorization(folder, "x.txt", FileType::File);
+    }
 }
 
 // A connection that fails once is asked again, and a stop during the wait

@@ -10,6 +10,7 @@
 #include "config/Utils.hpp"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -341,5 +343,95 @@ TEST_F(HeadlessAnalysisFaultTest, WithoutFoldersToSortIntoEveryEntryNamesTheRout
         EXPECT_EQ(entry.value("category").toString(), "Finance");
         EXPECT_EQ(entry.value("plannedDestination").toString().toStdString(),
                   Utils::path_to_utf8(in / "Finance" / "Taxes" / entry.value("fileName").toString().toStdString()));
+    }
+}
+
+// One file whose answer holds nothing to use (no assistant text, or JSON cut
+// short) fails alone, saying why; the other is categorized and the job ends
+// as usual. A label is never made from the broken answer's pieces.
+TEST_F(HeadlessAnalysisFaultTest, OneUnusableAnswerFailsOnlyItsFile)
+{
+    struct Case {
+        const char* name;
+        std::string answer; // for a.txt
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"no assistant text", "",
+         "The model could not categorize this entry: Response Error: The API returned no assistant text. Check the "
+         "selected model and output token limits."},
+        {"JSON cut short", R"({"category": "x", "subcategory": )",
+         "The model's answer is malformed JSON or markup (cut short or broken)."},
+    };
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Utils::utf8_to_path(Settings().get_config_dir()) / "categorization_results.db");
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+        endpoint.set_answer_for([&c](const std::string& body) {
+            return body.find("a.txt") != std::string::npos ? c.answer : std::string("Finance : Taxes");
+        });
+
+        const auto outcome = run_tessary(categorize({"--review-only"}));
+        ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+        EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "review_required") << outcome.out;
+        std::map<std::string, QJsonObject> planned;
+        for (const auto& value : read_json(work / "job.review.json").value("entries").toArray()) {
+            planned[value.toObject().value("fileName").toString().toStdString()] = value.toObject();
+        }
+        ASSERT_EQ(planned.size(), 2u) << outcome.out;
+        EXPECT_TRUE(planned["a.txt"].value("category").toString().isEmpty());
+        EXPECT_EQ(planned["a.txt"].value("unassignedReason").toString().toStdString(), c.reason)
+            << QJsonDocument(planned["a.txt"]).toJson().toStdString();
+        EXPECT_EQ(planned["b.txt"].value("category").toString(), "Finance");
+        const auto messages = progress_messages(outcome.out);
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                [](const std::string& line) { return line.starts_with("[LLM-ERROR] a.txt ("); }))
+            << outcome.out;
+        EXPECT_FALSE(fs::exists(in / "x , subcategory"));
+    }
+}
+
+// A server that answers every request with a server error (itself, or a
+// proxy in front of a dead one) ends the job after the first few requests,
+// as a server that went away does: the status says failed and names the
+// server by host and port, the job exits 1, and the rest are never asked.
+TEST_F(HeadlessAnalysisFaultTest, AServerFailingEveryRequestEndsTheJobAfterTheFirstFew)
+{
+    for (int i = 0; i < 6; ++i) {
+        std::ofstream(in / ("more" + std::to_string(i) + ".txt")) << "notes " << i;
+    }
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    for (const int http_status : {500, 502, 503}) {
+        SCOPED_TRACE(http_status);
+        fs::remove(work / "job.json");
+        VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                    [http_status](std::size_t, const std::string&) -> VanishingModelServer::Reply {
+                                        return {http_status, R"({"error":{"message":"no backend"}})"};
+                                    });
+        choose_custom_endpoint(server.base_url());
+        {
+            Settings settings;
+            settings.load();
+            settings.set_remote_requests_per_minute(0);
+            settings.save();
+        }
+
+        const auto outcome = run_tessary(categorize({"--review-only"}));
+        EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+        const QJsonObject status = read_json(work / "job.json");
+        EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+        const std::string message =
+            "The analysis stopped: the model server at " + server.host() +
+            " answered every request with a server error.\n\nCheck that the server is running and reachable, and "
+            "that the model chosen in Settings > Select LLM is the one it serves.\n\nFiles analyzed before the "
+            "failure: 0 of 8. Their results are kept in the cache; the next analysis asks only for the rest.";
+        EXPECT_EQ(status.value("error").toString().toStdString(), message);
+        EXPECT_NE(outcome.err.find(message + "\n"), std::string::npos) << outcome.err;
+        EXPECT_EQ(server.requests(), 3u);
+        EXPECT_FALSE(fs::exists(work / "job.review.json"));
     }
 }

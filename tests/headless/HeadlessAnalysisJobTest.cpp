@@ -12,12 +12,25 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <thread>
 
 using namespace tessary::test;
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 bool has_message(const std::vector<std::string>& messages, const std::string& wanted)
 {
@@ -251,26 +264,80 @@ TEST_F(HeadlessAnalysisJobTest, ASecondRunAsksTheModelNothingAndGivesTheSamePlan
     EXPECT_TRUE(has_message(messages, "  - [File] a.txt -> Finance / Taxes")) << second.out;
 }
 
-// A cache that cannot be opened cannot record the answers' categories: every
-// entry is skipped with that reason, and an auto-applying job moves nothing.
-TEST_F(HeadlessAnalysisJobTest, AnswersTheCacheCannotRecordAreSkippedNotApplied)
+// A cache that cannot be used is found before the first request: the job
+// fails with the file and SQLite's reason and asks the model nothing, since
+// every answer would be paid for and then skipped as one it cannot record.
+// A cache emptied to nothing is made again, and the job goes on.
+TEST_F(HeadlessAnalysisJobTest, ABrokenCacheEndsTheJobBeforeTheFirstRequest)
 {
     ScriptedModelEndpoint endpoint("Finance : Taxes");
     choose_custom_endpoint(endpoint.base_url());
     choose_sorting_mode(SortingMode::GeneratedCategories);
-    Settings settings;
-    settings.load();
-    // A folder where the database file should be.
-    fs::create_directories(Utils::utf8_to_path(settings.get_config_dir()) / "categorization_results.db");
+    const fs::path cache = Utils::utf8_to_path(Settings().get_config_dir()) / "categorization_results.db";
+    // A real cache of many rows, to be broken in several ways.
+    for (int i = 0; i < 60; ++i) {
+        std::ofstream(in / ("note" + std::to_string(i) + ".txt")) << "notes " << i;
+    }
+    ASSERT_EQ(run_tessary(categorize({"--review-only"})).exit_code, 0);
+    const std::string healthy = read_bytes(cache);
+    ASSERT_GT(healthy.size(), 16u * 4096u);
+    for (const auto& item : fs::directory_iterator(in)) {
+        if (item.path().filename().string().starts_with("note")) fs::remove(item.path());
+    }
 
-    const auto outcome = run_tessary(categorize({"--auto-apply"}));
-    const QJsonObject status = read_json(work / "job.json");
-    EXPECT_EQ(status.value("message").toString().toStdString(),
-              "Headless categorize completed. Review entries: 2. Moved: 0. Renamed: 0. Skipped: 2.")
-        << outcome.out << outcome.err;
-    EXPECT_TRUE(fs::exists(in / "a.txt"));
-    EXPECT_TRUE(fs::exists(in / "b.txt"));
-    EXPECT_FALSE(fs::exists(in / "Finance"));
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool goes_on;
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", [&] { fs::create_directories(cache); }, false},
+        {"random bytes",
+         [&] {
+             std::string noise(64 * 1024, '\0');
+             std::mt19937 random(7);
+             for (char& c : noise) c = static_cast<char>(random());
+             write_bytes(cache, noise);
+         },
+         false},
+        {"a bad header", [&] { write_bytes(cache, "NOT A DATABASE!!" + healthy.substr(16)); }, false},
+        {"cut short", [&] { write_bytes(cache, healthy.substr(0, healthy.size() / 2)); }, false},
+        {"emptied to nothing", [&] { write_bytes(cache, ""); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(cache);
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+        c.make();
+        const std::size_t asked = endpoint.chat_requests();
+
+        const auto outcome = run_tessary(categorize({"--auto-apply"}));
+        const QJsonObject status = read_json(work / "job.json");
+        if (c.goes_on) {
+            EXPECT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+            EXPECT_EQ(status.value("status").toString(), "completed") << outcome.out;
+            EXPECT_EQ(endpoint.chat_requests(), asked + 2);
+            EXPECT_TRUE(fs::exists(in / "Finance" / "Taxes" / "a.txt"));
+            fs::rename(in / "Finance" / "Taxes" / "a.txt", in / "a.txt");
+            fs::rename(in / "Finance" / "Taxes" / "b.txt", in / "b.txt");
+            fs::remove_all(in / "Finance");
+            continue;
+        }
+        EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+        EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+        const std::string error = status.value("error").toString().toStdString();
+        const std::string opening =
+            "The analysis did not start: the categorization cache " + Utils::path_to_utf8(cache) + " cannot be used: ";
+        EXPECT_EQ(error.rfind(opening, 0), 0u) << error;
+        // SQLite's reason follows the file.
+        EXPECT_GT(error.find("\n\nNo file was sent to the model."), opening.size()) << error;
+        EXPECT_NE(outcome.err.find(opening), std::string::npos) << outcome.err;
+        EXPECT_EQ(endpoint.chat_requests(), asked);
+        EXPECT_TRUE(fs::exists(in / "a.txt"));
+        EXPECT_TRUE(fs::exists(in / "b.txt"));
+        EXPECT_FALSE(fs::exists(in / "Finance"));
+    }
 }
 
 // Last night's plan beside a run that has nothing to review: the plan goes,

@@ -184,7 +184,7 @@ TEST_F(FolderTreeScanTest, DepthCheck)
     EXPECT_TRUE(deep.error.empty());
 }
 
-TEST_F(FolderTreeScanTest, DepthCheckErrors)
+TEST_F(FolderTreeScanTest, DepthCheckErrorsAndUnreadableEntries)
 {
     const auto missing = FolderTreeCatalog::validate_depth(root_ / "nope", {}, 3);
     EXPECT_EQ(missing.status, Status::Error);
@@ -198,10 +198,13 @@ TEST_F(FolderTreeScanTest, DepthCheckErrors)
 
     mkdirs("a");
     fs::create_directory_symlink(root_ / "missing-target", root_ / "a" / "dangling");
+    // A link leading nowhere is left out and named; the walk goes on.
     const auto dangling = FolderTreeCatalog::validate_depth(root_, {}, 3);
-    EXPECT_EQ(dangling.status, Status::Error);
-    EXPECT_EQ(dangling.path, root_.string());
-    EXPECT_EQ(dangling.error, std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(dangling.status, Status::Ok);
+    EXPECT_EQ(dangling.unreadable, (std::vector<std::string>{(root_ / "a" / "dangling").string()}));
+    mkdirs("a/b/c/d");
+    EXPECT_EQ(FolderTreeCatalog::validate_depth(root_, {}, 3).status, Status::TooDeep);
+    fs::remove_all(root_ / "a" / "b");
     // The scan skips the same link quietly.
     EXPECT_EQ(paths_of(FolderTreeCatalog::Catalog::scan(root_, 8, 500).entries), (std::vector<std::string>{"a"}));
 }

@@ -253,9 +253,9 @@ void MainApp::report_unusable_cache()
     QMessageBox::warning(
         this, tr_main(QT_TRANSLATE_NOOP("MainApp", "Categorization cache unavailable")),
         tr_main(QT_TRANSLATE_NOOP("MainApp",
-                                  "The categorization cache %1 cannot be used: %2\n\nThis session runs without it: "
-                                  "analysis results are not kept, earlier results are not reused, and files the "
-                                  "cache cannot record are skipped. Check the file and its folder, then restart."))
+                                  "The categorization cache %1 cannot be used: %2\n\nNo analysis starts without "
+                                  "it, so that no answer of the model is lost. Check the file and its folder (or "
+                                  "move it away, and a new cache is made), then restart."))
             .arg(file, reason));
 }
 

@@ -950,6 +950,11 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
         move.emplace(*storage_provider, folder, base_folder, category, effective_subcategory, file_name,
                      destination_name);
         paths = move->preview_move_paths(show_subcategories);
+        if (const auto refusal = move->destination_refusal(show_subcategories)) {
+            mark_row_skipped(row, *refusal);
+            unmoved.push_back(file_name);
+            return;
+        }
         if (dry_run) {
             set_preview_status(row, paths.destination);
             if (core_logger) core_logger->info("Dry run: would move '{}' to '{}'", paths.source, paths.destination);

@@ -2,6 +2,8 @@
 // status texts and the Destination column.
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "config/UnicodeText.hpp"
+
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
@@ -142,7 +144,7 @@ void CategorizationDialog::update_type_icon(QStandardItem* item)
             if (model != nullptr && item->model() == model && item->row() >= 0) {
                 if (const QStandardItem* file = model->item(item->row(), kColumnFile)) {
                     folder = file->data(kRoleDirPath).toString();
-                    name = file->text();
+                    name = QString::fromStdString(file_name_of(file));
                 }
             }
             if (folder.isEmpty()) folder = QString::fromStdString(base_dir);
@@ -212,7 +214,8 @@ void CategorizationDialog::write_destination_cell(int row)
         item->setToolTip(QString::fromStdString(reason));
         return;
     }
-    const QString path = QString::fromStdString(record->destination_path);
+    // The name's hidden characters are written out, as in the File column.
+    const QString path = UnicodeText::visible_form(QString::fromStdString(record->destination_path));
     item->setText(path);
     QString tip = path;
     if (row_covered_by_rename_only(row)) {

@@ -2,6 +2,8 @@
 // rename-only switches.
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "config/UnicodeText.hpp"
+
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
@@ -170,7 +172,7 @@ void CategorizationDialog::populate_model()
                 || (!entry.suggestedName.empty()
                     && ReviewFileNaming::to_lower_copy_str(entry.suggestedName)
                            == ReviewFileNaming::to_lower_copy_str(entry.fileName));
-            auto* file = new QStandardItem(from_utf8(entry.fileName));
+            auto* file = new QStandardItem(UnicodeText::visible_form(from_utf8(entry.fileName)));
             file->setEditable(false);
             file->setData(from_utf8(entry.filePath), kRoleDirPath);
             file->setData(from_utf8(entry.fileName), kRoleFileName);

@@ -3,6 +3,7 @@
 #include "ui/review/CategorizationDialog.hpp"
 
 #include "analysis/MovableCategorizedFile.hpp"
+#include "config/UnicodeText.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "analysis/ReviewedEntryCheck.hpp"
@@ -172,7 +173,7 @@ void CategorizationDialog::remember_reviewed_state(int row)
     std::string folder = to_utf8(file->data(kRoleDirPath).toString());
     if (folder.empty()) folder = base_dir;
     const auto type = static_cast<FileType>(file->data(kRoleFileType).toInt());
-    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(join_utf8(folder, to_utf8(file->text())), type);
+    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(join_utf8(folder, file_name_of(file)), type);
     const auto part = [](const std::optional<std::int64_t>& value) {
         return value ? QVariant(static_cast<qlonglong>(*value)) : QVariant();
     };
@@ -331,13 +332,15 @@ DryRunPreviewDialog::Entry CategorizationDialog::preview_entry_for_record(int ro
 
 namespace {
 
-// The bytes kept beside a shown text, while that text still shows them; a
-// text set anew since (it is always UTF-8) stands for itself.
+// The bytes kept beside a shown text, while that text still shows them (a
+// name's hidden characters are shown written out); a text set anew since
+// (it is always UTF-8) stands for itself.
 std::string bytes_or_text(const QVariant& bytes, const QString& shown)
 {
     if (bytes.isValid()) {
         std::string raw = bytes.toByteArray().toStdString();
-        if (QString::fromStdString(raw) == shown) return raw;
+        const QString text = QString::fromStdString(raw);
+        if (text == shown || UnicodeText::visible_form(text) == shown) return raw;
     }
     return shown.toStdString();
 }
@@ -360,5 +363,5 @@ void CategorizationDialog::set_file_name_of(QStandardItem* file_item, const std:
 {
     if (file_item == nullptr) return;
     file_item->setData(QByteArray::fromStdString(name), kRoleFileNameBytes);
-    file_item->setText(QString::fromStdString(name));
+    file_item->setText(UnicodeText::visible_form(QString::fromStdString(name)));
 }

@@ -1,6 +1,8 @@
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
+#include "config/UnicodeText.hpp"
+
 #include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
 #include "storage/IStorageProvider.hpp"
@@ -185,20 +187,22 @@ void ReviewHistoryDialog::load_entries()
 
 void ReviewHistoryDialog::append_entry_row(const ReviewHistoryStore::Entry& entry)
 {
-    const QString source = from_utf8(entry.source_path);
-    const QString destination = from_utf8(entry.destination_path);
+    // Names show every character they hold: one that shows nothing or
+    // reorders the rest (a right-to-left override) is written out.
+    const QString source = UnicodeText::visible_form(from_utf8(entry.source_path));
+    const QString destination = UnicodeText::visible_form(from_utf8(entry.destination_path));
     QList<QStandardItem*> row{
         make_read_only_item(display_date(from_utf8(entry.created_at_utc))),
         make_read_only_item(display_operation(entry.operation)),
-        make_read_only_item(from_utf8(entry.original_file_name), source),
-        make_read_only_item(from_utf8(entry.final_file_name), destination),
+        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.original_file_name)), source),
+        make_read_only_item(UnicodeText::visible_form(from_utf8(entry.final_file_name)), destination),
         make_read_only_item(display_category(entry)),
         make_read_only_item(elided_cell_text(entry.file_description, kDescriptionLength),
                             from_utf8(entry.file_description)),
         make_read_only_item(entry.undone ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undone"))
                                          : tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Applied"))),
-        make_read_only_item(elided_cell_text(entry.source_path, kPathLength), source),
-        make_read_only_item(elided_cell_text(entry.destination_path, kPathLength), destination),
+        make_read_only_item(elided_cell_text(source.toStdString(), kPathLength), source),
+        make_read_only_item(elided_cell_text(destination.toStdString(), kPathLength), destination),
     };
     for (QStandardItem* item : row) {
         item->setData(QVariant::fromValue<qint64>(entry.id), kRoleEntryId);
@@ -284,8 +288,10 @@ bool ReviewHistoryDialog::can_undo_entry(const ReviewHistoryStore::Entry& entry,
         UndoEntryCheck::run(provider, {entry.source_path, entry.destination_path,
                                        static_cast<std::int64_t>(entry.size_bytes), entry.mtime,
                                        entry.stable_identity, entry.revision_token});
-    const QString source = from_utf8(entry.source_path);
-    const QString destination = from_utf8(entry.destination_path);
+    // Names show every character they hold: one that shows nothing or
+    // reorders the rest (a right-to-left override) is written out.
+    const QString source = UnicodeText::visible_form(from_utf8(entry.source_path));
+    const QString destination = UnicodeText::visible_form(from_utf8(entry.destination_path));
     switch (check.outcome) {
     case Outcome::Passed:
         return true;

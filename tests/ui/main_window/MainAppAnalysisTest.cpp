@@ -1193,3 +1193,113 @@ TEST_F(MainAppAnalysisTest, AnExistingTreeOfOneUnrelatedFolderGetsNothingMadeOrM
     EXPECT_EQ(folders, (std::vector<std::string>{"Projekte alt"}));
     for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
 }
+
+// The folder holds a link to a folder outside, as the category folder (no
+// subcategory level), as the folder above the subcategory, and as the
+// subcategory folder itself. Apply moves nothing through it: every row says
+// which link it would have left through, nothing is made outside, and each
+// file is where it was, byte for byte.
+TEST_F(MainAppAnalysisTest, NoFileLeavesTheChosenFolderThroughALinkedCategoryFolder)
+{
+    struct Case {
+        const char* name;
+        bool use_subcategories;
+        fs::path link;   // below the analysed folder
+        fs::path target; // as the link holds it
+    };
+    const std::vector<Case> cases = {
+        {"category folder", false, "Documents", "../outside_docs"},
+        {"folder above the subcategory", true, "Documents", "../outside_docs"},
+        {"subcategory folder", true, "Documents/Notes", "../../outside_docs"},
+    };
+    MainApp& w = open_on_folder(3);
+    endpoint->set_content("Documents : Notes");
+    settings->set_review_auto_approve_categorization(true);
+    // The files are sorted where they are.
+    if (w.use_analyzed_folder_checkbox) w.use_analyzed_folder_checkbox->setChecked(false);
+    ASSERT_NE(w.destination_path_edit, nullptr);
+    w.destination_path_edit->setText(QString::fromStdString(Utils::path_to_utf8(folder)));
+    const fs::path outside = env().make_dir("outside_docs");
+    ASSERT_EQ(outside.parent_path(), folder.parent_path());
+    std::map<std::string, std::string> before;
+    for (const auto& item : fs::directory_iterator(folder)) before[item.path().filename().string()] = read_text(item.path());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "Documents");
+        fs::create_directories((folder / c.link).parent_path());
+        fs::create_directory_symlink(c.target, folder / c.link);
+        w.use_subcategories_checkbox->setChecked(c.use_subcategories);
+
+        std::map<std::string, std::string> tooltips;
+        bool applied = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || applied) return;
+            applied = true;
+            dialog->confirm_button->click();
+            for (int row = 0; row < dialog->model->rowCount(); ++row) {
+                tooltips[dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString()] =
+                    dialog->model->item(row, CategorizationDialog::kColumnStatus)->toolTip().toStdString();
+            }
+            dialog->close_button->click();
+        });
+        driver.start();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
+        driver.stop();
+
+        ASSERT_EQ(tooltips.size(), 3u);
+        for (const auto& [name, tip] : tooltips) {
+            EXPECT_EQ(tip, "Destination folder leads outside the chosen folder through '" +
+                               Utils::path_to_utf8(folder / c.link) + "'.")
+                << name;
+        }
+        EXPECT_TRUE(fs::is_empty(outside));
+        for (const auto& [name, bytes] : before) EXPECT_EQ(read_text(folder / name), bytes) << name;
+    }
+}
+
+// A server that answers every request with a server error ends the run
+// after the first few, with the one message that names it by host and port,
+// as a server that went away does; no review opens.
+TEST_F(MainAppAnalysisTest, AServerFailingEveryRequestEndsTheRunAfterTheFirstFew)
+{
+    using Reply = VanishingModelServer::Reply;
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes, [](std::size_t, const std::string&) -> Reply {
+        return {502, "<html><body>Bad Gateway</body></html>"};
+    });
+    MainApp& w = open_on_folder(6);
+    CustomApiEndpoint custom = settings->find_custom_api_endpoint(settings->get_active_custom_api_id());
+    custom.base_url = server.base_url();
+    settings->upsert_custom_api_endpoint(custom);
+    settings->set_remote_requests_per_minute(0);
+    ProgressWatcher progress(w);
+    MessageBoxAnswerer answerer;
+    bool reviewed = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+            reviewed = true;
+            dialog->reject();
+        }
+    });
+    driver.start();
+    w.on_analyze_clicked();
+    ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && (reviewed || !answerer.seen.empty()); }, 30s));
+    driver.stop();
+
+    EXPECT_FALSE(reviewed);
+    EXPECT_EQ(server.requests(), 3u);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].title, "Error");
+    EXPECT_EQ(answerer.seen[0].text.toStdString(),
+              "The analysis stopped: the model server at " + server.host() +
+                  " answered every request with a server error.\n\nCheck that the server is running and reachable, "
+                  "and that the model chosen in Settings > Select LLM is the one it serves.\n\nFiles analyzed "
+                  "before the failure: 0 of 6. Their results are kept in the cache; the next analysis asks only "
+                  "for the rest.");
+}

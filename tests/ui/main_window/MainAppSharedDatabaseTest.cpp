@@ -124,71 +124,79 @@ TEST_F(MainAppSharedDatabaseTest, AWindowStartedDuringAHeadlessJobFindsTheJobsRe
 }
 
 // A cache that truly cannot be used is named in the window with SQLite's
-// reason; the answers it cannot record are failed rows of the review, not
-// selected, and Apply moves none of them.
-TEST_F(MainAppSharedDatabaseTest, AnUnusableCacheIsReportedAndWhatItCannotRecordIsNotApplied)
+// reason, and Analyze ends before the first request saying so again: every
+// answer would be paid for and then skipped as one it cannot record.
+TEST_F(MainAppSharedDatabaseTest, AnUnusableCacheIsReportedAndAnalyzeAsksTheModelNothing)
 {
+    struct Case {
+        const char* name;
+        std::string bytes; // empty: a folder in the file's place
+    };
+    const std::vector<Case> cases = {
+        {"a folder in its place", ""},
+        {"not a database", std::string("NOT A DATABASE!!") + std::string(8192, 'x')},
+    };
     ScriptedModelEndpoint endpoint("Finance : Taxes");
     settings->set_review_auto_approve_categorization(true);
     choose(endpoint);
     const fs::path folder = env().make_dir("sort-me");
     std::ofstream(folder / "a.txt") << "a";
     std::ofstream(folder / "b.txt") << "b";
-    // A folder where the database file should be.
-    fs::create_directories(data_dir / "categorization_results.db");
-    MainApp& w = open();
-    ASSERT_FALSE(w.database.is_open());
-
-    {
-        MessageBoxAnswerer answerer;
-        w.report_unusable_cache();
-        ASSERT_EQ(answerer.seen.size(), 1u);
-        EXPECT_EQ(answerer.seen[0].title, "Categorization cache unavailable");
-        const QString file = text_of(data_dir / "categorization_results.db");
+    const fs::path cache = data_dir / "categorization_results.db";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        fs::remove_all(cache);
+        if (c.bytes.empty()) {
+            fs::create_directories(cache);
+        } else {
+            std::ofstream(cache, std::ios::binary) << c.bytes;
+        }
+        MainApp& w = open();
+        ASSERT_FALSE(w.database.is_open());
+        const QString file = text_of(cache);
         const QString reason = QString::fromStdString(w.database.unavailable_reason());
         EXPECT_FALSE(reason.isEmpty());
-        EXPECT_TRUE(answerer.seen[0].text.contains(file)) << answerer.seen[0].text.toStdString();
-        EXPECT_TRUE(answerer.seen[0].text.contains(reason)) << answerer.seen[0].text.toStdString();
-        EXPECT_EQ(w.statusBar()->currentMessage(), "Categorization cache unavailable: " + reason);
-    }
-
-    std::map<std::string, bool> checked;
-    std::map<std::string, std::string> statuses;
-    bool applied = false;
-    QTimer driver;
-    driver.setInterval(20);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || applied) return;
-        applied = true;
-        for (int row = 0; row < dialog->model->rowCount(); ++row) {
-            const std::string name = dialog->model->item(row, CategorizationDialog::kColumnFile)->text().toStdString();
-            checked[name] = dialog->model->item(row, CategorizationDialog::kColumnProcess)->checkState() == Qt::Checked;
-            statuses[name] = dialog->model->item(row, CategorizationDialog::kColumnStatus)->text().toStdString();
+        {
+            MessageBoxAnswerer answerer;
+            w.report_unusable_cache();
+            ASSERT_EQ(answerer.seen.size(), 1u);
+            EXPECT_EQ(answerer.seen[0].title, "Categorization cache unavailable");
+            EXPECT_TRUE(answerer.seen[0].text.contains(file)) << answerer.seen[0].text.toStdString();
+            EXPECT_TRUE(answerer.seen[0].text.contains(reason)) << answerer.seen[0].text.toStdString();
+            EXPECT_EQ(w.statusBar()->currentMessage(), "Categorization cache unavailable: " + reason);
         }
-        // The user ticks them anyway.
-        for (int row = 0; row < dialog->model->rowCount(); ++row) {
-            dialog->model->item(row, CategorizationDialog::kColumnProcess)->setCheckState(Qt::Checked);
-        }
-        dialog->confirm_button->click();
-        dialog->close_button->click();
-    });
-    driver.start();
-    w.folder_path_edit->setText(text_of(folder));
-    w.on_analyze_clicked();
-    ASSERT_TRUE(wait_for([&] { return applied && !w.analysis_thread.joinable(); }, 30s));
-    driver.stop();
 
-    ASSERT_EQ(checked.size(), 2u);
-    for (const auto& [name, ticked] : checked) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(ticked);
-        EXPECT_EQ(statuses[name],
-                  "Failed: Categorization returned invalid category/subcategory and was skipped.");
+        MessageBoxAnswerer answerer;
+        bool reviewed = false;
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (auto* dialog = dynamic_cast<CategorizationDialog*>(QApplication::activeModalWidget())) {
+                reviewed = true;
+                dialog->reject();
+            }
+        });
+        driver.start();
+        const QString opening = "The analysis did not start: the categorization cache " + file +
+                                " cannot be used: " + reason + "\n\nNo file was sent to the model.";
+        const auto told = [&] {
+            return std::any_of(answerer.seen.begin(), answerer.seen.end(),
+                               [&](const auto& seen) { return seen.text.startsWith(opening); });
+        };
+        w.folder_path_edit->setText(text_of(folder));
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable() && (told() || reviewed); }, 30s));
+        driver.stop();
+        EXPECT_TRUE(told()) << (answerer.seen.empty() ? std::string() : answerer.seen.back().text.toStdString());
+        EXPECT_FALSE(reviewed);
+        EXPECT_EQ(endpoint.started_requests(), 0u);
+        EXPECT_TRUE(fs::exists(folder / "a.txt"));
+        EXPECT_TRUE(fs::exists(folder / "b.txt"));
+        EXPECT_FALSE(fs::exists(folder / "Finance"));
+        window->shutdown();
+        window.reset();
     }
-    EXPECT_TRUE(fs::exists(folder / "a.txt"));
-    EXPECT_TRUE(fs::exists(folder / "b.txt"));
-    EXPECT_FALSE(fs::exists(folder / "Finance"));
 }
 
 // The first start of a fresh profile creates its databases; nothing of that

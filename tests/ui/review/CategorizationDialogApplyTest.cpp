@@ -1450,4 +1450,54 @@ TEST_F(CategorizationDialogApplyTest, ARowWithoutATargetShowsNoDestinationAndIsN
     for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
     EXPECT_FALSE(fs::exists(in / "Beach at dusk.jpg"));
     EXPECT_TRUE(history->entries(0).empty());
+
+// Names that hold characters which show nothing or reorder the text (a
+// right-to-left override, a zero-width space) are shown with them written
+// out, in the review and in the history, and still move byte for byte.
+TEST_F(CategorizationDialogApplyTest, NamesWithHiddenCharactersAreShownWrittenOutAndMoveAsTheyAre)
+{
+    struct Name {
+        std::string bytes;
+        QString shown;
+    };
+    const std::vector<Name> names = {
+        {"rtl\u202Etxt.exe", QStringLiteral("rtl\\u202Etxt.exe")},
+        {"zero\u200Bwidth.txt", QStringLiteral("zero\\u200Bwidth.txt")},
+        {"tag\U000E0041.txt", QStringLiteral("tag\\U000E0041.txt")},
+        {"plain.txt", QStringLiteral("plain.txt")},
+    };
+    std::vector<CategorizedFile> files;
+    for (const Name& name : names) {
+        write(in / name.bytes, "bytes of " + name.bytes);
+        files.push_back(entry(in, name.bytes, "Misc", "Text"));
+    }
+    auto dialog = make_dialog();
+    run(*dialog, files, out, [&] {
+        QStringList shown;
+        QStringList destinations;
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            shown << dialog->model->item(row, Dialog::kColumnFile)->text();
+            destinations << dialog->model->item(row, Dialog::kColumnDestination)->text();
+        }
+        for (const Name& name : names) {
+            EXPECT_TRUE(shown.contains(name.shown)) << name.shown.toStdString();
+            EXPECT_TRUE(std::any_of(destinations.begin(), destinations.end(),
+                                    [&](const QString& text) { return text.endsWith("/" + name.shown); }))
+                << destinations.join(" | ").toStdString();
+        }
+        dialog->confirm_button->click();
+        for (int row = 0; row < dialog->model->rowCount(); ++row) {
+            EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Moved") << row;
+        }
+    });
+    for (const Name& name : names) {
+        EXPECT_EQ(read(out / "Misc" / "Text" / name.bytes), "bytes of " + name.bytes) << name.shown.toStdString();
+    }
+
+    LocalFsProvider provider;
+    StorageProviderRegistry registry;
+    ReviewHistoryDialog window(*history, provider, &registry);
+    QStringList originals;
+    for (int row = 0; row < window.model->rowCount(); ++row) originals << window.model->item(row, 2)->text();
+    for (const Name& name : names) EXPECT_TRUE(originals.contains(name.shown)) << name.shown.toStdString();
 }
