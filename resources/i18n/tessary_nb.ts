@@ -220,6 +220,10 @@
         <source>Not now</source>
         <translation>Ikke nå</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Administrer lokale backends...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -388,10 +392,6 @@ Dette kan ikke angres.</translation>
         <translation>Tips: Klikk på celler med %1 for å gi dem nytt navn.</translation>
     </message>
     <message>
-        <source>Dry run preview</source>
-        <translation>Forhåndsvisning av prøvekjøring</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Bruk endringene</translation>
     </message>
@@ -400,52 +400,8 @@ Dette kan ikke angres.</translation>
         <translation>Gå gjennom og bekreft</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Velg alle</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Velg navneforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Velg sorteringsforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Velg uthevede</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Rediger valgte...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Opprett mapper for underkategorier</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Prøvekjøring (bare forhåndsvisning, ingen filer flyttes)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Gi bilder nytt navn uten å flytte dem</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Gi dokumenter nytt navn uten å flytte dem</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Fortsett senere</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Angre denne endringen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -626,6 +582,66 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Undoing: %1 of %2 files</source>
         <translation>Angrer: %1 av %2 filer</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>For&amp;håndsvisning av prøvekjøring</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>&amp;Bruk endringene</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Velg alle</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Velg &amp;navneforslag automatisk</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Velg &amp;sorteringsforslag automatisk</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Velg &amp;uthevede</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Rediger valgte...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Opprett mapper for underkategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Prøvekjøring (bare forhåndsvisning, ingen filer flyttes)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Gi bilder nytt navn uten å flytte dem</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Gi &amp;dokumenter nytt navn uten å flytte dem</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>For&amp;tsett senere</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Angre denne endringen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2357,14 @@ This session runs without it: analysis results are not kept, earlier results are
 
 Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultater brukes ikke på nytt, og filer som hurtigbufferen ikke kan registrere, hoppes over. Kontroller filen og mappen, og start deretter på nytt.</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Mappeinnhold</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyseresultater</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3744,24 +3768,8 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
         <translation>&amp;Tester</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Grensesnittspråk</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Kategorispråk</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sorteringsregler...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avslutt</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Sjekk av systemkompatibilitet…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3774,14 +3782,6 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;lipp ut</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Angre siste kjøring</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historikk over navneendringer og kategoriseringer…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3800,30 +3800,6 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
         <translation>Velg &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Administrer programtillegg</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Administrer hvitelister for kategorier…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Tilbakestill innlært atferd…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Tøm hurtigbuffer…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Logg prompter og svar til stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Kjør LLM-test med stor hviteliste…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Om Tessary</translation>
     </message>
@@ -3834,14 +3810,6 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Om &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Om &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4078,6 +4046,66 @@ Denne økten kjører uten den: analyseresultater lagres ikke, tidligere resultat
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Bruk en AI-modell for å forstå hva bildene dine viser. Lokale modeller kjører på datamaskinen din; API-tilkoblinger sender bildeinnholdet til den valgte serveren.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Grensesnittspråk</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Kategorispråk</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sorteringsregler...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Sjekk av systemkompatibilitet…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Opprett mappestruktur...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Angre siste kjøring</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historikk over navneendringer og kategoriseringer…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Administrer programtillegg</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Administrer &amp;hvitelister for kategorier…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Tilbakestill &amp;innlært atferd…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Tøm hurtigbuffer…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Logg prompter og svar til stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Kjør LLM-test med stor hviteliste…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Om &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Om &amp;AGPL</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Gerir backends locais...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -388,10 +392,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Dica: clique nas células %1 para lhes mudar o nome.</translation>
     </message>
     <message>
-        <source>Dry run preview</source>
-        <translation>Pré-visualização da simulação</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Aplicar alterações</translation>
     </message>
@@ -400,52 +400,8 @@ Esta ação não pode ser anulada.</translation>
         <translation>Rever e confirmar</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Selecionar automaticamente as sugestões de nome</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Selecionar automaticamente as sugestões de organização</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Selecionar destacados</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Editar selecionados...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Criar pastas de subcategorias</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Simulação (apenas pré-visualizar, não mover ficheiros)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Mudar o nome das imagens sem mover</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Mudar o nome dos documentos sem mover</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Continuar mais tarde</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Anular esta alteração</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -626,6 +582,66 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Undoing: %1 of %2 files</source>
         <translation>A anular: %1 de %2 ficheiros</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>P&amp;ré-visualização da simulação</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Apl&amp;icar alterações</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Selecionar automaticamente as sugestões &amp;de nome</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Se&amp;lecionar automaticamente as sugestões de organização</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Selecionar destacados</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Editar selecionados...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Criar pastas de subcategorias</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Simulação (apenas pré-&amp;visualizar, não mover ficheiros)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Mudar o nome das imagens sem mover</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Mudar &amp;o nome dos documentos sem mover</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Co&amp;ntinuar mais tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Anular esta alteração</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2357,14 @@ This session runs without it: analysis results are not kept, earlier results are
 
 Esta sessão é executada sem ela: os resultados da análise não são guardados, os resultados anteriores não são reutilizados e os ficheiros que a cache não consegue registar são ignorados. Verifique o ficheiro e a respetiva pasta e reinicie.</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Conteúdo da pasta</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Resultados da análise</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3744,24 +3768,8 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
         <translation>&amp;Testes</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Idioma da interface</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Idioma das &amp;categorias</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Regras de organização...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Verificação de compatibilidade do sistema…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3774,14 +3782,6 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
     <message>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Anular a última execução</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Histórico de nomes e categorizações…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3800,30 +3800,6 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
         <translation>Selecionar &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Gerir plugins</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Gerir listas de permissões de categorias…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Repor o comportamento aprendido…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Limpar cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Registar prompts e respostas no stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Executar teste de LLM com lista de permissões grande…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Acerca do Tessary</translation>
     </message>
@@ -3834,14 +3810,6 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Acerca do &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Acerca da AG&amp;PL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4078,6 +4046,66 @@ Esta sessão é executada sem ela: os resultados da análise não são guardados
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Usar um modelo de IA para perceber o que as suas imagens mostram. Os modelos locais são executados no seu computador; as ligações de API enviam o conteúdo das imagens para o servidor selecionado.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Idioma da interface</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>Idioma &amp;das categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>Regras de &amp;organização...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Verificação de compatibilidade do sistema…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Criar estrutura de pastas...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Anular a última execução</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Histórico de nomes e categorizações…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Gerir plugins</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Gerir listas de &amp;permissões de categorias…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Repor o comportamento aprendido…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>Limpar &amp;cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Registar prompts e respostas no stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Executar teste de LLM com lista de permissões grande…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Acerca &amp;do Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>A&amp;cerca da AGPL</translation>
     </message>
 </context>
 <context>

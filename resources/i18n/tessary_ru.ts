@@ -220,6 +220,10 @@
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Управление локальными бэкендами...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -388,10 +392,6 @@ This cannot be undone.</source>
         <translation>Совет: щёлкните ячейки с %1, чтобы переименовать их.</translation>
     </message>
     <message>
-        <source>Dry run preview</source>
-        <translation>Предпросмотр пробного запуска</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Применить изменения</translation>
     </message>
@@ -400,52 +400,8 @@ This cannot be undone.</source>
         <translation>Проверка и подтверждение</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Автоматически выбирать предложения по переименованию</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Автоматически выбирать предложения по сортировке</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Выбрать выделенные</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Изменить выбранные...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Создавать папки подкатегорий</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Пробный запуск (только предпросмотр, файлы не перемещаются)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Переименовать изображения без перемещения</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Переименовать документы без перемещения</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Продолжить позже</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Отменить это изменение</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -626,6 +582,66 @@ This cannot be undone.</source>
     <message>
         <source>Undoing: %1 of %2 files</source>
         <translation>Отмена: %1 из %2 файлов</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Предпросмотр пробного &amp;запуска</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>П&amp;рименить изменения</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Выбрать все</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Ав&amp;томатически выбирать предложения по переименованию</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>&amp;Автоматически выбирать предложения по сортировке</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>В&amp;ыбрать выделенные</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Изменить выбранные...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Создавать папки подкатегорий</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Пробный запуск (только предпросмотр, &amp;файлы не перемещаются)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Переименовать изображения &amp;без перемещения</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Переименовать &amp;документы без перемещения</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Продо&amp;лжить позже</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Отменить это изменение</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2357,14 @@ This session runs without it: analysis results are not kept, earlier results are
 
 Этот сеанс работает без него: результаты анализа не сохраняются, прежние результаты не используются повторно, а файлы, которые кэш не может записать, пропускаются. Проверьте файл и его папку, затем перезапустите программу.</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Содержимое папки</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Результаты анализа</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3744,24 +3768,8 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>&amp;Тесты</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Язык интерфейса</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Язык &amp;категорий</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Правила сортировки...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Проверка совместимости системы…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3774,14 +3782,6 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Cu&amp;t</source>
         <translation>Вы&amp;резать</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Отменить последний запуск</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>История переименований и категоризации…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3800,30 +3800,6 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>Выбрать &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Управление плагинами</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Управление белыми списками категорий…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Сбросить изученное поведение…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Очистить кэш…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Выводить запросы и ответы в stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Запустить тест LLM с большим белым списком…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;О программе Tessary</translation>
     </message>
@@ -3834,14 +3810,6 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>О &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>О лицензии &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4078,6 +4046,66 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Использовать модель ИИ, чтобы понять, что изображено на картинках. Локальные модели работают на вашем компьютере; подключения API отправляют содержимое изображений на выбранный сервер.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Язык &amp;интерфейса</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Язык категорий</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Правила сортировки...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Проверка совместимости системы…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Создать структуру папок...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Отменить последний запуск</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;История переименований и категоризации…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Управление плагинами</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Управление &amp;белыми списками категорий…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Сбросить изученное поведение…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Очистить кэш…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>Выводить запросы и ответы в &amp;stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>Запустить тест &amp;LLM с большим белым списком…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>О лицензии &amp;AGPL</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>管理本地后端(&amp;B)...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -388,10 +392,6 @@ This cannot be undone.</source>
         <translation>提示：点击“%1”单元格即可重命名。</translation>
     </message>
     <message>
-        <source>Dry run preview</source>
-        <translation>试运行预览</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>应用更改</translation>
     </message>
@@ -400,52 +400,8 @@ This cannot be undone.</source>
         <translation>审阅并确认</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>自动选择重命名建议</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>自动选择整理建议</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>选择突出显示项</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>编辑所选项...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>创建子类别文件夹</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>试运行（仅预览，不移动文件）</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>重命名图片但不移动</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>重命名文档但不移动</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>稍后继续</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>撤销此更改</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -626,6 +582,66 @@ This cannot be undone.</source>
     <message>
         <source>Undoing: %1 of %2 files</source>
         <translation>正在撤销：第 %1 个文件，共 %2 个</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>试运行预览(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>应用更改(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>自动选择重命名建议(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>自动选择整理建议(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>选择突出显示项(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>编辑所选项(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>创建子类别文件夹(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>试运行（仅预览，不移动文件）(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>重命名图片但不移动(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>重命名文档但不移动(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>稍后继续(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>撤销此更改(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>关闭(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2357,14 @@ This session runs without it: analysis results are not kept, earlier results are
 
 本次会话在没有缓存的情况下运行：分析结果不会保存，之前的结果不会重复使用，缓存无法记录的文件将被跳过。请检查该文件及其所在文件夹，然后重新启动。</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>文件夹内容</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>分析结果</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3744,24 +3768,8 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>测试(&amp;T)</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>界面语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>类别语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>整理规则...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>系统兼容性检查…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3774,14 +3782,6 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>撤销上次运行</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>重命名和分类历史记录…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3800,30 +3800,6 @@ This session runs without it: analysis results are not kept, earlier results are
         <translation>选择 LLM(&amp;L)…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>管理插件</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>管理类别白名单…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>重置学习到的行为…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>清除缓存…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>将提示词和响应记录到 stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>运行大型白名单 LLM 测试…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>关于 Tessary(&amp;A)</translation>
     </message>
@@ -3834,14 +3810,6 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>&amp;FAQ</source>
         <translation>常见问题(&amp;F)</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>关于 Qt(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>关于 AGPL(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4078,6 +4046,66 @@ This session runs without it: analysis results are not kept, earlier results are
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>使用 AI 模型理解图片所显示的内容。本地模型在您的计算机上运行；API 连接会将图片内容发送到所选服务器。</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>界面语言(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>类别语言(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>整理规则(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>系统兼容性检查(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>创建文件夹结构(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>撤销上次运行(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>重命名和分类历史记录(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>管理插件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>管理类别白名单(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>重置学习到的行为(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>清除缓存(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>将提示词和响应记录到 &amp;stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>运行大型白名单 &amp;LLM 测试…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>关于 Q&amp;t</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>关于 A&amp;GPL</translation>
     </message>
 </context>
 <context>

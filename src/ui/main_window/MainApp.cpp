@@ -21,6 +21,7 @@
 #include "ui/main_window/MainAppUiBuilder.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/widgets/ComboBoxAccessible.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 #include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 #include "ui/main_window/UiTranslator.hpp"
@@ -167,6 +168,8 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       development_mode(development_mode),
       test_mode(test_mode)
 {
+    // Before any combo box is built, so each announces the name it is given.
+    ComboBoxAccessible::install();
     development_prompt_logging = development_mode && settings.get_development_prompt_logging();
     state_binder = std::make_unique<MainWindowStateBinder>(*this);
 
@@ -333,7 +336,7 @@ void MainApp::retranslate_ui()
     if (!analysis_in_progress && analysis_lock_held_elsewhere) show_analyzing_status();
     if (manage_local_backends_action != nullptr) {
         manage_local_backends_action->setText(
-            QCoreApplication::translate("BackendManagementDialog", "Manage local backends..."));
+            QCoreApplication::translate("BackendManagementDialog", "Manage local &backends..."));
     }
     if (mnemonic_controller) mnemonic_controller->refresh_titles();
     refresh_category_language_menu();

@@ -1,8 +1,10 @@
 #include "ui/model_selection/CustomLLMDialog.hpp"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,21 @@ TEST(CustomLLMDialogTest, AnEditedRecordOpensFilledAndComesBackTrimmedWithoutIts
     EXPECT_EQ(result.description, "notes");
     EXPECT_EQ(result.path, "/m/a.gguf");
     EXPECT_EQ(result.mmproj_path, "/m/p.gguf");
+}
+
+// Tab leaves the description for the next field instead of typing into it.
+TEST(CustomLLMDialogTest, TabLeavesTheDescription)
+{
+    CustomLLMDialog dialog(nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    Editor editor(dialog);
+    editor.description->setFocus();
+    QTest::keyClicks(editor.description, "Mine");
+    QTest::keyClick(editor.description, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), editor.description);
+    EXPECT_EQ(editor.description->toPlainText(), "Mine");
 }
 
 } // namespace
