@@ -388,10 +388,6 @@ Dette kan ikke fortrydes.</translation>
         <translation>Forhåndsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: Klik på celler med %1 for at omdøbe dem.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Anvend ændringer</translation>
     </message>
@@ -642,6 +638,10 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tip: Klik på celler med %1, eller tryk på F2, for at omdøbe dem.</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tipp: Klicken Sie auf %1-Zellen, um sie umzubenennen.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Änderungen anwenden</translation>
     </message>
@@ -642,6 +638,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tipp: Klicken Sie auf %1-Zellen oder drücken Sie F2, um sie umzubenennen.</translation>
     </message>
 </context>
 <context>

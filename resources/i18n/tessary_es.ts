@@ -388,10 +388,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Consejo: haga clic en las celdas %1 para cambiarles el nombre.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Aplicar cambios</translation>
     </message>
@@ -642,6 +638,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Consejo: haga clic en las celdas %1 o pulse F2 para cambiarles el nombre.</translation>
     </message>
 </context>
 <context>

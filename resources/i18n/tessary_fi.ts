@@ -388,10 +388,6 @@ Tätä ei voi kumota.</translation>
         <translation>Esikatselu</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Vihje: napsauta soluja, joissa on %1, nimetäksesi ne uudelleen.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Toteuta muutokset</translation>
     </message>
@@ -642,6 +638,10 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Vihje: napsauta soluja, joissa on %1, tai paina F2 nimetäksesi ne uudelleen.</translation>
     </message>
 </context>
 <context>

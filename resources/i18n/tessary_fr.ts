@@ -388,10 +388,6 @@ Cette action est irréversible.</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Astuce : cliquez sur les cellules %1 pour les renommer.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Appliquer les modifications</translation>
     </message>
@@ -642,6 +638,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Astuce : cliquez sur les cellules %1 ou appuyez sur F2 pour les renommer.</translation>
     </message>
 </context>
 <context>

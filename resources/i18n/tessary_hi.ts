@@ -388,10 +388,6 @@ This cannot be undone.</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>सुझाव: नाम बदलने के लिए %1 सेल पर क्लिक करें।</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>परिवर्तन लागू करें</translation>
     </message>
@@ -642,6 +638,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>बंद करें(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>सुझाव: नाम बदलने के लिए %1 सेल पर क्लिक करें या F2 दबाएँ।</translation>
     </message>
 </context>
 <context>

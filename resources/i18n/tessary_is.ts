@@ -388,10 +388,6 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Forskoðun</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Ábending: Smelltu á reiti með %1 til að endurnefna þá.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Beita breytingum</translation>
     </message>
@@ -642,6 +638,10 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Loka</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Ábending: Smelltu á reiti með %1 eða ýttu á F2 til að endurnefna þá.</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,6 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Suggerimento: fai clic sulle celle %1 per rinominarle.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Applica modifiche</translation>
     </message>
@@ -642,6 +638,10 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Suggerimento: fai clic sulle celle %1 o premi F2 per rinominarle.</translation>
     </message>
 </context>
 <context>

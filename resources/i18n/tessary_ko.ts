@@ -388,10 +388,6 @@ This cannot be undone.</source>
         <translation>미리 보기</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>팁: %1 셀을 클릭하면 이름을 바꿀 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>변경 사항 적용</translation>
     </message>
@@ -642,6 +638,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>닫기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>팁: %1 셀을 클릭하거나 F2 키를 누르면 이름을 바꿀 수 있습니다.</translation>
     </message>
 </context>
 <context>

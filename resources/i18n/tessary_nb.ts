@@ -388,10 +388,6 @@ Dette kan ikke angres.</translation>
         <translation>Forhåndsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: Klikk på celler med %1 for å gi dem nytt navn.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Bruk endringene</translation>
     </message>
@@ -642,6 +638,10 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tips: Klikk på celler med %1, eller trykk F2, for å gi dem nytt navn.</translation>
     </message>
 </context>
 <context>

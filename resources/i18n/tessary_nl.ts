@@ -388,10 +388,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: klik op cellen met %1 om ze te hernoemen.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Wijzigingen toepassen</translation>
     </message>
@@ -642,6 +638,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tip: klik op cellen met %1 of druk op F2 om ze te hernoemen.</translation>
     </message>
 </context>
 <context>

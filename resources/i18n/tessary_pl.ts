@@ -388,10 +388,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Wskazówka: kliknij komórki %1, aby zmienić ich nazwy.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Zastosuj zmiany</translation>
     </message>
@@ -642,6 +638,10 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Wskazówka: kliknij komórki %1 lub naciśnij F2, aby zmienić ich nazwy.</translation>
     </message>
 </context>
 <context>

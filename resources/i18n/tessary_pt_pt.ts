@@ -388,10 +388,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Pré-visualização</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Dica: clique nas células %1 para lhes mudar o nome.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Aplicar alterações</translation>
     </message>
@@ -642,6 +638,10 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Dica: clique nas células %1 ou prima F2 para lhes mudar o nome.</translation>
     </message>
 </context>
 <context>

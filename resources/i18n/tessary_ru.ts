@@ -388,10 +388,6 @@ This cannot be undone.</source>
         <translation>Предпросмотр</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Совет: щёлкните ячейки с %1, чтобы переименовать их.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Применить изменения</translation>
     </message>
@@ -642,6 +638,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Совет: щёлкните ячейки с %1 или нажмите F2, чтобы переименовать их.</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,6 @@ Detta kan inte ångras.</translation>
         <translation>Förhandsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: klicka på celler med %1 för att byta namn på dem.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Verkställ ändringar</translation>
     </message>
@@ -642,6 +638,10 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tips: klicka på celler med %1 eller tryck på F2 för att byta namn på dem.</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>Önizleme</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>İpucu: Yeniden adlandırmak için %1 hücrelerine tıklayın.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Değişiklikleri uygula</translation>
     </message>
@@ -642,6 +638,10 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>İpucu: Yeniden adlandırmak için %1 hücrelerine tıklayın veya F2 tuşuna basın.</translation>
     </message>
 </context>
 <context>

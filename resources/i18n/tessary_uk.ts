@@ -388,10 +388,6 @@ This cannot be undone.</source>
         <translation>Попередній перегляд</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Порада: клацніть клітинки з %1, щоб перейменувати їх.</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Застосувати зміни</translation>
     </message>
@@ -642,6 +638,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Порада: клацніть клітинки з %1 або натисніть F2, щоб перейменувати їх.</translation>
     </message>
 </context>
 <context>

@@ -388,10 +388,6 @@ This cannot be undone.</source>
         <translation>预览</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>提示：点击“%1”单元格即可重命名。</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>应用更改</translation>
     </message>
@@ -642,6 +638,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>提示：点击“%1”单元格或按 F2 即可重命名。</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,8 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     scroll->setObjectName(QStringLiteral("whitelistCategoryRows"));
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(120);
+    // Its rows take the focus; the area itself would be an invisible stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* rows_widget = new QWidget(scroll);
     auto* rows = new QFormLayout(rows_widget);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

@@ -76,6 +76,8 @@ CustomEntryRow build_custom_entry_row(QWidget* page, const QString& kind, const 
     built.combo = new QComboBox(built.controls);
     built.combo->setObjectName(QStringLiteral("custom%1Combo").arg(kind));
     built.combo->setPlaceholderText(placeholder);
+    // Empty at first, it would be announced without a name; the prompt says what it is for.
+    built.combo->setAccessibleName(placeholder);
     built.combo->setMinimumContentsLength(10);
     built.combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     built.combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -235,6 +237,9 @@ void LLMSelectionDialog::setup_ui()
     scroll_area->setObjectName(QStringLiteral("llmSelectionScrollArea"));
     scroll_area->setWidgetResizable(true);
     scroll_area->setFrameShape(QFrame::NoFrame);
+    // It follows the focused control on its own; as a stop of its own it
+    // would be an invisible one.
+    scroll_area->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll_area);
 
     button_box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -211,7 +211,7 @@ void CategorizationDialog::setup_ui()
     italic.setItalic(true);
     tip_label->setFont(italic);
     tip_label->setTextFormat(Qt::RichText);
-    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells to rename them.")).arg(inline_edit_icon_html()));
+    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them.")).arg(inline_edit_icon_html()));
     content_layout->addWidget(tip_label);
 
     summary_label = new QLabel(content);

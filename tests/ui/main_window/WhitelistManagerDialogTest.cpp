@@ -1,3 +1,4 @@
+#include "AccessibleNames.hpp"
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
@@ -214,6 +215,24 @@ TEST_F(WhitelistManagerDialogTest, TabLeavesTheListFieldsAndControlCharactersSep
     const auto saved = on_disk()->get("Keys");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->categories, (std::vector<std::string>{"A", "C", "D", "E", "F", "G"}));
+}
+
+// The manager's list and the form's four fields are announced by a name.
+TEST_F(WhitelistManagerDialogTest, EveryControlHasANameForAScreenReader)
+{
+    WhitelistManagerDialog& d = open();
+    select("Documents");
+    EXPECT_EQ(unnamed_controls(&d).join(", ").toStdString(), "");
+    EXPECT_EQ(announced_name(d.list_widget), "Category whitelists");
+    QStringList unnamed_in_form;
+    ModalDialogDriver driver("Edit whitelist", [&](QDialog& dialog) {
+        Form{dialog}.categories()->setPlainText("A, B");
+        unnamed_in_form = unnamed_controls(&dialog);
+        Form{dialog}.cancel();
+    });
+    d.edit_button->click();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(unnamed_in_form.join(", ").toStdString(), "");
 }
 
 // Return on a highlighted list edits that list; it never opens a blank form

@@ -1,5 +1,6 @@
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 
+#include "AccessibleNames.hpp"
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
@@ -371,6 +372,25 @@ TEST_F(LLMSelectionDialogTest, ItOpensScrolledToItsTop)
         auto* scroll = View(dialog).get<QScrollArea>("llmSelectionScrollArea");
         wait_for([&] { return scroll->verticalScrollBar()->maximum() > 0; }, std::chrono::milliseconds(500));
         EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    }
+}
+
+// Every control of the dialog is announced by a name: the key fields by
+// their labels, the provider combo box by its purpose, not its value.
+TEST_F(LLMSelectionDialogTest, EveryControlHasANameForAScreenReader)
+{
+    for (const LLMChoice choice : {LLMChoice::Remote_OpenAI, LLMChoice::Remote_Gemini, LLMChoice::Remote_Custom,
+                                   LLMChoice::Custom}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        settings->set_llm_choice(choice);
+        LLMSelectionDialog dialog(*settings);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(unnamed_controls(&dialog).join(", ").toStdString(), "");
+        View v(dialog);
+        EXPECT_EQ(announced_name(v.get("openaiApiKeyEdit")), "OpenAI API key");
+        EXPECT_EQ(announced_name(v.get("geminiApiKeyEdit")), "Gemini API key");
+        EXPECT_EQ(announced_name(v.get("apiProviderCombo")), "Provider");
     }
 }
 

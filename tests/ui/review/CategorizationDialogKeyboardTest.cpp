@@ -1,10 +1,12 @@
 // The review worked from the keyboard alone: Tab leaves the table for the
 // buttons in their on-screen order, Return on a row applies nothing, and
 // every way out of the dialog keeps what the user corrected.
+#include "AccessibleNames.hpp"
 #include "ReviewApplyFixture.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -157,6 +159,18 @@ TEST_F(CategorizationDialogKeyboardTest, ReturnOnARowAppliesNothingAndApplyIsThe
     EXPECT_TRUE(visible_after);
     EXPECT_EQ(read(in / "a.pdf"), "A");
     EXPECT_FALSE(fs::exists(out / "Finance"));
+}
+
+// Every control is announced by a name, the table by the window's title,
+// and the tip names the key that edits a cell.
+TEST_F(CategorizationDialogKeyboardTest, EveryControlHasANameAndTheTipNamesTheEditKey)
+{
+    auto dialog = make_dialog();
+    QStringList unnamed;
+    run(*dialog, three_files(), out, [&] { unnamed = tessary::test::unnamed_controls(dialog.get()); });
+    EXPECT_EQ(unnamed.join(", ").toStdString(), "");
+    EXPECT_EQ(tessary::test::announced_name(dialog->table_view), "Review and Confirm");
+    EXPECT_TRUE(dialog->tip_label->text().contains(QStringLiteral("F2"))) << dialog->tip_label->text().toStdString();
 }
 
 // Every way out of the review keeps a correction made with F2.
