@@ -407,4 +407,20 @@ QString progress_dialog_style_sheet(const QPalette& palette)
                  hex(c.focus_ring)});
 }
 
+QString menu_bar_style_sheet(const QPalette& palette)
+{
+    const ThemeColors c = build_theme_colors(palette);
+    static const QString pattern = QStringLiteral(R"(
+        QMenuBar::item {
+            padding: 4px 8px;
+            background: transparent;
+        }
+        QMenuBar::item:selected, QMenuBar::item:pressed {
+            background-color: %1;
+            color: %2;
+        }
+    )");
+    return fill(pattern, {hex(c.selection_background), hex(c.selection_text)});
+}
+
 } // namespace AppTheme

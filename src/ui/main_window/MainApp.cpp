@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -373,6 +374,7 @@ void MainApp::apply_theme_styles()
     apply(file_explorer_view.data(), AppTheme::file_explorer_panel_style_sheet(palette));
     apply(file_listing_panel.data(), AppTheme::file_listing_panel_style_sheet(palette));
     apply(folder_structure_plugin_status_label.data(), AppTheme::folder_structure_plugin_status_style_sheet(palette));
+    apply(menuBar(), AppTheme::menu_bar_style_sheet(palette));
     applying_theme_styles = false;
 }
 
