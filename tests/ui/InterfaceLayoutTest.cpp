@@ -15,8 +15,11 @@
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/main_window/MenuMnemonicController.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -261,6 +264,42 @@ TEST_P(MenuMnemonicTranslationTest, EveryMenuEntryHasAMnemonicOfItsOwn)
         const QString a = MenuMnemonicController::strip_mnemonic_markers(languages[i].second).trimmed();
         const QString b = MenuMnemonicController::strip_mnemonic_markers(languages[i + 1].second).trimmed();
         EXPECT_LE(QString::localeAwareCompare(a, b), 0) << a.toStdString() << " before " << b.toStdString();
+    }
+}
+
+// The review's buttons and boxes have a mnemonic each and no two of those
+// shown together share it: before an apply, and after it, when Close
+// stands where Apply changes and Continue Later stood.
+TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
+{
+    switch_interface_language(language_of(GetParam()));
+    CategorizationDialog dialog(nullptr, false, std::string(), CategoryLanguage::English, nullptr);
+    const auto entries = [&dialog](bool applied) {
+        std::vector<std::pair<QAction*, QString>> found;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            const bool before_only = button == dialog.confirm_button || button == dialog.continue_later_button;
+            if ((applied && before_only) || (!applied && button == dialog.close_button)) continue;
+            found.emplace_back(nullptr, button->text());
+        }
+        return found;
+    };
+    const auto before = entries(false);
+    // A dry run names the Apply button differently.
+    dialog.dry_run_checkbox->setChecked(true);
+    const auto dry_run = entries(false);
+    const auto after = entries(true);
+    for (const auto& [texts, where] : {std::pair{before, "before an apply"}, std::pair{dry_run, "in a dry run"},
+                                       std::pair{after, "after an apply"}}) {
+        std::map<QChar, QString> first_with;
+        for (const auto& [unused, text] : texts) {
+            const Mnemonics m = mnemonics_of(text);
+            EXPECT_EQ(m.count, 1) << where << ": \"" << text.toStdString() << "\"";
+            if (m.count != 1) continue;
+            const auto [seen, inserted] = first_with.emplace(m.letter, text);
+            EXPECT_TRUE(inserted) << where << ": \"" << seen->second.toStdString() << "\" and \"" << text.toStdString()
+                                  << "\" share " << QString(m.letter).toStdString();
+        }
     }
 }
 
