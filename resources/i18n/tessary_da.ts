@@ -236,6 +236,10 @@ Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt d
         <source>Not now</source>
         <translation>Ikke nu</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Administrer lokale backends...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Dette kan ikke fortrydes.</translation>
         <translation>Forhåndsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: Klik på celler med %1 for at omdøbe dem.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Forhåndsvisning af prøvekørsel</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Anvend ændringer</translation>
     </message>
@@ -424,52 +420,8 @@ Dette kan ikke fortrydes.</translation>
         <translation>Gennemgå og bekræft</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Vælg alle</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Vælg omdøbningsforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Vælg sorteringsforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Vælg fremhævede</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Rediger valgte...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Opret mapper til underkategorier</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Prøvekørsel (kun forhåndsvisning, ingen filer flyttes)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Omdøb billeder uden at flytte dem</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Omdøb dokumenter uden at flytte dem</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Fortsæt senere</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Fortryd denne ændring</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Luk</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Slået fra, så længe &quot;%1&quot; er markeret: ingen række får en mappe til underkategorien.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tip: Klik på celler med %1, eller tryk på F2, for at omdøbe dem.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>For&amp;håndsvisning af prøvekørsel</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>A&amp;nvend ændringer</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Vælg alle</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Vælg omdøbningsforslag &amp;automatisk</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Vælg &amp;sorteringsforslag automatisk</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Vælg &amp;fremhævede</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Rediger valgte...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Opret &amp;mapper til underkategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Prøvekørsel (kun forhåndsvisning, ingen filer flyttes)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Omdøb &amp;billeder uden at flytte dem</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Omdøb dokumenter &amp;uden at flytte dem</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>F&amp;orhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>For&amp;tsæt senere</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Fortryd &amp;denne ændring</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Luk</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Loaded backend: CPU with %1</source>
         <translation>Indlæst backend: CPU med %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Mappeindhold</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyseresultater</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Grænsefladesprog</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Kategorisprog</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sorteringsregler...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afslut</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Kontrol af systemkompatibilitet…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;lip</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Fortryd seneste kørsel</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historik over omdøbninger og kategoriseringer…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Vælg &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Administrer plugins</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Administrer hvidlister for kategorier…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Nulstil indlært adfærd…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Ryd cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Log prompter og svar til stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Kør LLM-test med stor hvidliste…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Om Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Om &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Om &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Brug en AI-model til at forstå, hvad dine billeder viser. Lokale modeller kører på din computer; API-forbindelser sender billedindholdet til den valgte server.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Grænsefladesprog</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Kategorisprog</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sorteringsregler...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Kontrol af systemkompatibilitet…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Opret mappestruktur...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Fortryd seneste kørsel</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historik over omdøbninger og kategoriseringer…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Administrer plugins</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Administrer &amp;hvidlister for kategorier…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Nulstil indlært adfærd…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Ryd cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Log prompter og svar til stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Kør LLM-test med stor hvidliste…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Om &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Om &amp;AGPL</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,10 @@ Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ord
         <source>Not now</source>
         <translation>Nicht jetzt</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>Lokale &amp;Backends verwalten...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tipp: Klicken Sie auf %1-Zellen, um sie umzubenennen.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Vorschau des Probelaufs</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Änderungen anwenden</translation>
     </message>
@@ -424,52 +420,8 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Prüfen und bestätigen</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Umbenennungsvorschläge automatisch auswählen</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Sortiervorschläge automatisch auswählen</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Markierte auswählen</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Ausgewählte bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Unterkategorieordner anlegen</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Probelauf (nur Vorschau, keine Dateien verschieben)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Bilder umbenennen, ohne sie zu verschieben</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Dokumente umbenennen, ohne sie zu verschieben</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Später fortsetzen</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Diese Änderung rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Aus, solange „%1“ aktiviert ist: Keine Zeile erhält einen Unterkategorieordner.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tipp: Klicken Sie auf %1-Zellen oder drücken Sie F2, um sie umzubenennen.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Vors&amp;chau des Probelaufs</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Ä&amp;nderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Umb&amp;enennungsvorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>So&amp;rtiervorschläge automatisch auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Markierte auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>Ausgewählte &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Unterkategorieordner anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Probelauf (nur Vorschau, keine Dateien verschieben)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Bilder umbenennen, &amp;ohne sie zu verschieben</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Dokumente umbenennen, ohne sie &amp;zu verschieben</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>&amp;Später fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Diese Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Loaded backend: CPU with %1</source>
         <translation>Geladenes Backend: CPU mit %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Ordnerinhalt</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyseergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>&amp;Tests</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Sprache der Oberfläche</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Sprache der &amp;Kategorien</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sortierregeln...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Systemkompatibilitätsprüfung…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Letzten Lauf rückgängig machen</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Verlauf der Umbenennungen und Kategorisierungen…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>&amp;LLM auswählen…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Plugins verwalten</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Kategorie-Whitelists verwalten…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Gelerntes Verhalten zurücksetzen…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Cache leeren…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Prompts und Antworten auf stdout protokollieren</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>LLM-Test mit großer Whitelist ausführen…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Über Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Über &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Über die &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Verwendet ein KI-Modell, um zu erkennen, was Ihre Bilder zeigen. Lokale Modelle laufen auf Ihrem Computer; API-Verbindungen senden den Bildinhalt an den gewählten Server.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Sprache &amp;der Oberfläche</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>S&amp;prache der Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sortierregeln...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Systemkompatibilitätsprüfung…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Ordnerstruktur anlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>Letzten Lauf &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Verlauf der Umbenennungen und Kategorisierungen…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Plugins verwalten</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>&amp;Kategorie-Whitelists verwalten…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Gelerntes Verhalten zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Cache leeren…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Prompts und Antworten auf stdout protokollieren</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;LLM-Test mit großer Whitelist ausführen…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Über &amp;die AGPL</translation>
     </message>
 </context>
 <context>

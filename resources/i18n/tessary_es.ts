@@ -236,6 +236,10 @@ No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o mu�
         <source>Not now</source>
         <translation>Ahora no</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Gestionar motores locales...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Consejo: haga clic en las celdas %1 para cambiarles el nombre.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Vista previa de la simulación</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Aplicar cambios</translation>
     </message>
@@ -424,52 +420,8 @@ Esta acción no se puede deshacer.</translation>
         <translation>Revisar y confirmar</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Seleccionar automáticamente las sugerencias de nombre</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Seleccionar automáticamente las sugerencias de ordenación</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Seleccionar resaltados</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Editar seleccionados...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Crear carpetas de subcategorías</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Simulación (solo vista previa, no mover archivos)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Renombrar imágenes sin moverlas</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Renombrar documentos sin moverlos</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Continuar más tarde</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Deshacer este cambio</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Desactivada mientras «%1» esté marcada: ninguna fila obtiene una carpeta de subcategoría.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Consejo: haga clic en las celdas %1 o pulse F2 para cambiarles el nombre.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Vista previa de la sim&amp;ulación</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Aplicar &amp;cambios</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Seleccionar automáticamente &amp;las sugerencias de nombre</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Seleccionar automáticamente las sugerencias de &amp;ordenación</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Seleccionar &amp;resaltados</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Editar seleccionados...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Cre&amp;ar carpetas de subcategorías</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Simulación (solo vista &amp;previa, no mover archivos)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Renombrar &amp;imágenes sin moverlas</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Renombrar documentos sin &amp;moverlos</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Continuar más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Deshacer este cambio</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Loaded backend: CPU with %1</source>
         <translation>Motor cargado: CPU con %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Contenido de la carpeta</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Resultados del análisis</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>&amp;Pruebas</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>Idioma de la &amp;interfaz</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Idioma de las &amp;categorías</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Reglas de ordenación...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Prueba de compatibilidad del sistema…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Deshacer la última ejecución</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historial de cambios de nombre y categorización…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Seleccionar &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Gestionar complementos</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Gestionar listas blancas de categorías…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Restablecer el comportamiento aprendido…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Vaciar caché…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Registrar las instrucciones y respuestas en stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Ejecutar prueba grande de LLM con lista blanca…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Acerca de Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>&amp;FAQ</source>
         <translation>Preguntas &amp;frecuentes</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Acerca de &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Acerca de la AG&amp;PL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Usar un modelo de IA para entender lo que muestran sus imágenes. Los modelos locales se ejecutan en su equipo; las conexiones de API envían el contenido de las imágenes al servidor seleccionado.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>Idioma &amp;de las categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Reglas de ordenación...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Prueba de compatibilidad del sistema…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Crear estructura de carpetas...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Deshacer la última ejecución</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historial de cambios de nombre y categorización…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Gestionar complementos</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Gestionar listas &amp;blancas de categorías…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Restablecer &amp;el comportamiento aprendido…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Vaciar caché…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Registrar las instrucciones y respuestas en stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Ejecutar prueba grande de LLM con lista blanca…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Acerca &amp;de Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Acerca de &amp;la AGPL</translation>
     </message>
 </context>
 <context>

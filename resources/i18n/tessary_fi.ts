@@ -236,6 +236,10 @@ Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai 
         <source>Not now</source>
         <translation>Ei nyt</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Hallitse paikallisia taustaosia...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Tätä ei voi kumota.</translation>
         <translation>Esikatselu</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Vihje: napsauta soluja, joissa on %1, nimetäksesi ne uudelleen.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Koeajon esikatselu</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Toteuta muutokset</translation>
     </message>
@@ -424,52 +420,8 @@ Tätä ei voi kumota.</translation>
         <translation>Tarkista ja vahvista</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Valitse kaikki</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Valitse uudelleennimeämisehdotukset automaattisesti</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Valitse lajitteluehdotukset automaattisesti</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Valitse korostetut</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Muokkaa valittuja...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Luo alaluokkakansiot</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Koeajo (vain esikatselu, tiedostoja ei siirretä)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Nimeä kuvat uudelleen siirtämättä</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Nimeä asiakirjat uudelleen siirtämättä</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Jatka myöhemmin</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Kumoa tämä muutos</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sulje</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Pois käytöstä, kun ”%1” on valittuna: millekään riville ei tule alaluokkakansiota.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Vihje: napsauta soluja, joissa on %1, tai paina F2 nimetäksesi ne uudelleen.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Koea&amp;jon esikatselu</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Toteuta muutok&amp;set</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Vali&amp;tse uudelleennimeämisehdotukset automaattisesti</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Val&amp;itse lajitteluehdotukset automaattisesti</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>V&amp;alitse korostetut</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Muokkaa valittuja...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Luo alaluokkakansiot</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>K&amp;oeajo (vain esikatselu, tiedostoja ei siirretä)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Nimeä kuvat uudelleen siirtämättä</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Nimeä asiakirjat &amp;uudelleen siirtämättä</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Esikatselu</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Jatka m&amp;yöhemmin</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Kumoa tämä muutos</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Sulje</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Loaded backend: CPU with %1</source>
         <translation>Ladattu taustaosa: CPU, %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Kansion sisältö</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyysin tulokset</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Test&amp;it</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>Käyttöliittymän &amp;kieli</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Luokkien kieli</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Lajittelusäännöt...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Lopeta</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Järjestelmän yhteensopivuustesti…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Cu&amp;t</source>
         <translation>&amp;Leikkaa</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Kumoa viimeisin ajo</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Uudelleennimeämis- ja luokitteluhistoria…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Valitse &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Hallitse laajennuksia</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Hallitse luokkien sallittulistoja…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Nollaa opittu toiminta…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Tyhjennä välimuisti…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Kirjaa kehotteet ja vastaukset vakiotulosteeseen</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Aja suuren sallittulistan LLM-testi…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Tietoja Tessarysta</translation>
     </message>
@@ -3945,14 +3921,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;UKK</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Tietoja &amp;Qt:sta</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Tietoja &amp;AGPL:stä</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Käytä tekoälymallia ymmärtämään, mitä kuvasi esittävät. Paikalliset mallit toimivat tietokoneellasi; API-yhteydet lähettävät kuvien sisällön valitulle palvelimelle.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Kä&amp;yttöliittymän kieli</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>Luokkien &amp;kieli</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>L&amp;ajittelusäännöt...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Järjestelmän yhteensopivuustesti…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>Luo &amp;kansiorakenne...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>Kumoa &amp;viimeisin ajo</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Uudelleennimeämis- ja luokitteluhistoria…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Hallitse laajennuksia</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Hallitse luokkien &amp;sallittulistoja…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Nollaa opittu toiminta…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Tyhjennä välimuisti…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Kirjaa kehotteet ja vastaukset vakiotulosteeseen</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Aja suuren sallittulistan LLM-testi…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Tietoja &amp;Qt:sta</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Tietoja &amp;AGPL:stä</translation>
     </message>
 </context>
 <context>

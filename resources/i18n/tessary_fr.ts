@@ -236,6 +236,10 @@ Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dos
         <source>Not now</source>
         <translation>Pas maintenant</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Gérer les moteurs locaux...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Cette action est irréversible.</translation>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Astuce : cliquez sur les cellules %1 pour les renommer.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Aperçu de la simulation</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Appliquer les modifications</translation>
     </message>
@@ -424,52 +420,8 @@ Cette action est irréversible.</translation>
         <translation>Vérifier et confirmer</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Sélectionner automatiquement les suggestions de renommage</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Sélectionner automatiquement les suggestions de tri</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Sélectionner les éléments en surbrillance</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Modifier la sélection...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Créer les dossiers de sous-catégories</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Simulation (aperçu seulement, aucun fichier déplacé)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Renommer les images sans les déplacer</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Renommer les documents sans les déplacer</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Continuer plus tard</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Annuler cette modification</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Cette action est irréversible.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Désactivée tant que « %1 » est cochée : aucune ligne ne reçoit de dossier de sous-catégorie.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Astuce : cliquez sur les cellules %1 ou appuyez sur F2 pour les renommer.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Aperçu de la simulati&amp;on</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Appli&amp;quer les modifications</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Sél&amp;ectionner automatiquement les suggestions de renommage</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Sélect&amp;ionner automatiquement les suggestions de tri</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Sélectionner les éléments en surbrillance</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>Modifier &amp;la sélection...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Créer les dossiers de sous-catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Sim&amp;ulation (aperçu seulement, aucun fichier déplacé)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Renommer les images sans les déplacer</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Renommer les &amp;documents sans les déplacer</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Continuer &amp;plus tard</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Annuler cette &amp;modification</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Loaded backend: CPU with %1</source>
         <translation>Moteur chargé : CPU avec %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Contenu du dossier</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Résultats de l&apos;analyse</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>&amp;Tests</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>Langue de l&apos;&amp;interface</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Langue des &amp;catégories</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Règles de tri...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Test de compatibilité du système…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Annuler la dernière exécution</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historique des renommages et catégorisations…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Sélectionner le &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Gérer les extensions</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Gérer les listes blanches de catégories…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Réinitialiser le comportement appris…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Vider le cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Journaliser les invites et les réponses sur stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Lancer le grand test LLM de liste blanche…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;À propos de Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>À propos de &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>À propos de l&apos;&amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Utiliser un modèle d&apos;IA pour comprendre ce que montrent vos images. Les modèles locaux s&apos;exécutent sur votre ordinateur ; les connexions API envoient le contenu des images au serveur sélectionné.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Langue &amp;de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>L&amp;angue des catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Règles de tri...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Test de compatibilité du système…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Créer une structure de dossiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Annuler la dernière exécution</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historique des renommages et catégorisations…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Gérer les extensions</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Gérer les listes &amp;blanches de catégories…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Réinitialiser le &amp;comportement appris…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Vider le cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Journaliser les invites et les réponses sur stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Lancer le grand test LLM de liste blanche…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>À &amp;propos de Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>À propos &amp;de l&apos;AGPL</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>अभी नहीं</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>स्थानीय बैकएंड प्रबंधित करें(&amp;B)...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ This cannot be undone.</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>सुझाव: नाम बदलने के लिए %1 सेल पर क्लिक करें।</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>ड्राई रन पूर्वावलोकन</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>परिवर्तन लागू करें</translation>
     </message>
@@ -424,52 +420,8 @@ This cannot be undone.</source>
         <translation>समीक्षा और पुष्टि करें</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>सभी चुनें</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>नाम बदलने के सुझाव अपने-आप चुनें</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>व्यवस्थित करने के सुझाव अपने-आप चुनें</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>हाइलाइट किए गए चुनें</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>चुने गए संपादित करें...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>उपश्रेणी फ़ोल्डर बनाएँ</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>ड्राई रन (केवल पूर्वावलोकन, फ़ाइलें न खिसकाएँ)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>चित्रों को खिसकाए बिना नाम बदलें</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>दस्तावेज़ों को खिसकाए बिना नाम बदलें</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>बाद में जारी रखें</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>यह परिवर्तन पूर्ववत करें</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ This cannot be undone.</source>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>&quot;%1&quot; चुने रहने तक बंद: किसी भी पंक्ति को उपश्रेणी फ़ोल्डर नहीं मिलता।</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>सुझाव: नाम बदलने के लिए %1 सेल पर क्लिक करें या F2 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>ड्राई रन पूर्वावलोकन(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>परिवर्तन लागू करें(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>सभी चुनें(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>नाम बदलने के सुझाव अपने-आप चुनें(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>व्यवस्थित करने के सुझाव अपने-आप चुनें(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>हाइलाइट किए गए चुनें(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>चुने गए संपादित करें(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>उपश्रेणी फ़ोल्डर बनाएँ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>ड्राई रन (केवल पूर्वावलोकन, फ़ाइलें न खिसकाएँ)(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>चित्रों को खिसकाए बिना नाम बदलें(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>दस्तावेज़ों को खिसकाए बिना नाम बदलें(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>पूर्वावलोकन(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>बाद में जारी रखें(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>यह परिवर्तन पूर्ववत करें(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>बंद करें(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Loaded backend: CPU with %1</source>
         <translation>लोड किया गया बैकएंड: CPU, %1 के साथ</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>फ़ोल्डर की सामग्री</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>विश्लेषण के परिणाम</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>परीक्षण(&amp;T)</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>इंटरफ़ेस भाषा(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>श्रेणी भाषा(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>व्यवस्थित करने के नियम...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>बाहर निकलें(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>सिस्टम संगतता जाँच…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Cu&amp;t</source>
         <translation>काटें(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>पिछला रन पूर्ववत करें</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>नाम बदलने और वर्गीकरण का इतिहास…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>LLM चुनें(&amp;L)…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>प्लगइन प्रबंधित करें</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>श्रेणी अनुमत सूचियाँ प्रबंधित करें…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>सीखा गया व्यवहार रीसेट करें…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>कैश साफ़ करें…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>प्रॉम्प्ट और प्रतिक्रियाएँ stdout पर लॉग करें</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>बड़ी अनुमत सूची वाला LLM परीक्षण चलाएँ…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>Tessary के बारे में(&amp;A)</translation>
     </message>
@@ -3945,14 +3921,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>&amp;FAQ</source>
         <translation>अक्सर पूछे जाने वाले प्रश्न(&amp;F)</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Qt के बारे में(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>AGPL के बारे में(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>आपके चित्रों में क्या दिख रहा है, यह समझने के लिए AI मॉडल उपयोग करें। स्थानीय मॉडल आपके कंप्यूटर पर चलते हैं; API कनेक्शन चित्रों की सामग्री चुने गए सर्वर पर भेजते हैं।</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>इंटरफ़ेस भाषा(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>श्रेणी भाषा(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>व्यवस्थित करने के नियम(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>सिस्टम संगतता जाँच(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>फ़ोल्डर संरचना बनाएँ(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>पिछला रन पूर्ववत करें(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>नाम बदलने और वर्गीकरण का इतिहास(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>प्लगइन प्रबंधित करें(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>श्रेणी अनुमत सूचियाँ प्रबंधित करें(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>सीखा गया व्यवहार रीसेट करें(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>कैश साफ़ करें(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>प्रॉम्प्ट और प्रतिक्रियाएँ &amp;stdout पर लॉग करें</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>बड़ी अनुमत सूची वाला &amp;LLM परीक्षण चलाएँ…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Q&amp;t के बारे में</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>A&amp;GPL के बारे में</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,10 @@ Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða f�
         <source>Not now</source>
         <translation>Ekki núna</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Stjórna staðbundnum bakendum...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Forskoðun</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Ábending: Smelltu á reiti með %1 til að endurnefna þá.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Forskoðun prufukeyrslu</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Beita breytingum</translation>
     </message>
@@ -424,52 +420,8 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Yfirfara og staðfesta</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Velja allt</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Velja endurnefnatillögur sjálfkrafa</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Velja flokkunartillögur sjálfkrafa</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Velja auðkennd</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Breyta völdum...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Búa til möppur fyrir undirflokka</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Prufukeyrsla (aðeins forskoðun, engar skrár færðar)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Endurnefna myndir án þess að færa þær</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Endurnefna skjöl án þess að færa þau</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Halda áfram síðar</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Afturkalla þessa breytingu</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Loka</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Óvirkt á meðan hakað er við „%1“: engin lína fær möppu fyrir undirflokk.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Ábending: Smelltu á reiti með %1 eða ýttu á F2 til að endurnefna þá.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Fo&amp;rskoðun prufukeyrslu</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Be&amp;ita breytingum</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Velja allt</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Vel&amp;ja endurnefnatillögur sjálfkrafa</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Velja fl&amp;okkunartillögur sjálfkrafa</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Velja &amp;auðkennd</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Breyta völdum...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Búa til &amp;möppur fyrir undirflokka</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Prufukeyrsla (aðeins forskoðun, engar skrár færðar)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Endurnefna myndir án þess að færa þær</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Endurnefna &amp;skjöl án þess að færa þau</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Forskoðun</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>&amp;Halda áfram síðar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Af&amp;turkalla þessa breytingu</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Loka</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Loaded backend: CPU with %1</source>
         <translation>Hlaðinn bakendi: CPU með %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Innihald möppu</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Niðurstöður greiningar</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>&amp;Prófanir</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Tungumál viðmóts</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Tungumál &amp;flokka</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Flokkunarreglur...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Hætta</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Prófun á samhæfni kerfisins…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Cu&amp;t</source>
         <translation>&amp;Klippa</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Afturkalla síðustu keyrslu</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Saga endurnefninga og flokkana…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Velja &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Stjórna viðbótum</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Stjórna hvítlistum flokka…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Endurstilla lærða hegðun…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Hreinsa skyndiminni…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Skrá kvaðningar og svör í stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Keyra LLM-próf með stórum hvítlista…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Um Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Um &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Um &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Nota gervigreindarlíkan til að skilja hvað myndirnar þínar sýna. Staðbundin líkön keyra á tölvunni þinni; API-tengingar senda innihald mynda á valinn þjón.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Tungumál &amp;viðmóts</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Tungumál flokka</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Flokkunarreglur...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Prófun á samhæfni kerfisins…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Búa til möppuskipan...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>Afturkalla &amp;síðustu keyrslu</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>Saga endurnefninga &amp;og flokkana…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Stjórna viðbótum</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>St&amp;jórna hvítlistum flokka…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Endurstilla lærða hegðun…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Hreinsa skyndiminni…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Skrá kvaðningar og svör í stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Keyra LLM-próf með stórum hvítlista…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Um &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Um &amp;AGPL</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,10 @@ Nessun file è stato inviato al modello. Controlla il file e la sua cartella (op
         <source>Not now</source>
         <translation>Non ora</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Gestisci motori locali...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Suggerimento: fai clic sulle celle %1 per rinominarle.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Anteprima della simulazione</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Applica modifiche</translation>
     </message>
@@ -424,52 +420,8 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Rivedi e conferma</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Seleziona automaticamente i suggerimenti di rinomina</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Seleziona automaticamente i suggerimenti di ordinamento</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Seleziona evidenziati</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Modifica selezionati...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Crea cartelle di sottocategoria</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Simulazione (solo anteprima, non spostare i file)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Rinomina le immagini senza spostarle</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Rinomina i documenti senza spostarli</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Continua più tardi</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Annulla questa modifica</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Disattivata finché «%1» è selezionata: nessuna riga riceve una cartella di sottocategoria.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Suggerimento: fai clic sulle celle %1 o premi F2 per rinominarle.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>An&amp;teprima della simulazione</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>A&amp;pplica modifiche</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Seleziona automaticamente &amp;i suggerimenti di rinomina</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Seleziona automaticamente i suggerimenti di &amp;ordinamento</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Seleziona &amp;evidenziati</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Modifica selezionati...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Crea cartelle &amp;di sottocategoria</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Simulazione (solo anteprima, &amp;non spostare i file)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Rinomina le immagini senza spostarle</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Rinomina i doc&amp;umenti senza spostarli</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Anteprima</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>&amp;Continua più tardi</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Annulla &amp;questa modifica</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Loaded backend: CPU with %1</source>
         <translation>Motore caricato: CPU con %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Contenuto della cartella</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Risultati dell&apos;analisi</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>&amp;Test</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>Lingua dell&apos;&amp;interfaccia</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Lingua delle &amp;categorie</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Regole di ordinamento...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Test di compatibilità del sistema…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Cu&amp;t</source>
         <translation>&amp;Taglia</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Annulla l&apos;ultima esecuzione</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Cronologia di rinomine e categorizzazioni…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Seleziona &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Gestisci plugin</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Gestisci le liste bianche di categorie…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Reimposta il comportamento appreso…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Svuota cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Registra prompt e risposte su stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Esegui il test LLM con lista bianca estesa…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Informazioni su Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Informazioni su &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Informazioni sull&apos;&amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Usa un modello di IA per capire cosa mostrano le tue immagini. I modelli locali vengono eseguiti sul tuo computer; le connessioni API inviano il contenuto delle immagini al server selezionato.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Lingua &amp;dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>Lingua delle &amp;categorie</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Regole di ordinamento...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Test di compatibilità del sistema…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Crea struttura di cartelle...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Annulla l&apos;ultima esecuzione</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>Cronologia &amp;di rinomine e categorizzazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Gestisci plugin</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Gestisci le liste &amp;bianche di categorie…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Reimposta &amp;il comportamento appreso…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Svuota cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Registra prompt e risposte su stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Esegui il test LLM con lista bianca estesa…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Informazioni &amp;su Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Informazioni sull&apos;&amp;AGPL</translation>
     </message>
 </context>
 <context>

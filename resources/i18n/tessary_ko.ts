@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>나중에</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>로컬 백엔드 관리(&amp;B)...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ This cannot be undone.</source>
         <translation>미리 보기</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>팁: %1 셀을 클릭하면 이름을 바꿀 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>시험 실행 미리 보기</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>변경 사항 적용</translation>
     </message>
@@ -424,52 +420,8 @@ This cannot be undone.</source>
         <translation>검토 및 확인</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>이름 변경 제안 자동 선택</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>정리 제안 자동 선택</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>강조 표시된 항목 선택</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>선택 항목 편집...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>하위 카테고리 폴더 만들기</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>시험 실행(미리 보기만, 파일을 이동하지 않음)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>이동하지 않고 사진 이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>이동하지 않고 문서 이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>나중에 계속</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>이 변경 되돌리기</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>닫기</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ This cannot be undone.</source>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>&quot;%1&quot;이(가) 선택되어 있는 동안 꺼짐: 어떤 행도 하위 카테고리 폴더를 갖지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>팁: %1 셀을 클릭하거나 F2 키를 누르면 이름을 바꿀 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>시험 실행 미리 보기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>변경 사항 적용(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>모두 선택(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>이름 변경 제안 자동 선택(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>정리 제안 자동 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>강조 표시된 항목 선택(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>선택 항목 편집(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>하위 카테고리 폴더 만들기(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>시험 실행(미리 보기만, 파일을 이동하지 않음)(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>이동하지 않고 사진 이름 바꾸기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>이동하지 않고 문서 이름 바꾸기(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>미리 보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>나중에 계속(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>이 변경 되돌리기(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>닫기(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Loaded backend: CPU with %1</source>
         <translation>불러온 백엔드: CPU, %1 사용</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>폴더 내용</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>분석 결과</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>테스트(&amp;T)</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>인터페이스 언어(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>카테고리 언어(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>정리 규칙...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>종료(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>시스템 호환성 검사…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Cu&amp;t</source>
         <translation>잘라내기(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>마지막 실행 취소</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>이름 변경 및 분류 기록…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>LLM 선택(&amp;L)…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>플러그인 관리</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>카테고리 허용 목록 관리…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>학습된 동작 초기화…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>캐시 지우기…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>프롬프트와 응답을 stdout에 기록</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>대규모 허용 목록 LLM 테스트 실행…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>Tessary 정보(&amp;A)</translation>
     </message>
@@ -3945,14 +3921,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>&amp;FAQ</source>
         <translation>자주 묻는 질문(&amp;F)</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Qt 정보(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>AGPL 정보(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>AI 모델을 사용해 사진에 무엇이 담겨 있는지 파악합니다. 로컬 모델은 이 컴퓨터에서 실행되고, API 연결은 사진 내용을 선택한 서버로 보냅니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>인터페이스 언어(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>카테고리 언어(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>정리 규칙(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>시스템 호환성 검사(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>폴더 구조 만들기(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>마지막 실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>이름 변경 및 분류 기록(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>플러그인 관리(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>카테고리 허용 목록 관리(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>학습된 동작 초기화(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>캐시 지우기(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>프롬프트와 응답을 &amp;stdout에 기록</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>대규모 허용 목록 &amp;LLM 테스트 실행…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Q&amp;t 정보</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>A&amp;GPL 정보</translation>
     </message>
 </context>
 <context>

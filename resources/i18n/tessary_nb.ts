@@ -236,6 +236,10 @@ Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bo
         <source>Not now</source>
         <translation>Ikke nå</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Administrer lokale backends...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Dette kan ikke angres.</translation>
         <translation>Forhåndsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: Klikk på celler med %1 for å gi dem nytt navn.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Forhåndsvisning av prøvekjøring</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Bruk endringene</translation>
     </message>
@@ -424,52 +420,8 @@ Dette kan ikke angres.</translation>
         <translation>Gå gjennom og bekreft</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Velg alle</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Velg navneforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Velg sorteringsforslag automatisk</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Velg uthevede</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Rediger valgte...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Opprett mapper for underkategorier</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Prøvekjøring (bare forhåndsvisning, ingen filer flyttes)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Gi bilder nytt navn uten å flytte dem</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Gi dokumenter nytt navn uten å flytte dem</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Fortsett senere</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Angre denne endringen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Lukk</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Av så lenge «%1» er krysset av: ingen rad får en mappe for underkategorien.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tips: Klikk på celler med %1, eller trykk F2, for å gi dem nytt navn.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>For&amp;håndsvisning av prøvekjøring</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>&amp;Bruk endringene</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Velg alle</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Velg &amp;navneforslag automatisk</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Velg &amp;sorteringsforslag automatisk</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Velg &amp;uthevede</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Rediger valgte...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Opprett mapper for underkategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Prøvekjøring (bare forhåndsvisning, ingen filer flyttes)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Gi bilder nytt navn uten å flytte dem</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Gi &amp;dokumenter nytt navn uten å flytte dem</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>For&amp;tsett senere</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Angre denne endringen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Lukk</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Loaded backend: CPU with %1</source>
         <translation>Lastet backend: CPU med %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Mappeinnhold</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyseresultater</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>&amp;Tester</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Grensesnittspråk</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Kategorispråk</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sorteringsregler...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avslutt</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Sjekk av systemkompatibilitet…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;lipp ut</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Angre siste kjøring</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historikk over navneendringer og kategoriseringer…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Velg &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Administrer programtillegg</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Administrer hvitelister for kategorier…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Tilbakestill innlært atferd…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Tøm hurtigbuffer…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Logg prompter og svar til stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Kjør LLM-test med stor hviteliste…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Om Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Om &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Om &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Bruk en AI-modell for å forstå hva bildene dine viser. Lokale modeller kjører på datamaskinen din; API-tilkoblinger sender bildeinnholdet til den valgte serveren.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Grensesnittspråk</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Kategorispråk</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sorteringsregler...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Sjekk av systemkompatibilitet…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Opprett mappestruktur...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Angre siste kjøring</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historikk over navneendringer og kategoriseringer…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Administrer programtillegg</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Administrer &amp;hvitelister for kategorier…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Tilbakestill &amp;innlært atferd…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Tøm hurtigbuffer…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Logg prompter og svar til stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Kjør LLM-test med stor hviteliste…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Om &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Om &amp;AGPL</translation>
     </message>
 </context>
 <context>

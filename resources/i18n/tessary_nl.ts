@@ -236,6 +236,10 @@ Er is geen bestand naar het model gestuurd. Controleer het bestand en de map erv
         <source>Not now</source>
         <translation>Nu niet</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>Lokale &amp;backends beheren...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tip: klik op cellen met %1 om ze te hernoemen.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Voorbeeld van de proefrun</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Wijzigingen toepassen</translation>
     </message>
@@ -424,52 +420,8 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Controleren en bevestigen</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Alles selecteren</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Hernoemsuggesties automatisch selecteren</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Sorteersuggesties automatisch selecteren</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Gemarkeerde selecteren</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Geselecteerde bewerken...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Mappen voor subcategorieën aanmaken</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Proefrun (alleen voorbeeld, geen bestanden verplaatsen)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Afbeeldingen hernoemen zonder ze te verplaatsen</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Documenten hernoemen zonder ze te verplaatsen</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Later verdergaan</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Deze wijziging ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Uit zolang &quot;%1&quot; is aangevinkt: geen enkele rij krijgt een map voor de subcategorie.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tip: klik op cellen met %1 of druk op F2 om ze te hernoemen.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Voo&amp;rbeeld van de proefrun</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>&amp;Wijzigingen toepassen</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>&amp;Hernoemsuggesties automatisch selecteren</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>S&amp;orteersuggesties automatisch selecteren</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Gemarkeerde selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>Geselecteerde &amp;bewerken...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Mappen voor subcategorieën aanmaken</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Proefrun (alleen voorbeeld, geen bestanden verplaatsen)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Afbeeldingen hernoemen zonder ze &amp;te verplaatsen</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Documenten hernoemen &amp;zonder ze te verplaatsen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>&amp;Later verdergaan</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Deze wijziging ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Loaded backend: CPU with %1</source>
         <translation>Geladen backend: CPU met %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Mapinhoud</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analyseresultaten</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>&amp;Tests</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Interfacetaal</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Categorietaal</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sorteerregels...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Afsluiten</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Controle van de systeemcompatibiliteit…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;nippen</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Laatste ronde ongedaan maken</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Geschiedenis van hernoemingen en categorisaties…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>&amp;LLM selecteren…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Plug-ins beheren</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Witte lijsten van categorieën beheren…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Aangeleerd gedrag herstellen…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Cache wissen…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Prompts en antwoorden naar stdout loggen</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>LLM-test met grote witte lijst uitvoeren…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Over Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Over &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Over de &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Gebruik een AI-model om te herkennen wat uw afbeeldingen tonen. Lokale modellen draaien op uw computer; API-verbindingen sturen de inhoud van afbeeldingen naar de gekozen server.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Interfacetaal</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>C&amp;ategorietaal</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sorteerregels...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Controle van de systeemcompatibiliteit…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Mapstructuur aanmaken...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Laatste ronde ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Geschiedenis van hernoemingen en categorisaties…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Plug-ins beheren</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>&amp;Witte lijsten van categorieën beheren…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Aangeleerd &amp;gedrag herstellen…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Cache wissen…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Prompts en antwoorden naar stdout loggen</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;LLM-test met grote witte lijst uitvoeren…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Over &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Over &amp;de AGPL</translation>
     </message>
 </context>
 <context>

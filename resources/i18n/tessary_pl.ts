@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>Nie teraz</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Zarządzaj lokalnymi backendami...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Wskazówka: kliknij komórki %1, aby zmienić ich nazwy.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Podgląd przebiegu próbnego</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Zastosuj zmiany</translation>
     </message>
@@ -424,52 +420,8 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Przejrzyj i potwierdź</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Automatycznie zaznaczaj sugestie zmiany nazw</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Automatycznie zaznaczaj sugestie sortowania</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Zaznacz wyróżnione</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Edytuj zaznaczone...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Utwórz foldery podkategorii</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Przebieg próbny (tylko podgląd, bez przenoszenia plików)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Zmień nazwy obrazów bez przenoszenia</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Zmień nazwy dokumentów bez przenoszenia</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Kontynuuj później</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Cofnij tę zmianę</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Wyłączone, dopóki zaznaczono „%1”: żaden wiersz nie otrzymuje folderu podkategorii.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Wskazówka: kliknij komórki %1 lub naciśnij F2, aby zmienić ich nazwy.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>P&amp;odgląd przebiegu próbnego</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>&amp;Zastosuj zmiany</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Automatycznie zaznaczaj &amp;sugestie zmiany nazw</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>A&amp;utomatycznie zaznaczaj sugestie sortowania</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Z&amp;aznacz wyróżnione</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Edytuj zaznaczone...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Utwórz &amp;foldery podkategorii</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Przebieg próbny (&amp;tylko podgląd, bez przenoszenia plików)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Zmień &amp;nazwy obrazów bez przenoszenia</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Zmień nazwy &amp;dokumentów bez przenoszenia</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Podgląd</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>&amp;Kontynuuj później</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Cofnij tę zmianę</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Loaded backend: CPU with %1</source>
         <translation>Wczytany backend: CPU z %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Zawartość folderu</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Wyniki analizy</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Te&amp;sty</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Język interfejsu</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Język &amp;kategorii</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Reguły sortowania...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Zakończ</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Test zgodności systemu…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Cu&amp;t</source>
         <translation>Wy&amp;tnij</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Cofnij ostatni przebieg</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historia zmian nazw i kategoryzacji…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Wybierz &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Zarządzaj wtyczkami</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Zarządzaj białymi listami kategorii…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Resetuj wyuczone zachowanie…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Wyczyść pamięć podręczną…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Zapisuj prompty i odpowiedzi na stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Uruchom test LLM z dużą białą listą…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;O programie Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>O &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>O licencji &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Używaj modelu SI, aby rozpoznać, co przedstawiają Twoje obrazy. Modele lokalne działają na Twoim komputerze; połączenia API wysyłają zawartość obrazów na wybrany serwer.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Język &amp;interfejsu</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Język kategorii</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Reguły sortowania...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Test zgodności systemu…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Utwórz strukturę folderów...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Cofnij ostatni przebieg</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historia zmian nazw i kategoryzacji…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Zarządzaj wtyczkami</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Zarządzaj &amp;białymi listami kategorii…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Resetuj &amp;wyuczone zachowanie…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>Wyczyść &amp;pamięć podręczną…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Zapisuj prompty i odpowiedzi na stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Uruchom test LLM z dużą białą listą…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>O &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>O &amp;licencji AGPL</translation>
     </message>
 </context>
 <context>

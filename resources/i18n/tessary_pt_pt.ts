@@ -236,6 +236,10 @@ Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta 
         <source>Not now</source>
         <translation>Agora não</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Gerir backends locais...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Pré-visualização</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Dica: clique nas células %1 para lhes mudar o nome.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Pré-visualização da simulação</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Aplicar alterações</translation>
     </message>
@@ -424,52 +420,8 @@ Esta ação não pode ser anulada.</translation>
         <translation>Rever e confirmar</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Selecionar automaticamente as sugestões de nome</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Selecionar automaticamente as sugestões de organização</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Selecionar destacados</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Editar selecionados...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Criar pastas de subcategorias</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Simulação (apenas pré-visualizar, não mover ficheiros)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Mudar o nome das imagens sem mover</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Mudar o nome dos documentos sem mover</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Continuar mais tarde</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Anular esta alteração</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Desativada enquanto «%1» estiver assinalada: nenhuma linha recebe uma pasta de subcategoria.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Dica: clique nas células %1 ou prima F2 para lhes mudar o nome.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>P&amp;ré-visualização da simulação</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Apl&amp;icar alterações</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Selecionar automaticamente as sugestões &amp;de nome</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Se&amp;lecionar automaticamente as sugestões de organização</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Selecionar destacados</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Editar selecionados...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Criar pastas de subcategorias</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Simulação (apenas pré-&amp;visualizar, não mover ficheiros)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Mudar o nome das imagens sem mover</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Mudar &amp;o nome dos documentos sem mover</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Co&amp;ntinuar mais tarde</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Anular esta alteração</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Loaded backend: CPU with %1</source>
         <translation>Backend carregado: CPU com %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Conteúdo da pasta</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Resultados da análise</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>&amp;Testes</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Idioma da interface</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Idioma das &amp;categorias</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Regras de organização...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Sair</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Verificação de compatibilidade do sistema…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Cu&amp;t</source>
         <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Anular a última execução</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Histórico de nomes e categorizações…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Selecionar &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Gerir plugins</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Gerir listas de permissões de categorias…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Repor o comportamento aprendido…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Limpar cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Registar prompts e respostas no stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Executar teste de LLM com lista de permissões grande…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Acerca do Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Acerca do &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Acerca da AG&amp;PL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Usar um modelo de IA para perceber o que as suas imagens mostram. Os modelos locais são executados no seu computador; as ligações de API enviam o conteúdo das imagens para o servidor selecionado.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Idioma da interface</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>Idioma &amp;das categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>Regras de &amp;organização...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Verificação de compatibilidade do sistema…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Criar estrutura de pastas...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Anular a última execução</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Histórico de nomes e categorizações…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Gerir plugins</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Gerir listas de &amp;permissões de categorias…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Repor o comportamento aprendido…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>Limpar &amp;cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Registar prompts e respostas no stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Executar teste de LLM com lista de permissões grande…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Acerca &amp;do Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>A&amp;cerca da AGPL</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>Не сейчас</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Управление локальными бэкендами...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ This cannot be undone.</source>
         <translation>Предпросмотр</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Совет: щёлкните ячейки с %1, чтобы переименовать их.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Предпросмотр пробного запуска</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Применить изменения</translation>
     </message>
@@ -424,52 +420,8 @@ This cannot be undone.</source>
         <translation>Проверка и подтверждение</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Автоматически выбирать предложения по переименованию</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Автоматически выбирать предложения по сортировке</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Выбрать выделенные</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Изменить выбранные...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Создавать папки подкатегорий</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Пробный запуск (только предпросмотр, файлы не перемещаются)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Переименовать изображения без перемещения</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Переименовать документы без перемещения</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Продолжить позже</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Отменить это изменение</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ This cannot be undone.</source>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Отключено, пока установлен флажок «%1»: ни одна строка не получает папку подкатегории.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Совет: щёлкните ячейки с %1 или нажмите F2, чтобы переименовать их.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Предпросмотр пробного &amp;запуска</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>П&amp;рименить изменения</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Выбрать все</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Ав&amp;томатически выбирать предложения по переименованию</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>&amp;Автоматически выбирать предложения по сортировке</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>В&amp;ыбрать выделенные</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Изменить выбранные...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Создавать папки подкатегорий</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Пробный запуск (только предпросмотр, &amp;файлы не перемещаются)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Переименовать изображения &amp;без перемещения</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Переименовать &amp;документы без перемещения</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Продо&amp;лжить позже</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Отменить это изменение</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Loaded backend: CPU with %1</source>
         <translation>Загружен бэкенд: CPU с %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Содержимое папки</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Результаты анализа</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>&amp;Тесты</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Язык интерфейса</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Язык &amp;категорий</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Правила сортировки...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>В&amp;ыход</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Проверка совместимости системы…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Cu&amp;t</source>
         <translation>Вы&amp;резать</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Отменить последний запуск</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>История переименований и категоризации…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Выбрать &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Управление плагинами</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Управление белыми списками категорий…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Сбросить изученное поведение…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Очистить кэш…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Выводить запросы и ответы в stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Запустить тест LLM с большим белым списком…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;О программе Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>О &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>О лицензии &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Использовать модель ИИ, чтобы понять, что изображено на картинках. Локальные модели работают на вашем компьютере; подключения API отправляют содержимое изображений на выбранный сервер.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Язык &amp;интерфейса</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Язык категорий</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Правила сортировки...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Проверка совместимости системы…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Создать структуру папок...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Отменить последний запуск</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;История переименований и категоризации…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Управление плагинами</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Управление &amp;белыми списками категорий…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Сбросить изученное поведение…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Очистить кэш…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>Выводить запросы и ответы в &amp;stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>Запустить тест &amp;LLM с большим белым списком…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>О лицензии &amp;AGPL</translation>
     </message>
 </context>
 <context>

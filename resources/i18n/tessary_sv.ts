@@ -236,6 +236,10 @@ Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta
         <source>Not now</source>
         <translation>Inte nu</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Hantera lokala backends...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Detta kan inte ångras.</translation>
         <translation>Förhandsvisning</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Tips: klicka på celler med %1 för att byta namn på dem.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Förhandsvisning av testkörning</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Verkställ ändringar</translation>
     </message>
@@ -424,52 +420,8 @@ Detta kan inte ångras.</translation>
         <translation>Granska och bekräfta</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Markera alla</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Välj namnbytesförslag automatiskt</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Välj sorteringsförslag automatiskt</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Markera framhävda</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Redigera valda...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Skapa mappar för underkategorier</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Testkörning (endast förhandsvisning, inga filer flyttas)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Byt namn på bilder utan att flytta dem</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Byt namn på dokument utan att flytta dem</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Fortsätt senare</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Ångra den här ändringen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Stäng</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Av så länge ”%1” är markerad: ingen rad får någon mapp för underkategorin.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Tips: klicka på celler med %1 eller tryck på F2 för att byta namn på dem.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Förhandsv&amp;isning av testkörning</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>V&amp;erkställ ändringar</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Markera alla</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Välj namnbytesförslag &amp;automatiskt</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>&amp;Välj sorteringsförslag automatiskt</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>Markera &amp;framhävda</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Redigera valda...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Skapa mappar för &amp;underkategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Testkörning (endast förhandsvisning, inga filer flyttas)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Byt namn på bilder utan att flytta dem</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Byt &amp;namn på dokument utan att flytta dem</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>För&amp;handsvisning</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Fortsätt &amp;senare</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>Ångra &amp;den här ändringen</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Stäng</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Loaded backend: CPU with %1</source>
         <translation>Inläst backend: CPU med %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Mappinnehåll</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analysresultat</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>&amp;Tester</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Gränssnittsspråk</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>&amp;Kategorispråk</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sorteringsregler...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Avsluta</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Kontroll av systemkompatibilitet…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;lipp ut</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Ångra senaste körningen</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Historik över namnbyten och kategoriseringar…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Välj &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Hantera tillägg</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Hantera vitlistor för kategorier…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Återställ inlärt beteende…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Rensa cache…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Logga prompter och svar till stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Kör LLM-test med stor vitlista…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Om Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Om &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Om &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Använd en AI-modell för att förstå vad dina bilder visar. Lokala modeller körs på din dator; API-anslutningar skickar bildinnehållet till den valda servern.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Gränssnittsspråk</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Kategorispråk</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sorteringsregler...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Kontroll av systemkompatibilitet…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Skapa mappstruktur...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>Ångra &amp;senaste körningen</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Historik över namnbyten och kategoriseringar…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Hantera tillägg</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Hantera &amp;vitlistor för kategorier…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Återställ &amp;inlärt beteende…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Rensa cache…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>&amp;Logga prompter och svar till stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Kör LLM-test med stor vitlista…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Om &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Om &amp;AGPL</translation>
     </message>
 </context>
 <context>

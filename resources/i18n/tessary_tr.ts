@@ -236,6 +236,10 @@ Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da d
         <source>Not now</source>
         <translation>Şimdi değil</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Yerel arka uçları yönet...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>Önizleme</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>İpucu: Yeniden adlandırmak için %1 hücrelerine tıklayın.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Deneme çalıştırması önizlemesi</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Değişiklikleri uygula</translation>
     </message>
@@ -424,52 +420,8 @@ Bu işlem geri alınamaz.</translation>
         <translation>Gözden Geçir ve Onayla</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Tümünü seç</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Yeniden adlandırma önerilerini otomatik seç</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Sıralama önerilerini otomatik seç</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Vurgulananları seç</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Seçilenleri düzenle...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Alt kategori klasörleri oluştur</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Deneme çalıştırması (yalnızca önizleme, dosyaları taşıma)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Resimleri taşımadan yeniden adlandır</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Belgeleri taşımadan yeniden adlandır</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Daha Sonra Devam Et</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Bu değişikliği geri al</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Kapat</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>&quot;%1&quot; işaretli olduğu sürece kapalı: hiçbir satır alt kategori klasörü almaz.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>İpucu: Yeniden adlandırmak için %1 hücrelerine tıklayın veya F2 tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Dene&amp;me çalıştırması önizlemesi</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>Değişiklikleri &amp;uygula</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Y&amp;eniden adlandırma önerilerini otomatik seç</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>Sıralama önerilerini &amp;otomatik seç</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>&amp;Vurgulananları seç</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>&amp;Seçilenleri düzenle...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>&amp;Alt kategori klasörleri oluştur</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>&amp;Deneme çalıştırması (yalnızca önizleme, dosyaları taşıma)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>&amp;Resimleri taşımadan yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Belgeleri taşımadan &amp;yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>Ö&amp;nizleme</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>Da&amp;ha Sonra Devam Et</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Bu değişikliği geri al</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Kapat</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Loaded backend: CPU with %1</source>
         <translation>Yüklenen arka uç: CPU, %1 ile</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Klasör içeriği</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Analiz sonuçları</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>&amp;Testler</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>Arayüz di&amp;li</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Kategori di&amp;li</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Sıralama Kuralları...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>Çı&amp;kış</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Sistem uyumluluk denetimi…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Cu&amp;t</source>
         <translation>K&amp;es</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Son çalıştırmayı geri al</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Yeniden adlandırma ve kategorilendirme geçmişi…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>&amp;LLM Seç…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Eklentileri yönet</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Kategori beyaz listelerini yönet…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Öğrenilen davranışı sıfırla…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Önbelleği temizle…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>İstemleri ve yanıtları stdout&apos;a kaydet</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Büyük beyaz liste LLM testini çalıştır…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Tessary Hakkında</translation>
     </message>
@@ -3945,14 +3921,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;SSS</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>&amp;Qt Hakkında</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>&amp;AGPL Hakkında</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Resimlerinizin ne gösterdiğini anlamak için bir yapay zekâ modeli kullanın. Yerel modeller bilgisayarınızda çalışır; API bağlantıları resim içeriğini seçilen sunucuya gönderir.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Arayüz dili</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Kategori dili</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Sıralama Kuralları...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Sistem uyumluluk denetimi…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>Klasör &amp;yapısı oluştur...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>Son çalıştırmayı &amp;geri al</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>Yeniden &amp;adlandırma ve kategorilendirme geçmişi…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Eklentileri yönet</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Kategori &amp;beyaz listelerini yönet…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>Öğrenilen &amp;davranışı sıfırla…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>Önbelleği &amp;temizle…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>İstemleri &amp;ve yanıtları stdout&apos;a kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>&amp;Büyük beyaz liste LLM testini çalıştır…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>&amp;Qt Hakkında</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>&amp;AGPL Hakkında</translation>
     </message>
 </context>
 <context>

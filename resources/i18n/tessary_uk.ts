@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>Не зараз</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>&amp;Керування локальними бекендами...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ This cannot be undone.</source>
         <translation>Попередній перегляд</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>Порада: клацніть клітинки з %1, щоб перейменувати їх.</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>Попередній перегляд пробного запуску</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>Застосувати зміни</translation>
     </message>
@@ -424,52 +420,8 @@ This cannot be undone.</source>
         <translation>Перегляд і підтвердження</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>Вибрати все</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>Автоматично вибирати пропозиції перейменування</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>Автоматично вибирати пропозиції сортування</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>Вибрати виділені</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>Змінити вибрані...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>Створювати теки підкатегорій</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>Пробний запуск (лише перегляд, файли не переміщуються)</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>Перейменувати зображення без переміщення</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>Перейменувати документи без переміщення</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>Продовжити пізніше</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>Скасувати цю зміну</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрити</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ This cannot be undone.</source>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>Вимкнено, поки встановлено прапорець «%1»: жоден рядок не отримує теки підкатегорії.</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>Порада: клацніть клітинки з %1 або натисніть F2, щоб перейменувати їх.</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>Поп&amp;ередній перегляд пробного запуску</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>&amp;Застосувати зміни</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Вибрати все</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>Авт&amp;оматично вибирати пропозиції перейменування</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>&amp;Автоматично вибирати пропозиції сортування</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>В&amp;ибрати виділені</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>З&amp;мінити вибрані...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>Створювати &amp;теки підкатегорій</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>Пробний запуск (&amp;лише перегляд, файли не переміщуються)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>Перейменувати зображення &amp;без переміщення</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>Перейменувати &amp;документи без переміщення</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Попередній перегляд</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>П&amp;родовжити пізніше</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>&amp;Скасувати цю зміну</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Закрити</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Loaded backend: CPU with %1</source>
         <translation>Завантажено бекенд: CPU з %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>Вміст теки</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>Результати аналізу</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>&amp;Тести</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>&amp;Мова інтерфейсу</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>Мова &amp;категорій</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>Правила сортування...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>&amp;Вийти</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>Перевірка сумісності системи…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Cu&amp;t</source>
         <translation>Ви&amp;різати</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>Скасувати останній запуск</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>Історія перейменувань і категоризації…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Вибрати &amp;LLM…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>Керування плагінами</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>Керування білими списками категорій…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>Скинути вивчену поведінку…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>Очистити кеш…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>Виводити запити й відповіді в stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>Запустити тест LLM із великим білим списком…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>&amp;Про Tessary</translation>
     </message>
@@ -3945,14 +3921,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>&amp;FAQ</source>
         <translation>&amp;FAQ</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Про &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>Про ліцензію &amp;AGPL</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>Використовувати модель ШІ, щоб зрозуміти, що зображено на картинках. Локальні моделі працюють на вашому комп’ютері; підключення API надсилають вміст зображень на вибраний сервер.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>Мова &amp;інтерфейсу</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>&amp;Мова категорій</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>&amp;Правила сортування...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>&amp;Перевірка сумісності системи…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>&amp;Створити структуру тек...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>&amp;Скасувати останній запуск</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>&amp;Історія перейменувань і категоризації…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>&amp;Керування плагінами</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>Керування &amp;білими списками категорій…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>&amp;Скинути вивчену поведінку…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>&amp;Очистити кеш…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>Виводити запити й відповіді в &amp;stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>Запустити тест &amp;LLM із великим білим списком…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>Про &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>Про ліцензію &amp;AGPL</translation>
     </message>
 </context>
 <context>

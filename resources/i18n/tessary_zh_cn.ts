@@ -236,6 +236,10 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
+    <message>
+        <source>Manage local &amp;backends...</source>
+        <translation>管理本地后端(&amp;B)...</translation>
+    </message>
 </context>
 <context>
     <name>BackendSetupDialog</name>
@@ -408,14 +412,6 @@ This cannot be undone.</source>
         <translation>预览</translation>
     </message>
     <message>
-        <source>Tip: Click %1 cells to rename them.</source>
-        <translation>提示：点击“%1”单元格即可重命名。</translation>
-    </message>
-    <message>
-        <source>Dry run preview</source>
-        <translation>试运行预览</translation>
-    </message>
-    <message>
         <source>Apply changes</source>
         <translation>应用更改</translation>
     </message>
@@ -424,52 +420,8 @@ This cannot be undone.</source>
         <translation>审阅并确认</translation>
     </message>
     <message>
-        <source>Select all</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Automatically select rename suggestions</source>
-        <translation>自动选择重命名建议</translation>
-    </message>
-    <message>
-        <source>Automatically select sorting suggestions</source>
-        <translation>自动选择整理建议</translation>
-    </message>
-    <message>
-        <source>Select highlighted</source>
-        <translation>选择突出显示项</translation>
-    </message>
-    <message>
-        <source>Edit selected...</source>
-        <translation>编辑所选项...</translation>
-    </message>
-    <message>
-        <source>Create subcategory folders</source>
-        <translation>创建子类别文件夹</translation>
-    </message>
-    <message>
-        <source>Dry run (preview only, do not move files)</source>
-        <translation>试运行（仅预览，不移动文件）</translation>
-    </message>
-    <message>
-        <source>Rename pictures without moving</source>
-        <translation>重命名图片但不移动</translation>
-    </message>
-    <message>
-        <source>Rename documents without moving</source>
-        <translation>重命名文档但不移动</translation>
-    </message>
-    <message>
-        <source>Continue Later</source>
-        <translation>稍后继续</translation>
-    </message>
-    <message>
         <source>Undo this change</source>
         <translation>撤销此更改</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
     </message>
     <message>
         <source>Select the highlighted items so their changes can be applied (Ctrl+Space).</source>
@@ -666,6 +618,70 @@ This cannot be undone.</source>
     <message>
         <source>Off while &quot;%1&quot; is checked: no row gets a subcategory folder.</source>
         <translation>勾选“%1”期间关闭：所有行都不会使用子类别文件夹。</translation>
+    </message>
+    <message>
+        <source>Tip: Click %1 cells or press F2 to rename them.</source>
+        <translation>提示：点击“%1”单元格或按 F2 即可重命名。</translation>
+    </message>
+    <message>
+        <source>Dry ru&amp;n preview</source>
+        <translation>试运行预览(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Apply &amp;changes</source>
+        <translation>应用更改(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;rename suggestions</source>
+        <translation>自动选择重命名建议(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Automatically select &amp;sorting suggestions</source>
+        <translation>自动选择整理建议(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Select &amp;highlighted</source>
+        <translation>选择突出显示项(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected...</source>
+        <translation>编辑所选项(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Create su&amp;bcategory folders</source>
+        <translation>创建子类别文件夹(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dry run (preview only, do not move files)</source>
+        <translation>试运行（仅预览，不移动文件）(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Rename &amp;pictures without moving</source>
+        <translation>重命名图片但不移动(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Rename documen&amp;ts without moving</source>
+        <translation>重命名文档但不移动(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Continue &amp;Later</source>
+        <translation>稍后继续(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo this change</source>
+        <translation>撤销此更改(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>关闭(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -2420,6 +2436,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Loaded backend: CPU with %1</source>
         <translation>已加载后端：CPU，使用 %1</translation>
     </message>
+    <message>
+        <source>Folder contents</source>
+        <translation>文件夹内容</translation>
+    </message>
+    <message>
+        <source>Analysis results</source>
+        <translation>分析结果</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3855,24 +3879,8 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>测试(&amp;T)</translation>
     </message>
     <message>
-        <source>Interface &amp;language</source>
-        <translation>界面语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Category &amp;language</source>
-        <translation>类别语言(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Sorting Rules...</source>
-        <translation>整理规则...</translation>
-    </message>
-    <message>
         <source>&amp;Quit</source>
         <translation>退出(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>System compatibility check…</source>
-        <translation>系统兼容性检查…</translation>
     </message>
     <message>
         <source>Create folder structure...</source>
@@ -3885,14 +3893,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Cu&amp;t</source>
         <translation>剪切(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Undo last run</source>
-        <translation>撤销上次运行</translation>
-    </message>
-    <message>
-        <source>Rename and categorization history…</source>
-        <translation>重命名和分类历史记录…</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
@@ -3911,30 +3911,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>选择 LLM(&amp;L)…</translation>
     </message>
     <message>
-        <source>Manage plugins</source>
-        <translation>管理插件</translation>
-    </message>
-    <message>
-        <source>Manage category whitelists…</source>
-        <translation>管理类别白名单…</translation>
-    </message>
-    <message>
-        <source>Reset learned behavior…</source>
-        <translation>重置学习到的行为…</translation>
-    </message>
-    <message>
-        <source>Clear cache…</source>
-        <translation>清除缓存…</translation>
-    </message>
-    <message>
-        <source>Log prompts and responses to stdout</source>
-        <translation>将提示词和响应记录到 stdout</translation>
-    </message>
-    <message>
-        <source>Run large whitelist LLM test…</source>
-        <translation>运行大型白名单 LLM 测试…</translation>
-    </message>
-    <message>
         <source>&amp;About Tessary</source>
         <translation>关于 Tessary(&amp;A)</translation>
     </message>
@@ -3945,14 +3921,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>&amp;FAQ</source>
         <translation>常见问题(&amp;F)</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>关于 Qt(&amp;Q)</translation>
-    </message>
-    <message>
-        <source>About &amp;AGPL</source>
-        <translation>关于 AGPL(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -4189,6 +4157,66 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Use an AI model to understand what your pictures show. Local models run on your computer; API connections send picture contents to the selected server.</source>
         <translation>使用 AI 模型理解图片所显示的内容。本地模型在您的计算机上运行；API 连接会将图片内容发送到所选服务器。</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>界面语言(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Category language</source>
+        <translation>类别语言(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Sorting Rules...</source>
+        <translation>整理规则(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>System &amp;compatibility check…</source>
+        <translation>系统兼容性检查(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Create &amp;folder structure...</source>
+        <translation>创建文件夹结构(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run</source>
+        <translation>撤销上次运行(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Rename and categorization &amp;history…</source>
+        <translation>重命名和分类历史记录(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Manage plugins</source>
+        <translation>管理插件(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Manage category &amp;whitelists…</source>
+        <translation>管理类别白名单(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>&amp;Reset learned behavior…</source>
+        <translation>重置学习到的行为(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear cache…</source>
+        <translation>清除缓存(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Log prompts and responses to stdout</source>
+        <translation>将提示词和响应记录到 &amp;stdout</translation>
+    </message>
+    <message>
+        <source>&amp;Run large whitelist LLM test…</source>
+        <translation>运行大型白名单 &amp;LLM 测试…</translation>
+    </message>
+    <message>
+        <source>About Q&amp;t</source>
+        <translation>关于 Q&amp;t</translation>
+    </message>
+    <message>
+        <source>About A&amp;GPL</source>
+        <translation>关于 A&amp;GPL</translation>
     </message>
 </context>
 <context>

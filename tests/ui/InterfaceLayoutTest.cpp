@@ -3,10 +3,11 @@
 //   Clipping: every visible button, check box, radio button and tab and every
 //   label that does not wrap is at least as wide as it needs to show its text
 //   (its minimumSizeHint); a window of fixed size needs no more than it.
-//   Menus: each top-level title and each entry with a mnemonic in English has
-//   exactly one; within a menu two entries share a mnemonic letter only where
-//   they do in English; the interface-language menu holds the 19 languages
-//   in localeAwareCompare order.
+//   Menus: each top-level title and each entry of every menu (the
+//   interface-language menu too) has exactly one mnemonic, in English and
+//   in every language, and no two entries of one menu share its letter; the
+//   interface-language menu holds the 19 languages in localeAwareCompare
+//   order.
 #include "InterfaceWindows.hpp"
 
 #include "IsolatedTest.hpp"
@@ -14,8 +15,11 @@
 #include "config/TranslationManager.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
+#include "ui/review/CategorizationDialog.hpp"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -197,26 +201,49 @@ protected:
     }
 };
 
-void expect_distinct_letters(const std::vector<std::pair<QAction*, QString>>& english,
-                             const std::map<QAction*, QString>& translated, const QString& where)
+// Every entry has one mnemonic and no other entry of the menu has its letter.
+void expect_own_mnemonics(const std::vector<std::pair<QAction*, QString>>& entries, const QString& where)
 {
-    std::map<QChar, QAction*> first_with;
-    std::map<QAction*, QChar> english_letter;
-    for (const auto& [action, text] : english) english_letter[action] = mnemonics_of(text).letter;
-    for (const auto& [action, text] : english) {
-        const auto it = translated.find(action);
-        if (it == translated.end()) continue;
-        const Mnemonics m = mnemonics_of(it->second);
-        if (m.count != 1) continue;
-        const auto [seen, inserted] = first_with.emplace(m.letter, action);
-        if (!inserted && english_letter[seen->second] != english_letter[action]) {
-            ADD_FAILURE() << where.toStdString() << ": \"" << translated.at(seen->second).toStdString() << "\" and \""
-                          << it->second.toStdString() << "\" share the mnemonic " << QString(m.letter).toStdString();
+    std::map<QChar, QString> first_with;
+    for (const auto& [action, text] : entries) {
+        // Entries this platform hides (the Windows shell extension) cannot be reached.
+        if (!action->isVisible()) continue;
+        const Mnemonics m = mnemonics_of(text);
+        if (m.count != 1) {
+            ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" has " << m.count
+                          << " mnemonics";
+            continue;
+        }
+        const auto [seen, inserted] = first_with.emplace(m.letter, text);
+        if (!inserted) {
+            ADD_FAILURE() << where.toStdString() << ": \"" << seen->second.toStdString() << "\" and \""
+                          << text.toStdString() << "\" share the mnemonic " << QString(m.letter).toStdString();
         }
     }
 }
 
-TEST_P(MenuMnemonicTranslationTest, MnemonicsSurviveTheTranslation)
+void expect_menus_have_own_mnemonics(const MenuTexts& texts, const QString& language)
+{
+    std::vector<std::pair<QAction*, QString>> titles;
+    for (const auto& [menu, title] : texts.titles) titles.emplace_back(menu->menuAction(), title);
+    expect_own_mnemonics(titles, language + QStringLiteral(": the menu bar"));
+    for (const auto& [menu, entries] : texts.menus) {
+        if (!menu->menuAction()->isVisible()) continue;
+        expect_own_mnemonics(entries, language + QStringLiteral(": ") + MenuMnemonicController::mnemonic_title(menu) +
+                                          QStringLiteral(" menu"));
+    }
+}
+
+MenuTexts menus_without_category_languages(MainApp& window)
+{
+    // The category-language menu lists the names of languages for the
+    // model's labels, not commands; it is left to its own layout.
+    MenuTexts texts = menu_texts(window);
+    texts.menus.erase(window.category_language_menu);
+    return texts;
+}
+
+TEST_P(MenuMnemonicTranslationTest, EveryMenuEntryHasAMnemonicOfItsOwn)
 {
     const QString code = GetParam();
     Settings settings;
@@ -224,33 +251,11 @@ TEST_P(MenuMnemonicTranslationTest, MnemonicsSurviveTheTranslation)
     MainApp window(settings, true, true);
     window.show();
     settle();
-    const MenuTexts english = menu_texts(window);
+    expect_menus_have_own_mnemonics(menus_without_category_languages(window), QStringLiteral("en"));
     window.on_language_selected(language_of(code));
     settle();
-    const MenuTexts translated = menu_texts(window);
-
-    // The menu bar: one mnemonic per title, distinct letters.
-    std::vector<std::pair<QAction*, QString>> english_titles;
-    std::map<QAction*, QString> translated_titles;
-    for (std::size_t i = 0; i < english.titles.size(); ++i) {
-        QAction* action = english.titles[i].first->menuAction();
-        english_titles.emplace_back(action, english.titles[i].second);
-        translated_titles[action] = translated.titles.at(i).second;
-        EXPECT_EQ(mnemonics_of(translated.titles.at(i).second).count, 1)
-            << "menu title \"" << translated.titles.at(i).second.toStdString() << "\"";
-    }
-    expect_distinct_letters(english_titles, translated_titles, QStringLiteral("the menu bar"));
-
-    for (const auto& [menu, entries] : english.menus) {
-        std::map<QAction*, QString> now;
-        for (const auto& [action, text] : translated.menus.at(menu)) now[action] = text;
-        for (const auto& [action, text] : entries) {
-            if (mnemonics_of(text).count != 1) continue;
-            EXPECT_EQ(mnemonics_of(now[action]).count, 1)
-                << "\"" << now[action].toStdString() << "\" (\"" << text.toStdString() << "\")";
-        }
-        expect_distinct_letters(entries, now, MenuMnemonicController::mnemonic_title(menu) + QStringLiteral(" menu"));
-    }
+    const MenuTexts translated = menus_without_category_languages(window);
+    expect_menus_have_own_mnemonics(translated, code);
 
     // The interface languages, in the order of their names in this language.
     const auto& languages = translated.menus.at(window.interface_language_menu);
@@ -259,6 +264,42 @@ TEST_P(MenuMnemonicTranslationTest, MnemonicsSurviveTheTranslation)
         const QString a = MenuMnemonicController::strip_mnemonic_markers(languages[i].second).trimmed();
         const QString b = MenuMnemonicController::strip_mnemonic_markers(languages[i + 1].second).trimmed();
         EXPECT_LE(QString::localeAwareCompare(a, b), 0) << a.toStdString() << " before " << b.toStdString();
+    }
+}
+
+// The review's buttons and boxes have a mnemonic each and no two of those
+// shown together share it: before an apply, and after it, when Close
+// stands where Apply changes and Continue Later stood.
+TEST_P(MenuMnemonicTranslationTest, TheReviewControlsHaveMnemonicsOfTheirOwn)
+{
+    switch_interface_language(language_of(GetParam()));
+    CategorizationDialog dialog(nullptr, false, std::string(), CategoryLanguage::English, nullptr);
+    const auto entries = [&dialog](bool applied) {
+        std::vector<std::pair<QAction*, QString>> found;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            const bool before_only = button == dialog.confirm_button || button == dialog.continue_later_button;
+            if ((applied && before_only) || (!applied && button == dialog.close_button)) continue;
+            found.emplace_back(nullptr, button->text());
+        }
+        return found;
+    };
+    const auto before = entries(false);
+    // A dry run names the Apply button differently.
+    dialog.dry_run_checkbox->setChecked(true);
+    const auto dry_run = entries(false);
+    const auto after = entries(true);
+    for (const auto& [texts, where] : {std::pair{before, "before an apply"}, std::pair{dry_run, "in a dry run"},
+                                       std::pair{after, "after an apply"}}) {
+        std::map<QChar, QString> first_with;
+        for (const auto& [unused, text] : texts) {
+            const Mnemonics m = mnemonics_of(text);
+            EXPECT_EQ(m.count, 1) << where << ": \"" << text.toStdString() << "\"";
+            if (m.count != 1) continue;
+            const auto [seen, inserted] = first_with.emplace(m.letter, text);
+            EXPECT_TRUE(inserted) << where << ": \"" << seen->second.toStdString() << "\" and \"" << text.toStdString()
+                                  << "\" share " << QString(m.letter).toStdString();
+        }
     }
 }
 

@@ -635,6 +635,11 @@ void CategorizationProgressDialog::request_stop()
     app->request_stop_analysis();
 }
 
+void CategorizationProgressDialog::reject()
+{
+    if (stop_button && stop_button->isEnabled()) request_stop();
+}
+
 void CategorizationProgressDialog::apply_accessibility_metadata()
 {
     setAccessibleName(windowTitle());

@@ -85,6 +85,10 @@ public:
     static std::string make_item_key(const FileEntry& entry);
     static int stage_index(AnalysisProgressStageId stage);
 
+    // Escape and the window's close button stop the run, as Stop does; the
+    // window stays until the run has ended and the host hides it.
+    void reject() override;
+
 protected:
     void changeEvent(QEvent* event) override;
 

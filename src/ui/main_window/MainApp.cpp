@@ -22,6 +22,7 @@
 #include "ui/main_window/MainAppUiBuilder.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
+#include "ui/widgets/ComboBoxAccessible.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 #include "ui/benchmark/SuitabilityBenchmarkDialog.hpp"
 #include "ui/main_window/UiTranslator.hpp"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -170,6 +172,8 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
       development_mode(development_mode),
       test_mode(test_mode)
 {
+    // Before any combo box is built, so each announces the name it is given.
+    ComboBoxAccessible::install();
     development_prompt_logging = development_mode && settings.get_development_prompt_logging();
     state_binder = std::make_unique<MainWindowStateBinder>(*this);
 
@@ -352,7 +356,7 @@ void MainApp::retranslate_ui()
     if (!analysis_in_progress && analysis_lock_held_elsewhere) show_analyzing_status();
     if (manage_local_backends_action != nullptr) {
         manage_local_backends_action->setText(
-            QCoreApplication::translate("BackendManagementDialog", "Manage local backends..."));
+            QCoreApplication::translate("BackendManagementDialog", "Manage local &backends..."));
     }
     if (mnemonic_controller) mnemonic_controller->refresh_titles();
     retranslate_folder_views();
@@ -390,6 +394,7 @@ void MainApp::apply_theme_styles()
     apply(file_explorer_view.data(), AppTheme::file_explorer_panel_style_sheet(palette));
     apply(file_listing_panel.data(), AppTheme::file_listing_panel_style_sheet(palette));
     apply(folder_structure_plugin_status_label.data(), AppTheme::folder_structure_plugin_status_style_sheet(palette));
+    apply(menuBar(), AppTheme::menu_bar_style_sheet(palette));
     applying_theme_styles = false;
 }
 

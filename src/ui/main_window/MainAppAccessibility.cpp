@@ -2,6 +2,7 @@
 // from the texts the translator has just put on them, so that a screen
 // reader follows the interface language without translations of its own.
 #include "ui/main_window/MainApp.hpp"
+#include "ui/main_window/MainAppText.hpp"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,9 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDockWidget>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
+
+using MainAppText::tr_main;
 
 // Drops the mnemonic markers: a single "&" goes, "&&" becomes "&".
 QString without_mnemonics(const QString& text)
@@ -67,8 +72,11 @@ void MainApp::apply_accessibility_metadata()
     describe(folder_path_edit.data(), label_text(folder_label), tip(folder_path_edit.data()));
     if (destination_label && destination_path_edit) destination_label->setBuddy(destination_path_edit);
     describe(destination_path_edit.data(), label_text(destination_label), tip(destination_path_edit.data()));
-    describe_button(browse_button, false);
-    describe_button(destination_browse_button, false);
+    // Both Browse buttons read the same; the description says which folder each one picks.
+    describe(browse_button.data(), browse_button ? browse_button->text() : QString(),
+             without_mnemonics(label_text(folder_label)));
+    describe(destination_browse_button.data(), destination_browse_button ? destination_browse_button->text() : QString(),
+             without_mnemonics(label_text(destination_label)));
     describe_button(use_analyzed_folder_checkbox);
     describe_button(use_subcategories_checkbox);
     describe_button(categorize_files_checkbox);
@@ -99,4 +107,10 @@ void MainApp::apply_accessibility_metadata()
     describe_button(add_document_date_to_category_checkbox);
     describe_expander(document_options_toggle);
     describe_button(analyze_button, false);
+
+    // The views have no label on screen: the File Explorer's is its dock's
+    // title, the results area's says which page is showing.
+    if (file_explorer_dock) describe(file_explorer_view.data(), file_explorer_dock->windowTitle(), QString());
+    describe(folder_contents_view.data(), tr_main(QT_TRANSLATE_NOOP("MainApp", "Folder contents")), QString());
+    describe(categorized_results_view.data(), tr_main(QT_TRANSLATE_NOOP("MainApp", "Analysis results")), QString());
 }

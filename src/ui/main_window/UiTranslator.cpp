@@ -2,6 +2,7 @@
 
 #include "config/Settings.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include <QAction>
 #include <QActionGroup>
@@ -279,37 +280,39 @@ void UiTranslator::translate_menus_and_actions() const
     mnemonic(at(deps_.development_menu), tr("&Development"));
     plain(at(deps_.development_settings_menu), tr("&Settings"));
     mnemonic(at(deps_.test_menu), tr("&Tests"));
-    plain(at(deps_.interface_language_menu), tr("Interface &language"));
-    plain(at(deps_.category_language_menu), tr("Category &language"));
+    plain(at(deps_.interface_language_menu), tr("&Interface language"));
+    plain(at(deps_.category_language_menu), tr("&Category language"));
 
-    if (deps_.sorting_rules_action != nullptr) deps_.sorting_rules_action->setText(tr("Sorting Rules..."));
+    if (deps_.sorting_rules_action != nullptr) deps_.sorting_rules_action->setText(tr("&Sorting Rules..."));
     set_action_text(deps_.quit_action, tr("&Quit"));
-    set_action_text(deps_.suitability_benchmark_action, tr("System compatibility check…"));
-    set_action_text(deps_.folder_structure_action, tr("Create folder structure..."));
+    set_action_text(deps_.suitability_benchmark_action, tr("System &compatibility check…"));
+    set_action_text(deps_.folder_structure_action, tr("Create &folder structure..."));
     set_action_text(deps_.copy_action, tr("&Copy"));
     set_action_text(deps_.cut_action, tr("Cu&t"));
-    set_action_text(deps_.undo_last_run_action, tr("Undo last run"));
-    set_action_text(deps_.review_history_action, tr("Rename and categorization history…"));
+    set_action_text(deps_.undo_last_run_action, tr("&Undo last run"));
+    set_action_text(deps_.review_history_action, tr("Rename and categorization &history…"));
     set_action_text(deps_.paste_action, tr("&Paste"));
     set_action_text(deps_.delete_action, tr("&Delete"));
     set_action_text(deps_.file_explorer_action, tr("File &Explorer"));
     set_action_text(deps_.select_llm_action, tr("Select &LLM…"));
-    set_action_text(deps_.manage_plugins_action, tr("Manage plugins"));
-    set_action_text(deps_.manage_whitelists_action, tr("Manage category whitelists…"));
-    set_action_text(deps_.reset_learned_behavior_action, tr("Reset learned behavior…"));
-    set_action_text(deps_.clear_cache_action, tr("Clear cache…"));
-    set_action_text(deps_.log_prompts_action, tr("Log prompts and responses to stdout"));
-    set_action_text(deps_.whitelist_llm_test_action, tr("Run large whitelist LLM test…"));
+    set_action_text(deps_.manage_plugins_action, tr("&Manage plugins"));
+    set_action_text(deps_.manage_whitelists_action, tr("Manage category &whitelists…"));
+    set_action_text(deps_.reset_learned_behavior_action, tr("&Reset learned behavior…"));
+    set_action_text(deps_.clear_cache_action, tr("Cl&ear cache…"));
+    set_action_text(deps_.log_prompts_action, tr("&Log prompts and responses to stdout"));
+    set_action_text(deps_.whitelist_llm_test_action, tr("&Run large whitelist LLM test…"));
     for (const LanguageAction& entry : deps_.language_actions) {
         set_action_text(entry.action, tr(language_menu_text(entry.language)));
     }
     set_action_text(deps_.about_action, tr("&About Tessary"));
     set_action_text(deps_.quick_start_action, tr("&Quick Start Guide"));
     set_action_text(deps_.faq_action, tr("&FAQ"));
-    set_action_text(deps_.about_qt_action, tr("About &Qt"));
-    set_action_text(deps_.about_agpl_action, tr("About &AGPL"));
+    set_action_text(deps_.about_qt_action, tr("About Q&t"));
+    set_action_text(deps_.about_agpl_action, tr("About A&GPL"));
 
     sort_menu_actions_by_label(at(deps_.interface_language_menu));
+    // The order changes with the language, so the letters are chosen anew.
+    GeneratedMnemonics::assign(at(deps_.interface_language_menu));
 
     if (deps_.category_language_actions != nullptr) {
         const auto interface_text = [this](CategoryLanguage value) -> std::optional<QString> {

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -39,11 +40,20 @@ QString join_lines(const std::vector<std::string>& list)
     return parts.join(QStringLiteral(", "));
 }
 
-// Entries are separated by commas only; a line break inside an entry stays.
+// Entries are separated by commas. A tab, a line break or any other control
+// character separates them too: an entry becomes a folder name and a model
+// label, where such a character has no place, and a user who puts one
+// between two names means two entries.
 std::vector<std::string> split_lines(const QString& text)
 {
+    QString separated = text;
+    for (QChar& c : separated) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = QLatin1Char(',');
+        }
+    }
     std::vector<std::string> result;
-    for (const QString& part : text.split(QLatin1Char(','))) {
+    for (const QString& part : separated.split(QLatin1Char(','))) {
         const QString trimmed = part.trimmed();
         if (!trimmed.isEmpty()) result.push_back(to_utf8(trimmed));
     }
@@ -106,6 +116,7 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     layout->addWidget(name_label);
     auto* name_edit = new QLineEdit(name, &dialog);
     name_edit->setObjectName(QStringLiteral("whitelistNameEdit"));
+    name_label->setBuddy(name_edit);
     // Renaming the default list would get round its protection from removal.
     const bool is_default = store != nullptr && to_utf8(name) == store->default_name();
     name_edit->setReadOnly(is_default);
@@ -115,12 +126,16 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     layout->addWidget(categories_label);
     auto* categories_edit = new QPlainTextEdit(join_lines(entry.categories), &dialog);
     categories_edit->setObjectName(QStringLiteral("whitelistCategoriesEdit"));
+    categories_edit->setTabChangesFocus(true);
+    categories_label->setBuddy(categories_edit);
     layout->addWidget(categories_edit);
 
     auto* global_label = wrapped_label(&dialog);
     layout->addWidget(global_label);
     auto* global_edit = new QPlainTextEdit(join_lines(entry.subcategories), &dialog);
     global_edit->setObjectName(QStringLiteral("whitelistGlobalSubcategoriesEdit"));
+    global_edit->setTabChangesFocus(true);
+    global_label->setBuddy(global_edit);
     layout->addWidget(global_edit);
 
     auto* rows_label = wrapped_label(&dialog);
@@ -129,6 +144,8 @@ std::optional<EditDialogResult> show_edit_dialog(QWidget* parent, const QString&
     scroll->setObjectName(QStringLiteral("whitelistCategoryRows"));
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(120);
+    // Its rows take the focus; the area itself would be an invisible stop.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* rows_widget = new QWidget(scroll);
     auto* rows = new QFormLayout(rows_widget);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -233,6 +250,10 @@ WhitelistManagerDialog::WhitelistManagerDialog(WhitelistStore& store, QWidget* p
 {
     auto* layout = new QVBoxLayout(this);
     list_widget = new QListWidget(this);
+    list_widget->setObjectName(QStringLiteral("whitelistList"));
+    // Return on a highlighted list edits it; it never reaches the buttons,
+    // where it would open a blank form that adds a list instead.
+    list_widget->installEventFilter(this);
     layout->addWidget(list_widget);
 
     auto* row = new QHBoxLayout;
@@ -263,7 +284,10 @@ WhitelistManagerDialog::~WhitelistManagerDialog() = default;
 
 void WhitelistManagerDialog::retranslate_ui()
 {
-    setWindowTitle(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Category whitelists")));
+    const QString title = tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Category whitelists"));
+    setWindowTitle(title);
+    // The list has no label of its own on screen; the window's title says what it holds.
+    if (list_widget) list_widget->setAccessibleName(title);
     if (add_button) add_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Add")));
     if (edit_button) edit_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Edit")));
     if (remove_button) remove_button->setText(tr_manager(QT_TRANSLATE_NOOP("WhitelistManagerDialog", "Remove")));
@@ -274,6 +298,18 @@ void WhitelistManagerDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     // The manager is kept between openings, so it follows every switch.
     if (event->type() == QEvent::LanguageChange) retranslate_ui();
+}
+
+bool WhitelistManagerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_widget && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            on_edit_clicked();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void WhitelistManagerDialog::refresh_list()

@@ -74,6 +74,8 @@ void CustomApiDialog::setup_ui()
     description_edit = new QTextEdit(this);
     description_edit->setObjectName(QStringLiteral("customApiDescriptionEdit"));
     description_edit->setAcceptRichText(false);
+    // A description is prose, not code: Tab moves on to the next field.
+    description_edit->setTabChangesFocus(true);
     description_edit->setFixedHeight(70);
     form->addRow(tr_text("Description"), description_edit);
 
@@ -99,6 +101,11 @@ void CustomApiDialog::setup_ui()
     key_layout->addWidget(api_key_edit, 1);
     key_layout->addWidget(show_key_checkbox);
     form->addRow(tr_text("API key (optional)"), key_row);
+    // The row's label points at the field itself, which then carries its name.
+    if (auto* key_label = qobject_cast<QLabel*>(form->labelForField(key_row))) {
+        key_label->setBuddy(api_key_edit);
+        api_key_edit->setAccessibleName(key_label->text());
+    }
 
     vision_checkbox = new QCheckBox(tr_text("Vision-capable model"), this);
     vision_checkbox->setObjectName(QStringLiteral("apiVisionCapability"));

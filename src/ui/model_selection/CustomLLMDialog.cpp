@@ -68,6 +68,8 @@ void CustomLLMDialog::setup_ui()
     description_edit = new QTextEdit(this);
     description_edit->setObjectName(QStringLiteral("customLlmDescriptionEdit"));
     description_edit->setAcceptRichText(false);
+    // A description is prose, not code: Tab moves on to the next field.
+    description_edit->setTabChangesFocus(true);
     description_edit->setFixedHeight(70);
     form->addRow(tr_text("Description"), description_edit);
 

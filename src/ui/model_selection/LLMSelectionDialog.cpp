@@ -9,6 +9,8 @@
 #include "records/VisualModelIds.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/AppIconResources.hpp"
+#include "ui/widgets/ComboBoxAccessible.hpp"
+#include "ui/widgets/KeyboardLinkLabel.hpp"
 #include "ui/model_selection/CustomApiDialog.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -74,6 +76,8 @@ CustomEntryRow build_custom_entry_row(QWidget* page, const QString& kind, const 
     built.combo = new QComboBox(built.controls);
     built.combo->setObjectName(QStringLiteral("custom%1Combo").arg(kind));
     built.combo->setPlaceholderText(placeholder);
+    // Empty at first, it would be announced without a name; the prompt says what it is for.
+    built.combo->setAccessibleName(placeholder);
     built.combo->setMinimumContentsLength(10);
     built.combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     built.combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -167,18 +171,14 @@ QString home_relative(const QString& folder)
 
 QLabel* make_link_label(const QString& url, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url, text.toHtmlEscaped()), parent);
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
-                                   Qt::LinksAccessibleByKeyboard);
-    label->setOpenExternalLinks(true);
-    return label;
+    return new KeyboardLinkLabel(url, text, parent);
 }
 
 } // namespace
 
 LLMSelectionDialog::LLMSelectionDialog(Settings& settings, QWidget* parent) : QDialog(parent), settings(settings)
 {
+    ComboBoxAccessible::install();
     visual_model_id = settings.get_visual_model_id();
     llm_downloads_expanded = settings.get_llm_downloads_expanded();
     llm_storage_dir = settings.get_llm_storage_dir();
@@ -237,6 +237,9 @@ void LLMSelectionDialog::setup_ui()
     scroll_area->setObjectName(QStringLiteral("llmSelectionScrollArea"));
     scroll_area->setWidgetResizable(true);
     scroll_area->setFrameShape(QFrame::NoFrame);
+    // It follows the focused control on its own; as a stop of its own it
+    // would be an invisible one.
+    scroll_area->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll_area);
 
     button_box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -360,6 +363,9 @@ QWidget* LLMSelectionDialog::build_key_form(bool gemini)
     key_layout->addWidget(key_edit, 1);
     key_layout->addWidget(show);
     auto* key_label = new QLabel(gemini ? tr_text("Gemini API key") : tr_text("OpenAI API key"), inputs);
+    // The label sits beside the field's row, not beside the field, so the
+    // name is not found through the buddy alone.
+    key_edit->setAccessibleName(key_label->text());
     key_label->setStyleSheet(QLatin1String(kLabelStyle));
     key_label->setBuddy(key_edit);
     form->addRow(key_label, key_row);
@@ -380,6 +386,7 @@ QWidget* LLMSelectionDialog::build_key_form(bool gemini)
                                             tr_text("Get a Gemini API key"), inputs)
                           : make_link_label(QStringLiteral("https://platform.openai.com/api-keys"),
                                             tr_text("Get an OpenAI API key"), inputs);
+    link->setObjectName(gemini ? QStringLiteral("geminiKeyLink") : QStringLiteral("openaiKeyLink"));
     form->addRow(link);
 
     if (gemini) {
@@ -506,11 +513,14 @@ QWidget* LLMSelectionDialog::build_downloads_section()
     visual_backend_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     visual_backend_combo->setMinimumContentsLength(28);
     visual_backend_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Only the focused combo wears the strong blue ring; at rest a thin frame
+    // (padded by the difference) so that focus is never seen where it is not.
     visual_backend_combo->setStyleSheet(QStringLiteral(
-        "QComboBox#visualBackendCombo { border: 2px solid #1f6feb; border-radius: 4px; padding: 5px 30px 5px 10px; "
+        "QComboBox#visualBackendCombo { border: 1px solid #7f9cc4; border-radius: 4px; padding: 6px 31px 6px 11px; "
         "background-color: #eef6ff; color: #111827; font-weight: 600; }QComboBox#visualBackendCombo:hover { "
-        "border-color: #0f5bd2; background-color: #e3f0ff; }QComboBox#visualBackendCombo:focus { border-color: "
-        "#084fb5; background-color: #ffffff; }QComboBox#visualBackendCombo:disabled { border-color: #c8d3df; "
+        "border-color: #0f5bd2; background-color: #e3f0ff; }QComboBox#visualBackendCombo:focus { border: "
+        "2px solid #084fb5; padding: 5px 30px 5px 10px; background-color: #ffffff; }"
+        "QComboBox#visualBackendCombo:disabled { border-color: #c8d3df; "
         "background-color: #f3f5f7; color: #6b7280; }QComboBox#visualBackendCombo QAbstractItemView { "
         "selection-background-color: #1f6feb; selection-color: #ffffff; }"));
     visual_backend_combo->setMinimumHeight(std::max(32, visual_backend_combo->sizeHint().height() + 6));

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -53,6 +54,23 @@ QString inline_edit_icon_html()
     return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\"/>")
         .arg(QString::fromLatin1(png.toBase64()))
         .arg(16);
+}
+
+// A control's text as it reads on screen: single "&" markers dropped, "&&" kept as one "&".
+QString without_mnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) plain += QLatin1Char('&');
+            else continue;
+            ++i;
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
 }
 
 QPushButton* make_action_button(QWidget* parent)
@@ -114,6 +132,9 @@ void CategorizationDialog::setup_ui()
     auto* scroll_area = new QScrollArea(this);
     scroll_area->setWidgetResizable(true);
     scroll_area->setFrameShape(QFrame::NoFrame);
+    // It follows the focused control on its own; as a stop of its own it
+    // would be an invisible one between the buttons and the first box.
+    scroll_area->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget(scroll_area);
     auto* content_layout = new QVBoxLayout(content);
     content_layout->setContentsMargins(0, 0, 0, 0);
@@ -160,6 +181,12 @@ void CategorizationDialog::setup_ui()
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed);
+    // Tab leaves the table for the dialog's buttons; the arrows move between
+    // cells. With Tab kept inside, the buttons below were out of reach.
+    table_view->setTabKeyNavigation(false);
+    // Return on a row edits nothing and must not reach the dialog's default
+    // button: a key meant for the row would otherwise apply the batch.
+    table_view->installEventFilter(this);
     table_view->horizontalHeader()->setStretchLastSection(true);
     table_view->verticalHeader()->setVisible(false);
     table_view->horizontalHeader()->setSectionsClickable(true);
@@ -184,7 +211,7 @@ void CategorizationDialog::setup_ui()
     italic.setItalic(true);
     tip_label->setFont(italic);
     tip_label->setTextFormat(Qt::RichText);
-    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells to rename them.")).arg(inline_edit_icon_html()));
+    tip_label->setText(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Tip: Click %1 cells or press F2 to rename them.")).arg(inline_edit_icon_html()));
     content_layout->addWidget(tip_label);
 
     summary_label = new QLabel(content);
@@ -193,11 +220,6 @@ void CategorizationDialog::setup_ui()
     summary_label->setTextFormat(Qt::PlainText);
     summary_label->setVisible(false);
     content_layout->addWidget(summary_label);
-
-    setTabOrder(select_all_checkbox, select_highlighted_button);
-    setTabOrder(select_highlighted_button, bulk_edit_button);
-    setTabOrder(bulk_edit_button, auto_approve_renames_checkbox);
-    setTabOrder(auto_approve_renames_checkbox, auto_approve_sorting_checkbox);
 
     confirm_button = make_action_button(this);
     confirm_button->setObjectName(QStringLiteral("tsryReviewPrimaryButton"));
@@ -231,6 +253,25 @@ void CategorizationDialog::setup_ui()
     }
     main_layout->addLayout(button_row);
 
+    // Focus walks the controls as they stand on screen, top to bottom, the
+    // button row left to right. Only the primary action answers Return; the
+    // other buttons never become the default by taking focus.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             select_all_checkbox, select_highlighted_button, bulk_edit_button, auto_approve_renames_checkbox,
+             auto_approve_sorting_checkbox, create_subfolders_checkbox, dry_run_checkbox,
+             rename_images_only_checkbox, rename_documents_only_checkbox, table_view, preview_button,
+             confirm_button, continue_later_button, undo_button, close_button}) {
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (QPushButton* button : {select_highlighted_button, bulk_edit_button, preview_button, continue_later_button,
+                                undo_button, close_button}) {
+        button->setAutoDefault(false);
+    }
+    confirm_button->setAutoDefault(false);
+    confirm_button->setDefault(true);
+
     if (QScreen* current = screen()) {
         setMaximumHeight(static_cast<int>(current->availableGeometry().height() * 0.9));
     }
@@ -240,7 +281,7 @@ void CategorizationDialog::setup_ui()
     connect(close_button, &QPushButton::clicked, this, &QDialog::accept);
     connect(dry_run_checkbox, &QCheckBox::toggled, this, [this](bool checked) {
         if (confirm_button != nullptr) {
-            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
+            confirm_button->setText(checked ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes")));
         }
     });
     connect(rename_images_only_checkbox, &QCheckBox::toggled, this,
@@ -255,25 +296,29 @@ void CategorizationDialog::setup_ui()
 void CategorizationDialog::retranslate_ui()
 {
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Review and Confirm")));
-    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes"));
+    // The table has no label on screen; the window's title says what it holds.
+    if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
+    const QString apply_text = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply &changes"));
+    // The tips name the button as it reads, without its mnemonic marker.
+    const QString apply_name = without_mnemonic(apply_text);
     const auto set_text = [](const auto& widget, const QString& text) {
         if (widget) widget->setText(text);
     };
-    set_text(select_all_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select all")));
-    set_text(auto_approve_renames_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select rename suggestions")));
-    set_text(auto_approve_sorting_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select sorting suggestions")));
-    set_text(select_highlighted_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select highlighted")));
-    set_text(bulk_edit_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Edit selected...")));
-    set_text(create_subfolders_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Create subcategory folders")));
-    set_text(dry_run_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run (preview only, do not move files)")));
-    set_text(rename_images_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename pictures without moving")));
-    set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documents without moving")));
-    set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Preview")));
+    set_text(select_all_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select &all")));
+    set_text(auto_approve_renames_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select &rename suggestions")));
+    set_text(auto_approve_sorting_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Automatically select &sorting suggestions")));
+    set_text(select_highlighted_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select &highlighted")));
+    set_text(bulk_edit_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "&Edit selected...")));
+    set_text(create_subfolders_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Create su&bcategory folders")));
+    set_text(dry_run_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "&Dry run (preview only, do not move files)")));
+    set_text(rename_images_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename &pictures without moving")));
+    set_text(rename_documents_only_checkbox, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Rename documen&ts without moving")));
+    set_text(preview_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Pre&view")));
     const bool dry_run = dry_run_checkbox != nullptr && dry_run_checkbox->isChecked();
-    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry run preview")) : apply_text);
-    set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue Later")));
-    set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Undo this change")));
-    set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Close")));
+    set_text(confirm_button, dry_run ? tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Dry ru&n preview")) : apply_text);
+    set_text(continue_later_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Continue &Later")));
+    set_text(undo_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "&Undo this change")));
+    set_text(close_button, tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Cl&ose")));
     if (select_highlighted_button != nullptr) {
         select_highlighted_button->setToolTip(
             tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select the highlighted items so their changes can be applied (Ctrl+Space).")));
@@ -282,13 +327,13 @@ void CategorizationDialog::retranslate_ui()
         auto_approve_renames_checkbox->setToolTip(
             tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid rename suggestions automatically. Items that also need sorting are selected only "
                     "when automatic sorting selection is on. Review your selections before choosing %1."))
-                .arg(apply_text));
+                .arg(apply_name));
     }
     if (auto_approve_sorting_checkbox != nullptr) {
         auto_approve_sorting_checkbox->setToolTip(
             tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Select valid sorting suggestions automatically. Items that also need renaming are selected only "
                     "when automatic rename selection is on. Review your selections before choosing %1."))
-                .arg(apply_text));
+                .arg(apply_name));
     }
     for (QCheckBox* box : {rename_images_only_checkbox.data(), rename_documents_only_checkbox.data()}) {
         if (box == nullptr) continue;
@@ -321,6 +366,18 @@ void CategorizationDialog::apply_theme_styles()
     const QString sheet = AppTheme::review_dialog_style_sheet(QApplication::palette());
     if (sheet != styleSheet()) setStyleSheet(sheet);
     applying_theme = false;
+}
+
+bool CategorizationDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_view && event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CategorizationDialog::changeEvent(QEvent* event)

@@ -415,6 +415,7 @@ public:
     bool auto_approve_renames = false;
     bool auto_approve_sorting = false;
     bool applying_theme = false;
+    bool review_kept_on_close = false;
     std::string undo_dir;
     std::string base_dir;
     std::unique_ptr<IFilePreviewService> preview_service;
@@ -422,10 +423,15 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setup_ui();
     void retranslate_ui();
+    // Writes what the table shows back into the cache when the review is
+    // left without applying (every way out runs it once).
+    void keep_review_on_exit();
     void apply_theme_styles();
     void on_rename_only_toggled(bool checked, bool pictures);
     // The subcategory box's tip: why it is off, while a rename-only box

@@ -1162,6 +1162,7 @@ void CategorizationDialog::restore_action_buttons()
     if (confirm_button != nullptr) confirm_button->setVisible(true);
     if (continue_later_button != nullptr) continue_later_button->setVisible(true);
     if (close_button != nullptr) close_button->setVisible(false);
+    if (confirm_button != nullptr) confirm_button->setDefault(true);
 }
 
 void CategorizationDialog::show_close_button()
@@ -1169,6 +1170,7 @@ void CategorizationDialog::show_close_button()
     if (confirm_button != nullptr) confirm_button->setVisible(false);
     if (continue_later_button != nullptr) continue_later_button->setVisible(false);
     if (close_button != nullptr) close_button->setVisible(true);
+    if (close_button != nullptr) close_button->setDefault(true);
 }
 
 void CategorizationDialog::set_unchanged_status(int row)

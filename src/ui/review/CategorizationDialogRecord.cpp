@@ -77,10 +77,25 @@ bool already_equal(const std::optional<CategorizedFile>& cached, bool rename_onl
 
 } // namespace
 
-void CategorizationDialog::closeEvent(QCloseEvent* event)
+void CategorizationDialog::keep_review_on_exit()
 {
     record_categorization_to_db(false);
+}
+
+void CategorizationDialog::closeEvent(QCloseEvent* event)
+{
+    keep_review_on_exit();
+    // The base close rejects a shown dialog; the table is already kept.
+    const FlagScope kept(review_kept_on_close);
     QDialog::closeEvent(event);
+}
+
+void CategorizationDialog::done(int result)
+{
+    // Escape, Continue Later and Close all end here: what the user
+    // corrected survives however the review is left.
+    if (!review_kept_on_close) keep_review_on_exit();
+    QDialog::done(result);
 }
 
 bool CategorizationDialog::record_categorization_to_db(bool applying,

@@ -412,6 +412,6 @@ void CategorizationDialog::on_show_subcategories_toggled(bool checked)
 
 void CategorizationDialog::on_continue_later_button_clicked()
 {
-    record_categorization_to_db(false);
+    // Leaving the dialog records the table without applying anything.
     accept();
 }

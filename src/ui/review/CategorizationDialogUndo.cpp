@@ -86,6 +86,8 @@ void CategorizationDialog::on_undo_button_clicked()
                 undo_button->setEnabled(false);
                 undo_button->setVisible(false);
             }
+            // The undo button took the focus with it; Apply is where it goes.
+            ReviewBatchProgress::settle_focus(this, focusWidget());
         }
     }
     // Otherwise the moves that could not come back keep the undo button and

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,6 +51,7 @@ ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgre
     started_.start();
     since_break_.start();
     if (window_ != nullptr) {
+        focus_ = window_->focusWidget();
         for (QObject* child : window_->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget == nullptr || widget->isWindow() || !widget->isEnabled()) continue;
@@ -72,6 +74,7 @@ ReviewBatchProgress::~ReviewBatchProgress()
     }
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
+    settle_focus(window_, focus_);
     // What was asked for meanwhile happens now, once the batch is over.
     for (const QPointer<QObject>& target : close_later_) {
         if (target == nullptr) continue;
@@ -90,6 +93,27 @@ ReviewBatchProgress::~ReviewBatchProgress()
         QCoreApplication::postEvent(window_, new QEvent(QEvent::LanguageChange));
     }
     if (quit_requested_) QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void ReviewBatchProgress::settle_focus(QWidget* window, QWidget* preferred)
+{
+    if (window == nullptr) return;
+    const auto usable = [window](QWidget* widget) {
+        return widget != nullptr && widget != window && widget->isVisibleTo(window) && widget->isEnabled() &&
+               widget->focusPolicy() != Qt::NoFocus;
+    };
+    QWidget* target = usable(preferred) ? preferred : nullptr;
+    if (target == nullptr) {
+        // The control the user was on went away (Apply hides itself): the
+        // default button is where Return would act anyway.
+        for (auto* button : window->findChildren<QPushButton*>()) {
+            if (button->isDefault() && usable(button)) {
+                target = button;
+                break;
+            }
+        }
+    }
+    if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
 void ReviewBatchProgress::restart(Kind kind, int total)

@@ -19,6 +19,8 @@ class QWidget;
 // event of the application is swallowed; a request to close a window (or
 // to quit) is kept and carried out once the batch has ended, after the row
 // in progress. It shows itself only once the batch has run for a moment.
+// Afterwards the keyboard focus goes back to the control that had it, or,
+// when the batch hid that control, to the window's default button.
 class ReviewBatchProgress : public QObject {
 public:
     enum class Kind { Loading, Recording, Applying, Undoing };
@@ -41,6 +43,10 @@ public:
     // The text shown for a phase (done of total).
     static QString text_for(Kind kind, int done, int total);
 
+    // Gives the focus to preferred when the user can still reach it, else to
+    // the window's default button; nothing when neither is there.
+    static void settle_focus(QWidget* window, QWidget* preferred);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,5 +66,6 @@ private:
     bool quit_requested_ = false;
     bool language_changed_ = false;
     std::vector<QPointer<QWidget>> disabled_;
+    QPointer<QWidget> focus_;
     std::vector<QPointer<QObject>> close_later_;
 };

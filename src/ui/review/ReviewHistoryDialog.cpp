@@ -111,6 +111,8 @@ void ReviewHistoryDialog::setup_ui()
     table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons; the arrows move between rows.
+    table_view->setTabKeyNavigation(false);
     table_view->setAlternatingRowColors(true);
     table_view->setSortingEnabled(false);
     table_view->verticalHeader()->setVisible(false);
@@ -140,6 +142,8 @@ void ReviewHistoryDialog::setup_ui()
 void ReviewHistoryDialog::retranslate_ui()
 {
     setWindowTitle(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Rename and Categorization History")));
+    // The table has no label on screen; the window's title says what it lists.
+    if (table_view != nullptr) table_view->setAccessibleName(windowTitle());
     if (auto* label = findChild<QLabel*>(QString::fromLatin1(kSearchLabelName))) {
         label->setText(tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Search:")));
     }

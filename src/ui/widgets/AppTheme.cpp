@@ -36,6 +36,10 @@ struct ThemeColors {
     QColor primary_pressed_background;
     QColor primary_pressed_border;
     QColor primary_text;
+    // The ring a focused control wears: the highlight on ordinary controls,
+    // the text colour around the highlight-filled primary button.
+    QColor focus_ring;
+    QColor primary_focus_ring;
 };
 
 // Channel-wise a*(1-t) + b*t, rounded half away from zero, opaque.
@@ -113,6 +117,8 @@ ThemeColors build_theme_colors(const QPalette& palette)
     c.primary_pressed_background = mix(highlight, shadow, pick(0.26, 0.16));
     c.primary_pressed_border = mix(c.primary_border, shadow, 0.30);
     c.primary_text = selection_text;
+    c.focus_ring = highlight;
+    c.primary_focus_ring = text;
     return c;
 }
 
@@ -172,10 +178,18 @@ QString file_explorer_panel_style_sheet(const QPalette& palette)
             background-color: %7;
             color: %8;
         }
+        QTreeWidget#tsryNetworkLocationsView:focus,
+        QTreeView#tsryFileExplorerView:focus {
+            border: 1px solid %9;
+        }
+        QTreeWidget#tsryNetworkLocationsView::item:focus,
+        QTreeView#tsryFileExplorerView::item:focus {
+            border: 1px dotted %9;
+        }
     )");
     return fill(pattern, {hex(c.panel_background), hex(c.border), hex(c.table_background),
                           hex(c.alternate_background), hex(c.text), hex(c.button_border),
-                          hex(c.selection_background), hex(c.selection_text)});
+                          hex(c.selection_background), hex(c.selection_text), hex(c.focus_ring)});
 }
 
 QString file_listing_panel_style_sheet(const QPalette& palette)
@@ -198,12 +212,18 @@ QString file_listing_panel_style_sheet(const QPalette& palette)
             background-color: %9;
             color: %10;
         }
+        %4:focus, %5:focus {
+            border: 1px solid %11;
+        }
+        %4::item:focus, %5::item:focus {
+            border: 1px dotted %11;
+        }
     )");
     return fill(pattern, {QStringLiteral("QFrame#tsryFileListingPanel"), hex(c.panel_background), hex(c.border),
                           QStringLiteral("QTreeView#tsryCategorizedResultsView"),
                           QStringLiteral("QTreeView#tsryFolderContentsView"), hex(c.table_background),
                           hex(c.alternate_background), hex(c.text), hex(c.selection_background),
-                          hex(c.selection_text)});
+                          hex(c.selection_text), hex(c.focus_ring)});
 }
 
 QString folder_structure_plugin_status_style_sheet(const QPalette& palette)
@@ -285,6 +305,17 @@ QString review_dialog_style_sheet(const QPalette& palette)
             border-color: %18;
             color: %19;
         }
+        QPushButton[tsryReviewActionButton="true"]:focus {
+            border: 2px solid %27;
+            padding: 4px 12px;
+        }
+        QPushButton#tsryReviewPrimaryButton:focus {
+            border: 2px solid %28;
+            padding: 4px 12px;
+        }
+        QTableView#tsryReviewTable:focus {
+            border: 1px solid %27;
+        }
     )");
     return fill(pattern,
                 {hex(c.panel_background), hex(c.border), hex(c.table_background), hex(c.alternate_background),
@@ -294,7 +325,8 @@ QString review_dialog_style_sheet(const QPalette& palette)
                  hex(c.button_pressed_border), hex(c.button_disabled_background), hex(c.button_disabled_border),
                  hex(c.button_disabled_text), hex(c.primary_background), hex(c.primary_border),
                  hex(c.primary_text), hex(c.primary_hover_background), hex(c.primary_hover_border),
-                 hex(c.primary_pressed_background), hex(c.primary_pressed_border)});
+                 hex(c.primary_pressed_background), hex(c.primary_pressed_border), hex(c.focus_ring),
+                 hex(c.primary_focus_ring)});
 }
 
 QString progress_dialog_style_sheet(const QPalette& palette)
@@ -360,6 +392,10 @@ QString progress_dialog_style_sheet(const QPalette& palette)
             border-color: %19;
             color: %20;
         }
+        QPushButton#stopAnalysisButton:focus {
+            border: 2px solid %21;
+            padding: 4px 12px;
+        }
     )");
     return fill(pattern,
                 {hex(c.panel_background), hex(c.text), hex(c.panel_background), hex(c.border),
@@ -367,7 +403,24 @@ QString progress_dialog_style_sheet(const QPalette& palette)
                  hex(c.selection_text), hex(c.header_background), hex(c.header_text), hex(c.button_background),
                  hex(c.button_text), hex(c.button_border), hex(c.button_hover_background),
                  hex(c.button_hover_border), hex(c.button_pressed_background), hex(c.button_pressed_border),
-                 hex(c.button_disabled_background), hex(c.button_disabled_border), hex(c.button_disabled_text)});
+                 hex(c.button_disabled_background), hex(c.button_disabled_border), hex(c.button_disabled_text),
+                 hex(c.focus_ring)});
+}
+
+QString menu_bar_style_sheet(const QPalette& palette)
+{
+    const ThemeColors c = build_theme_colors(palette);
+    static const QString pattern = QStringLiteral(R"(
+        QMenuBar::item {
+            padding: 4px 8px;
+            background: transparent;
+        }
+        QMenuBar::item:selected, QMenuBar::item:pressed {
+            background-color: %1;
+            color: %2;
+        }
+    )");
+    return fill(pattern, {hex(c.selection_background), hex(c.selection_text)});
 }
 
 } // namespace AppTheme

@@ -14,5 +14,8 @@ QString file_listing_panel_style_sheet(const QPalette& palette);
 QString folder_structure_plugin_status_style_sheet(const QPalette& palette);
 QString review_dialog_style_sheet(const QPalette& palette);
 QString progress_dialog_style_sheet(const QPalette& palette);
+// The menu bar's titles: the one the keyboard is on stands out even while
+// no menu is open (after Escape from a menu, or Tab along the titles).
+QString menu_bar_style_sheet(const QPalette& palette);
 
 } // namespace AppTheme

@@ -67,12 +67,22 @@ QString MenuMnemonicController::mnemonic_title(const QMenu* menu)
 QString MenuMnemonicController::strip_mnemonic_markers(const QString& title)
 {
     QString rest = title;
-    // A translated suffix such as "(&F)", with the blanks before it.
+    // A translated suffix such as "(&F)", with the blanks before it; it may
+    // stand before a closing ellipsis ("(&L)…"), which stays.
+    QString ellipsis;
+    for (const QString& tail : {QStringLiteral("\u2026"), QStringLiteral("...")}) {
+        if (rest.size() > tail.size() + 3 && rest.endsWith(tail) && rest[rest.size() - tail.size() - 1] == u')') {
+            ellipsis = tail;
+            rest.chop(tail.size());
+            break;
+        }
+    }
     const qsizetype n = rest.size();
     if (n > 3 && rest[n - 4] == u'(' && rest[n - 3] == u'&' && rest[n - 2] != u'&' && rest[n - 1] == u')') {
         rest.chop(4);
         while (!rest.isEmpty() && rest.back().isSpace()) rest.chop(1);
     }
+    rest += ellipsis;
     QString out;
     out.reserve(rest.size());
     for (qsizetype i = 0; i < rest.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "AccessibleNames.hpp"
 #include "MainAppTestSupport.hpp"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,25 @@ TEST_F(MainAppTest, EveryListedControlIsAnnouncedByItsOwnTexts)
     EXPECT_EQ(w.destination_label->buddy(), w.destination_path_edit.data());
     EXPECT_EQ(w.backend_status_label->accessibleName(), w.backend_status_label->text());
     EXPECT_EQ(w.backend_status_label->accessibleDescription(), w.backend_status_label->text());
+}
+
+// Every control Tab reaches is announced by a name, the views and the
+// whitelist combo box included, and the two Browse buttons say which
+// folder each one picks.
+TEST_F(MainAppTest, EveryControlTabReachesHasANameForAScreenReader)
+{
+    MainApp& w = open();
+    w.show();
+    EXPECT_EQ(unnamed_controls(&w).join(", ").toStdString(), "");
+    EXPECT_EQ(announced_name(w.whitelist_selector), "Use a whitelist");
+    for (QWidget* view : {static_cast<QWidget*>(w.file_explorer_view.data()), static_cast<QWidget*>(w.folder_contents_view.data()),
+                          static_cast<QWidget*>(w.categorized_results_view.data())}) {
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(announced_name(view).isEmpty()) << view->objectName().toStdString();
+    }
+    EXPECT_EQ(announced_name(w.file_explorer_view), "File Explorer");
+    EXPECT_EQ(w.browse_button->accessibleDescription(), "Folder:");
+    EXPECT_EQ(w.destination_browse_button->accessibleDescription(), "Destination:");
 }
 
 TEST_F(MainAppTest, NamesLoseTheirMnemonicMarkersAndEmptyTextsKeepWhatWasSet)

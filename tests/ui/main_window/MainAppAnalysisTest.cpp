@@ -31,10 +31,12 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QLabel>
 #include <QEvent>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -321,6 +323,34 @@ TEST_F(MainAppAnalysisTest, StopInTheDialogLogsEachTimeAndAnnouncesOnce)
     // The stop aborts the request; the run ends on its own.
     ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
     EXPECT_TRUE(lock_files_gone());
+}
+
+// Escape and the close button of "Analyzing Files" stop the run as Stop
+// does; the window stays up while the run goes on, so it never goes out of
+// reach with the analysis still sending requests.
+TEST_F(MainAppAnalysisTest, EscapeOrCloseInTheProgressWindowStopsTheRunAndKeepsItShown)
+{
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways = {
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close button", [](QDialog& dialog) { dialog.close(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        MainApp& w = open_on_folder(3);
+        MessageBoxAnswerer answerer;
+        endpoint->hold_until_released();
+        w.on_analyze_clicked();
+        ASSERT_TRUE(wait_for([&] { return endpoint->started_requests() >= 1; }));
+        QPointer<CategorizationProgressDialog> dialog = w.progress_dialog.get();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        leave(*dialog);
+        EXPECT_TRUE(w.stop_analysis.load());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(status(), QString::fromUtf8("Cancelling analysis\u2026"));
+        ASSERT_TRUE(wait_for([&] { return !w.analysis_thread.joinable(); }));
+        EXPECT_TRUE(lock_files_gone());
+    }
 }
 
 // A stop that ends a request waiting for its answer is the user's choice,

@@ -69,7 +69,7 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
     EXPECT_EQ(menu_titles(w), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development", "Tests",
                                            QString(QChar(0x200B)) + "Help"}));
     ASSERT_NE(w.whitelist_llm_test_action, nullptr);
-    EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("Run large whitelist LLM test\u2026"));
+    EXPECT_EQ(w.whitelist_llm_test_action->text(), QString::fromUtf8("&Run large whitelist LLM test\u2026"));
     ASSERT_NE(w.analyze_button, nullptr);
     EXPECT_EQ(w.analyze_button->text(), "Analyze folder");
     // The restored folder is announced instead of the idle message.
@@ -103,12 +103,12 @@ TEST_F(MainAppTest, TheTestModeWindowHasItsTitleMenusAndTexts)
         {w.browse_button->text(), "Browse\u2026"},
         {w.destination_browse_button->text(), "Browse\u2026"},
         {w.select_llm_action->text(), "Select &LLM\u2026"},
-        {w.suitability_benchmark_action->text(), "System compatibility check\u2026"},
+        {w.suitability_benchmark_action->text(), "System &compatibility check\u2026"},
         {w.sorting_rules_button->text(), "Sorting rules..."},
-        {w.sorting_rules_action->text(), "Sorting Rules..."},
-        {w.folder_structure_action->text(), "Create folder structure..."},
+        {w.sorting_rules_action->text(), "&Sorting Rules..."},
+        {w.folder_structure_action->text(), "Create &folder structure..."},
         {w.create_folder_structure_button->text(), "Create folder structure..."},
-        {w.manage_local_backends_action->text(), "Manage local backends..."},
+        {w.manage_local_backends_action->text(), "Manage local &backends..."},
         {w.quit_action->text(), "&Quit"},
         {w.about_action->text(), "&About Tessary"},
     };
@@ -132,7 +132,7 @@ TEST_F(MainAppTest, WithoutFlagsThereIsNoDevelopmentOrTestsMenu)
     EXPECT_EQ(menu_titles(development), (QStringList{"File", "Edit", "View", "Settings", "Plugins", "Development",
                                                      QString(QChar(0x200B)) + "Help"}));
     ASSERT_NE(development.log_prompts_action, nullptr);
-    EXPECT_EQ(development.log_prompts_action->text(), "Log prompts and responses to stdout");
+    EXPECT_EQ(development.log_prompts_action->text(), "&Log prompts and responses to stdout");
     EXPECT_EQ(development.development_settings_menu->title(), "&Settings");
 }
 

@@ -1,3 +1,4 @@
+#include "AccessibleNames.hpp"
 #include "CapturedLog.hpp"
 #include "IsolatedTest.hpp"
 #include "MessageBoxAnswerer.hpp"
@@ -6,6 +7,7 @@
 #include "config/Utils.hpp"
 #include "ui/main_window/WhitelistManagerDialog.hpp"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,85 @@ TEST_F(WhitelistManagerDialogTest, AddingAWhitelistSavesItTrimmedWithOneRowPerCa
     EXPECT_EQ(listed(), (QStringList{"Default", "Documents", "Work"}));
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(d.edit_button->isEnabled()) << "a refill leaves no row chosen";
+}
+
+// From the keyboard: Tab moves on from the multi-line fields instead of
+// typing into them, and a tab or line break typed or pasted between names
+// separates them, so no entry keeps a control character.
+TEST_F(WhitelistManagerDialogTest, TabLeavesTheListFieldsAndControlCharactersSeparateEntries)
+{
+    WhitelistManagerDialog& d = open();
+    // Read inside the form: its row fields are rebuilt as the categories change.
+    QWidget* categories_edit = nullptr;
+    QWidget* global_edit = nullptr;
+    QWidget* after_categories = nullptr;
+    QWidget* after_global = nullptr;
+    ModalDialogDriver driver("Edit whitelist", [&](QDialog& dialog) {
+        Form form{dialog};
+        dialog.activateWindow();
+        QApplication::setActiveWindow(&dialog);
+        form.name()->setText("Keys");
+        categories_edit = form.categories();
+        global_edit = form.global();
+        form.categories()->setFocus();
+        QTest::keyClicks(form.categories(), "A");
+        QTest::keyClick(form.categories(), Qt::Key_Tab);
+        after_categories = QApplication::focusWidget();
+        EXPECT_NE(after_categories, categories_edit);
+        EXPECT_EQ(form.categories()->toPlainText(), "A");
+        form.categories()->moveCursor(QTextCursor::End);
+        form.categories()->insertPlainText(QStringLiteral(", C\tD\nE\u2028F\x01G"));
+        form.global()->setFocus();
+        QTest::keyClick(form.global(), Qt::Key_Tab);
+        after_global = QApplication::focusWidget();
+        EXPECT_NE(after_global, global_edit);
+        form.ok();
+    });
+    d.add_button->click();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_NE(after_categories, nullptr);
+    EXPECT_NE(after_global, nullptr);
+    const auto saved = on_disk()->get("Keys");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->categories, (std::vector<std::string>{"A", "C", "D", "E", "F", "G"}));
+}
+
+// The manager's list and the form's four fields are announced by a name.
+TEST_F(WhitelistManagerDialogTest, EveryControlHasANameForAScreenReader)
+{
+    WhitelistManagerDialog& d = open();
+    select("Documents");
+    EXPECT_EQ(unnamed_controls(&d).join(", ").toStdString(), "");
+    EXPECT_EQ(announced_name(d.list_widget), "Category whitelists");
+    QStringList unnamed_in_form;
+    ModalDialogDriver driver("Edit whitelist", [&](QDialog& dialog) {
+        Form{dialog}.categories()->setPlainText("A, B");
+        unnamed_in_form = unnamed_controls(&dialog);
+        Form{dialog}.cancel();
+    });
+    d.edit_button->click();
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(unnamed_in_form.join(", ").toStdString(), "");
+}
+
+// Return on a highlighted list edits that list; it never opens a blank form
+// that adds one instead.
+TEST_F(WhitelistManagerDialogTest, ReturnOnAHighlightedListEditsIt)
+{
+    WhitelistManagerDialog& d = open();
+    select("Documents");
+    d.list_widget->setFocus();
+    QString shown_name;
+    ModalDialogDriver driver("Edit whitelist", [&](QDialog& dialog) {
+        Form form{dialog};
+        shown_name = form.name()->text();
+        form.cancel();
+    });
+    QTest::keyClick(d.list_widget, Qt::Key_Return);
+    ASSERT_TRUE(driver.acted());
+    EXPECT_EQ(shown_name, "Documents");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(listed(), (QStringList{"Default", "Documents"}));
 }
 
 TEST_F(WhitelistManagerDialogTest, ABlankNameOrCancelAddsNothing)

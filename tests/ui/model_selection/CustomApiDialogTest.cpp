@@ -2,6 +2,8 @@
 
 #include "MessageBoxAnswerer.hpp"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -125,6 +127,29 @@ TEST(CustomApiDialogTest, TheKeyIsHiddenUntilShowIsTicked)
     dialog.findChild<QCheckBox*>("customApiShowKey")->setChecked(true);
     EXPECT_EQ(editor.key->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(editor.base_url->placeholderText(), "e.g. http://localhost:11434/v1");
+}
+
+// Filled from the keyboard: Tab leaves the description for the URL instead
+// of typing a tab into it, and the key field is announced by its label.
+TEST(CustomApiDialogTest, TabLeavesTheDescriptionAndTheKeyFieldHasItsLabelsName)
+{
+    CustomApiDialog dialog(nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    Editor editor(dialog);
+    auto* description = dialog.findChild<QTextEdit*>("customApiDescriptionEdit");
+    description->setFocus();
+    QTest::keyClicks(description, "Mine");
+    QTest::keyClick(description, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.base_url);
+    QTest::keyClick(editor.base_url, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), description);
+    EXPECT_EQ(description->toPlainText(), "Mine");
+
+    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(editor.key);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text(QAccessible::Name), "API key (optional)");
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include <fstream>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,21 @@ TEST_F(CustomLLMDialogFileTest, OnlyAFileWithTheGgufHeaderIsTaken)
                           "\" is not a GGUF model file: it is missing or does not begin with the GGUF header.");
         }
     }
+}
+
+// Tab leaves the description for the next field instead of typing into it.
+TEST(CustomLLMDialogTest, TabLeavesTheDescription)
+{
+    CustomLLMDialog dialog(nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    Editor editor(dialog);
+    editor.description->setFocus();
+    QTest::keyClicks(editor.description, "Mine");
+    QTest::keyClick(editor.description, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), editor.description);
+    EXPECT_EQ(editor.description->toPlainText(), "Mine");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 
+#include "AccessibleNames.hpp"
 #include "LLMSelectionTestSupport.hpp"
 #include "MessageBoxAnswerer.hpp"
 #include "WaitFor.hpp"
 #include "ui/model_selection/CustomLLMDialog.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -359,6 +362,67 @@ TEST_F(LLMSelectionDialogTest, TheDialogFitsTheScreenAndScrollsItsContent)
     EXPECT_LE(dialog.height(), 480);
     EXPECT_GE(dialog.width(), 620);
     EXPECT_LT(scroll->height(), scroll->widget()->sizeHint().height());
+}
+
+// The dialog opens at its top, header in view, for every kind of choice,
+// even where its content scrolls on a small screen.
+TEST_F(LLMSelectionDialogTest, ItOpensScrolledToItsTop)
+{
+    for (const LLMChoice choice : {LLMChoice::Custom, LLMChoice::Remote_OpenAI, LLMChoice::Remote_Custom}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        settings->set_llm_choice(choice);
+        LLMSelectionDialog dialog(*settings);
+        dialog.show();
+        QApplication::processEvents();
+        auto* scroll = View(dialog).get<QScrollArea>("llmSelectionScrollArea");
+        wait_for([&] { return scroll->verticalScrollBar()->maximum() > 0; }, std::chrono::milliseconds(500));
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    }
+}
+
+// Every control of the dialog is announced by a name: the key fields by
+// their labels, the provider combo box by its purpose, not its value.
+TEST_F(LLMSelectionDialogTest, EveryControlHasANameForAScreenReader)
+{
+    for (const LLMChoice choice : {LLMChoice::Remote_OpenAI, LLMChoice::Remote_Gemini, LLMChoice::Remote_Custom,
+                                   LLMChoice::Custom}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        settings->set_llm_choice(choice);
+        LLMSelectionDialog dialog(*settings);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(unnamed_controls(&dialog).join(", ").toStdString(), "");
+        View v(dialog);
+        EXPECT_EQ(announced_name(v.get("openaiApiKeyEdit")), "OpenAI API key");
+        EXPECT_EQ(announced_name(v.get("geminiApiKeyEdit")), "Gemini API key");
+        EXPECT_EQ(announced_name(v.get("apiProviderCombo")), "Provider");
+    }
+}
+
+// The link to the OpenAI keys page is one stop for Tab and for Shift+Tab.
+TEST_F(LLMSelectionDialogTest, TheKeyLinkIsOneStopInBothDirections)
+{
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    LLMSelectionDialog dialog(*settings);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    QWidget* link = View(dialog).get("openaiKeyLink");
+    ASSERT_NE(link, nullptr);
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return QApplication::focusWidget();
+    };
+    View(dialog).get("openaiModelEdit")->setFocus();
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_EQ(press(Qt::Key_Tab), link);
+    QWidget* after = press(Qt::Key_Tab);
+    EXPECT_NE(after, link);
+    EXPECT_EQ(press(Qt::Key_Backtab), link);
+    EXPECT_EQ(press(Qt::Key_Backtab), before);
+    EXPECT_EQ(press(Qt::Key_Tab), link);
+    EXPECT_EQ(press(Qt::Key_Tab), after);
 }
 
 TEST_F(LLMSelectionDialogTest, TheStorageFolderMovesTheOverrideAndTheDefaultIgnoresIt)

@@ -123,7 +123,7 @@ TEST_F(CategorizationDialogApplyTest, ApplyingMovesTheSelectedRowsRecordsThemAnd
         EXPECT_FALSE(dialog->close_button->isHidden());
         EXPECT_FALSE(dialog->undo_button->isHidden());
         EXPECT_TRUE(dialog->undo_button->isEnabled());
-        EXPECT_EQ(dialog->undo_button->text(), "Undo this change");
+        EXPECT_EQ(dialog->undo_button->text(), "&Undo this change");
         EXPECT_TRUE(dialog->confirm_button->isHidden());
         EXPECT_TRUE(dialog->continue_later_button->isHidden());
 
@@ -167,7 +167,7 @@ TEST_F(CategorizationDialogApplyTest, ADryRunPreviewsEveryRowAndChangesNothingBu
     });
     run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
         dialog->dry_run_checkbox->setChecked(true);
-        EXPECT_EQ(dialog->confirm_button->text(), "Dry run preview");
+        EXPECT_EQ(dialog->confirm_button->text(), "Dry ru&n preview");
         dialog->confirm_button->click();
         const int row = row_of(*dialog, "a.pdf");
         EXPECT_EQ(cell(*dialog, row, Dialog::kColumnStatus), "Preview");

@@ -140,11 +140,11 @@ TEST_F(CategorizationDialogTest, AFreshDialogShowsItsEmptyTableAndControls)
         }
         EXPECT_FALSE(dialog->styleSheet().isEmpty());
 
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
         dialog->dry_run_checkbox->setChecked(true);
-        EXPECT_EQ(dialog->confirm_button->text(), "Dry run preview");
+        EXPECT_EQ(dialog->confirm_button->text(), "Dry ru&n preview");
         dialog->dry_run_checkbox->setChecked(false);
-        EXPECT_EQ(dialog->confirm_button->text(), "Apply changes");
+        EXPECT_EQ(dialog->confirm_button->text(), "Apply &changes");
 
         const QString tip = dialog->tip_label->text();
         EXPECT_TRUE(tip.contains("data:image/png;base64,") || tip.contains("[edit]")) << tip.toStdString();
@@ -573,9 +573,9 @@ TEST_F(CategorizationDialogTest, ALanguageChangeRelabelsTheDialogAndRecomputesDe
         EXPECT_EQ(dialog->model->headerData(Dialog::kColumnFile, Qt::Horizontal).toString(), "[x] File");
         EXPECT_EQ(dialog->model->headerData(Dialog::kColumnDestination, Qt::Horizontal).toString(),
                   "[x] Destination");
-        EXPECT_EQ(dialog->confirm_button->text(), "[x] Dry run preview");
-        EXPECT_EQ(dialog->continue_later_button->text(), "[x] Continue Later");
-        EXPECT_EQ(dialog->select_all_checkbox->text(), "[x] Select all");
+        EXPECT_EQ(dialog->confirm_button->text(), "[x] Dry ru&n preview");
+        EXPECT_EQ(dialog->continue_later_button->text(), "[x] Continue &Later");
+        EXPECT_EQ(dialog->select_all_checkbox->text(), "[x] Select &all");
         EXPECT_EQ(dialog->tip_label->text(), tip);
         EXPECT_EQ(destination->text(), expected);
 

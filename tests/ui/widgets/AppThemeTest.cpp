@@ -1,11 +1,19 @@
 #include "ui/widgets/AppTheme.hpp"
 
+#include <QApplication>
 #include <QImage>
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +140,71 @@ TEST(AppTheme, TheBlueApplyButtonLooksDisabledWhenItIs)
         plain->setEnabled(false);
         EXPECT_NE(fill(primary), enabled) << palette.color(QPalette::Window).name().toStdString();
         EXPECT_EQ(fill(primary), fill(plain)) << palette.color(QPalette::Window).name().toStdString();
+    }
+}
+
+// Every control the themes style shows whether it has the focus, in light
+// and dark: the blue Apply button, the other review buttons, the review
+// table, the File Explorer tree, the folder contents list and Stop.
+TEST(AppTheme, AFocusedControlLooksDifferentFromAnUnfocusedOne)
+{
+    struct Control {
+        const char* name;
+        std::function<QString(const QPalette&)> sheet;
+        std::function<QWidget*(QWidget&)> make;
+    };
+    const auto button = [](const char* object_name, bool action) {
+        return [object_name, action](QWidget& host) -> QWidget* {
+            auto* made = new QPushButton(QStringLiteral("Apply changes"), &host);
+            made->setObjectName(QString::fromLatin1(object_name));
+            if (action) made->setProperty("tsryReviewActionButton", true);
+            made->setGeometry(10, 10, 160, 34);
+            return made;
+        };
+    };
+    const auto view = [](const char* object_name, bool table) {
+        return [object_name, table](QWidget& host) -> QWidget* {
+            QAbstractItemView* made = table ? static_cast<QAbstractItemView*>(new QTableView(&host))
+                                            : static_cast<QAbstractItemView*>(new QTreeView(&host));
+            made->setObjectName(QString::fromLatin1(object_name));
+            auto* model = new QStandardItemModel(3, 1, made);
+            for (int row = 0; row < 3; ++row) model->setItem(row, new QStandardItem(QStringLiteral("row")));
+            made->setModel(model);
+            made->setGeometry(10, 60, 200, 120);
+            return made;
+        };
+    };
+    const std::vector<Control> controls = {
+        {"primary button", AppTheme::review_dialog_style_sheet, button("tsryReviewPrimaryButton", true)},
+        {"review button", AppTheme::review_dialog_style_sheet, button("", true)},
+        {"review table", AppTheme::review_dialog_style_sheet, view("tsryReviewTable", true)},
+        {"File Explorer", AppTheme::file_explorer_panel_style_sheet, view("tsryFileExplorerView", false)},
+        {"folder contents", AppTheme::file_listing_panel_style_sheet, view("tsryFolderContentsView", false)},
+        {"Stop", AppTheme::progress_dialog_style_sheet, button("stopAnalysisButton", false)},
+    };
+    for (const QPalette& palette : {palette_of("#f0f0f0", "#1b1b1b", "#ffffff", "#f5f5f5"),
+                                    palette_of("#202020", "#ffffff", "#101010", "#181818")}) {
+        for (const Control& control : controls) {
+            SCOPED_TRACE(std::string(control.name) + " on " + palette.color(QPalette::Window).name().toStdString());
+            QWidget host;
+            host.resize(240, 200);
+            host.setPalette(palette);
+            host.setStyleSheet(control.sheet(palette));
+            QWidget* widget = control.make(host);
+            auto* other = new QPushButton(QStringLiteral("other"), &host);
+            other->setGeometry(10, 180, 60, 18);
+            host.show();
+            host.activateWindow();
+            QApplication::setActiveWindow(&host);
+            other->setFocus();
+            QApplication::processEvents();
+            ASSERT_FALSE(widget->hasFocus());
+            const QImage unfocused = widget->grab().toImage();
+            widget->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(widget->hasFocus());
+            EXPECT_NE(widget->grab().toImage(), unfocused);
+        }
     }
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+
+// Mnemonics for menus whose entries the program composes and orders at run
+// time (the language menus, sorted by their names in the current language):
+// no translator can choose letters for them that stay unique in every
+// order. Each entry keeps its given letter while no earlier entry took it,
+// else takes the first free initial of one of its words, else any free
+// letter or digit; a name with no usable character gets a free Latin
+// letter as a "(&X)" suffix, as Chinese, Japanese and Korean menus do.
+namespace GeneratedMnemonics {
+
+// The entries' texts, re-marked; separators and empty texts are left alone.
+void assign(QMenu* menu);
+
+// The text without its markers: a single "&" and a "(&X)" suffix go, "&&"
+// becomes "&".
+QString plain_text(const QString& text);
+
+} // namespace GeneratedMnemonics
