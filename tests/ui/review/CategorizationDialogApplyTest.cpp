@@ -1450,6 +1450,7 @@ TEST_F(CategorizationDialogApplyTest, ARowWithoutATargetShowsNoDestinationAndIsN
     for (const auto& file : files) EXPECT_EQ(read(in / file.fileName), file.fileName);
     EXPECT_FALSE(fs::exists(in / "Beach at dusk.jpg"));
     EXPECT_TRUE(history->entries(0).empty());
+}
 
 // Names that hold characters which show nothing or reorder the text (a
 // right-to-left override, a zero-width space) are shown with them written
