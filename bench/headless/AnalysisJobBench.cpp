@@ -1,7 +1,10 @@
 // A whole headless categorize job run by the program over a folder of small
-// files, against a scripted OpenAI-compatible endpoint on loopback. Reports
-// the time per file and the job's peak resident memory, for folders of
-// 1,000 to 10,000 files (the time per file should stay flat).
+// files, against a scripted OpenAI-compatible endpoint on loopback, paired
+// with its floor: a bare libcurl loop that POSTs the job's own first request
+// body to the same server once per file. Reports both times, their ratio
+// (the job's overhead over the requests it cannot avoid), the job's peak
+// resident memory (also per file) and how much it wrote on standard output,
+// for folders of 1,000 to 50,000 files.
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedHttpServer.hpp"
 
@@ -9,12 +12,14 @@
 #include "config/Utils.hpp"
 
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,9 +77,43 @@ JobRun run_job(const std::vector<std::string>& arguments, const fs::path& output
             seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
+std::size_t discard(char*, std::size_t size, std::size_t count, void*)
+{
+    return size * count;
+}
+
+// The floor: one handle, one POST of body per file, nothing else.
+bool post_loop(const std::string& url, const std::string& body, int count)
+{
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        return false;
+    }
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    // No "Expect: 100-continue" round trip for bodies over 1 KiB.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
+    // A connection per request, as the job's client makes them; kept-alive
+    // connections would meet the test server's unbatched writes and the
+    // delayed acknowledgement instead (tens of milliseconds each).
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i) {
+        ok = curl_easy_perform(curl) == CURLE_OK;
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return ok;
+}
+
 void BM_HeadlessCategorizeJob(benchmark::State& state)
 {
     const auto files = static_cast<int>(state.range(0));
+    const char* keep = std::getenv("TESSARY_BENCH_KEEP_STDOUT");
     for (auto _ : state) {
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
@@ -100,14 +139,38 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             state.SkipWithError("the job failed");
             return;
         }
+
+        state.PauseTiming();
+        const auto recorded = server.requests();
+        if (recorded.empty()) {
+            state.SkipWithError("the job sent no request");
+            return;
+        }
+        const std::string body = recorded.front().body;
+        const auto floor_started = std::chrono::steady_clock::now();
+        if (!post_loop(server.base_url() + "/v1/chat/completions", body, files)) {
+            state.SkipWithError("the POST loop failed");
+            return;
+        }
+        const double floor_seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - floor_started).count();
+        state.ResumeTiming();
+
+        state.counters["job_s"] = seconds;
+        state.counters["floor_s"] = floor_seconds;
+        state.counters["job_over_floor"] = seconds / floor_seconds;
         state.counters["ms_per_file"] = seconds * 1000.0 / files;
         state.counters["peak_rss_mib"] = static_cast<double>(run.rss_kib) / 1024.0;
+        state.counters["rss_kib_per_file"] = static_cast<double>(run.rss_kib) / files;
         state.counters["job_cpu_ms_per_file"] = run.cpu_seconds * 1000.0 / files;
-        state.counters["stdout_mib"] =
-            static_cast<double>(fs::file_size(env.root() / "stdout.txt")) / (1024.0 * 1024.0);
+        if (keep != nullptr) {
+            fs::copy_file(env.root() / "stdout.txt", keep, fs::copy_options::overwrite_existing);
+        }
+        state.counters["stdout_kib_per_file"] =
+            static_cast<double>(fs::file_size(env.root() / "stdout.txt")) / 1024.0 / files;
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_HeadlessCategorizeJob)->Arg(1000)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HeadlessCategorizeJob)->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kSecond);

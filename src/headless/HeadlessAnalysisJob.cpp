@@ -107,67 +107,63 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
     return apply;
 }
 
-// The dry-run preview of a running status covers every entry so far, so it
-// costs time and output in proportion to the batch. Sent with every line it
-// would make a large folder quadratic (each file adds lines, each line the
-// whole batch); the gate lets a preview through only after a pause of at
-// least twenty times what the last one cost, and at least a quarter second,
-// and once the batch has grown by half since the last preview. That keeps
-// previews to a few percent of the job's time and their output to a few
-// entries' worth per file, whatever the size of the folder. The lines in
-// between carry their message alone.
-class PreviewGate {
+// The dry-run preview that running statuses carry. Each one lists only the
+// entries the run added since the previous preview ("entries", from the
+// batch position "firstEntryIndex"), with the counts of the whole preview so
+// far, so that a preview costs time and output in proportion to what changed
+// and the lines on the output stream together list every entry once. The
+// final status lists the whole batch. Between previews at least a quarter
+// second passes; the lines in between carry their message alone.
+class RunningPreview {
 public:
-    bool open(std::chrono::steady_clock::time_point now) const { return now >= next_; }
-    bool grown_enough(std::size_t entries) const
+    // The preview object of a status now, or an empty one when none is due.
+    QJsonObject take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
-        return entries >= last_entries_ + std::max<std::size_t>(1, last_entries_ / 2);
+        if (now < next_ || host.preview_candidate_count() <= candidates_) {
+            return {};
+        }
+        candidates_ = host.preview_candidate_count();
+        next_ = now + std::chrono::milliseconds(250);
+        const auto entries = host.preview_review_entries_since(cursor_);
+        if (entries.empty()) {
+            return {};
+        }
+        const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
+                                                 nullptr);
+        HeadlessReviewApplyService::Result result = service.apply(entries, apply_options_for(options, host));
+        const std::size_t first = previewed_;
+        previewed_ += result.entry_count;
+        skipped_ += result.skipped_count;
+        result.entry_count = previewed_;
+        result.skipped_count = skipped_;
+        QJsonObject preview = HeadlessStatusJson::apply_result_to_json(result, false);
+        preview.insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
+        return preview;
     }
-    void spent(std::chrono::steady_clock::time_point started, std::chrono::steady_clock::time_point ended,
-               std::size_t entries)
-    {
-        const auto cost = ended - started;
-        next_ = ended + std::max<std::chrono::steady_clock::duration>(std::chrono::milliseconds(250), cost * 20);
-        last_entries_ = entries;
-    }
-    // The batch had not grown enough: looking again at once would build
-    // the whole list for every line.
-    void postpone(std::chrono::steady_clock::time_point now) { next_ = now + std::chrono::milliseconds(250); }
 
 private:
+    Host::PreviewCursor cursor_;
+    std::size_t candidates_ = 0;
+    std::size_t previewed_ = 0;
+    std::size_t skipped_ = 0;
     std::chrono::steady_clock::time_point next_{};
-    std::size_t last_entries_ = 0;
 };
 
-// A running status with the message; with the preview of the batch when the
-// gate lets one through. only_with_preview: nothing is written without one
-// (the message was the last line already).
+// A running status with the message, and with the preview when one is due.
+// only_with_preview: nothing is written without one (the message was the
+// last line already).
 void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
-                         HeadlessStatusReporter& status, PreviewGate& gate, bool only_with_preview = false)
+                         HeadlessStatusReporter& status, RunningPreview& preview, bool only_with_preview = false)
 {
-    const auto started = std::chrono::steady_clock::now();
-    QJsonObject preview;
-    std::size_t previewed = 0;
-    if (host != nullptr && gate.open(started)) {
-        const auto entries = host->preview_review_entries();
-        if (!entries.empty() && gate.grown_enough(entries.size())) {
-            const HeadlessReviewApplyService service(&host->db_manager(), host->storage_provider(),
-                                                     host->core_logger(), nullptr);
-            const auto result = service.apply(entries, apply_options_for(options, *host));
-            preview = HeadlessStatusJson::apply_result_to_json(result, false);
-            previewed = entries.size();
-        } else if (!entries.empty()) {
-            gate.postpone(started);
-        }
-    }
-    if (preview.isEmpty()) {
+    const QJsonObject object =
+        host != nullptr ? preview.take(options, *host, std::chrono::steady_clock::now()) : QJsonObject();
+    if (object.isEmpty()) {
         if (!only_with_preview) {
             status.progress(message);
         }
         return;
     }
-    status.progress(message, &preview);
-    gate.spent(started, std::chrono::steady_clock::now(), previewed);
+    status.progress(message, &object);
 }
 
 bool names_missing_model(const std::string& error)
@@ -263,7 +259,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
 
     // The callbacks see the host only once its constructor has returned.
     Host* host_pointer = nullptr;
-    PreviewGate preview_gate;
+    RunningPreview running_preview;
     Host::Options host_options;
     host_options.folder = Utils::utf8_to_path(target.folder);
     host_options.selected_paths = std::move(target.selected_paths);
@@ -271,7 +267,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     host_options.include_subdirectories = options.include_subdirectories;
     host_options.settings_overrides = std::move(overrides);
     host_options.progress_callback = [&](const std::string& message) {
-        emit_running_status(options, message, host_pointer, status, preview_gate);
+        emit_running_status(options, message, host_pointer, status, running_preview);
     };
     // A changed preview is worth a status only when the preview goes with
     // it: without one the line would repeat the last progress message word
@@ -280,7 +276,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         if (host_pointer != nullptr) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {
-                emit_running_status(options, last, host_pointer, status, preview_gate, true);
+                emit_running_status(options, last, host_pointer, status, running_preview, true);
             }
         }
     };

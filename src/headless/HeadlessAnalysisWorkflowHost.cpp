@@ -271,6 +271,33 @@ std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entrie
     return list;
 }
 
+std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entries_since(PreviewCursor& cursor) const
+{
+    if (cursor.cached > cached_entries_.size() || cursor.fresh > new_entries_.size()) {
+        cursor = PreviewCursor{};
+    }
+    if (!cursor.selected && !options_.selected_paths.empty()) {
+        const auto keys = selected_keys();
+        cursor.selected.emplace(keys.begin(), keys.end());
+    }
+    std::vector<CategorizedFile> list;
+    // Cached entries come first, as in the whole preview.
+    for (auto [source, done] : {std::pair{&cached_entries_, &cursor.cached}, std::pair{&new_entries_, &cursor.fresh}}) {
+        for (; *done < source->size(); ++*done) {
+            const CategorizedFile& entry = (*source)[*done];
+            const std::string key = entry_key(entry);
+            if (cursor.seen.insert(key).second) {
+                if (is_excluded(key) || (cursor.selected && !cursor.selected->contains(key))) {
+                    continue;
+                }
+                list.push_back(entry);
+            }
+        }
+    }
+    apply_rename_only_preferences(list);
+    return list;
+}
+
 AnalysisRunResult HeadlessAnalysisWorkflowHost::execute()
 {
     AnalysisRunResult result;

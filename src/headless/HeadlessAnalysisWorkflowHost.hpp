@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace spdlog {
@@ -87,6 +88,22 @@ public:
     void filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const;
     void filter_review_entries_to_selected_paths();
     std::vector<CategorizedFile> preview_review_entries() const;
+
+    // Where a caller that previews the batch as it grows has got to: each
+    // call of preview_review_entries_since hands out only the entries the
+    // run added since the last one, so a preview costs what changed.
+    struct PreviewCursor {
+        std::size_t cached = 0; // positions in the run's two lists
+        std::size_t fresh = 0;
+        std::unordered_set<std::string> seen;
+        std::optional<std::unordered_set<std::string>> selected;
+    };
+    // The entries preview_review_entries would add to what the cursor has
+    // handed out, in the same order and with the same rules. Lists that
+    // shrank (a pass that rebuilt them) start the cursor over.
+    std::vector<CategorizedFile> preview_review_entries_since(PreviewCursor& cursor) const;
+    // How many entries the run holds so far, counted without building them.
+    std::size_t preview_candidate_count() const { return cached_entries_.size() + new_entries_.size(); }
 
     // The questions; each is answered yes and reported once per job.
     bool prompt_text_cpu_fallback(const std::string& reason);

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "config/Utils.hpp"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 
@@ -13,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -169,4 +171,38 @@ TEST_F(HeadlessJobOutputTest, TheStatusFileIsTheOwnersOnlyLikeThePlan)
         ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
         EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
     }
+}
+
+// Running statuses preview only what the run added since the last preview,
+// so their cost follows the change; read in order they list every entry once.
+TEST_F(HeadlessJobOutputTest, RunningPreviewsListEachEntryOnceInOrder)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    endpoint.set_before_answer([](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(120)); });
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+    std::vector<std::string> previewed;
+    int previews = 0;
+    for (const auto& line : status_lines(outcome.out)) {
+        if (line.value("status").toString() != "running" || !line.contains("entries")) {
+            continue;
+        }
+        ++previews;
+        const QJsonArray entries = line.value("entries").toArray();
+        EXPECT_EQ(line.value("firstEntryIndex").toInteger(), static_cast<qint64>(previewed.size()));
+        EXPECT_EQ(line.value("entryCount").toInteger(), static_cast<qint64>(previewed.size() + entries.size()));
+        for (const auto& entry : entries) {
+            previewed.push_back(entry.toObject().value("source").toString().toStdString());
+        }
+    }
+    EXPECT_GE(previews, 2) << outcome.out;
+    std::vector<std::string> sorted = previewed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_LE(previewed.size(), 8u);
+    // The final status still holds the whole batch.
+    EXPECT_EQ(read_json(work / "job.json").value("entries").toArray().size(), 8);
 }
