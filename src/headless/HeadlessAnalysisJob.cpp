@@ -112,10 +112,13 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
 // batch position "firstEntryIndex"), with the counts of the whole preview so
 // far, so that a preview costs time and output in proportion to what changed
 // and the lines on the output stream together list every entry once. The
-// final status lists the whole batch. Between previews at least a quarter
-// second passes; the lines in between carry their message alone.
+// final status lists the whole batch. Between previews at least a second
+// passes (each one sets up a dry run of its own); the lines in between carry
+// their message alone.
 class RunningPreview {
 public:
+    static constexpr std::chrono::milliseconds kPreviewInterval{1000};
+
     // The preview object of a status now, or an empty one when none is due.
     QJsonObject take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
@@ -123,7 +126,7 @@ public:
             return {};
         }
         candidates_ = host.preview_candidate_count();
-        next_ = now + std::chrono::milliseconds(250);
+        next_ = now + kPreviewInterval;
         const auto entries = host.preview_review_entries_since(cursor_);
         if (entries.empty()) {
             return {};

@@ -178,7 +178,8 @@ TEST_F(HeadlessJobOutputTest, TheStatusFileIsTheOwnersOnlyLikeThePlan)
 TEST_F(HeadlessJobOutputTest, RunningPreviewsListEachEntryOnceInOrder)
 {
     ScriptedModelEndpoint endpoint("Finance : Taxes");
-    endpoint.set_before_answer([](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(120)); });
+    // Long enough for a few previews, which are a second apart.
+    endpoint.set_before_answer([](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     choose_custom_endpoint(endpoint.base_url());
     choose_sorting_mode(SortingMode::GeneratedCategories);
 
