@@ -1,7 +1,10 @@
 // Applying reviewed rows through the review dialog against the headless
 // apply service on the same tree, into generated category folders and into
 // an existing tree of 500 folders; the dialog's memory at 20,000 rows; and
-// undoing a whole batch from its undo plan, as "Undo last run" does.
+// undoing a whole batch from its undo plan, as "Undo last run" does. The
+// dialog opens over the main window showing the folder being applied, as a
+// user has it: the folder's views must not make a move cost more in a
+// larger folder.
 //
 // The figures that matter are ratios, printed in a summary after the run:
 // dialog against headless in each mode, the folder tree against generated
@@ -17,11 +20,14 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "WindowOnFolder.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,6 +178,23 @@ void BM_HeadlessApply(benchmark::State& state)
     state.SetLabel(tree ? "500-folder tree" : "generated categories");
 }
 
+// Runs start once the review has loaded its rows: over a window a long list
+// loads in the open review, in breaks where timers fire too.
+void when_loaded(CategorizationDialog& dialog, int rows, std::function<void()> start)
+{
+    auto* poll = new QTimer(&dialog);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, rows, poll, start = std::move(start)] {
+        if (dialog.batch_progress != nullptr || dialog.model->rowCount() != rows || !dialog.isVisible() ||
+            !dialog.confirm_button->isEnabled()) {
+            return;
+        }
+        poll->stop();
+        start();
+    });
+    poll->start();
+}
+
 // The batch as the user starts it: the record pass (cache and, with range 2
 // set, learning), the undo plan ahead of the moves, every row, history and
 // cache follow-up. A 10 ms timer runs alongside: its longest wait is the
@@ -192,11 +215,13 @@ void BM_DialogApply(benchmark::State& state)
         std::optional<UserLearningStore> learning;
         if (learn) learning.emplace(batch.config);
         ReviewHistoryStore history(batch.config);
+        WindowOnFolder shown(batch.root, batch.in, rows);
+        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
         double seconds = 0;
         {
-            CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr,
+            CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, &shown.window(),
                                         learning ? &*learning : nullptr, &history);
-            QTimer::singleShot(0, &dialog, [&] {
+            when_loaded(dialog, rows, [&] {
                 QElapsedTimer since_tick;
                 double stall = 0;
                 QTimer ticker;
@@ -254,11 +279,13 @@ void BM_DialogUndo(benchmark::State& state)
         batch.seed_cache(database, entries);
         UserLearningStore learning(batch.config);
         ReviewHistoryStore history(batch.config);
-        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, nullptr, &learning,
-                                    &history);
+        WindowOnFolder shown(batch.root, batch.in, rows);
+        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        CategorizationDialog dialog(&database, true, batch.undo, CategoryLanguage::English, &shown.window(),
+                                    &learning, &history);
         double seconds = 0;
         bool restored = false;
-        QTimer::singleShot(0, &dialog, [&] {
+        when_loaded(dialog, rows, [&] {
             const auto wait_until = [](const std::function<bool()>& done) {
                 const auto start = std::chrono::steady_clock::now();
                 while (!done() && std::chrono::steady_clock::now() - start < std::chrono::minutes(30)) {
@@ -267,6 +294,9 @@ void BM_DialogUndo(benchmark::State& state)
             };
             dialog.confirm_button->click();
             wait_until([&] { return dialog.close_button == nullptr || !dialog.close_button->isHidden(); });
+            // The user reads the summary while the folder's views read the
+            // folder afresh.
+            shown.settle();
             const auto start = std::chrono::steady_clock::now();
             dialog.undo_button->click();
             // Over once the dialog offers Apply again.
@@ -481,6 +511,8 @@ void print_summary()
     std::printf("\nSummary\n");
     print_ratio("dialog / headless, generated categories, 5,000 rows", key("dialog", 5000, false),
                 key("headless", 5000, false), 1, 2);
+    print_ratio("dialog / headless, generated categories, 20,000 rows", key("dialog", 20000, false),
+                key("headless", 20000, false), 1, 2);
     print_ratio("dialog / headless, 500-folder tree, 5,000 rows", key("dialog", 5000, true),
                 key("headless", 5000, true), 1, 2);
     print_ratio("dialog without learning / headless, generated categories",

@@ -1,12 +1,17 @@
 // How long the review window stops answering while it opens, applies and
-// undoes a batch of 5,000 rows: the lateness of a 10 ms timer, the longest
-// one per phase. The batches run on the GUI thread with breaks in which the
-// window paints; a long step between two breaks shows up here.
+// undoes a batch: the lateness of a 10 ms timer, the longest one per phase,
+// and the apply's cost per row. The batches run on the GUI thread with
+// breaks in which the window paints; a long step between two breaks shows up
+// here. The review opens over the main window showing the folder, as a user
+// has it, with the rows in one label pair or spread over many (the learning
+// pass works pair by pair).
 #include "records/CategorizedFile.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "store/UserLearningStore.hpp"
 #include "ui/review/CategorizationDialog.hpp"
+
+#include "WindowOnFolder.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +66,7 @@ private:
 void run_batch_stall(benchmark::State& state, bool from_subfolders)
 {
     const int rows = static_cast<int>(state.range(0));
+    const int pairs = static_cast<int>(state.range(1));
     for (auto _ : state) {
         QTemporaryDir dir;
         const fs::path root(dir.path().toStdString());
@@ -79,24 +85,25 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
             CategorizedFile entry;
             entry.filePath = folder.string();
             entry.fileName = name;
-            entry.category = "Cat" + std::to_string(i % 20);
-            entry.subcategory = "Sub" + std::to_string(i % 5);
+            entry.category = "Cat" + std::to_string(i % pairs);
+            entry.subcategory = "Sub";
             entries.push_back(entry);
         }
         const std::string config = (root / "config").string();
         DatabaseManager database(config);
         UserLearningStore learning(config);
         ReviewHistoryStore history(config);
-        // Opened over a window, as the main window opens it: a long list then
+        // Opened over the main window, as it opens it: a long list then
         // loads in the open review.
-        QWidget host;
-        host.show();
-        CategorizationDialog dialog(&database, true, (root / "undo").string(), CategoryLanguage::English, &host,
-                                    &learning, &history);
+        WindowOnFolder shown(root, in, rows);
+        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        CategorizationDialog dialog(&database, true, (root / "undo").string(), CategoryLanguage::English,
+                                    &shown.window(), &learning, &history);
         qint64 open_ms = 0;
         qint64 tick_ms = 0;
         qint64 apply_ms = 0;
         qint64 undo_ms = 0;
+        double apply_seconds = 0;
         std::size_t moved = 0;
         auto opening = std::make_unique<StallMeter>();
         // The phases start once the review has loaded (the timer also fires
@@ -122,10 +129,16 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
             }
             {
                 StallMeter meter;
+                QElapsedTimer took;
+                took.start();
                 dialog.confirm_button->click();
+                apply_seconds = static_cast<double>(took.nsecsElapsed()) / 1e9;
                 apply_ms = meter.longest_ms();
             }
             moved = dialog.move_history.size();
+            // The user reads the summary while the folder's views read the
+            // folder afresh.
+            shown.settle();
             {
                 StallMeter meter;
                 dialog.undo_button->click();
@@ -140,6 +153,7 @@ void run_batch_stall(benchmark::State& state, bool from_subfolders)
         state.counters["tick_longest_stall_ms"] = static_cast<double>(tick_ms);
         state.counters["apply_longest_stall_ms"] = static_cast<double>(apply_ms);
         state.counters["undo_longest_stall_ms"] = static_cast<double>(undo_ms);
+        state.counters["apply_us_per_row"] = apply_seconds * 1e6 / rows;
     }
 }
 void BM_ReviewBatchStall(benchmark::State& state)
@@ -152,8 +166,22 @@ void BM_ReviewBatchStallFromSubfolders(benchmark::State& state)
     run_batch_stall(state, true);
 }
 
-BENCHMARK(BM_ReviewBatchStall)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_ReviewBatchStallFromSubfolders)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+// Rows, label pairs.
+BENCHMARK(BM_ReviewBatchStall)
+    ->ArgNames({"rows", "pairs"})
+    ->Args({1000, 1})
+    ->Args({1000, 20})
+    ->Args({20000, 1})
+    ->Args({20000, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+BENCHMARK(BM_ReviewBatchStallFromSubfolders)
+    ->ArgNames({"rows", "pairs"})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/model_selection/LLMSelectionStore.hpp"
 #include "ui/main_window/MainApp.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
 
 #include <QApplication>
@@ -122,29 +123,32 @@ void bring_to_front(QWidget* widget)
 }
 
 // Each brings the main window forward and then opens one of its dialogs,
-// from the event loop, so the caller returns first.
+// from the event loop, so the caller returns first; while a review batch
+// runs, once it has ended (a dialog's own event loop must never run inside
+// one of the batch's breaks).
+void open_when_idle(MainApp& window, void (MainApp::*open)())
+{
+    QTimer::singleShot(0, &window, [&window, open] {
+        BatchActivity::when_idle(&window, [&window, open] {
+            bring_to_front(&window);
+            (window.*open)();
+        });
+    });
+}
+
 void open_llm_selection_later(MainApp& window)
 {
-    QTimer::singleShot(0, &window, [&window] {
-        bring_to_front(&window);
-        window.show_llm_selection_dialog();
-    });
+    open_when_idle(window, &MainApp::show_llm_selection_dialog);
 }
 
 void open_review_history_later(MainApp& window)
 {
-    QTimer::singleShot(0, &window, [&window] {
-        bring_to_front(&window);
-        window.open_review_history_dialog();
-    });
+    open_when_idle(window, &MainApp::open_review_history_dialog);
 }
 
 void open_cache_maintenance_later(MainApp& window)
 {
-    QTimer::singleShot(0, &window, [&window] {
-        bring_to_front(&window);
-        window.open_cache_cleanup_dialog();
-    });
+    open_when_idle(window, &MainApp::open_cache_cleanup_dialog);
 }
 
 // A profile needs a folder; without HOME (and without the variables that

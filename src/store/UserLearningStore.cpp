@@ -503,7 +503,7 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
     // counts and vectors are refreshed once, at the end.
     std::vector<int> dirty;
     for (const auto& rows : groups) {
-        record_pair_rows(mappings, rows, dirty, failed);
+        record_pair_rows(mappings, rows, dirty, failed, step);
         if (step) step();
     }
     std::sort(dirty.begin(), dirty.end());
@@ -526,7 +526,8 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
 
 void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& mappings,
                                          const std::vector<std::size_t>& rows, std::vector<int>& dirty,
-                                         std::vector<std::pair<std::size_t, std::string>>& failed)
+                                         std::vector<std::pair<std::size_t, std::string>>& failed,
+                                         const std::function<void()>& step)
 {
     std::string message;
     const auto fail_rows = [&](const std::string& text) {
@@ -659,6 +660,7 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
             }
         }
         exec_sql(db, "RELEASE learned_row;", nullptr);
+        if (step) step();
     }
     if (written == 0) {
         // Every row failed on its own: the pair leaves nothing behind.

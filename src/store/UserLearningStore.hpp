@@ -135,7 +135,8 @@ public:
     // resolved or refreshed drops its rows, a row that cannot be written
     // drops itself; positions and reasons go to failures. Placeholder pairs
     // (is_placeholder_pair) are not learned and are no failure. A long batch
-    // calls step between pairs and refreshes (a window paints there).
+    // calls step after every row and refresh (a window paints there), also
+    // inside one pair.
     void record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
                                   std::vector<std::pair<std::size_t, std::string>>& failures,
                                   const std::function<void()>& step = {});
@@ -209,9 +210,11 @@ private:
     // A statement prepared once per connection; a preparation failure is
     // logged and given as error text.
     SqliteStatementCache::Lease cached_statement(const std::string& sql, std::string* error);
-    // The rows of one label pair of a batch, inside its transaction.
+    // The rows of one label pair of a batch, inside its transaction; step
+    // comes after each row.
     void record_pair_rows(const std::vector<ApprovedMapping>& mappings, const std::vector<std::size_t>& rows,
-                          std::vector<int>& dirty, std::vector<std::pair<std::size_t, std::string>>& failed);
+                          std::vector<int>& dirty, std::vector<std::pair<std::size_t, std::string>>& failed,
+                          const std::function<void()>& step);
     // The entry's vector from its bucket sums, and the sums with the hash.
     bool store_taxonomy_embedding(int taxonomy_entry_id, const std::vector<std::int32_t>& sums,
                                   const std::string& hash, std::string* error);

@@ -479,38 +479,56 @@ TEST_F(UserLearningStoreTest, ABatchKeepsEachRowAndEachPairApart)
     EXPECT_EQ(raw().count("SELECT COUNT(*) FROM learned_example_changes;"), 3);
 }
 
-// A long batch lets its caller take breaks (the window paints there) between
-// its pairs and between the moves it takes back; nothing it wrote is visible
-// to another connection before the batch ends, so a break never commits half.
+// A long batch lets its caller take breaks (the window paints there) after
+// every row it learns, inside one label pair too, and between the moves it
+// takes back; nothing it wrote is visible to another connection before the
+// batch ends, so a break never commits half.
 TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
 {
-    const std::vector<Mapping> batch = {
-        applied("a.pdf", "Finance", "Taxes", "/out/Finance/Taxes/a.pdf"),
-        applied("b.jpg", "Images", "Photos", "/out/Images/Photos/b.jpg"),
-        applied("c.txt", "Documents", "Notes", "/out/Documents/Notes/c.txt"),
+    struct Shape {
+        const char* name;
+        std::vector<Mapping> batch;
+        std::size_t entries;
     };
-    int breaks = 0;
-    std::vector<int> seen_outside;
-    const auto step = [&] {
-        ++breaks;
-        seen_outside.push_back(raw().count("SELECT COUNT(*) FROM learned_taxonomy_entries;"));
+    std::vector<Mapping> one_pair;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "scan" + std::to_string(i) + ".pdf";
+        one_pair.push_back(applied(name.c_str(), "Finance", "Receipts", "/out/Finance/Receipts/" + name));
+    }
+    const std::vector<Shape> shapes = {
+        {"three pairs",
+         {applied("a.pdf", "Finance", "Taxes", "/out/Finance/Taxes/a.pdf"),
+          applied("b.jpg", "Images", "Photos", "/out/Images/Photos/b.jpg"),
+          applied("c.txt", "Documents", "Notes", "/out/Documents/Notes/c.txt")},
+         3},
+        {"one pair of many rows", one_pair, 1},
     };
-    std::vector<std::pair<std::size_t, std::string>> failures;
-    store().record_approved_mappings(batch, failures, step);
-    ASSERT_TRUE(failures.empty()) << failures.front().second;
-    EXPECT_GE(breaks, 3);
-    EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 0));
-    EXPECT_EQ(store().taxonomy_entry_count(), 3u);
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        int breaks = 0;
+        std::vector<int> seen_outside;
+        const auto step = [&] {
+            ++breaks;
+            seen_outside.push_back(raw().count("SELECT COUNT(*) FROM approved_category_examples;"));
+        };
+        std::vector<std::pair<std::size_t, std::string>> failures;
+        store().record_approved_mappings(shape.batch, failures, step);
+        ASSERT_TRUE(failures.empty()) << failures.front().second;
+        EXPECT_GE(breaks, static_cast<int>(shape.batch.size()));
+        EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 0));
+        EXPECT_EQ(store().taxonomy_entry_count(), shape.entries);
+        EXPECT_EQ(store().approved_example_count(), shape.batch.size());
 
-    breaks = 0;
-    seen_outside.clear();
-    std::string error;
-    std::vector<UserLearningStore::AppliedMove> moves;
-    for (const Mapping& m : batch) moves.push_back(move_of(m));
-    ASSERT_TRUE(store().withdraw_applied_moves(moves, nullptr, &error, step)) << error;
-    EXPECT_GE(breaks, 3);
-    EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 3));
-    EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+        breaks = 0;
+        seen_outside.clear();
+        std::string error;
+        std::vector<UserLearningStore::AppliedMove> moves;
+        for (const Mapping& m : shape.batch) moves.push_back(move_of(m));
+        ASSERT_TRUE(store().withdraw_applied_moves(moves, nullptr, &error, step)) << error;
+        EXPECT_GE(breaks, static_cast<int>(shape.batch.size()));
+        EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), static_cast<int>(shape.batch.size())));
+        EXPECT_EQ(store().taxonomy_entry_count(), 0u);
+    }
 }
 
 // Undoing the moves of a batch leaves the store exactly as it was before the

@@ -13,6 +13,7 @@
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"
 #include "ui/main_window/MainAppText.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/review/CategorizationDialog.hpp"
@@ -203,6 +204,7 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     setup_file_explorer();
     apply_theme_styles();
     connect_signals();
+    BatchActivity::watch(this, [this](bool moving) { hold_folder_views(moving); });
     connect_edit_actions();
     if (!test_mode) start_updater();
     load_settings();

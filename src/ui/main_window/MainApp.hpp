@@ -212,6 +212,11 @@ public:
     void maybe_warn_about_storage_detection(const StorageProviderDetection& detection, const std::string& path);
     void maybe_notify_storage_provider_switch(const StorageProviderDetection& detection, const std::string& path);
     void connect_folder_contents_signals();
+    void connect_folder_contents_model_signals();
+    // While a batch moves files, the folder views stop following the disk
+    // (each move would have them read the whole folder again); once it has
+    // ended they read it afresh, once.
+    void hold_folder_views(bool holding);
     void refresh_windows_explorer_extension_actions();
     void open_windows_explorer_extension_install_page();
     void open_windows_explorer_extension_settings();
@@ -239,6 +244,7 @@ public:
     void setup_file_system_model();
     void setup_file_explorer_view();
     void connect_file_explorer_signals();
+    void connect_file_explorer_model_signals();
     void apply_file_explorer_preferences();
     void focus_file_explorer_on_path(const QString& path);
     void undo_last_run();

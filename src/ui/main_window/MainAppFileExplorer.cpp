@@ -80,6 +80,11 @@ void MainApp::connect_file_explorer_signals()
     if (file_explorer_dock) {
         connect(file_explorer_dock, &QDockWidget::visibilityChanged, this, [this](bool) { update_results_view_mode(); });
     }
+    connect_file_explorer_model_signals();
+}
+
+void MainApp::connect_file_explorer_model_signals()
+{
     if (file_explorer_model) {
         connect(file_explorer_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
             if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;

@@ -389,6 +389,11 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         if (ui_logger) ui_logger->warn("No categorized files available for sorting.");
         return;
     }
+    if (progress->close_requested()) {
+        // Asked to close while the review was recorded: nothing has moved.
+        end_progress();
+        return;
+    }
     const std::string base_folder = base_dir.empty() ? files.front().filePath : base_dir;
     // After an error stopped a batch, Apply goes on with the rows it did not
     // reach: the moves made stay in the same batch and undo plan.
@@ -458,7 +463,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 // plan that covers each moved file.
                 std::vector<ApplyUndoJournal::Intent> intents;
                 ApplyBatchDirectories simulated;
-                for (int row = 0; row < model->rowCount(); ++row) {
+                for (int row = 0; row < model->rowCount() && !progress->close_requested(); ++row) {
                     progress->advance(0);
                     const QStandardItem* process = model->item(row, kColumnProcess);
                     if (process != nullptr && process->checkState() != Qt::Checked) continue;
@@ -475,13 +480,18 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                     }
                     intents.emplace_back(static_cast<std::size_t>(row), std::move(intent));
                 }
-                batch->journal.emplace(undo_dir, base_folder, storage_provider ? storage_provider->id() : "local_fs",
-                                       core_logger, kUndoPlanSaveInterval);
-                if (!batch->journal->begin(std::move(intents), batch->journal_moves,
-                                           continuing ? undo_plan_path : std::string()) &&
-                    core_logger) {
-                    core_logger->warn("The undo plan could not be saved in '{}'; rows are skipped until it can be.",
-                                      undo_dir);
+                // Asked to close meanwhile, the batch ends before its first
+                // move and leaves no plan of its own.
+                if (!progress->close_requested()) {
+                    batch->journal.emplace(undo_dir, base_folder,
+                                           storage_provider ? storage_provider->id() : "local_fs", core_logger,
+                                           kUndoPlanSaveInterval);
+                    if (!batch->journal->begin(std::move(intents), batch->journal_moves,
+                                               continuing ? undo_plan_path : std::string()) &&
+                        core_logger) {
+                        core_logger->warn(
+                            "The undo plan could not be saved in '{}'; rows are skipped until it can be.", undo_dir);
+                    }
                 }
             } else if (core_logger) {
                 core_logger->warn("No undo folder is set; nothing will be moved.");

@@ -149,7 +149,12 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
 
     for (int row = 0; row < model->rowCount(); ++row) {
         write_batch.step();
-        if (batch_progress != nullptr) batch_progress->advance(row);
+        if (batch_progress != nullptr) {
+            batch_progress->advance(row);
+            // A close request ends the batch before anything moved; the rest
+            // is recorded as the window closes.
+            if (batch_progress->close_requested()) break;
+        }
         QStandardItem* file_item = model->item(row, kColumnFile);
         if (file_item == nullptr) continue;
         // A row this dialog has applied is no longer where the table says

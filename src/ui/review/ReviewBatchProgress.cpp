@@ -1,5 +1,6 @@
 #include "ui/review/ReviewBatchProgress.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,10 +49,14 @@ bool is_user_input(QEvent::Type type)
 } // namespace
 
 ReviewBatchProgress::ReviewBatchProgress(QWidget* window, QLabel* label, QProgressBar* bar, Kind kind, int total)
-    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total)
+    : window_(window), label_(label), bar_(bar), kind_(kind), total_(total), activity_(kind != Kind::Loading)
 {
     started_.start();
     since_break_.start();
+    for (QWidget* widget = window_; widget != nullptr; widget = widget->parentWidget()) {
+        widget = widget->window();
+        batch_windows_.emplace_back(widget);
+    }
     if (window_ != nullptr) {
         focus_ = window_->focusWidget();
         for (QObject* child : window_->children()) {
@@ -75,7 +82,12 @@ ReviewBatchProgress::~ReviewBatchProgress()
     if (label_ != nullptr) label_->hide();
     if (bar_ != nullptr) bar_->hide();
     settle_focus(window_, focus_);
-    // What was asked for meanwhile happens now, once the batch is over.
+    // What was asked for meanwhile happens now, once the batch is over. A
+    // window beneath closing takes the batch's window with it, first.
+    if (close_requested_ && window_ != nullptr &&
+        std::find(close_later_.begin(), close_later_.end(), window_.data()) == close_later_.end()) {
+        close_later_.insert(close_later_.begin(), window_.data());
+    }
     for (const QPointer<QObject>& target : close_later_) {
         if (target == nullptr) continue;
         QMetaObject::invokeMethod(
@@ -145,7 +157,10 @@ void ReviewBatchProgress::take_break(int done)
         }
         if (label_ != nullptr) label_->setText(text_for(kind_, done, total_));
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Everything is delivered, input and close requests too: the filter
+    // keeps from the batch's windows what is meant for them, while a box
+    // opened meanwhile over them takes input and closes like any other.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     since_break_.restart();
 }
 
@@ -172,23 +187,55 @@ QString ReviewBatchProgress::text_for(Kind kind, int done, int total)
     return QCoreApplication::translate("CategorizationDialog", text).arg(done_text, total_text);
 }
 
+bool ReviewBatchProgress::is_batch_window(QObject* watched) const
+{
+    if (auto* widget = qobject_cast<QWidget*>(watched)) {
+        QWidget* top = widget->window();
+        return std::any_of(batch_windows_.begin(), batch_windows_.end(),
+                           [top](const QPointer<QWidget>& own) { return own == top; });
+    }
+    if (auto* window = qobject_cast<QWindow*>(watched)) {
+        return std::any_of(batch_windows_.begin(), batch_windows_.end(), [window](const QPointer<QWidget>& own) {
+            return own != nullptr && own->windowHandle() == window;
+        });
+    }
+    // A shortcut reaches its action or shortcut object: it is the batch's
+    // while one of the batch's windows (or none) is active.
+    QWidget* active = QApplication::activeWindow();
+    return active == nullptr || is_batch_window(active);
+}
+
+void ReviewBatchProgress::note_close_request()
+{
+    close_requested_ = true;
+}
+
 bool ReviewBatchProgress::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (is_user_input(type)) return true;
+    if (is_user_input(type)) return is_batch_window(watched);
     if (type == QEvent::Close) {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if ((widget != nullptr && widget->isWindow()) || qobject_cast<QWindow*>(watched) != nullptr) {
-            if (widget != nullptr && widget == window_) window_close_requested_ = true;
-            if (widget == nullptr && window_ != nullptr && watched == window_->windowHandle()) {
-                window_close_requested_ = true;
+        const bool window = (widget != nullptr && widget->isWindow()) || qobject_cast<QWindow*>(watched) != nullptr;
+        if (window && is_batch_window(watched)) {
+            note_close_request();
+            // The window system asks the native window, code asks the
+            // widget: either way the widget closes once, afterwards.
+            QObject* target = watched;
+            if (widget == nullptr) {
+                for (const QPointer<QWidget>& own : batch_windows_) {
+                    if (own != nullptr && own->windowHandle() == watched) target = own.data();
+                }
             }
-            close_later_.emplace_back(watched);
+            if (std::find(close_later_.begin(), close_later_.end(), target) == close_later_.end()) {
+                close_later_.emplace_back(target);
+            }
             event->ignore();
             return true;
         }
     }
     if (type == QEvent::Quit && watched == QCoreApplication::instance()) {
+        note_close_request();
         quit_requested_ = true;
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/BatchActivity.hpp"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -15,10 +17,12 @@ class QWidget;
 // A long review batch (loading, applying or undoing thousands of rows) runs
 // on the GUI thread between short breaks in which the window paints and
 // shows how far it got; nothing the user does reaches the batch meanwhile.
-// While it lives, the window's controls are disabled and every user input
-// event of the application is swallowed; a request to close a window (or
-// to quit) is kept and carried out once the batch has ended, after the row
-// in progress. It shows itself only once the batch has run for a moment.
+// While it lives, the window's controls are disabled and the input meant for
+// the window and the windows beneath it is swallowed; any other window (a
+// box something else opened meanwhile) takes input and closes as usual. A
+// request to close the window or one beneath it, or to quit, ends the batch
+// after the row in progress (close_requested) and is carried out once the
+// batch has ended. It shows itself only once the batch has run for a moment.
 // Afterwards the keyboard focus goes back to the control that had it, or,
 // when the batch hid that control, to the window's default button.
 class ReviewBatchProgress : public QObject {
@@ -37,8 +41,9 @@ public:
     void advance(int done);
     // The count last given to advance (or restart's 0).
     int done() const { return done_; }
-    // The window was asked to close while the batch ran.
-    bool close_requested() const { return window_close_requested_; }
+    // The window, one beneath it or the program was asked to close while
+    // the batch ran: the batch ends after the row in progress.
+    bool close_requested() const { return close_requested_; }
 
     // The text shown for a phase (done of total).
     static QString text_for(Kind kind, int done, int total);
@@ -52,6 +57,9 @@ protected:
 
 private:
     void take_break(int done);
+    // The window or one beneath it (its parents' windows).
+    bool is_batch_window(QObject* watched) const;
+    void note_close_request();
 
     QPointer<QWidget> window_;
     QPointer<QLabel> label_;
@@ -62,10 +70,12 @@ private:
     QElapsedTimer started_;
     QElapsedTimer since_break_;
     bool shown_ = false;
-    bool window_close_requested_ = false;
+    bool close_requested_ = false;
     bool quit_requested_ = false;
     bool language_changed_ = false;
     std::vector<QPointer<QWidget>> disabled_;
     QPointer<QWidget> focus_;
+    std::vector<QPointer<QWidget>> batch_windows_;
     std::vector<QPointer<QObject>> close_later_;
+    BatchActivity::Scope activity_;
 };

@@ -1234,36 +1234,55 @@ TEST_F(CategorizationDialogApplyTest, ALongBatchShowsItsCountKeepsPaintingAndTak
     EXPECT_TRUE(shown[0].endsWith(" of 400 rows")) << shown[0].toStdString();
 }
 
+// A close request during a batch, of the dialog or of the window beneath it
+// (the main window closing, also on a signal), ends the batch after the row
+// in progress; the plan keeps the moves made and both windows close after.
 TEST_F(CategorizationDialogApplyTest, ClosingTheDialogDuringABatchWaitsForTheRowInProgressAndKeepsThePlan)
 {
-    std::vector<CategorizedFile> files;
-    for (int i = 0; i < 20; ++i) {
-        const std::string name = "f" + std::to_string(i) + ".txt";
-        write(in / name, name);
-        files.push_back(entry(in, name, "Cat", "Sub"));
-    }
-    auto provider = std::make_shared<SlowProvider>();
-    auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(), CategoryLanguage::English,
-                                           nullptr, learning.get(), history.get());
-    provider->during = [&](int moves) {
-        if (moves == 5) dialog->close();
-    };
-    bool closed_after = false;
-    run(*dialog, files, out, [&] {
-        dialog->confirm_button->click();
-        EXPECT_EQ(dialog->move_history.size(), 5u);
-        const auto saved = plans();
-        ASSERT_EQ(saved.size(), 1u);
-        EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+    for (const bool close_beneath : {false, true}) {
+        SCOPED_TRACE(close_beneath ? "the window beneath" : "the dialog");
+        const fs::path from = in / (close_beneath ? "beneath" : "dialog");
+        const fs::path to = out / (close_beneath ? "beneath" : "dialog");
+        std::vector<CategorizedFile> files;
         for (int i = 0; i < 20; ++i) {
             const std::string name = "f" + std::to_string(i) + ".txt";
-            EXPECT_EQ(fs::exists(out / "Cat" / "Sub" / name), i < 5) << name;
+            write(from / name, name);
+            files.push_back(entry(from, name, "Cat", "Sub"));
         }
-        // The close that was asked for happens once the batch is over.
-        tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
-        closed_after = !dialog->isVisible();
-    });
-    EXPECT_TRUE(closed_after);
+        for (const fs::path& plan : plans()) fs::remove(plan);
+        QWidget host;
+        host.show();
+        auto provider = std::make_shared<SlowProvider>();
+        auto dialog = std::make_unique<Dialog>(database.get(), provider, true, undo.string(),
+                                               CategoryLanguage::English, &host, learning.get(), history.get());
+        provider->during = [&](int moves) {
+            if (moves != 5) return;
+            if (close_beneath) {
+                host.close();
+            } else {
+                dialog->close();
+            }
+        };
+        bool closed_after = false;
+        run(*dialog, files, to, [&] {
+            dialog->confirm_button->click();
+            EXPECT_EQ(dialog->move_history.size(), 5u);
+            const auto saved = plans();
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_EQ(plan_sources(saved[0]).size(), 5u);
+            for (int i = 0; i < 20; ++i) {
+                const std::string name = "f" + std::to_string(i) + ".txt";
+                EXPECT_EQ(fs::exists(to / "Cat" / "Sub" / name), i < 5) << name;
+                EXPECT_EQ(fs::exists(from / name), i >= 5) << name;
+            }
+            // The close that was asked for happens once the batch is over.
+            tessary::test::wait_for([&] { return !dialog->isVisible(); }, std::chrono::milliseconds(2000));
+            closed_after = !dialog->isVisible();
+        });
+        EXPECT_TRUE(closed_after);
+        tessary::test::wait_for([&] { return !host.isVisible(); }, std::chrono::milliseconds(2000));
+        EXPECT_EQ(host.isVisible(), !close_beneath);
+    }
 }
 
 TEST_F(CategorizationDialogApplyTest, NamesThatAreNotUtf8MoveByteForByteThroughApplyUndoAndHistoryUndo)

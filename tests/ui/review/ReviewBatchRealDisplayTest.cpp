@@ -1,0 +1,320 @@
+// Long review batches of the real program on a real X display: a window that
+// another part of the program opens while a batch runs (a second start asking
+// for the history, a box raised from a timer) can be used and closed and the
+// batch goes on to its end; closing the review ends the batch after the row
+// in progress, with the undo plan listing exactly the files that moved.
+#include "ChildProgram.hpp"
+#include "IsolatedTest.hpp"
+#include "RealDisplay.hpp"
+#include "ScriptedModelEndpoint.hpp"
+
+#include "config/Settings.hpp"
+#include "config/Utils.hpp"
+#include "config/Version.hpp"
+#include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFiles = 4000;
+
+std::size_t files_in(const fs::path& folder)
+{
+    std::size_t count = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file()) ++count;
+    }
+    return count;
+}
+
+class ReviewBatchRealDisplayTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "test_ui_real_display";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        fs::create_directories(env().home());
+        const fs::path runtime = env().make_dir("xdg-runtime");
+        ::chmod(runtime.c_str(), 0700);
+        env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
+        pictures = fs::path(TESSARY_TEST_PICTURE_DIR) /
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+
+        // The folder the window shows, its files analysed before: the
+        // analysis takes them from the cache and the review opens at once.
+        folder = env().make_dir("inbox");
+        Settings settings;
+        settings.load();
+        {
+            DatabaseManager database(settings.get_config_dir());
+            DatabaseWriteBatch batch(database);
+            const DatabaseManager::ResolvedCategory resolved = database.resolve_category("Finance", "Taxes");
+            for (int i = 0; i < kFiles; ++i) {
+                const std::string name = "scan" + std::to_string(10000 + i) + ".txt";
+                std::ofstream(folder / name) << i;
+                database.insert_or_update_file_with_categorization(name, "F", Utils::path_to_utf8(folder), resolved,
+                                                                   false, std::string(), false, false);
+                batch.step();
+            }
+            batch.finish();
+        }
+        CustomApiEndpoint custom;
+        custom.name = "Scripted";
+        custom.base_url = endpoint.base_url();
+        custom.model = "scripted";
+        settings.set_active_custom_api_id(settings.upsert_custom_api_endpoint(custom));
+        settings.set_llm_choice(LLMChoice::Remote_Custom);
+        settings.set_sorting_mode(SortingMode::GeneratedCategories);
+        settings.set_sort_folder(Utils::path_to_utf8(folder));
+        settings.set_destination_folder(std::string());
+        settings.set_show_file_explorer(true);
+        settings.set_whats_new_version_shown(APP_VERSION.to_numeric_string());
+        ASSERT_TRUE(settings.save());
+    }
+
+    fs::path moved_folder() const { return folder / "Finance" / "Taxes"; }
+
+    template <typename Check>
+    static bool wait_until(Check check, std::chrono::milliseconds timeout = 30s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!check()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    // The program on the display, its folder analysed and the review open.
+    // Returns the review's window.
+    unsigned long open_review(RealDisplay& display, QProcess& program)
+    {
+        // The program logs every move: its output goes to a file, which
+        // nobody reading a pipe could hold up.
+        program.setStandardOutputFile(QString::fromStdString((env().root() / "program.log").string()));
+        display.start(program, QStringLiteral(TESSARY_EXECUTABLE), {});
+        const auto window = display.wait_for_window(QStringLiteral("^Tessary$"), 30s);
+        if (!window) {
+            ADD_FAILURE() << "no main window";
+            return 0;
+        }
+        main_window = *window;
+        display.activate(*window);
+        std::this_thread::sleep_for(1500ms);
+        const auto g = display.geometry(*window);
+        if (!g) return 0;
+        std::optional<unsigned long> review;
+        // A click that reaches the window before it answers is tried again.
+        for (int attempt = 0; attempt < 10 && !review; ++attempt) {
+            display.click(g->right() - 85, g->y + 136); // Analyze folder
+            review = display.wait_for_window(QStringLiteral("^Review and Confirm"), 6s);
+        }
+        if (!review) {
+            display.capture(pictures / "no-review.png");
+            ADD_FAILURE() << "no review after Analyze";
+            return 0;
+        }
+        // The review loads its rows in the open window; Apply takes input
+        // once they are there.
+        std::this_thread::sleep_for(4s);
+        return *review;
+    }
+
+    void click_apply(const RealDisplay& display, unsigned long review)
+    {
+        const auto r = display.geometry(review);
+        ASSERT_TRUE(r.has_value());
+        display.click(r->right() - 201, r->bottom() - 30);
+        ASSERT_TRUE(wait_until([&] { return files_in(moved_folder()) > 0; }, 30s)) << "the apply did not start";
+    }
+
+    // Closes the review with its Close button, then quits the program.
+    void finish(RealDisplay& display, QProcess& program, unsigned long review)
+    {
+        const auto r = display.geometry(review);
+        bool closed = !r.has_value();
+        for (int attempt = 0; attempt < 10 && !closed; ++attempt) {
+            display.click(r->right() - 43, r->bottom() - 30);
+            closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 3s);
+        }
+        EXPECT_TRUE(closed) << "the review did not close";
+        display.activate(main_window);
+        display.key(QStringLiteral("ctrl+q"));
+        if (!program.waitForFinished(30000)) {
+            ADD_FAILURE() << "the program did not quit";
+            program.kill();
+            program.waitForFinished(3000);
+        }
+    }
+
+    // The newest undo plan's moves, as source and destination.
+    std::set<std::pair<std::string, std::string>> planned_moves() const
+    {
+        std::set<std::pair<std::string, std::string>> moves;
+        fs::path newest;
+        for (const auto& entry : fs::recursive_directory_iterator(env().root())) {
+            if (entry.path().extension() != ".json" || entry.path().parent_path().filename() != "undo") continue;
+            if (newest.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(newest)) newest = entry;
+        }
+        if (newest.empty()) return moves;
+        QFile file(QString::fromStdString(newest.string()));
+        if (!file.open(QIODevice::ReadOnly)) return moves;
+        const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object().value("entries").toArray();
+        for (const QJsonValue& value : entries) {
+            const QJsonObject entry = value.toObject();
+            moves.emplace(entry.value("source").toString().toStdString(),
+                          entry.value("destination").toString().toStdString());
+        }
+        return moves;
+    }
+
+    ScriptedModelEndpoint endpoint{"Finance : Taxes"};
+    fs::path folder;
+    fs::path pictures;
+    unsigned long main_window = 0;
+};
+
+// A user starts the program again asking for the review history (a
+// launcher's history entry) while a long apply runs: the history opens once
+// the batch has ended, every file moved, and its Close button closes it.
+TEST_F(ReviewBatchRealDisplayTest, ASecondStartDuringABatchOpensTheHistoryWhichCloses)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long review = open_review(display, program);
+    ASSERT_NE(review, 0ul);
+    click_apply(display, review);
+    ASSERT_LT(files_in(moved_folder()), static_cast<std::size_t>(kFiles)) << "the batch ended before the second start";
+
+    QProcess second;
+    second.setStandardOutputFile(QString::fromStdString((env().root() / "second.log").string()));
+    display.start(second, QStringLiteral(TESSARY_EXECUTABLE), {QStringLiteral("--show-review-history")});
+    EXPECT_TRUE(second.waitForFinished(20000)) << "the second start did not hand over and end";
+    display.capture(pictures / "1-second-start.png");
+
+    const auto history = display.wait_for_window(QStringLiteral("^Rename and Categorization History"), 90s);
+    display.capture(pictures / "2-history.png");
+    ASSERT_TRUE(history.has_value()) << "the history never opened; " << files_in(moved_folder()) << " of " << kFiles
+                                     << " moved";
+    EXPECT_TRUE(wait_until([&] { return files_in(moved_folder()) == static_cast<std::size_t>(kFiles); }, 60s))
+        << files_in(moved_folder()) << " of " << kFiles << " moved";
+    std::this_thread::sleep_for(500ms);
+    const auto h = display.geometry(*history);
+    ASSERT_TRUE(h.has_value());
+    display.click(h->right() - 50, h->bottom() - 26); // Close
+    EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Rename and Categorization History"), 10s))
+        << "the history's Close button did not close it";
+    display.capture(pictures / "3-history-closed.png");
+    EXPECT_EQ(files_in(folder), 0u);
+    finish(display, program, review);
+}
+
+// A box a timer opens in one of the batch's breaks takes its click and
+// closes; the batch then goes on to its end.
+TEST_F(ReviewBatchRealDisplayTest, ABoxATimerOpensDuringABatchTakesInputAndCloses)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    display.start(program, QStringLiteral(TESSARY_TIMER_BOX_PROGRAM),
+                  {QString::fromStdString(env().make_dir("trial").string()), QString::number(kFiles)});
+    const auto box = display.wait_for_window(QStringLiteral("^Timer box$"), 60s);
+    display.capture(pictures / "1-box.png");
+    ASSERT_TRUE(box.has_value()) << program.readAll().toStdString();
+    std::this_thread::sleep_for(300ms);
+    const auto g = display.geometry(*box);
+    ASSERT_TRUE(g.has_value());
+    display.click(g->right() - 52, g->bottom() - 23); // OK
+    EXPECT_TRUE(display.wait_for_no_window(QStringLiteral("^Timer box$"), 10s)) << "the box's OK did not close it";
+    const bool ended = program.waitForFinished(60000);
+    const std::string output = program.readAll().toStdString();
+    if (!ended) {
+        display.capture(pictures / "2-stuck.png");
+        program.kill();
+        program.waitForFinished(3000);
+    }
+    ASSERT_TRUE(ended) << "the batch never ended: " << output;
+    EXPECT_NE(output.find("MOVED " + std::to_string(kFiles) + " BOX_CLOSED 1 BOX_DURING_BATCH 1"), std::string::npos)
+        << output;
+}
+
+// Closing the review from the window manager while a long apply runs ends
+// the batch after the row in progress and closes the review within moments;
+// the undo plan lists exactly the files that moved, the others stay.
+TEST_F(ReviewBatchRealDisplayTest, ClosingTheReviewDuringABatchEndsItWithPlanAndDiskAgreeing)
+{
+    const auto missing = RealDisplay::missing_tools();
+    ASSERT_FALSE(missing.has_value()) << "missing programs: " << missing.value_or("");
+    RealDisplay display;
+    ASSERT_TRUE(display.ready()) << display.error();
+    QProcess program;
+    const unsigned long review = open_review(display, program);
+    ASSERT_NE(review, 0ul);
+    click_apply(display, review);
+    display.activate(review);
+    QElapsedTimer closing;
+    closing.start();
+    display.key(QStringLiteral("alt+F4"));
+    const bool closed = display.wait_for_no_window(QStringLiteral("^Review and Confirm"), 20s);
+    const qint64 took = closing.elapsed();
+    display.capture(pictures / "1-closed.png");
+    ASSERT_TRUE(closed) << "the review stayed open during the batch";
+    std::printf("the review closed %lld ms after the close request\n", static_cast<long long>(took));
+    const std::size_t moved = files_in(moved_folder());
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, static_cast<std::size_t>(kFiles)) << "the batch ran to its end";
+    EXPECT_EQ(files_in(folder) + moved, static_cast<std::size_t>(kFiles));
+    // Nothing moves after the close.
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(files_in(moved_folder()), moved);
+
+    const auto plan = planned_moves();
+    EXPECT_EQ(plan.size(), moved);
+    for (const auto& [source, destination] : plan) {
+        EXPECT_FALSE(fs::exists(source)) << source;
+        EXPECT_TRUE(fs::exists(destination)) << destination;
+    }
+    display.activate(main_window);
+    display.key(QStringLiteral("ctrl+q"));
+    if (!program.waitForFinished(30000)) {
+        ADD_FAILURE() << "the program did not quit";
+        program.kill();
+        program.waitForFinished(3000);
+    }
+}
+
+} // namespace
