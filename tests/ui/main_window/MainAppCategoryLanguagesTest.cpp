@@ -102,6 +102,12 @@ TEST_F(MainAppCategoryLanguagesTest, TheMenuShowsWhatTheModelWritesFlatOrInLette
     const QStringList nine = texts_of(w.category_language_menu->actions());
     EXPECT_EQ(nine.size(), 9);
     EXPECT_TRUE(sorted_by_locale(nine)) << nine.join(", ").toStdString();
+    // The flat list has its letters too, one of its own for each name.
+    std::set<QChar> letters;
+    for (QAction* entry : w.category_language_menu->actions()) {
+        EXPECT_TRUE(letters.insert(mnemonic_of(entry->text())).second) << entry->text().toStdString();
+    }
+    EXPECT_EQ(letters.count(QChar()), 0u);
     EXPECT_TRUE(action_of(w, CategoryLanguage::German)->isVisible());
     EXPECT_TRUE(action_of(w, CategoryLanguage::German)->isEnabled());
     EXPECT_FALSE(action_of(w, CategoryLanguage::Japanese)->isVisible());
