@@ -4,10 +4,10 @@
 //   label that does not wrap is at least as wide as it needs to show its text
 //   (its minimumSizeHint); a window of fixed size needs no more than it.
 //   Menus: each top-level title and each entry of every menu (the
-//   interface-language menu too) has exactly one mnemonic, in English and
-//   in every language, and no two entries of one menu share its letter; the
-//   interface-language menu holds the 19 languages in localeAwareCompare
-//   order.
+//   interface-language menu, the category-language menu and its letter
+//   ranges too) has exactly one mnemonic, in English and in every language,
+//   and no two entries of one menu share its letter; the interface-language
+//   menu holds the 19 languages in localeAwareCompare order.
 #include "InterfaceWindows.hpp"
 
 #include "IsolatedTest.hpp"
@@ -164,15 +164,13 @@ Mnemonics mnemonics_of(const QString& text)
 }
 
 // Every menu of the window with its entries' texts, by action.
-// The category-language menu is entered but not its letter ranges: those are
-// made anew by every retranslation, and language names carry no mnemonics.
-void collect(QMenu* menu, std::map<QMenu*, std::vector<std::pair<QAction*, QString>>>& menus, QMenu* rebuilt)
+void collect(QMenu* menu, std::map<QMenu*, std::vector<std::pair<QAction*, QString>>>& menus)
 {
     auto& entries = menus[menu];
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->text().isEmpty()) continue;
         entries.emplace_back(action, action->text());
-        if (action->menu() != nullptr && menu != rebuilt) collect(action->menu(), menus, rebuilt);
+        if (action->menu() != nullptr) collect(action->menu(), menus);
     }
 }
 
@@ -187,7 +185,7 @@ MenuTexts menu_texts(MainApp& window)
     for (QAction* action : window.menuBar()->actions()) {
         if (action->menu() == nullptr) continue;
         texts.titles.emplace_back(action->menu(), MenuMnemonicController::mnemonic_title(action->menu()));
-        collect(action->menu(), texts.menus, window.category_language_menu);
+        collect(action->menu(), texts.menus);
     }
     return texts;
 }
@@ -202,13 +200,26 @@ protected:
 };
 
 // Every entry has one mnemonic and no other entry of the menu has its letter.
+// Only an entry of a menu so long that every Latin letter and every letter
+// or digit of its own name went to the entries before it may have none.
 void expect_own_mnemonics(const std::vector<std::pair<QAction*, QString>>& entries, const QString& where)
 {
     std::map<QChar, QString> first_with;
+    const auto none_left = [&first_with](const QString& text) {
+        for (char16_t c = u'a'; c <= u'z'; ++c) {
+            if (first_with.count(QChar(c)) == 0) return false;
+        }
+        for (const QChar c : text) {
+            if (c.isLetterOrNumber() && c.toLower() != c.toUpper() && first_with.count(c.toLower()) == 0) return false;
+            if (c.isDigit() && first_with.count(c) == 0) return false;
+        }
+        return true;
+    };
     for (const auto& [action, text] : entries) {
         // Entries this platform hides (the Windows shell extension) cannot be reached.
         if (!action->isVisible()) continue;
         const Mnemonics m = mnemonics_of(text);
+        if (m.count == 0 && none_left(text)) continue;
         if (m.count != 1) {
             ADD_FAILURE() << where.toStdString() << ": \"" << text.toStdString() << "\" has " << m.count
                           << " mnemonics";
@@ -234,15 +245,6 @@ void expect_menus_have_own_mnemonics(const MenuTexts& texts, const QString& lang
     }
 }
 
-MenuTexts menus_without_category_languages(MainApp& window)
-{
-    // The category-language menu lists the names of languages for the
-    // model's labels, not commands; it is left to its own layout.
-    MenuTexts texts = menu_texts(window);
-    texts.menus.erase(window.category_language_menu);
-    return texts;
-}
-
 TEST_P(MenuMnemonicTranslationTest, EveryMenuEntryHasAMnemonicOfItsOwn)
 {
     const QString code = GetParam();
@@ -251,10 +253,10 @@ TEST_P(MenuMnemonicTranslationTest, EveryMenuEntryHasAMnemonicOfItsOwn)
     MainApp window(settings, true, true);
     window.show();
     settle();
-    expect_menus_have_own_mnemonics(menus_without_category_languages(window), QStringLiteral("en"));
+    expect_menus_have_own_mnemonics(menu_texts(window), QStringLiteral("en"));
     window.on_language_selected(language_of(code));
     settle();
-    const MenuTexts translated = menus_without_category_languages(window);
+    const MenuTexts translated = menu_texts(window);
     expect_menus_have_own_mnemonics(translated, code);
 
     // The interface languages, in the order of their names in this language.

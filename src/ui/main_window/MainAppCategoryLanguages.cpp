@@ -9,6 +9,7 @@
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/CategoryLanguageMenuLayout.hpp"
 #include "ui/main_window/UiTranslator.hpp"
+#include "ui/widgets/GeneratedMnemonics.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,6 +30,13 @@ bool valid_language(CategoryLanguage language)
 QString english_name(CategoryLanguage language)
 {
     return valid_language(language) ? categoryLanguageToString(language) : QStringLiteral("English");
+}
+
+// The name alone, so that the letters of an earlier layout neither sort
+// the entries nor carry over into this one.
+QString shown_name(const QAction* action)
+{
+    return GeneratedMnemonics::plain_text(action->text()).trimmed();
 }
 
 } // namespace
@@ -64,7 +72,7 @@ void MainApp::refresh_category_language_menu()
 
         const auto sort_key = [this](CategoryLanguage language) {
             if (QAction* action = category_language_action(language)) {
-                const QString text = action->text().trimmed();
+                const QString text = shown_name(action);
                 if (!text.isEmpty()) return text;
             }
             return english_name(language);
@@ -78,8 +86,18 @@ void MainApp::refresh_category_language_menu()
                 target = category_language_menu->addMenu(group.label);
                 category_language_group_menus.push_back(target);
             }
-            for (const CategoryLanguage language : group.languages) target->addAction(category_language_action(language));
+            for (const CategoryLanguage language : group.languages) {
+                QAction* action = category_language_action(language);
+                action->setText(shown_name(action).replace(QStringLiteral("&"), QStringLiteral("&&")));
+                target->addAction(action);
+            }
         }
+        // Letters are unique within each menu: the ranges among themselves,
+        // each range's names among themselves. A range of more names than
+        // there are free letters and digits leaves the names beyond those
+        // without one; they stay reachable by the arrow keys.
+        GeneratedMnemonics::assign(category_language_menu);
+        for (QMenu* group : category_language_group_menus) GeneratedMnemonics::assign(group);
     }
 
     const CategoryLanguage current = settings.get_category_language();

@@ -1,6 +1,7 @@
 #include "MainAppTestSupport.hpp"
 
 #include "CapturedLog.hpp"
+#include "WaitFor.hpp"
 #include "ui/main_window/CategorizationProgressDialog.hpp"
 #include "ui/main_window/CategoryLanguageMenuLayout.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +27,13 @@ QAction* action_of(MainApp& w, CategoryLanguage language)
     return w.category_language_actions[static_cast<std::size_t>(language)];
 }
 
+// An entry's name without its mnemonic.
+QString name_of(const QAction* action) { return MenuMnemonicController::strip_mnemonic_markers(action->text()); }
+
 QStringList texts_of(const QList<QAction*>& actions)
 {
     QStringList texts;
-    for (QAction* action : actions) texts << action->text();
+    for (QAction* action : actions) texts << name_of(action);
     return texts;
 }
 
@@ -38,6 +43,18 @@ bool sorted_by_locale(const QStringList& texts)
         if (QString::localeAwareCompare(texts[i - 1].trimmed(), texts[i].trimmed()) > 0) return false;
     }
     return true;
+}
+
+// The character after the single "&" of an entry's text, lower-cased; a
+// null character when it has none.
+QChar mnemonic_of(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
 }
 
 // Counts the letter-range menus a refresh adds.
@@ -85,6 +102,12 @@ TEST_F(MainAppCategoryLanguagesTest, TheMenuShowsWhatTheModelWritesFlatOrInLette
     const QStringList nine = texts_of(w.category_language_menu->actions());
     EXPECT_EQ(nine.size(), 9);
     EXPECT_TRUE(sorted_by_locale(nine)) << nine.join(", ").toStdString();
+    // The flat list has its letters too, one of its own for each name.
+    std::set<QChar> letters;
+    for (QAction* entry : w.category_language_menu->actions()) {
+        EXPECT_TRUE(letters.insert(mnemonic_of(entry->text())).second) << entry->text().toStdString();
+    }
+    EXPECT_EQ(letters.count(QChar()), 0u);
     EXPECT_TRUE(action_of(w, CategoryLanguage::German)->isVisible());
     EXPECT_TRUE(action_of(w, CategoryLanguage::German)->isEnabled());
     EXPECT_FALSE(action_of(w, CategoryLanguage::Japanese)->isVisible());
@@ -94,7 +117,7 @@ TEST_F(MainAppCategoryLanguagesTest, TheMenuShowsWhatTheModelWritesFlatOrInLette
     QStringList titles;
     for (QAction* entry : w.category_language_menu->actions()) {
         ASSERT_NE(entry->menu(), nullptr) << entry->text().toStdString();
-        titles << entry->menu()->title();
+        titles << name_of(entry);
     }
     EXPECT_EQ(titles, (QStringList{"A-C", "D-F", "G-I", "J-L", "M-O", "P-R", "S-T", "U-Z"}));
     ASSERT_EQ(w.category_language_group_menus.size(), 8u);
@@ -102,10 +125,10 @@ TEST_F(MainAppCategoryLanguagesTest, TheMenuShowsWhatTheModelWritesFlatOrInLette
     QStringList all;
     for (QMenu* group : w.category_language_group_menus) {
         const QStringList texts = texts_of(group->actions());
-        EXPECT_TRUE(sorted_by_locale(texts)) << group->title().toStdString();
+        EXPECT_TRUE(sorted_by_locale(texts)) << name_of(group->menuAction()).toStdString();
         for (QAction* action : group->actions()) {
             EXPECT_TRUE(seen.insert(action).second) << action->text().toStdString();
-            EXPECT_EQ(CategoryLanguageMenuLayout::group_label(action->text().trimmed()), group->title());
+            EXPECT_EQ(CategoryLanguageMenuLayout::group_label(name_of(action).trimmed()), name_of(group->menuAction()));
         }
         all << texts;
     }
@@ -163,7 +186,7 @@ TEST_F(MainAppCategoryLanguagesTest, AnotherInterfaceLanguageRetranslatesNamesDi
     MainApp& w = open_with(LLMChoice::Local_7b);
     w.progress_dialog = std::make_unique<CategorizationProgressDialog>(&w, &w, false);
     w.progress_dialog->show();
-    const QString english_first = w.category_language_menu->actions().first()->text();
+    const QString english_first = name_of(w.category_language_menu->actions().first());
     EXPECT_EQ(english_first, "Danish");
 
     w.on_language_selected(Language::German);
@@ -191,8 +214,46 @@ TEST_F(MainAppCategoryLanguagesTest, AnotherInterfaceLanguageRetranslatesNamesDi
     w.on_language_selected(Language::English);
     QCoreApplication::processEvents();
     EXPECT_EQ(w.categorize_files_checkbox->accessibleName(), "Sort files");
-    EXPECT_EQ(w.category_language_menu->actions().first()->text(), "Danish");
+    EXPECT_EQ(name_of(w.category_language_menu->actions().first()), "Danish");
     w.progress_dialog.reset();
+}
+
+// Alt with the Settings menu's letter, then the category-language menu's,
+// then the letter range's and the language's own pick the language.
+TEST_F(MainAppCategoryLanguagesTest, TheKeyboardPicksALanguageThroughTheLettersOfEachMenu)
+{
+    const auto type = [](QWidget* target, const QString& text) {
+        const QChar letter = mnemonic_of(text);
+        ASSERT_FALSE(letter.isNull()) << text.toStdString();
+        QTest::keyClick(target, letter.toLatin1());
+    };
+    // The first and last range, and names whose initials earlier entries took.
+    for (const CategoryLanguage language :
+         {CategoryLanguage::Afrikaans, CategoryLanguage::German, CategoryLanguage::Portuguese, CategoryLanguage::Zulu}) {
+        MainApp& w = open_with(LLMChoice::Local_4b_Gemma);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QAction* action = action_of(w, language);
+        QMenu* range = nullptr;
+        for (QMenu* group : w.category_language_group_menus) {
+            if (group->actions().contains(action)) range = group;
+        }
+        ASSERT_NE(range, nullptr) << name_of(action).toStdString();
+
+        const QChar settings_letter = mnemonic_of(MenuMnemonicController::mnemonic_title(w.settings_menu));
+        ASSERT_FALSE(settings_letter.isNull());
+        QTest::keyClick(&w, settings_letter.toLatin1(), Qt::AltModifier);
+        ASSERT_TRUE(wait_for([&w] { return w.settings_menu->isVisible(); }));
+        type(w.settings_menu, w.category_language_menu->menuAction()->text());
+        ASSERT_TRUE(wait_for([&w] { return w.category_language_menu->isVisible(); }));
+        type(w.category_language_menu, range->menuAction()->text());
+        ASSERT_TRUE(wait_for([range] { return range->isVisible(); }));
+        type(range, action->text());
+        EXPECT_TRUE(wait_for([&w, language] { return w.settings.get_category_language() == language; }))
+            << name_of(action).toStdString();
+        EXPECT_FALSE(w.settings_menu->isVisible());
+    }
 }
 
 } // namespace

@@ -173,9 +173,12 @@ TEST_F(MainAppTest, LanguageMenusHoldTheirActions)
     EXPECT_EQ(labels.first(), "Danish");
     EXPECT_TRUE(w.language_group->isExclusive());
     EXPECT_TRUE(w.english_action->isChecked());
-    EXPECT_EQ(w.category_language_actions[static_cast<std::size_t>(CategoryLanguage::Danish)]->text(), "Danish");
-    EXPECT_EQ(w.category_language_actions[static_cast<std::size_t>(CategoryLanguage::Portuguese)]->text(),
-              "Portuguese");
+    const auto category_name = [&w](CategoryLanguage language) {
+        return MenuMnemonicController::strip_mnemonic_markers(
+            w.category_language_actions[static_cast<std::size_t>(language)]->text());
+    };
+    EXPECT_EQ(category_name(CategoryLanguage::Danish), "Danish");
+    EXPECT_EQ(category_name(CategoryLanguage::Portuguese), "Portuguese");
 }
 
 TEST_F(MainAppTest, ALanguageChangeRetranslatesAndRemovingTheTranslatorBringsEnglishBack)
@@ -189,7 +192,8 @@ TEST_F(MainAppTest, ALanguageChangeRetranslatesAndRemovingTheTranslatorBringsEng
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
     QCoreApplication::processEvents();
     const auto danish = [&w] {
-        return w.category_language_actions[static_cast<std::size_t>(CategoryLanguage::Danish)]->text();
+        return MenuMnemonicController::strip_mnemonic_markers(
+            w.category_language_actions[static_cast<std::size_t>(CategoryLanguage::Danish)]->text());
     };
     EXPECT_EQ(w.analyze_button->text(), "Ordner analysieren");
     EXPECT_EQ(w.file_menu->title(), "Fil");
