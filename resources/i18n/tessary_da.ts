@@ -1861,6 +1861,10 @@ Understøtter mange sprog til kategorisering.</translation>
         <source>Supports: %1.</source>
         <translation>Understøtter: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfejl: downloadserveren %1 svarede ikke i tide. Kontrollér netværksforbindelsen, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

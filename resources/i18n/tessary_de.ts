@@ -1861,6 +1861,10 @@ Unterstützt viele Sprachen für die Kategorisierung.</translation>
         <source>Supports: %1.</source>
         <translation>Unterstützt: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfehler: Der Downloadserver %1 hat nicht rechtzeitig geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

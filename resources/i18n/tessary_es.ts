@@ -1861,6 +1861,10 @@ Admite muchos idiomas para la categorización.</translation>
         <source>Supports: %1.</source>
         <translation>Compatible con: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Error de descarga: el servidor de descarga %1 no respondió a tiempo. Compruebe la conexión de red e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Tukee monia kieliä luokittelussa.</translation>
         <source>Supports: %1.</source>
         <translation>Tuki: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Latausvirhe: latauspalvelin %1 ei vastannut ajoissa. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

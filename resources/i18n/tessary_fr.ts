@@ -1861,6 +1861,10 @@ Prend en charge de nombreuses langues pour la catégorisation.</translation>
         <source>Supports: %1.</source>
         <translation>Prend en charge : %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Erreur de téléchargement : le serveur de téléchargement %1 n&apos;a pas répondu à temps. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

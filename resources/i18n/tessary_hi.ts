@@ -1861,6 +1861,10 @@ Supports many languages for categorization.</source>
         <source>Supports: %1.</source>
         <translation>समर्थन: %1।</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने समय पर उत्तर नहीं दिया। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Styður mörg tungumál við flokkun.</translation>
         <source>Supports: %1.</source>
         <translation>Styður: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Villa í niðurhali: niðurhalsþjónninn %1 svaraði ekki í tæka tíð. Athugaðu nettenginguna og reyndu aftur.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Supporta molte lingue per la categorizzazione.</translation>
         <source>Supports: %1.</source>
         <translation>Supporta: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Errore di download: il server di download %1 non ha risposto in tempo. Controlla la connessione di rete e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

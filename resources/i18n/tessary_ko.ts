@@ -1861,6 +1861,10 @@ Supports many languages for categorization.</source>
         <source>Supports: %1.</source>
         <translation>지원: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>다운로드 오류: 다운로드 서버 %1이(가) 제때 응답하지 않았습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Støtter mange språk for kategorisering.</translation>
         <source>Supports: %1.</source>
         <translation>Støtter: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Nedlastingsfeil: nedlastingsserveren %1 svarte ikke i tide. Kontroller nettverkstilkoblingen og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

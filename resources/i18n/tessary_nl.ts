@@ -1861,6 +1861,10 @@ Ondersteunt veel talen voor categorisatie.</translation>
         <source>Supports: %1.</source>
         <translation>Ondersteunt: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfout: de downloadserver %1 antwoordde niet op tijd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Obsługuje wiele języków kategoryzacji.</translation>
         <source>Supports: %1.</source>
         <translation>Obsługuje: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Błąd pobierania: serwer pobierania %1 nie odpowiedział na czas. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

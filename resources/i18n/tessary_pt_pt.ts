@@ -1861,6 +1861,10 @@ Suporta muitos idiomas na categorização.</translation>
         <source>Supports: %1.</source>
         <translation>Suporta: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Erro de transferência: o servidor de transferência %1 não respondeu a tempo. Verifique a ligação de rede e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

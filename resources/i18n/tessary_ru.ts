@@ -1861,6 +1861,10 @@ Supports many languages for categorization.</source>
         <source>Supports: %1.</source>
         <translation>Поддержка: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Ошибка загрузки: сервер загрузки %1 не ответил вовремя. Проверьте сетевое подключение и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

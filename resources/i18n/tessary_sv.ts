@@ -1861,6 +1861,10 @@ Stöder många språk för kategorisering.</translation>
         <source>Supports: %1.</source>
         <translation>Stöder: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Nedladdningsfel: nedladdningsservern %1 svarade inte i tid. Kontrollera nätverksanslutningen och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Kategorilendirmede birçok dili destekler.</translation>
         <source>Supports: %1.</source>
         <translation>Desteklenenler: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>İndirme hatası: %1 indirme sunucusu zamanında yanıt vermedi. Ağ bağlantısını denetleyip yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Supports many languages for categorization.</source>
         <source>Supports: %1.</source>
         <translation>Підтримка: %1.</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Помилка завантаження: сервер завантаження %1 не відповів вчасно. Перевірте мережеве з’єднання та спробуйте ще раз.</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -1861,6 +1861,10 @@ Supports many languages for categorization.</source>
         <source>Supports: %1.</source>
         <translation>支持：%1。</translation>
     </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>下载错误：下载服务器 %1 未能及时应答。请检查网络连接后重试。</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>

@@ -448,6 +448,7 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
         worker_.join();
     }
     cancel_requested_ = false;
+    timed_out_ = false;
     progress_callback_ = std::move(on_progress);
     completed_callback_ = std::move(on_completed);
     status_callback_ = std::move(on_status);
@@ -537,6 +538,7 @@ void LLMDownloader::transfer()
         return;
     }
     if (rc != CURLE_OK) {
+        timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
         throw std::runtime_error(std::string("Download failed: ") + curl_easy_strerror(rc));
     }
     finish();

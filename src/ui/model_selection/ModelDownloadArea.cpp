@@ -4,6 +4,7 @@
 #include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMDownloader.hpp"
+#include "llm/RemoteHttpRequest.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
@@ -653,20 +654,33 @@ void ModelDownloadArea::begin_transfer()
                 },
                 Qt::QueuedConnection);
         },
-        [this](const std::string& text) {
+        [this, downloader = downloader_.get()](const std::string& text) {
+            // A time-out names the server and what to do; libcurl's words
+            // stay in the log. The downloader lives while its thread calls.
             const QString reason = QString::fromStdString(text);
+            const QString timed_out_host = downloader->timed_out()
+                                               ? QString::fromStdString(RemoteHttpRequest::host_of(
+                                                     downloader->get_download_url()))
+                                               : QString();
             QMetaObject::invokeMethod(
                 this,
-                [this, reason] {
+                [this, reason, timed_out_host] {
                     downloading_ = false;
                     stall_timer_->stop();
                     ready_ = false;
                     progress_bar_->setVisible(false);
                     download_button_->setEnabled(true);
-                    set_status(reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
-                                   ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
-                                   : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1"))
-                                         .arg(reason));
+                    if (reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0) {
+                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
+                    } else if (!timed_out_host.isEmpty()) {
+                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
+                                                             "Download error: the download server %1 did not "
+                                                             "answer in time. Check the network connection and "
+                                                             "try again."))
+                                       .arg(timed_out_host));
+                    } else {
+                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                    }
                     notify(hooks_.downloading_changed);
                     tell_peers(true);
                 },

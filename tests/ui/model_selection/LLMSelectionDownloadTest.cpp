@@ -1117,6 +1117,11 @@ TEST_F(LLMSelectionDownloadTest, AServerThatStopsSendingIsShownWaitingAndEnds)
     EXPECT_TRUE(v.status("LLAVA_MMPROJ_URL").startsWith("Downloaded ")) << v.status("LLAVA_MMPROJ_URL").toStdString();
     ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL").startsWith("Download error: "); }, 15s))
         << v.status("LLAVA_MMPROJ_URL").toStdString();
+    // Said in the program's words, naming the server (the transfer's own
+    // text is for the log).
+    EXPECT_EQ(v.status("LLAVA_MMPROJ_URL").toStdString(),
+              "Download error: the download server 127.0.0.1:" + std::to_string(server_.port()) +
+                  " did not answer in time. Check the network connection and try again.");
     // The bytes so far stay for a resume.
     EXPECT_GT(fs::file_size(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part"), 0u);
 }
