@@ -41,8 +41,9 @@ public:
     bool is_download_complete() const;
     bool is_download_resumable() const;
     bool is_active() const { return active_.load(); }
-    // The last transfer failed because the server sent nothing within the
-    // connect or stall limit (not a refusal or a broken file).
+    // The last header probe or transfer failed because the server sent
+    // nothing within the connect or stall limit (not a refusal or a broken
+    // file).
     bool timed_out() const { return timed_out_.load(); }
 
     std::int64_t get_real_content_length() const { return total_length_.load(); }

@@ -332,6 +332,7 @@ TEST_F(LLMDownloaderTest, StalledServerEndsWithAnError)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("CURL HEAD request failed: ")) << e.what();
     }
+    EXPECT_TRUE(probe.timed_out());
     EXPECT_FALSE(probe.is_inited());
 }
 

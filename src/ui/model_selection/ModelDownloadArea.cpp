@@ -35,6 +35,22 @@ constexpr int kRetryMs = 100;
 // A transfer that has received nothing for this long says it is waiting.
 constexpr auto kStallNotice = std::chrono::seconds(5);
 
+// "host" or "host:port" of the server a download asks.
+QString server_of(const LLMDownloader& downloader)
+{
+    return QString::fromStdString(RemoteHttpRequest::host_of(downloader.get_download_url()));
+}
+
+// A time-out names the server and what to do; libcurl's own words stay in
+// the log.
+QString timed_out_text(const QString& server)
+{
+    return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
+                                     "Download error: the download server %1 did not answer in time. Check the "
+                                     "network connection and try again."))
+        .arg(server);
+}
+
 std::int64_t local_file_size_or_zero(const std::string& path)
 {
     std::error_code ec;
@@ -567,13 +583,16 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
     const bool current = downloader_ && !downloading_.load() &&
                          downloader_->get_download_url() == candidate->get_download_url() &&
                          downloader_->get_download_destination() == candidate->get_download_destination();
+    const QString reason = candidate->timed_out() ? timed_out_text(server_of(*candidate))
+                                                  : QString::fromStdString(error);
     if (current && then_start && (!online || !error.empty())) {
-        DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection() : error);
+        DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection()
+                                                        : reason.toStdString());
     } else if (current && !error.empty()) {
         // The area goes on without a downloader, the reason on its status line.
         downloader_.reset();
         if (shown()) {
-            set_status(QString::fromStdString(error));
+            set_status(reason);
             apply();
         }
         return;
@@ -655,13 +674,9 @@ void ModelDownloadArea::begin_transfer()
                 Qt::QueuedConnection);
         },
         [this, downloader = downloader_.get()](const std::string& text) {
-            // A time-out names the server and what to do; libcurl's words
-            // stay in the log. The downloader lives while its thread calls.
+            // The downloader lives while its thread calls.
             const QString reason = QString::fromStdString(text);
-            const QString timed_out_host = downloader->timed_out()
-                                               ? QString::fromStdString(RemoteHttpRequest::host_of(
-                                                     downloader->get_download_url()))
-                                               : QString();
+            const QString timed_out_host = downloader->timed_out() ? server_of(*downloader) : QString();
             QMetaObject::invokeMethod(
                 this,
                 [this, reason, timed_out_host] {
@@ -673,11 +688,7 @@ void ModelDownloadArea::begin_transfer()
                     if (reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0) {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
                     } else if (!timed_out_host.isEmpty()) {
-                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
-                                                             "Download error: the download server %1 did not "
-                                                             "answer in time. Check the network connection and "
-                                                             "try again."))
-                                       .arg(timed_out_host));
+                        set_status(timed_out_text(timed_out_host));
                     } else {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
                     }
