@@ -1642,20 +1642,6 @@ Vælg en mere specifik destinationsmappe, eller omorganiser denne gren.</transla
         <translation>Tilføj…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternativ lokal 7B-model, der følger instruktioner godt. Bedst med GPU-acceleration.
-Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Afbalanceret lokal model til kategorisering med lavere hardwarekrav end 7B-modeller.
-Understøtter mange sprog til kategorisering.
-Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Gennemse…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Få en API-nøgle til OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Meget præcis lokal model til kategorisering. Bedst egnet til sortering i eksisterende mappestrukturer.
-Understøtter mange sprog til kategorisering.
-Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modeller til billedanalyse</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Større lokal model. Langsommere på CPU&apos;en, men yder meget bedre med GPU-acceleration.
-Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Understøtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Venter på serveren: intet modtaget i %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternativ lokal 7B-model, der følger instruktioner godt. Bedst med GPU-acceleration.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Afbalanceret lokal model til kategorisering med lavere hardwarekrav end 7B-modeller.
+Understøtter mange sprog til kategorisering.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Meget præcis lokal model til kategorisering. Bedst egnet til sortering i eksisterende mappestrukturer.
+Understøtter mange sprog til kategorisering.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Større lokal model. Langsommere på CPU&apos;en, men yder meget bedre med GPU-acceleration.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Understøtter: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfejl: downloadserveren %1 svarede ikke i tide. Kontrollér netværksforbindelsen, og prøv igen.</translation>
     </message>
 </context>
 <context>

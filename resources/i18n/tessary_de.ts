@@ -1646,20 +1646,6 @@ Wählen Sie einen genaueren Zielordner oder ordnen Sie diesen Zweig neu.</transl
         <translation>Hinzufügen…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternatives lokales 7B-Modell, das Anweisungen zuverlässig befolgt. Am besten mit GPU-Beschleunigung.
-Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Ausgewogenes lokales Modell für die Kategorisierung mit geringeren Hardwareanforderungen als 7B-Modelle.
-Unterstützt viele Sprachen für die Kategorisierung.
-Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Durchsuchen…</translation>
     </message>
@@ -1764,22 +1750,8 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Einen OpenAI-API-Schlüssel erhalten</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Sehr genaues lokales Modell für die Kategorisierung. Am besten geeignet zum Einsortieren in bestehende Ordnerstrukturen.
-Unterstützt viele Sprachen für die Kategorisierung.
-Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modelle für die Bildanalyse</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Größeres lokales Modell. Langsamer auf der CPU, aber deutlich besser mit GPU-Beschleunigung.
-Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Unterstützt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Warte auf den Server: seit %1 s nichts empfangen.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternatives lokales 7B-Modell, das Anweisungen zuverlässig befolgt. Am besten mit GPU-Beschleunigung.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Ausgewogenes lokales Modell für die Kategorisierung mit geringeren Hardwareanforderungen als 7B-Modelle.
+Unterstützt viele Sprachen für die Kategorisierung.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Sehr genaues lokales Modell für die Kategorisierung. Am besten geeignet zum Einsortieren in bestehende Ordnerstrukturen.
+Unterstützt viele Sprachen für die Kategorisierung.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Größeres lokales Modell. Langsamer auf der CPU, aber deutlich besser mit GPU-Beschleunigung.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Unterstützt: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfehler: Der Downloadserver %1 hat nicht rechtzeitig geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

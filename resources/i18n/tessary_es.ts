@@ -1642,20 +1642,6 @@ Seleccione una carpeta de destino más concreta o reorganice esta rama.</transla
         <translation>Añadir…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local 7B alternativo que sigue bien las instrucciones. Funciona mejor con aceleración por GPU.
-Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local equilibrado para la categorización, con menos requisitos de hardware que los modelos 7B.
-Admite muchos idiomas para la categorización.
-Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Examinar…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Obtener una clave de API de OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local de alta precisión para la categorización. Especialmente indicado para ordenar en estructuras de carpetas existentes.
-Admite muchos idiomas para la categorización.
-Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modelos de análisis de imágenes</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local más grande. Más lento en la CPU, pero mucho mejor con aceleración por GPU.
-Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Compatible con: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Esperando al servidor: no se ha recibido nada en %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Modelo local 7B alternativo que sigue bien las instrucciones. Funciona mejor con aceleración por GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Modelo local equilibrado para la categorización, con menos requisitos de hardware que los modelos 7B.
+Admite muchos idiomas para la categorización.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Modelo local de alta precisión para la categorización. Especialmente indicado para ordenar en estructuras de carpetas existentes.
+Admite muchos idiomas para la categorización.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Modelo local más grande. Más lento en la CPU, pero mucho mejor con aceleración por GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Compatible con: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Error de descarga: el servidor de descarga %1 no respondió a tiempo. Compruebe la conexión de red e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

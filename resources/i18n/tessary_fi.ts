@@ -1642,20 +1642,6 @@ Valitse tarkempi kohdekansio tai järjestä tämä haara uudelleen.</translation
         <translation>Lisää…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Vaihtoehtoinen paikallinen 7B-malli, joka noudattaa ohjeita hyvin. Paras GPU-kiihdytyksellä.
-Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Tasapainoinen paikallinen malli luokitteluun, pienemmät laitteistovaatimukset kuin 7B-malleilla.
-Tukee monia kieliä luokittelussa.
-Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Selaa…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Hanki OpenAI-API-avain</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Erittäin tarkka paikallinen malli luokitteluun. Sopii parhaiten lajitteluun olemassa oleviin kansiorakenteisiin.
-Tukee monia kieliä luokittelussa.
-Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Kuva-analyysin mallit</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Suurempi paikallinen malli. Hitaampi suorittimella, mutta toimii paljon paremmin GPU-kiihdytyksellä.
-Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Tuki: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Odotetaan palvelinta: mitään ei ole saatu %1 s:iin.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Vaihtoehtoinen paikallinen 7B-malli, joka noudattaa ohjeita hyvin. Paras GPU-kiihdytyksellä.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Tasapainoinen paikallinen malli luokitteluun, pienemmät laitteistovaatimukset kuin 7B-malleilla.
+Tukee monia kieliä luokittelussa.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Erittäin tarkka paikallinen malli luokitteluun. Sopii parhaiten lajitteluun olemassa oleviin kansiorakenteisiin.
+Tukee monia kieliä luokittelussa.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Suurempi paikallinen malli. Hitaampi suorittimella, mutta toimii paljon paremmin GPU-kiihdytyksellä.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Tuki: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Latausvirhe: latauspalvelin %1 ei vastannut ajoissa. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
     </message>
 </context>
 <context>

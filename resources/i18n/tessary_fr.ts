@@ -1642,20 +1642,6 @@ Sélectionnez un dossier de destination plus précis ou réorganisez cette branc
         <translation>Ajouter…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Autre modèle local 7B qui suit bien les instructions. Idéal avec l&apos;accélération GPU.
-Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modèle local équilibré pour la catégorisation, moins exigeant en matériel que les modèles 7B.
-Prend en charge de nombreuses langues pour la catégorisation.
-Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Parcourir…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Obtenir une clé API OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modèle local de haute précision pour la catégorisation. Particulièrement adapté au tri dans des structures de dossiers existantes.
-Prend en charge de nombreuses langues pour la catégorisation.
-Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modèles d&apos;analyse d&apos;images</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modèle local plus grand. Plus lent sur CPU, mais nettement meilleur avec l&apos;accélération GPU.
-Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Prend en charge : Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>En attente du serveur : rien reçu depuis %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Autre modèle local 7B qui suit bien les instructions. Idéal avec l&apos;accélération GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Modèle local équilibré pour la catégorisation, moins exigeant en matériel que les modèles 7B.
+Prend en charge de nombreuses langues pour la catégorisation.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Modèle local de haute précision pour la catégorisation. Particulièrement adapté au tri dans des structures de dossiers existantes.
+Prend en charge de nombreuses langues pour la catégorisation.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Modèle local plus grand. Plus lent sur CPU, mais nettement meilleur avec l&apos;accélération GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Prend en charge : %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Erreur de téléchargement : le serveur de téléchargement %1 n&apos;a pas répondu à temps. Vérifiez la connexion réseau et réessayez.</translation>
     </message>
 </context>
 <context>

@@ -1642,20 +1642,6 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation>जोड़ें…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>निर्देशों का अच्छी तरह पालन करने वाला वैकल्पिक 7B स्थानीय मॉडल। GPU त्वरण के साथ सबसे अच्छा।
-समर्थन: Nvidia (CUDA), Apple (Metal), CPU।</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>वर्गीकरण के लिए संतुलित स्थानीय मॉडल, 7B मॉडल से कम हार्डवेयर आवश्यकताओं के साथ।
-वर्गीकरण के लिए कई भाषाओं का समर्थन करता है।
-समर्थन: Nvidia (CUDA), Apple (Metal), CPU।</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>ब्राउज़ करें…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <translation>OpenAI API कुंजी प्राप्त करें</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>वर्गीकरण के लिए उच्च सटीकता वाला स्थानीय मॉडल। मौजूदा फ़ोल्डर संरचनाओं में व्यवस्थित करने के लिए सबसे उपयुक्त।
-वर्गीकरण के लिए कई भाषाओं का समर्थन करता है।
-समर्थन: Nvidia (CUDA), Apple (Metal), CPU।</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>छवि विश्लेषण मॉडल</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>बड़ा स्थानीय मॉडल। CPU पर धीमा, लेकिन GPU त्वरण के साथ कहीं बेहतर प्रदर्शन करता है।
-समर्थन: Nvidia (CUDA), Apple (Metal), CPU।</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>सर्वर की प्रतीक्षा: %1 सेकंड से कुछ प्राप्त नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>निर्देशों का अच्छी तरह पालन करने वाला वैकल्पिक 7B स्थानीय मॉडल। GPU त्वरण के साथ सबसे अच्छा।</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>वर्गीकरण के लिए संतुलित स्थानीय मॉडल, 7B मॉडल से कम हार्डवेयर आवश्यकताओं के साथ।
+वर्गीकरण के लिए कई भाषाओं का समर्थन करता है।</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>वर्गीकरण के लिए उच्च सटीकता वाला स्थानीय मॉडल। मौजूदा फ़ोल्डर संरचनाओं में व्यवस्थित करने के लिए सबसे उपयुक्त।
+वर्गीकरण के लिए कई भाषाओं का समर्थन करता है।</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>बड़ा स्थानीय मॉडल। CPU पर धीमा, लेकिन GPU त्वरण के साथ कहीं बेहतर प्रदर्शन करता है।</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>समर्थन: %1।</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने समय पर उत्तर नहीं दिया। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
     </message>
 </context>
 <context>

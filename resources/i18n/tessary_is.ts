@@ -1642,20 +1642,6 @@ Veldu nákvæmari markmöppu eða endurskipuleggðu þessa grein.</translation>
         <translation>Bæta við…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Annað staðbundið 7B-líkan sem fylgir fyrirmælum vel. Best með GPU-hröðun.
-Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Jafnvægt staðbundið líkan fyrir flokkun með minni vélbúnaðarkröfur en 7B-líkön.
-Styður mörg tungumál við flokkun.
-Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Fletta…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Fá API-lykil fyrir OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Mjög nákvæmt staðbundið líkan fyrir flokkun. Hentar best til að flokka í fyrirliggjandi möppuskipan.
-Styður mörg tungumál við flokkun.
-Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Líkön fyrir myndgreiningu</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Stærra staðbundið líkan. Hægara á CPU, en skilar mun betri afköstum með GPU-hröðun.
-Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Styður: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Bíð eftir þjóninum: ekkert borist í %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Annað staðbundið 7B-líkan sem fylgir fyrirmælum vel. Best með GPU-hröðun.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Jafnvægt staðbundið líkan fyrir flokkun með minni vélbúnaðarkröfur en 7B-líkön.
+Styður mörg tungumál við flokkun.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Mjög nákvæmt staðbundið líkan fyrir flokkun. Hentar best til að flokka í fyrirliggjandi möppuskipan.
+Styður mörg tungumál við flokkun.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Stærra staðbundið líkan. Hægara á CPU, en skilar mun betri afköstum með GPU-hröðun.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Styður: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Villa í niðurhali: niðurhalsþjónninn %1 svaraði ekki í tæka tíð. Athugaðu nettenginguna og reyndu aftur.</translation>
     </message>
 </context>
 <context>

@@ -1642,20 +1642,6 @@ Seleziona una cartella di destinazione più specifica o riorganizza questo ramo.
         <translation>Aggiungi…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modello locale 7B alternativo che segue bene le istruzioni. Ideale con l&apos;accelerazione GPU.
-Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modello locale equilibrato per la categorizzazione, con requisiti hardware inferiori ai modelli 7B.
-Supporta molte lingue per la categorizzazione.
-Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Sfoglia…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Ottieni una chiave API di OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modello locale ad alta precisione per la categorizzazione. Particolarmente adatto all&apos;ordinamento in strutture di cartelle esistenti.
-Supporta molte lingue per la categorizzazione.
-Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modelli di analisi delle immagini</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modello locale più grande. Più lento sulla CPU, ma molto migliore con l&apos;accelerazione GPU.
-Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>In attesa del server: nulla ricevuto da %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Modello locale 7B alternativo che segue bene le istruzioni. Ideale con l&apos;accelerazione GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Modello locale equilibrato per la categorizzazione, con requisiti hardware inferiori ai modelli 7B.
+Supporta molte lingue per la categorizzazione.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Modello locale ad alta precisione per la categorizzazione. Particolarmente adatto all&apos;ordinamento in strutture di cartelle esistenti.
+Supporta molte lingue per la categorizzazione.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Modello locale più grande. Più lento sulla CPU, ma molto migliore con l&apos;accelerazione GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Supporta: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Errore di download: il server di download %1 non ha risposto in tempo. Controlla la connessione di rete e riprova.</translation>
     </message>
 </context>
 <context>

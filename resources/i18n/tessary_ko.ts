@@ -1642,20 +1642,6 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation>추가…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>지시를 잘 따르는 대안 7B 로컬 모델입니다. GPU 가속에서 가장 좋습니다.
-지원: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>7B 모델보다 하드웨어 요구 사항이 낮은 균형 잡힌 분류용 로컬 모델입니다.
-분류에 여러 언어를 지원합니다.
-지원: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>찾아보기…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <translation>OpenAI API 키 받기</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>정밀도가 높은 분류용 로컬 모델입니다. 기존 폴더 구조로 정리할 때 가장 적합합니다.
-분류에 여러 언어를 지원합니다.
-지원: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>이미지 분석 모델</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>더 큰 로컬 모델입니다. CPU에서는 느리지만 GPU 가속에서는 훨씬 좋은 성능을 냅니다.
-지원: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>서버를 기다리는 중: %1초 동안 받은 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>지시를 잘 따르는 대안 7B 로컬 모델입니다. GPU 가속에서 가장 좋습니다.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>7B 모델보다 하드웨어 요구 사항이 낮은 균형 잡힌 분류용 로컬 모델입니다.
+분류에 여러 언어를 지원합니다.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>정밀도가 높은 분류용 로컬 모델입니다. 기존 폴더 구조로 정리할 때 가장 적합합니다.
+분류에 여러 언어를 지원합니다.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>더 큰 로컬 모델입니다. CPU에서는 느리지만 GPU 가속에서는 훨씬 좋은 성능을 냅니다.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>지원: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>다운로드 오류: 다운로드 서버 %1이(가) 제때 응답하지 않았습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -1642,20 +1642,6 @@ Velg en mer spesifikk målmappe, eller organiser denne grenen på nytt.</transla
         <translation>Legg til…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternativ lokal 7B-modell som følger instruksjoner godt. Best med GPU-akselerasjon.
-Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Balansert lokal modell for kategorisering med lavere maskinvarekrav enn 7B-modeller.
-Støtter mange språk for kategorisering.
-Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Bla gjennom…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Skaff en API-nøkkel for OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Svært treffsikker lokal modell for kategorisering. Passer best til sortering i eksisterende mappestrukturer.
-Støtter mange språk for kategorisering.
-Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modeller for bildeanalyse</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Større lokal modell. Tregere på CPU, men yter mye bedre med GPU-akselerasjon.
-Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Støtter: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Venter på serveren: ingenting mottatt på %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternativ lokal 7B-modell som følger instruksjoner godt. Best med GPU-akselerasjon.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Balansert lokal modell for kategorisering med lavere maskinvarekrav enn 7B-modeller.
+Støtter mange språk for kategorisering.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Svært treffsikker lokal modell for kategorisering. Passer best til sortering i eksisterende mappestrukturer.
+Støtter mange språk for kategorisering.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Større lokal modell. Tregere på CPU, men yter mye bedre med GPU-akselerasjon.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Støtter: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Nedlastingsfeil: nedlastingsserveren %1 svarte ikke i tide. Kontroller nettverkstilkoblingen og prøv igjen.</translation>
     </message>
 </context>
 <context>

@@ -1642,20 +1642,6 @@ Kies een specifiekere doelmap of orden deze tak opnieuw.</translation>
         <translation>Toevoegen…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternatief lokaal 7B-model dat instructies goed opvolgt. Het best met GPU-versnelling.
-Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Evenwichtig lokaal model voor categorisatie met lagere hardware-eisen dan 7B-modellen.
-Ondersteunt veel talen voor categorisatie.
-Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Bladeren…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Een OpenAI-API-sleutel aanvragen</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Zeer nauwkeurig lokaal model voor categorisatie. Het meest geschikt om in bestaande mapstructuren te sorteren.
-Ondersteunt veel talen voor categorisatie.
-Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modellen voor beeldanalyse</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Groter lokaal model. Trager op de CPU, maar veel beter met GPU-versnelling.
-Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Ondersteunt: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Wachten op de server: al %1 s niets ontvangen.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternatief lokaal 7B-model dat instructies goed opvolgt. Het best met GPU-versnelling.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Evenwichtig lokaal model voor categorisatie met lagere hardware-eisen dan 7B-modellen.
+Ondersteunt veel talen voor categorisatie.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Zeer nauwkeurig lokaal model voor categorisatie. Het meest geschikt om in bestaande mapstructuren te sorteren.
+Ondersteunt veel talen voor categorisatie.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Groter lokaal model. Trager op de CPU, maar veel beter met GPU-versnelling.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Ondersteunt: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Downloadfout: de downloadserver %1 antwoordde niet op tijd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

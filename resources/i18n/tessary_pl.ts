@@ -1642,20 +1642,6 @@ Wybierz bardziej szczegółowy folder docelowy lub przeorganizuj tę gałąź.</
         <translation>Dodaj…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternatywny lokalny model 7B, który dobrze wykonuje polecenia. Najlepszy z akceleracją GPU.
-Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Zrównoważony lokalny model do kategoryzacji o mniejszych wymaganiach sprzętowych niż modele 7B.
-Obsługuje wiele języków kategoryzacji.
-Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Przeglądaj…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Uzyskaj klucz API OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Bardzo dokładny lokalny model do kategoryzacji. Najlepiej sprawdza się przy sortowaniu do istniejących struktur folderów.
-Obsługuje wiele języków kategoryzacji.
-Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modele analizy obrazów</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Większy model lokalny. Wolniejszy na CPU, ale działa znacznie lepiej z akceleracją GPU.
-Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Obsługuje: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Oczekiwanie na serwer: nic nie odebrano od %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternatywny lokalny model 7B, który dobrze wykonuje polecenia. Najlepszy z akceleracją GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Zrównoważony lokalny model do kategoryzacji o mniejszych wymaganiach sprzętowych niż modele 7B.
+Obsługuje wiele języków kategoryzacji.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Bardzo dokładny lokalny model do kategoryzacji. Najlepiej sprawdza się przy sortowaniu do istniejących struktur folderów.
+Obsługuje wiele języków kategoryzacji.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Większy model lokalny. Wolniejszy na CPU, ale działa znacznie lepiej z akceleracją GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Obsługuje: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Błąd pobierania: serwer pobierania %1 nie odpowiedział na czas. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

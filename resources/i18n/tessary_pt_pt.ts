@@ -1642,20 +1642,6 @@ Selecione uma pasta de destino mais específica ou reorganize este ramo.</transl
         <translation>Adicionar…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local 7B alternativo que segue bem as instruções. Melhor com aceleração por GPU.
-Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local equilibrado para categorização, com requisitos de hardware inferiores aos dos modelos 7B.
-Suporta muitos idiomas na categorização.
-Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Procurar…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Obter uma chave de API da OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local de alta precisão para categorização. Mais adequado para organizar em estruturas de pastas existentes.
-Suporta muitos idiomas na categorização.
-Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modelos de análise de imagens</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Modelo local maior. Mais lento na CPU, mas com desempenho muito melhor com aceleração por GPU.
-Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Suporta: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>À espera do servidor: nada recebido há %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Modelo local 7B alternativo que segue bem as instruções. Melhor com aceleração por GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Modelo local equilibrado para categorização, com requisitos de hardware inferiores aos dos modelos 7B.
+Suporta muitos idiomas na categorização.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Modelo local de alta precisão para categorização. Mais adequado para organizar em estruturas de pastas existentes.
+Suporta muitos idiomas na categorização.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Modelo local maior. Mais lento na CPU, mas com desempenho muito melhor com aceleração por GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Suporta: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Erro de transferência: o servidor de transferência %1 não respondeu a tempo. Verifique a ligação de rede e tente novamente.</translation>
     </message>
 </context>
 <context>

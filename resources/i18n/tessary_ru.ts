@@ -1642,20 +1642,6 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation>Добавить…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Альтернативная локальная модель 7B, хорошо следующая инструкциям. Лучше всего работает с ускорением GPU.
-Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Сбалансированная локальная модель для категоризации с более низкими требованиями к оборудованию, чем у моделей 7B.
-Поддерживает многие языки категоризации.
-Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Обзор…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <translation>Получить ключ API OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Высокоточная локальная модель для категоризации. Лучше всего подходит для сортировки по существующим структурам папок.
-Поддерживает многие языки категоризации.
-Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Модели анализа изображений</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Более крупная локальная модель. Медленнее на CPU, но работает гораздо лучше с ускорением GPU.
-Поддержка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Ожидание сервера: ничего не получено за %1 с.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Альтернативная локальная модель 7B, хорошо следующая инструкциям. Лучше всего работает с ускорением GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Сбалансированная локальная модель для категоризации с более низкими требованиями к оборудованию, чем у моделей 7B.
+Поддерживает многие языки категоризации.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Высокоточная локальная модель для категоризации. Лучше всего подходит для сортировки по существующим структурам папок.
+Поддерживает многие языки категоризации.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Более крупная локальная модель. Медленнее на CPU, но работает гораздо лучше с ускорением GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Поддержка: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Ошибка загрузки: сервер загрузки %1 не ответил вовремя. Проверьте сетевое подключение и повторите попытку.</translation>
     </message>
 </context>
 <context>

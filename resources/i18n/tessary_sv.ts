@@ -1642,20 +1642,6 @@ Välj en mer specifik målmapp eller ordna om den här grenen.</translation>
         <translation>Lägg till…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Alternativ lokal 7B-modell som följer instruktioner väl. Fungerar bäst med GPU-acceleration.
-Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Balanserad lokal modell för kategorisering med lägre maskinvarukrav än 7B-modeller.
-Stöder många språk för kategorisering.
-Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Bläddra…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>Skaffa en API-nyckel för OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Mycket träffsäker lokal modell för kategorisering. Passar bäst för sortering i befintliga mappstrukturer.
-Stöder många språk för kategorisering.
-Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Modeller för bildanalys</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Större lokal modell. Långsammare på CPU men presterar mycket bättre med GPU-acceleration.
-Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Stöder: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Väntar på servern: inget mottaget på %1 s.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Alternativ lokal 7B-modell som följer instruktioner väl. Fungerar bäst med GPU-acceleration.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Balanserad lokal modell för kategorisering med lägre maskinvarukrav än 7B-modeller.
+Stöder många språk för kategorisering.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Mycket träffsäker lokal modell för kategorisering. Passar bäst för sortering i befintliga mappstrukturer.
+Stöder många språk för kategorisering.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Större lokal modell. Långsammare på CPU men presterar mycket bättre med GPU-acceleration.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Stöder: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Nedladdningsfel: nedladdningsservern %1 svarade inte i tid. Kontrollera nätverksanslutningen och försök igen.</translation>
     </message>
 </context>
 <context>

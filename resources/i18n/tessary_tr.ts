@@ -1642,20 +1642,6 @@ Daha belirli bir hedef klasör seçin veya bu dalı yeniden düzenleyin.</transl
         <translation>Ekle…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Talimatları iyi izleyen alternatif 7B yerel model. En iyi GPU hızlandırmasıyla çalışır.
-Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>7B modellerden daha düşük donanım gereksinimli, kategorilendirme için dengeli yerel model.
-Kategorilendirmede birçok dili destekler.
-Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Gözat…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
         <translation>OpenAI API anahtarı alın</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Kategorilendirme için yüksek hassasiyetli yerel model. Var olan klasör yapılarına sıralamak için en uygunudur.
-Kategorilendirmede birçok dili destekler.
-Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Görüntü analizi modelleri</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Daha büyük yerel model. CPU&apos;da daha yavaştır, ancak GPU hızlandırmasıyla çok daha iyi performans gösterir.
-Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Desteklenenler: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Sunucu bekleniyor: %1 sn boyunca hiçbir şey alınmadı.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Talimatları iyi izleyen alternatif 7B yerel model. En iyi GPU hızlandırmasıyla çalışır.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>7B modellerden daha düşük donanım gereksinimli, kategorilendirme için dengeli yerel model.
+Kategorilendirmede birçok dili destekler.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Kategorilendirme için yüksek hassasiyetli yerel model. Var olan klasör yapılarına sıralamak için en uygunudur.
+Kategorilendirmede birçok dili destekler.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Daha büyük yerel model. CPU&apos;da daha yavaştır, ancak GPU hızlandırmasıyla çok daha iyi performans gösterir.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Desteklenenler: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>İndirme hatası: %1 indirme sunucusu zamanında yanıt vermedi. Ağ bağlantısını denetleyip yeniden deneyin.</translation>
     </message>
 </context>
 <context>

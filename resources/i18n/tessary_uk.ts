@@ -1642,20 +1642,6 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation>Додати…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Альтернативна локальна модель 7B, що добре виконує інструкції. Найкраще працює з прискоренням GPU.
-Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Збалансована локальна модель для категоризації з нижчими вимогами до обладнання, ніж у моделей 7B.
-Підтримує багато мов категоризації.
-Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>Огляд…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <translation>Отримати ключ API OpenAI</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Високоточна локальна модель для категоризації. Найкраще підходить для сортування за наявними структурами тек.
-Підтримує багато мов категоризації.
-Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>Моделі аналізу зображень</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>Більша локальна модель. Повільніша на CPU, але працює значно краще з прискоренням GPU.
-Підтримка: Nvidia (CUDA), Apple (Metal), CPU.</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>Очікування сервера: нічого не отримано за %1 с.</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>Альтернативна локальна модель 7B, що добре виконує інструкції. Найкраще працює з прискоренням GPU.</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>Збалансована локальна модель для категоризації з нижчими вимогами до обладнання, ніж у моделей 7B.
+Підтримує багато мов категоризації.</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>Високоточна локальна модель для категоризації. Найкраще підходить для сортування за наявними структурами тек.
+Підтримує багато мов категоризації.</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>Більша локальна модель. Повільніша на CPU, але працює значно краще з прискоренням GPU.</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>Підтримка: %1.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>Помилка завантаження: сервер завантаження %1 не відповів вчасно. Перевірте мережеве з’єднання та спробуйте ще раз.</translation>
     </message>
 </context>
 <context>

@@ -1642,20 +1642,6 @@ Select a more specific destination folder or reorganize this branch.</source>
         <translation>添加…</translation>
     </message>
     <message>
-        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>另一个 7B 本地模型，指令遵循能力强。最适合配合 GPU 加速使用。
-支持：Nvidia (CUDA)、Apple (Metal)、CPU。</translation>
-    </message>
-    <message>
-        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>均衡的本地分类模型，硬件要求低于 7B 模型。
-分类支持多种语言。
-支持：Nvidia (CUDA)、Apple (Metal)、CPU。</translation>
-    </message>
-    <message>
         <source>Browse…</source>
         <translation>浏览…</translation>
     </message>
@@ -1760,22 +1746,8 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
         <translation>获取 OpenAI API 密钥</translation>
     </message>
     <message>
-        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
-Supports many languages for categorization.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>高精度的本地分类模型。最适合整理到现有的文件夹结构中。
-分类支持多种语言。
-支持：Nvidia (CUDA)、Apple (Metal)、CPU。</translation>
-    </message>
-    <message>
         <source>Image analysis models</source>
         <translation>图片分析模型</translation>
-    </message>
-    <message>
-        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.
-Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
-        <translation>较大的本地模型。在 CPU 上较慢，但配合 GPU 加速时表现好得多。
-支持：Nvidia (CUDA)、Apple (Metal)、CPU。</translation>
     </message>
     <message>
         <source>Legacy model kept for existing downloads.</source>
@@ -1864,6 +1836,34 @@ Supports: Nvidia (CUDA), Apple (Metal), CPU.</source>
     <message>
         <source>Waiting for the server: nothing received for %1 s.</source>
         <translation>正在等待服务器：已有 %1 秒未收到任何数据。</translation>
+    </message>
+    <message>
+        <source>Alternative 7B local model with strong instruction following. Best with GPU acceleration.</source>
+        <translation>另一个 7B 本地模型，指令遵循能力强。最适合配合 GPU 加速使用。</translation>
+    </message>
+    <message>
+        <source>Balanced local model for categorization with lower hardware requirements than 7B models.
+Supports many languages for categorization.</source>
+        <translation>均衡的本地分类模型，硬件要求低于 7B 模型。
+分类支持多种语言。</translation>
+    </message>
+    <message>
+        <source>High precision local model for categorization. Best suited for sorting into existing folder structures.
+Supports many languages for categorization.</source>
+        <translation>高精度的本地分类模型。最适合整理到现有的文件夹结构中。
+分类支持多种语言。</translation>
+    </message>
+    <message>
+        <source>Larger local model. Slower on CPU, but performs much better with GPU acceleration.</source>
+        <translation>较大的本地模型。在 CPU 上较慢，但配合 GPU 加速时表现好得多。</translation>
+    </message>
+    <message>
+        <source>Supports: %1.</source>
+        <translation>支持：%1。</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
+        <translation>下载错误：下载服务器 %1 未能及时应答。请检查网络连接后重试。</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,7 @@ void LLMDownloader::probe_headers()
         headers_.clear();
     }
     total_length_ = 0;
+    timed_out_ = false;
     prepare_handle(handle.get());
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &discard_body);
@@ -369,6 +370,7 @@ void LLMDownloader::probe_headers()
         throw std::runtime_error("CURL HEAD request failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
     if (rc != CURLE_OK) {
+        timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
         throw std::runtime_error(std::string("CURL HEAD request failed: ") + curl_easy_strerror(rc));
     }
     // A probe given up on (its files may be gone meanwhile) leaves nothing.
@@ -448,6 +450,7 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
         worker_.join();
     }
     cancel_requested_ = false;
+    timed_out_ = false;
     progress_callback_ = std::move(on_progress);
     completed_callback_ = std::move(on_completed);
     status_callback_ = std::move(on_status);
@@ -537,6 +540,7 @@ void LLMDownloader::transfer()
         return;
     }
     if (rc != CURLE_OK) {
+        timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
         throw std::runtime_error(std::string("Download failed: ") + curl_easy_strerror(rc));
     }
     finish();

@@ -41,6 +41,10 @@ public:
     bool is_download_complete() const;
     bool is_download_resumable() const;
     bool is_active() const { return active_.load(); }
+    // The last header probe or transfer failed because the server sent
+    // nothing within the connect or stall limit (not a refusal or a broken
+    // file).
+    bool timed_out() const { return timed_out_.load(); }
 
     std::int64_t get_real_content_length() const { return total_length_.load(); }
     std::string get_download_destination() const { return destination_; }
@@ -94,5 +98,6 @@ private:
     std::string destination_;
     std::atomic<bool> cancel_requested_{false};
     std::atomic<bool> active_{false};
+    std::atomic<bool> timed_out_{false};
     std::atomic<std::int64_t> resume_offset_{0};
 };

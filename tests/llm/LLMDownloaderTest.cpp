@@ -301,6 +301,7 @@ TEST_F(LLMDownloaderTest, GgufBodyWithoutTheMagicIsRejected)
     EXPECT_EQ(outcome.errors(), std::vector<std::string>{expected});
     ASSERT_FALSE(outcome.statuses().empty());
     EXPECT_EQ(outcome.statuses().back(), "Download error: " + expected);
+    EXPECT_FALSE(downloader.timed_out());
     EXPECT_FALSE(fs::exists(destination()));
     EXPECT_TRUE(fs::exists(part()));
     EXPECT_FALSE(outcome.was_completed());
@@ -308,6 +309,7 @@ TEST_F(LLMDownloaderTest, GgufBodyWithoutTheMagicIsRejected)
 
 TEST_F(LLMDownloaderTest, StalledServerEndsWithAnError)
 {
+    RuntimeLog log;
     LLMDownloader downloader(url("/stalled/model.gguf"), dest());
     downloader.init_if_needed(false);
     Outcome outcome;
@@ -315,6 +317,11 @@ TEST_F(LLMDownloaderTest, StalledServerEndsWithAnError)
     ASSERT_TRUE(outcome.wait_for_end());
     ASSERT_EQ(outcome.errors().size(), 1u);
     EXPECT_TRUE(outcome.errors().front().starts_with("Download failed: ")) << outcome.errors().front();
+    // Told apart from other failures, so the window can say what to do;
+    // the transfer's own words go to the log.
+    EXPECT_TRUE(downloader.timed_out());
+    EXPECT_NE(log.text().find("LLM download failed: Download failed: Timeout was reached"), std::string::npos)
+        << log.text();
     EXPECT_FALSE(downloader.is_active());
     EXPECT_TRUE(fs::exists(part()));
 
@@ -325,6 +332,7 @@ TEST_F(LLMDownloaderTest, StalledServerEndsWithAnError)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("CURL HEAD request failed: ")) << e.what();
     }
+    EXPECT_TRUE(probe.timed_out());
     EXPECT_FALSE(probe.is_inited());
 }
 

@@ -3,6 +3,7 @@
 #include "config/SecureErase.hpp"
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
+#include "llm/BackendPackCatalog.hpp"
 #include "llm/DefaultLlmCatalog.hpp"
 #include "llm/LocalBackendRuntime.hpp"
 #include "llm/VisualModelCatalog.hpp"
@@ -41,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 
 namespace {
@@ -119,6 +121,41 @@ std::string trimmed(const QLineEdit* edit)
     return edit == nullptr ? std::string() : edit->text().trimmed().toStdString();
 }
 
+std::filesystem::path application_dir()
+{
+    return Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+// "Supports: …" for the runtime packs this build has, from its own pack
+// list: a build without a GPU pack must not promise GPU acceleration.
+// Empty when the list cannot be read (no local model can run then).
+QString supported_backends_line()
+{
+    // The list is read once; the line is translated on each use, so a
+    // changed interface language shows in it.
+    static const QStringList names = [] {
+        QStringList found;
+        try {
+            const BackendPackCatalog catalog(application_dir(), {});
+            const auto& packs = catalog.packs();
+            for (const auto& [id, name] : {std::pair{"cuda", "Nvidia (CUDA)"}, std::pair{"metal", "Apple (Metal)"},
+                                           std::pair{"vulkan", "Vulkan"}, std::pair{"cpu", "CPU"}}) {
+                const auto listed = [id = id](const BackendPack& pack) { return pack.id == id; };
+                if (std::any_of(packs.begin(), packs.end(), listed)) found << QString::fromLatin1(name);
+            }
+        } catch (const std::exception&) {
+        }
+        return found;
+    }();
+    return names.isEmpty() ? QString() : tr_text("Supports: %1.").arg(names.join(QStringLiteral(", ")));
+}
+
+QString with_backends(const QString& description)
+{
+    const QString line = supported_backends_line();
+    return line.isEmpty() ? description : description + QLatin1Char('\n') + line;
+}
+
 QString description_for(LLMChoice choice)
 {
     switch (choice) {
@@ -129,33 +166,27 @@ QString description_for(LLMChoice choice)
     case LLMChoice::Remote_Custom:
         return tr_text("Use OpenAI-compatible endpoints such as LM Studio or Ollama (local or remote).");
     case LLMChoice::Local_4b_Gemma:
-        return tr_text("Balanced local model for categorization with lower hardware requirements than 7B models.\n"
-                       "Supports many languages for categorization.\n"
-                       "Supports: Nvidia (CUDA), Apple (Metal), CPU.");
+        return with_backends(
+            tr_text("Balanced local model for categorization with lower hardware requirements than 7B models.\n"
+                    "Supports many languages for categorization."));
     case LLMChoice::Local_3b_legacy:
         return tr_text("Legacy model kept for existing downloads.");
     case LLMChoice::Local_7b:
-        return tr_text("Larger local model. Slower on CPU, but performs much better with GPU acceleration.\n"
-                       "Supports: Nvidia (CUDA), Apple (Metal), CPU.");
+        return with_backends(
+            tr_text("Larger local model. Slower on CPU, but performs much better with GPU acceleration."));
     case LLMChoice::Local_7b_Gemma:
-        return tr_text("Alternative 7B local model with strong instruction following. Best with GPU acceleration.\n"
-                       "Supports: Nvidia (CUDA), Apple (Metal), CPU.");
+        return with_backends(
+            tr_text("Alternative 7B local model with strong instruction following. Best with GPU acceleration."));
     case LLMChoice::Custom:
         return tr_text("Use a local GGUF model from your computer.");
     case LLMChoice::Local_4b_Qwen35:
-        return tr_text("High precision local model for categorization. Best suited for sorting into existing folder "
-                       "structures.\n"
-                       "Supports many languages for categorization.\n"
-                       "Supports: Nvidia (CUDA), Apple (Metal), CPU.");
+        return with_backends(tr_text("High precision local model for categorization. Best suited for sorting into "
+                                     "existing folder structures.\n"
+                                     "Supports many languages for categorization."));
     case LLMChoice::Unset:
         break;
     }
     return {};
-}
-
-std::filesystem::path application_dir()
-{
-    return Utils::utf8_to_path(QCoreApplication::applicationDirPath().toStdString());
 }
 
 // A folder below the home folder as "~/...", so the placeholder fits.

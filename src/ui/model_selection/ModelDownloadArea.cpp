@@ -4,6 +4,7 @@
 #include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMDownloader.hpp"
+#include "llm/RemoteHttpRequest.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
@@ -33,6 +34,22 @@ using LLMSelectionText::tr_text;
 constexpr int kRetryMs = 100;
 // A transfer that has received nothing for this long says it is waiting.
 constexpr auto kStallNotice = std::chrono::seconds(5);
+
+// "host" or "host:port" of the server a download asks.
+QString server_of(const LLMDownloader& downloader)
+{
+    return QString::fromStdString(RemoteHttpRequest::host_of(downloader.get_download_url()));
+}
+
+// A time-out names the server and what to do; libcurl's own words stay in
+// the log.
+QString timed_out_text(const QString& server)
+{
+    return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
+                                     "Download error: the download server %1 did not answer in time. Check the "
+                                     "network connection and try again."))
+        .arg(server);
+}
 
 std::int64_t local_file_size_or_zero(const std::string& path)
 {
@@ -566,13 +583,16 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
     const bool current = downloader_ && !downloading_.load() &&
                          downloader_->get_download_url() == candidate->get_download_url() &&
                          downloader_->get_download_destination() == candidate->get_download_destination();
+    const QString reason = candidate->timed_out() ? timed_out_text(server_of(*candidate))
+                                                  : QString::fromStdString(error);
     if (current && then_start && (!online || !error.empty())) {
-        DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection() : error);
+        DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection()
+                                                        : reason.toStdString());
     } else if (current && !error.empty()) {
         // The area goes on without a downloader, the reason on its status line.
         downloader_.reset();
         if (shown()) {
-            set_status(QString::fromStdString(error));
+            set_status(reason);
             apply();
         }
         return;
@@ -653,20 +673,25 @@ void ModelDownloadArea::begin_transfer()
                 },
                 Qt::QueuedConnection);
         },
-        [this](const std::string& text) {
+        [this, downloader = downloader_.get()](const std::string& text) {
+            // The downloader lives while its thread calls.
             const QString reason = QString::fromStdString(text);
+            const QString timed_out_host = downloader->timed_out() ? server_of(*downloader) : QString();
             QMetaObject::invokeMethod(
                 this,
-                [this, reason] {
+                [this, reason, timed_out_host] {
                     downloading_ = false;
                     stall_timer_->stop();
                     ready_ = false;
                     progress_bar_->setVisible(false);
                     download_button_->setEnabled(true);
-                    set_status(reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0
-                                   ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled."))
-                                   : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1"))
-                                         .arg(reason));
+                    if (reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0) {
+                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
+                    } else if (!timed_out_host.isEmpty()) {
+                        set_status(timed_out_text(timed_out_host));
+                    } else {
+                        set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
+                    }
                     notify(hooks_.downloading_changed);
                     tell_peers(true);
                 },

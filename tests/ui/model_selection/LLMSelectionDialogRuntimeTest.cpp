@@ -99,3 +99,23 @@ TEST_F(LLMSelectionDialogRuntimeTest, APackQueuedForTheNextStartIsSaidToBeQueued
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LLMSelectionDialogRuntimeTest, ALocalModelsDescriptionNamesOnlyTheBackendsOfThisBuild)
+{
+    // The pack list beside this program is the CPU-only one of this build.
+    ASSERT_TRUE(std::filesystem::exists(QCoreApplication::applicationDirPath().toStdString() + "/BackendPacks.json"));
+    for (const LLMChoice choice :
+         {LLMChoice::Local_4b_Qwen35, LLMChoice::Local_4b_Gemma, LLMChoice::Local_7b, LLMChoice::Local_7b_Gemma}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        settings->set_llm_choice(choice);
+        LLMSelectionDialog dialog(*settings);
+        ASSERT_EQ(dialog.get_selected_llm_choice(), choice);
+        const QString description = dialog.findChild<QLabel*>("localModelDescription")->text();
+        EXPECT_TRUE(description.endsWith("\nSupports: CPU.")) << description.toStdString();
+        for (const char* absent : {"CUDA", "Metal", "Vulkan"}) EXPECT_FALSE(description.contains(absent)) << absent;
+    }
+}
+
+} // namespace

@@ -251,10 +251,10 @@ TEST_F(LLMSelectionDialogTest, ProvidersAndLocalRowsComeInTheirOrderWithTheirTex
                                            "Gemma 1.1 7B IT Q5_K_M", "Custom local LLM (gguf)"}));
     v.get<QTabWidget>("llmSourceTabs")->setCurrentIndex(0);
     EXPECT_EQ(dialog.get_selected_llm_choice(), LLMChoice::Local_4b_Qwen35);
+    // No pack list beside this program: the description promises no backend.
     EXPECT_EQ(v.get<QLabel>("localModelDescription")->text(),
               "High precision local model for categorization. Best suited for sorting into existing folder "
-              "structures.\nSupports many languages for categorization.\nSupports: Nvidia (CUDA), Apple (Metal), "
-              "CPU.");
+              "structures.\nSupports many languages for categorization.");
     EXPECT_EQ(v.get<QLabel>("localBackendSetupHint")->text(), "Local backends are not installed.");
     EXPECT_EQ(v.get<QPushButton>("setupLocalBackendsButton")->text(), "Set up local backends...");
     EXPECT_EQ(v.get<QPushButton>("manageLocalBackendsButton")->text(), "Manage local backends...");

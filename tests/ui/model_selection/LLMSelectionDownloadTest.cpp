@@ -150,6 +150,12 @@ public:
         for (const char* path : {"/failing/model.gguf", "/failing/mmproj.gguf"}) {
             s.Get(path, [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         }
+        // Answers nothing at all, not even the headers, until released.
+        s.Get("/stalled-head/model.gguf", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(release_mutex_);
+            release_changed_.wait_for(lock, 30s, [this] { return released_; });
+            res.status = 500;
+        });
         // Held after its first bytes until release_held_transfer().
         s.Get("/slow/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, true, true); });
         server_.start();
@@ -824,6 +830,22 @@ TEST_F(LLMSelectionDownloadTest, AFailingProbeOfAPartialFileShowsItsReasonOnceAn
     }
 }
 
+TEST_F(LLMSelectionDownloadTest, AServerThatNeverAnswersTheProbeIsNamedWithWhatToDo)
+{
+    LLMDownloader::set_stall_timeout(2s);
+    choose_qwen("/stalled-head/model.gguf");
+    // A partial file makes the area ask the server as it opens.
+    write_file(part(), body_.substr(0, 5000));
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    const QString expected = QString::fromStdString("Download error: the download server 127.0.0.1:" +
+                                                    std::to_string(server_.port()) +
+                                                    " did not answer in time. Check the network connection and "
+                                                    "try again.");
+    ASSERT_TRUE(wait_for([&] { return v.status() == expected; }, 15s)) << v.status().toStdString();
+    EXPECT_TRUE(fs::exists(part()));
+}
+
 TEST_F(LLMSelectionDownloadTest, OnlyTheSelectedVisualModelShowsItsTwoFilesTextModelFirst)
 {
     const std::string endpoint =
@@ -1117,6 +1139,11 @@ TEST_F(LLMSelectionDownloadTest, AServerThatStopsSendingIsShownWaitingAndEnds)
     EXPECT_TRUE(v.status("LLAVA_MMPROJ_URL").startsWith("Downloaded ")) << v.status("LLAVA_MMPROJ_URL").toStdString();
     ASSERT_TRUE(wait_for([&] { return v.status("LLAVA_MMPROJ_URL").startsWith("Download error: "); }, 15s))
         << v.status("LLAVA_MMPROJ_URL").toStdString();
+    // Said in the program's words, naming the server (the transfer's own
+    // text is for the log).
+    EXPECT_EQ(v.status("LLAVA_MMPROJ_URL").toStdString(),
+              "Download error: the download server 127.0.0.1:" + std::to_string(server_.port()) +
+                  " did not answer in time. Check the network connection and try again.");
     // The bytes so far stay for a resume.
     EXPECT_GT(fs::file_size(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part"), 0u);
 }
