@@ -2,7 +2,8 @@
 // fixed-size windows keep their size, and the menus keep their mnemonics.
 //   Clipping: every visible button, check box, radio button and tab and every
 //   label that does not wrap is at least as wide as it needs to show its text
-//   (its minimumSizeHint); a window of fixed size needs no more than it.
+//   (its minimumSizeHint); every combo box of fixed items is as wide as its
+//   longest item needs; a window of fixed size needs no more than it.
 //   Menus: each top-level title and each entry of every menu (the
 //   interface-language menu, the category-language menu and its letter
 //   ranges too) has exactly one mnemonic, in English and in every language,
@@ -19,17 +20,21 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -50,6 +55,25 @@ QString describe(const QWidget& widget, const QString& text, int width, int need
 struct TabSizeHint : QTabBar {
     static constexpr QSize (QTabBar::*hint)(int) const = &TabSizeHint::tabSizeHint;
 };
+
+// The width a combo box needs to show its longest item whole, as the style
+// frames it.
+int combo_width_needed(const QComboBox& combo)
+{
+    const QFontMetrics metrics = combo.fontMetrics();
+    int text = 0;
+    for (int i = 0; i < combo.count(); ++i) {
+        // The ink of the text, as the combo box measures its items itself.
+        int width = metrics.boundingRect(combo.itemText(i)).width();
+        if (!combo.itemIcon(i).isNull()) width += combo.iconSize().width() + 4;
+        text = std::max(text, width);
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), &combo).width();
+}
 
 // The controls of a shown window narrower than their text needs.
 QStringList clipped_controls(QWidget& window)
@@ -76,6 +100,21 @@ QStringList clipped_controls(QWidget& window)
             // A label made to shrink (an elided path) says so by its policy.
             if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
             text = label->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // An editable box holds what the user typed; the others offer
+            // the window's own items, which must show whole.
+            if (combo->isEditable()) continue;
+            const int needed = combo_width_needed(*combo);
+            if (combo->width() < needed) {
+                for (int i = 0; i < combo->count(); ++i) {
+                    if (combo->fontMetrics().boundingRect(combo->itemText(i)).width()
+                        > combo->fontMetrics().boundingRect(text).width()) {
+                        text = combo->itemText(i);
+                    }
+                }
+                clipped << describe(*combo, text, combo->width(), needed);
+            }
+            continue;
         } else {
             continue;
         }

@@ -199,25 +199,15 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     if (result.not_moved_count > 0) {
         summary += QLatin1Char(' ') + tr_main("%1 listed file(s) had not been moved.").arg(result.not_moved_count);
     }
-    // The box stays the size of a few lines; a long list of what could not
-    // come back goes in its scrollable details.
-    constexpr qsizetype kShownMessages = 3;
-    const QStringList shown = result.messages.mid(0, kShownMessages);
-    if (!shown.isEmpty()) summary += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
-    if (result.messages.size() > kShownMessages) {
-        summary += QLatin1Char('\n') +
-                   tr_main("%1 more not restored: see the details.").arg(result.messages.size() - kShownMessages);
-    }
     // The undo is over: another analysis or apply may start while the box
     // waits for its OK.
     lease.reset();
     QMessageBox done(this);
     done.setIcon(QMessageBox::Information);
     done.setWindowTitle(tr_main("Undo complete"));
-    done.setText(summary);
-    if (result.messages.size() > kShownMessages) done.setDetailedText(result.messages.join(QLatin1Char('\n')));
     done.setStandardButtons(QMessageBox::Ok);
-    DialogUtils::make_room_for_title(done);
+    DialogUtils::set_undo_report(done, summary, result.messages);
+    summary = done.text();
     done.exec();
     return summary;
 }

@@ -179,7 +179,9 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     window.sorting_mode_combo = new QComboBox(central);
     window.sorting_mode_combo->addItem(QString(), 0);
     window.sorting_mode_combo->addItem(QString(), 1);
-    window.sorting_mode_combo->setMinimumContentsLength(22);
+    // Its two modes are the window's own words: the box is never narrower
+    // than the longer of them in the chosen language. A minimum contents
+    // length would let the row squeeze it to that many characters instead.
     window.sorting_mode_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     window.suggest_new_folders_checkbox = new QCheckBox(central);
     auto* rules_button = new ContentSizedPushButton(central);

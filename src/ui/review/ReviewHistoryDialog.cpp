@@ -330,8 +330,12 @@ void ReviewHistoryDialog::undo_selected_entries()
 {
     const std::vector<std::int64_t> ids = selected_entry_ids();
     if (ids.empty()) {
-        QMessageBox::information(this, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "No history items selected")),
-                                 tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Select one or more history rows to undo.")));
+        QMessageBox none(QMessageBox::Information,
+                         tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "No history items selected")),
+                         tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Select one or more history rows to undo.")),
+                         QMessageBox::Ok, this);
+        DialogUtils::make_room_for_title(none);
+        none.exec();
         return;
     }
     const QString title = tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo selected history"));
@@ -339,10 +343,11 @@ void ReviewHistoryDialog::undo_selected_entries()
         ids.size() == 1 ? tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo the selected history item?"))
                         : tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo %1 selected history items?"))
                               .arg(static_cast<qulonglong>(ids.size()));
-    if (QMessageBox::question(this, title, question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
-        != QMessageBox::Ok) {
-        return;
-    }
+    // The question is short; its box is widened so that the title is not cut.
+    QMessageBox confirm(QMessageBox::Question, title, question, QMessageBox::Ok | QMessageBox::Cancel, this);
+    confirm.setDefaultButton(QMessageBox::Cancel);
+    DialogUtils::make_room_for_title(confirm);
+    if (confirm.exec() != QMessageBox::Ok) return;
 
     // A headless apply moves files under this lock; undoing beside it could
     // move an entry back while the apply takes its place.
@@ -354,7 +359,9 @@ void ReviewHistoryDialog::undo_selected_entries()
         std::string error;
         lease = analysis_lock->try_acquire(std::move(metadata), &error);
         if (!lease) {
-            QMessageBox::warning(this, title, from_utf8(error));
+            QMessageBox busy(QMessageBox::Warning, title, from_utf8(error), QMessageBox::Ok, this);
+            DialogUtils::make_room_for_title(busy);
+            busy.exec();
             return;
         }
     }
@@ -422,10 +429,9 @@ void ReviewHistoryDialog::undo_selected_entries()
 
     QString summary =
         tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored %1 item(s). Skipped %2.")).arg(restored).arg(skipped);
-    if (!messages.isEmpty()) summary += QLatin1Char('\n') + messages.join(QLatin1Char('\n'));
     QMessageBox done(QMessageBox::Information, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")),
-                     summary, QMessageBox::Ok, this);
-    DialogUtils::make_room_for_title(done);
+                     QString(), QMessageBox::Ok, this);
+    DialogUtils::set_undo_report(done, summary, messages);
     done.exec();
     update_undo_button_state();
 }

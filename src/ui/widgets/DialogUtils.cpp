@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStringList>
 
 namespace DialogUtils {
 
@@ -52,6 +53,22 @@ void make_room_for_title(QMessageBox& box)
     const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
     grid->addItem(new QSpacerItem(title_bar_width(box) - margins, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void set_undo_report(QMessageBox& box, const QString& summary, const QStringList& messages)
+{
+    constexpr qsizetype kShownMessages = 3;
+    QString text = summary;
+    const QStringList shown = messages.mid(0, kShownMessages);
+    if (!shown.isEmpty()) text += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (messages.size() > kShownMessages) {
+        text += QLatin1Char('\n') + QCoreApplication::translate("MainApp", "%1 more not restored: see the details.")
+                                        .arg(messages.size() - kShownMessages);
+        box.setDetailedText(messages.join(QLatin1Char('\n')));
+    }
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    make_room_for_title(box);
 }
 
 } // namespace DialogUtils

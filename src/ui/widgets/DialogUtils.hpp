@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -27,5 +28,12 @@ int title_bar_width(const QWidget& window);
 
 // Widens a message box whose short text would cut its title.
 void make_room_for_title(QMessageBox& box);
+
+// Fills a box that reports what an undo did: the summary line, then at most
+// the first three messages and a line saying how many more there are; the
+// whole list goes in the box's scrollable details, so a long one never runs
+// the box off the screen. The texts are plain (they hold file names), and
+// the box is widened for its title.
+void set_undo_report(QMessageBox& box, const QString& summary, const QStringList& messages);
 
 } // namespace DialogUtils

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -45,6 +46,7 @@ using Dialog = ReviewHistoryDialog;
 using Entry = ReviewHistoryStore::Entry;
 using Operation = ReviewHistoryStore::Operation;
 using tessary::test::MessageBoxAnswerer;
+using tessary::test::SeenBox;
 using tessary::test::ScriptedUndoProvider;
 
 std::string u8(const fs::path& path)
@@ -338,6 +340,7 @@ TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
         ASSERT_EQ(answerer.seen.size(), 1u);
         EXPECT_EQ(answerer.seen[0].title, "No history items selected");
         EXPECT_EQ(answerer.seen[0].text, "Select one or more history rows to undo.");
+        EXPECT_TRUE(answerer.seen[0].fits_title);
     }
     {
         select_rows(*dialog, {0, 1, 2});
@@ -348,6 +351,7 @@ TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
         EXPECT_EQ(answerer.seen[0].text, "Undo 3 selected history items?");
         EXPECT_EQ(answerer.seen[0].buttons, (QStringList{"OK", "Cancel"}));
         EXPECT_EQ(answerer.seen[0].default_button, "Cancel");
+        EXPECT_TRUE(answerer.seen[0].fits_title);
         EXPECT_TRUE(fs::exists(tree / "Finance/2026/a.pdf"));
     }
 
@@ -370,6 +374,41 @@ TEST_F(ReviewHistoryDialogTest, UndoAsksThenRestoresAndMarksInPlace)
     EXPECT_EQ(dialog->model->item(a_row, 6)->text(), "Undone");
     EXPECT_EQ(dialog->model->item(a_row, 0)->foreground(), QBrush(Qt::gray, Qt::SolidPattern));
     EXPECT_FALSE(dialog->undo_button->isEnabled());
+}
+
+TEST_F(ReviewHistoryDialogTest, ALongListOfWhatCouldNotComeBackGoesInTheDetails)
+{
+    // Forty moved files were taken away since; one is still in its place.
+    constexpr int kLost = 40;
+    std::vector<int> rows;
+    apply("kept.pdf", "Finance");
+    for (int i = 0; i < kLost; ++i) {
+        const std::string name = "lost" + std::to_string(i) + ".pdf";
+        apply(name, "Finance");
+        fs::remove(tree / "Finance" / name);
+    }
+    auto dialog = make_dialog();
+    for (int row = 0; row < dialog->model->rowCount(); ++row) rows.push_back(row);
+    select_rows(*dialog, rows);
+    MessageBoxAnswerer answerer({"OK", "OK"});
+    int report_height = 0;
+    answerer.while_open = [&](const QMessageBox& box) {
+        if (box.windowTitle() == "Undo complete") report_height = box.frameGeometry().height();
+    };
+    dialog->undo_button->click();
+    ASSERT_EQ(answerer.seen.size(), 2u);
+    const SeenBox& done = answerer.seen[1];
+    EXPECT_EQ(done.title, "Undo complete");
+    const QStringList lines = done.text.split('\n');
+    ASSERT_EQ(lines.size(), 5) << done.text.toStdString();
+    EXPECT_EQ(lines[0], QString("Restored 1 item(s). Skipped %1.").arg(kLost));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(lines[i].startsWith("Missing destination: ")) << lines[i].toStdString();
+    EXPECT_EQ(lines[4], QString("%1 more not restored: see the details.").arg(kLost - 3));
+    EXPECT_EQ(done.text_format, Qt::PlainText);
+    EXPECT_EQ(done.detailed.count("Missing destination: "), kLost);
+    EXPECT_TRUE(done.fits_title);
+    EXPECT_LE(report_height, dialog->screen()->availableGeometry().height());
+    EXPECT_TRUE(fs::exists(tree / "kept.pdf"));
 }
 
 TEST_F(ReviewHistoryDialogTest, ChecksRefuseWhatIsNoLongerTheMovedEntry)
@@ -594,6 +633,7 @@ TEST_F(ReviewHistoryDialogTest, UndoWaitsForTheAnalysisLock)
         ASSERT_EQ(answerer.seen.size(), 2u);
         EXPECT_EQ(answerer.seen[1].icon, QMessageBox::Warning);
         EXPECT_TRUE(answerer.seen[1].text.startsWith("Analysis is already running")) << answerer.seen[1].text.toStdString();
+        EXPECT_TRUE(answerer.seen[1].fits_title);
     }
     EXPECT_TRUE(fs::exists(tree / "Finance/locked.pdf"));
     EXPECT_FALSE(store->entries(0).front().undone);

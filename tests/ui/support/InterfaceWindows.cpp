@@ -48,6 +48,15 @@ namespace tessary::test {
 
 namespace {
 
+// Settings as the user left them, in the language the test switched to: the
+// main window applies its settings' language when it is built, and would
+// otherwise come up in English whatever the case's language.
+void load_in_interface_language(Settings& settings)
+{
+    settings.load();
+    settings.set_language(TranslationManager::instance().current_language());
+}
+
 // Runs `show`, which opens a modal dialog and returns once it is closed;
 // visits the first modal dialog (one for which `wanted` holds) once it
 // shows, then rejects it.
@@ -84,7 +93,7 @@ void visit_shown(Dialog& dialog, const std::function<void(QWidget&)>& visit)
 void main_window(const std::function<void(QWidget&)>& visit)
 {
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     MainApp window(settings, true, true);
     visit_shown(window, visit);
     window.shutdown();
@@ -96,7 +105,7 @@ void analysis(const std::function<void(QWidget&)>& visit)
 {
     ScriptedModelEndpoint endpoint("Finance : Taxes");
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     CustomApiEndpoint custom;
     custom.name = "Scripted";
     custom.base_url = endpoint.base_url();
@@ -163,7 +172,7 @@ void progress_dialog(const std::function<void(QWidget&)>& visit)
 void model_selection(const std::function<void(QWidget&)>& visit)
 {
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
     settings.set_llm_downloads_expanded(true);
     Utils::set_network_availability_probe([] { return false; });
@@ -191,7 +200,7 @@ void custom_api_editor(const std::function<void(QWidget&)>& visit)
 void whitelist_manager(const std::function<void(QWidget&)>& visit, bool form)
 {
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     MainApp window(settings, false, true);
     window.show();
     window.show_whitelist_manager();
@@ -215,7 +224,7 @@ void whitelist_manager(const std::function<void(QWidget&)>& visit, bool form)
 void sorting_rules(const std::function<void(QWidget&)>& visit)
 {
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     // Every group unfolded, so that every control shows.
     settings.set_sorting_mode(SortingMode::GeneratedCategories);
     settings.set_analyze_images_by_content(true);
@@ -234,7 +243,7 @@ void benchmark(const std::function<void(QWidget&)>& visit)
 {
     ensure_runtime_loaded();
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     QTemporaryDir runtime;
     SuitabilityBenchmarkDialog dialog(settings, nullptr, fs::path(runtime.path().toStdString()));
     visit_shown(dialog, visit);
@@ -298,7 +307,7 @@ void whats_new(const std::function<void(QWidget&)>& visit)
     // Outside test mode the window checks for updates: on a closed port.
     ScopedEnvVar no_feed("UPDATE_SPEC_FILE_URL", "http://127.0.0.1:9/feed.json");
     Settings settings;
-    settings.load();
+    load_in_interface_language(settings);
     settings.set_language(TranslationManager::instance().current_language());
     MainApp window(settings, false, false);
     visit_modal([&] { window.maybe_show_whats_new_popup(); }, visit);
