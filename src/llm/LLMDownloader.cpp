@@ -66,15 +66,19 @@ public:
         std::lock_guard lock(running_mutex());
         claimed_ = running_destinations().insert(key_).second;
     }
-    ~RunningTransfer()
+    ~RunningTransfer() { release(); }
+    RunningTransfer(const RunningTransfer&) = delete;
+    RunningTransfer& operator=(const RunningTransfer&) = delete;
+    bool claimed() const { return claimed_; }
+    // Gives the destination up before the transfer's end is reported, so a
+    // block that reads the file's state on that report never sees it running.
+    void release()
     {
         if (!claimed_) return;
         std::lock_guard lock(running_mutex());
         running_destinations().erase(key_);
+        claimed_ = false;
     }
-    RunningTransfer(const RunningTransfer&) = delete;
-    RunningTransfer& operator=(const RunningTransfer&) = delete;
-    bool claimed() const { return claimed_; }
 
 private:
     std::string key_;
@@ -478,10 +482,18 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
 
 void LLMDownloader::transfer()
 {
-    const RunningTransfer running(destination_);
+    RunningTransfer running(destination_);
     if (!running.claimed()) {
         throw std::runtime_error("Another download of this file is already running: " + destination_);
     }
+    const auto report_end = [&](bool completed) {
+        running.release();
+        if (completed) {
+            if (completed_callback_) completed_callback_();
+        } else if (error_callback_) {
+            error_callback_("Download cancelled");
+        }
+    };
     CurlHandle handle(curl_easy_init());
     if (!handle) {
         throw std::runtime_error("Failed to initialize curl");
@@ -491,7 +503,7 @@ void LLMDownloader::transfer()
     resume_offset_ = compute_resume_offset();
     const std::int64_t total = total_length_.load();
     if (total > 0 && resume_offset_.load() >= total) {
-        finish();
+        report_end(finish_files());
         return;
     }
 
@@ -534,16 +546,14 @@ void LLMDownloader::transfer()
         throw std::runtime_error("Download failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
     if (rc == CURLE_ABORTED_BY_CALLBACK) {
-        if (error_callback_) {
-            error_callback_("Download cancelled");
-        }
+        report_end(false);
         return;
     }
     if (rc != CURLE_OK) {
         timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
         throw std::runtime_error(std::string("Download failed: ") + curl_easy_strerror(rc));
     }
-    finish();
+    report_end(finish_files());
 }
 
 std::string LLMDownloader::validation_error(const std::string& file) const
@@ -583,7 +593,7 @@ void LLMDownloader::discard_overlong_partial() const
     log_warning("Discarded partial download '{}': longer than the whole file ({} bytes)", partial, total);
 }
 
-void LLMDownloader::finish()
+bool LLMDownloader::finish_files()
 {
     const std::string partial = get_partial_download_destination();
     const bool has_partial = exists(partial);
@@ -597,10 +607,7 @@ void LLMDownloader::finish()
         // A cancel after the last byte (the caller may be deleting the files
         // right now) must not bring the model back by the final rename.
         if (cancel_requested_.load()) {
-            if (error_callback_) {
-                error_callback_("Download cancelled");
-            }
-            return;
+            return false;
         }
         const std::string error = validation_error(partial);
         if (!error.empty()) {
@@ -637,9 +644,7 @@ void LLMDownloader::finish()
         }
     }
     write_side_file();
-    if (completed_callback_) {
-        completed_callback_();
-    }
+    return true;
 }
 
 void LLMDownloader::cancel_download()

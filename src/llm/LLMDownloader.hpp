@@ -73,7 +73,9 @@ private:
     void discard_overlong_partial() const;
     void probe_headers();
     void transfer();
-    void finish();
+    // Validates and moves the finished file into place; false when a cancel
+    // came after the last byte and the file was left as it was.
+    bool finish_files();
     bool server_accepts_resume() const;
     bool partial_download_exists() const;
     std::int64_t compute_resume_offset() const;
