@@ -4,6 +4,7 @@
 #include "store/UndoManager.hpp"
 
 #include <filesystem>
+#include <thread>
 #include <string_view>
 #include <system_error>
 
@@ -32,6 +33,9 @@ std::string source_folder(const std::string& source)
     return Utils::path_to_utf8(Utils::utf8_to_path(source).lexically_normal().parent_path());
 }
 
+// How often a wait for the worker lets the caller take a break.
+constexpr std::chrono::milliseconds kWaitSlice{5};
+
 } // namespace
 
 void ApplyUndoJournal::include_source(const std::string& source)
@@ -49,13 +53,28 @@ void ApplyUndoJournal::include_source(const std::string& source)
 
 ApplyUndoJournal::ApplyUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
                                          std::shared_ptr<spdlog::logger> logger,
-                                         std::chrono::milliseconds save_interval)
+                                         std::chrono::milliseconds save_interval,
+                                         std::function<void()> wait_step)
     : undo_dir_(std::move(undo_dir)),
       base_dir_(std::move(base_dir)),
       provider_id_(std::move(provider_id)),
       logger_(std::move(logger)),
-      save_interval_(save_interval)
+      save_interval_(save_interval),
+      wait_step_(std::move(wait_step))
 {
+}
+
+ApplyUndoJournal::~ApplyUndoJournal()
+{
+    if (pending_save_.valid()) pending_save_.wait();
+}
+
+template <typename T> T ApplyUndoJournal::wait_for(std::future<T>& result)
+{
+    while (result.wait_for(kWaitSlice) != std::future_status::ready) {
+        if (wait_step_) wait_step_();
+    }
+    return result.get();
 }
 
 bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<MoveRecord>& done,
@@ -65,14 +84,23 @@ bool ApplyUndoJournal::begin(std::vector<Intent> intents, const std::vector<Move
     next_intent_ = 0;
     plan_path_ = std::move(plan_path);
     intent_texts_.clear();
-    intent_texts_.reserve(intents_.size());
     for (const MoveRecord& move : done) {
         include_source(move.source);
     }
     for (const auto& intent : intents_) {
         include_source(intent.second.source);
-        intent_texts_.push_back(UndoManager::serialize_entry(to_undo_entry(intent.second)));
     }
+    // Tens of thousands of entries take a while to serialise: the worker
+    // does it, the intents stay untouched meanwhile.
+    std::future<std::vector<QByteArray>> texts = std::async(std::launch::async, [this] {
+        std::vector<QByteArray> serialized;
+        serialized.reserve(intents_.size());
+        for (const auto& intent : intents_) {
+            serialized.push_back(UndoManager::serialize_entry(to_undo_entry(intent.second)));
+        }
+        return serialized;
+    });
+    intent_texts_ = wait_for(texts);
     if (intents_.empty()) {
         return true;
     }
@@ -92,39 +120,66 @@ void ApplyUndoJournal::serialize_new_moves(const std::vector<MoveRecord>& done)
 
 bool ApplyUndoJournal::save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
 {
-    std::vector<const QByteArray*> texts;
+    // A periodic save that failed keeps no one from trying again.
+    collect_save();
+    start_save(done, extra);
+    return collect_save();
+}
+
+void ApplyUndoJournal::start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra)
+{
+    // The texts are shared with the worker, not copied: QByteArray's
+    // implicit sharing lets both threads read them.
+    std::vector<QByteArray> texts;
     texts.reserve(done.size() + (intents_.size() - next_intent_) + 1);
-    serialize_new_moves(done); // before any text is pointed at: the list may grow
-    for (std::size_t i = 0; i < done.size(); ++i) {
-        texts.push_back(&done_texts_[i]);
-    }
-    QByteArray extra_text;
+    serialize_new_moves(done);
+    texts.insert(texts.end(), done_texts_.begin(), done_texts_.begin() + static_cast<std::ptrdiff_t>(done.size()));
     if (extra != nullptr) {
-        extra_text = UndoManager::serialize_entry(to_undo_entry(*extra));
-        texts.push_back(&extra_text);
+        texts.push_back(UndoManager::serialize_entry(to_undo_entry(*extra)));
     }
-    for (std::size_t i = next_intent_; i < intents_.size(); ++i) {
-        texts.push_back(&intent_texts_[i]);
-    }
+    texts.insert(texts.end(), intent_texts_.begin() + static_cast<std::ptrdiff_t>(next_intent_), intent_texts_.end());
     if (texts.empty()) {
+        return;
+    }
+    pending_save_ = std::async(
+        std::launch::async,
+        [undo_dir = undo_dir_, plan_path = plan_path_, base = undo_base_, provider = provider_id_, logger = logger_,
+         texts = std::move(texts), done_count = done.size()] {
+            std::vector<const QByteArray*> pointers;
+            pointers.reserve(texts.size());
+            for (const QByteArray& text : texts) {
+                pointers.push_back(&text);
+            }
+            SaveOutcome outcome;
+            outcome.plan_path = plan_path;
+            outcome.done_count = done_count;
+            const UndoManager manager(undo_dir, nullptr);
+            outcome.saved = plan_path.empty()
+                                ? manager.save_serialized_plan(base, provider, pointers, logger, &outcome.plan_path,
+                                                               &outcome.error)
+                                : manager.replace_serialized_plan(plan_path, base, provider, pointers, logger);
+            if (!outcome.saved && outcome.error.empty()) {
+                // The reason of a replace is in the log.
+                outcome.error = plan_path.empty() ? "Could not write an undo plan in '" + undo_dir + "'."
+                                                  : "Could not write the undo plan '" + plan_path + "'.";
+            }
+            return outcome;
+        });
+}
+
+bool ApplyUndoJournal::collect_save()
+{
+    if (!pending_save_.valid()) {
         return true;
     }
-    const UndoManager manager(undo_dir_, nullptr);
-    save_error_.clear();
-    const bool saved =
-        plan_path_.empty()
-            ? manager.save_serialized_plan(undo_base_, provider_id_, texts, logger_, &plan_path_, &save_error_)
-            : manager.replace_serialized_plan(plan_path_, undo_base_, provider_id_, texts, logger_);
-    if (!saved && save_error_.empty()) {
-        // The reason of a replace is in the log.
-        save_error_ = plan_path_.empty() ? "Could not write an undo plan in '" + undo_dir_ + "'."
-                                         : "Could not write the undo plan '" + plan_path_ + "'.";
-    }
-    if (saved) {
+    const SaveOutcome outcome = wait_for(pending_save_);
+    save_error_ = outcome.error;
+    if (outcome.saved) {
+        plan_path_ = outcome.plan_path;
         last_save_ = std::chrono::steady_clock::now();
-        saved_done_count_ = done.size();
+        saved_done_count_ = outcome.done_count;
     }
-    return saved;
+    return outcome.saved;
 }
 
 bool ApplyUndoJournal::before_move(std::size_t index, const MoveRecord& planned,
@@ -147,17 +202,26 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
     while (next_intent_ < intents_.size() && intents_[next_intent_].first <= index) {
         ++next_intent_;
     }
+    if (pending_save_.valid()) {
+        // One save at a time: the next one waits for this one's outcome.
+        if (pending_save_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return;
+        }
+        collect_save();
+    }
     if (plan_path_.empty() || done.size() == saved_done_count_) {
         return;
     }
     if (std::chrono::steady_clock::now() - last_save_ >= save_interval_) {
-        save(done, nullptr);
+        start_save(done, nullptr);
     }
 }
 
 bool ApplyUndoJournal::finish(const std::vector<MoveRecord>& done)
 {
     next_intent_ = intents_.size();
+    // A periodic save still under way would bring back a plan removed here.
+    collect_save();
     if (done.empty()) {
         if (!plan_path_.empty()) {
             std::error_code ignored;

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +22,12 @@
 // its source). The plan is rewritten atomically at most once per interval,
 // and at once before a move that it does not list yet. finish() leaves
 // exactly the moves that were made.
+//
+// The writing (with its sync to disk) happens on a worker thread, one save
+// at a time and in order. A save the batch must wait for (the first plan,
+// a move the plan does not list yet, the last plan) is waited for while
+// wait_step is called now and then, so a window keeps painting; the
+// periodic rewrite is not waited for at all.
 class ApplyUndoJournal {
 public:
     using MoveRecord = ApplyMoveRecord;
@@ -28,7 +36,12 @@ public:
     using Intent = std::pair<std::size_t, MoveRecord>;
 
     ApplyUndoJournal(std::string undo_dir, std::string base_dir, std::string provider_id,
-                        std::shared_ptr<spdlog::logger> logger, std::chrono::milliseconds save_interval);
+                        std::shared_ptr<spdlog::logger> logger, std::chrono::milliseconds save_interval,
+                     std::function<void()> wait_step = {});
+    // Waits for a save under way.
+    ~ApplyUndoJournal();
+    ApplyUndoJournal(const ApplyUndoJournal&) = delete;
+    ApplyUndoJournal& operator=(const ApplyUndoJournal&) = delete;
 
     // Saves the plan of the intended moves (in entry order). False when a
     // plan was needed and could not be written. A batch that goes on after
@@ -50,7 +63,21 @@ public:
     const std::string& save_error() const { return save_error_; }
 
 private:
+    struct SaveOutcome {
+        bool saved = false;
+        std::string plan_path;
+        std::string error;
+        std::size_t done_count = 0;
+    };
+
+    // Starts a save and waits for it.
     bool save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
+    // Hands the plan as it stands now to the worker.
+    void start_save(const std::vector<MoveRecord>& done, const MoveRecord* extra);
+    // Waits for the save under way and takes its outcome; false when it
+    // failed.
+    bool collect_save();
+    template <typename T> T wait_for(std::future<T>& result);
     void include_source(const std::string& source);
 
     std::string undo_dir_;
@@ -75,4 +102,6 @@ private:
     std::chrono::steady_clock::time_point last_save_{};
     std::size_t saved_done_count_ = 0;
     std::string save_error_;
+    std::function<void()> wait_step_;
+    std::future<SaveOutcome> pending_save_;
 };

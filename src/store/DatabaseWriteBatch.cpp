@@ -27,8 +27,9 @@ int exec(sqlite3* db, const char* sql, bool quiet_when_busy = false, std::string
 
 } // namespace
 
-DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::milliseconds commit_interval)
-    : database_(database), commit_interval_(commit_interval)
+DatabaseWriteBatch::DatabaseWriteBatch(DatabaseManager& database, std::chrono::milliseconds commit_interval,
+                                       std::function<void()> wait_step)
+    : database_(database), commit_interval_(commit_interval), wait_step_(std::move(wait_step))
 {
     sqlite3* db = database_.db;
     if (db == nullptr) {
@@ -171,7 +172,15 @@ void DatabaseWriteBatch::step()
     }
     // Writing on at once would take the lock straight back: the owner waits
     // out the pause (a few percent of a long batch's time) with nothing held.
-    std::this_thread::sleep_for(pause);
+    if (wait_step_) {
+        const Clock::time_point until = Clock::now() + pause;
+        for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+            wait_step_();
+            std::this_thread::sleep_for(std::min<Clock::duration>(until - now, std::chrono::milliseconds(5)));
+        }
+    } else {
+        std::this_thread::sleep_for(pause);
+    }
     SqliteConnectionLock lock(db);
     if (!open_) {
         begin_locked();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,8 @@ class DatabaseManager;
 // The next transaction opens at a step() at least kLockPause after the
 // commit; a step() that comes sooner waits out the rest of the pause with
 // nothing held, so another process's statement gets in between commits.
+// An owner that must keep answering (a window's batch) gives wait_step: the
+// pause is spent calling it now and then instead of sleeping through it.
 //
 // Without an open database, or when the write lock cannot be taken at the
 // start, the batch is inactive and every call commits on its own as before.
@@ -30,7 +33,8 @@ public:
     static constexpr std::chrono::milliseconds kLockPause{25};
 
     explicit DatabaseWriteBatch(DatabaseManager& database,
-                                std::chrono::milliseconds commit_interval = kDefaultCommitInterval);
+                                std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
+                                std::function<void()> wait_step = {});
     ~DatabaseWriteBatch();
     DatabaseWriteBatch(const DatabaseWriteBatch&) = delete;
     DatabaseWriteBatch& operator=(const DatabaseWriteBatch&) = delete;
@@ -61,6 +65,7 @@ private:
 
     DatabaseManager& database_;
     std::chrono::milliseconds commit_interval_;
+    std::function<void()> wait_step_;
     bool running_ = false;
 
     // Shared with the timer, under the connection's mutex.

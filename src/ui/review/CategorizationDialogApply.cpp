@@ -134,10 +134,14 @@ struct CollisionState {
 
 // What one applied batch keeps while it runs.
 struct CategorizationDialog::ApplyBatch {
-    ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const std::string& destination_root)
+    // wait_step lets the window paint while the cache batch waits.
+    ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const std::string& destination_root,
+               std::function<void()> wait_step)
         : routing(destination_root)
     {
-        if (database != nullptr) cache.emplace(*database);
+        if (database != nullptr) {
+            cache.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, std::move(wait_step));
+        }
         if (history != nullptr && history->is_open()) history_rows.emplace(*history);
     }
 
@@ -430,15 +434,22 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     std::optional<std::string> cache_loss;
     const auto finish_batch = [&] {
         if (!batch) return;
+        // Each closing step of a long batch takes a while: the window paints
+        // between them.
         persist_move_plan();
+        take_batch_break();
         learn_applied_moves();
+        take_batch_break();
         // Folders made for rows that then could not move go again.
         StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
+        take_batch_break();
         if (batch->history_rows && !batch->history_rows->finish() && core_logger) {
             core_logger->warn(
                 "Some review history rows of this batch could not be saved; its undo plan lists every move.");
         }
+        take_batch_break();
         if (batch->cache && !batch->cache->finish()) cache_loss = batch->cache->loss_reason();
+        take_batch_break();
     };
 
     int selected = 0;
@@ -451,7 +462,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
         if (!dry_run) {
-            batch.emplace(database, history_store, base_folder);
+            batch.emplace(database, history_store, base_folder, [this] { take_batch_break(); });
             for (const MoveRecord& record : move_history) {
                 batch->journal_moves.push_back(ApplyMoveRecord{
                     record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
@@ -485,7 +496,7 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
                 if (!progress->close_requested()) {
                     batch->journal.emplace(undo_dir, base_folder,
                                            storage_provider ? storage_provider->id() : "local_fs", core_logger,
-                                           kUndoPlanSaveInterval);
+                                           kUndoPlanSaveInterval, [this] { take_batch_break(); });
                     if (!batch->journal->begin(std::move(intents), batch->journal_moves,
                                                continuing ? undo_plan_path : std::string()) &&
                         core_logger) {

@@ -139,7 +139,8 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
     // One scan of the destination serves every row of the pass.
     FolderTreeRoutingRecordBuilder routing(folder_tree_mode ? base_dir : std::string());
     // The cache writes of the pass go in a few commits, not one per row.
-    DatabaseWriteBatch write_batch(*database);
+    DatabaseWriteBatch write_batch(*database, DatabaseWriteBatch::kDefaultCommitInterval,
+                                   [this] { take_batch_break(); });
     // The label cells this pass rewrites must not reach automatic selection
     // (a row the user unchecked would be checked again); the rows it changed
     // get their Destination refreshed instead.
@@ -328,7 +329,12 @@ void CategorizationDialog::record_reviewed_rows(bool applying, std::string& curr
     }
     write_batch.finish();
     current_file.clear();
-    for (const int row : changed_rows) update_preview_column(row);
+    // Thousands of Destinations take a while to follow: the window paints
+    // meanwhile.
+    for (const int row : changed_rows) {
+        update_preview_column(row);
+        take_batch_break();
+    }
 }
 
 void CategorizationDialog::learn_applied_moves()

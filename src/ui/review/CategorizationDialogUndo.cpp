@@ -110,7 +110,9 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
     // The cached rows go back with the files, as the apply moved them.
     std::optional<DatabaseWriteBatch> cache_rows;
-    if (database != nullptr) cache_rows.emplace(*database);
+    if (database != nullptr) {
+        cache_rows.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, [this] { take_batch_break(); });
+    }
     std::size_t index = move_history.size();
     while (index > 0) {
         if (history_rows) history_rows->step();
