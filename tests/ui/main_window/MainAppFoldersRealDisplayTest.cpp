@@ -3,6 +3,7 @@
 // the folder, while a click on a folder row does.
 #include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
+#include "RealDisplayProgramTest.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedModelEndpoint.hpp"
 
@@ -29,25 +30,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString text(const fs::path& path) { return QString::fromStdString(Utils::path_to_utf8(path)); }
-
-class MainAppFoldersRealDisplayTest : public IsolatedTest {
+class MainAppFoldersRealDisplayTest : public tessary::test::RealDisplayProgramTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_ui_real_display";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        fs::create_directories(env().home());
-        const fs::path runtime = env().make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        pictures = fs::path(TESSARY_TEST_PICTURE_DIR) /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        RealDisplayProgramTest::SetUp();
 
         // An analysed folder with enough subfolders to fill the contents
         // view under the message boxes, the first of them first in the list.
@@ -157,7 +144,6 @@ protected:
 
     ScriptedModelEndpoint endpoint{"Finance : Taxes"};
     fs::path folder;
-    fs::path pictures;
 };
 
 } // namespace

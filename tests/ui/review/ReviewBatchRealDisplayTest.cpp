@@ -5,6 +5,7 @@
 // in progress, with the undo plan listing exactly the files that moved.
 #include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
+#include "RealDisplayProgramTest.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedModelEndpoint.hpp"
 
@@ -50,23 +51,11 @@ std::size_t files_in(const fs::path& folder)
     return count;
 }
 
-class ReviewBatchRealDisplayTest : public IsolatedTest {
+class ReviewBatchRealDisplayTest : public tessary::test::RealDisplayProgramTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_ui_real_display";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        fs::create_directories(env().home());
-        const fs::path runtime = env().make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        pictures = fs::path(TESSARY_TEST_PICTURE_DIR) /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        RealDisplayProgramTest::SetUp();
 
         // The folder the window shows, its files analysed before: the
         // analysis takes them from the cache and the review opens at once.
@@ -198,7 +187,6 @@ protected:
 
     ScriptedModelEndpoint endpoint{"Finance : Taxes"};
     fs::path folder;
-    fs::path pictures;
     unsigned long main_window = 0;
 };
 

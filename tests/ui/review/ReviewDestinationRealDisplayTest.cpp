@@ -3,6 +3,7 @@
 // names that are not ASCII and names that are not valid UTF-8): what the
 // review showed is what the apply did, and every file's bytes arrive once.
 #include "IsolatedTest.hpp"
+#include "RealDisplayProgramTest.hpp"
 #include "RealDisplay.hpp"
 #include "ScriptedModelEndpoint.hpp"
 
@@ -51,30 +52,17 @@ std::map<std::string, std::string> digests_below(const fs::path& folder)
     return digests;
 }
 
-class ReviewDestinationRealDisplayTest : public IsolatedTest {
+class ReviewDestinationRealDisplayTest : public tessary::test::RealDisplayProgramTest {
 protected:
     void SetUp() override
     {
-        IsolatedTest::SetUp();
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "test_ui_real_display";
-            static char* argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        fs::create_directories(env().home());
-        const fs::path runtime = env().make_dir("xdg-runtime");
-        ::chmod(runtime.c_str(), 0700);
-        env().set("XDG_RUNTIME_DIR", Utils::path_to_utf8(runtime));
-        pictures = fs::path(TESSARY_TEST_PICTURE_DIR) /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        RealDisplayProgramTest::SetUp();
         fs::create_directories(pictures);
         folder = env().make_dir("Downloads");
     }
 
     ScriptedModelEndpoint endpoint{"Reference : System files"};
     fs::path folder;
-    fs::path pictures;
 };
 
 } // namespace
@@ -186,6 +174,8 @@ TEST_F(ReviewDestinationRealDisplayTest, TheAppliedFilesAreWhereTheReviewSaidWit
     }
     const fs::path reference = folder / "Reference" / "System files";
     for (const auto& [source, name] : copies) {
-        if (fs::is_regular_file(source)) EXPECT_EQ(digest_of(reference / name), digest_of(source)) << name;
+        if (fs::is_regular_file(source)) {
+            EXPECT_EQ(digest_of(reference / name), digest_of(source)) << name;
+        }
     }
 }
