@@ -1,5 +1,7 @@
 #include "ui/widgets/GeneratedMnemonics.hpp"
 
+#include "ui/widgets/MenuMnemonicController.hpp"
+
 #include <QAction>
 #include <QMenu>
 
@@ -42,25 +44,7 @@ QString marked(const QString& plain, qsizetype position)
 
 QString plain_text(const QString& text)
 {
-    QString rest = text;
-    const qsizetype n = rest.size();
-    if (n > 3 && rest[n - 4] == u'(' && rest[n - 3] == u'&' && rest[n - 2] != u'&' && rest[n - 1] == u')') {
-        rest.chop(4);
-        while (!rest.isEmpty() && rest.back().isSpace()) rest.chop(1);
-    }
-    QString out;
-    out.reserve(rest.size());
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (rest[i] == u'&') {
-            if (i + 1 < rest.size() && rest[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += rest[i];
-    }
-    return out;
+    return MenuMnemonicController::strip_mnemonic_markers(text);
 }
 
 void assign(QMenu* menu)
