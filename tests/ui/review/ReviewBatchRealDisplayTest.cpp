@@ -141,8 +141,15 @@ protected:
     {
         const auto r = display.geometry(review);
         ASSERT_TRUE(r.has_value());
-        display.click(r->right() - 201, r->bottom() - 30);
-        ASSERT_TRUE(wait_until([&] { return files_in(moved_folder()) > 0; }, 30s)) << "the apply did not start";
+        // On a loaded machine the rows may still be loading when the click
+        // comes, and the loading holds input back: click again until files
+        // move (a click that lands once the batch runs is held back too).
+        bool started = false;
+        for (int attempt = 0; attempt < 8 && !started; ++attempt) {
+            display.click(r->right() - 201, r->bottom() - 30);
+            started = wait_until([&] { return files_in(moved_folder()) > 0; }, 5s);
+        }
+        ASSERT_TRUE(started) << "the apply did not start";
     }
 
     // Closes the review with its Close button, then quits the program.
