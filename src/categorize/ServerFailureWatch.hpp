@@ -30,6 +30,7 @@ public:
     std::string complete_document_prompt(const std::string& prompt, int max_tokens) override;
     void set_prompt_logging_enabled(bool enabled) override;
     void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
+    bool ends_requests_at_deadline() const override;
 
 private:
     template <typename Request>

@@ -159,14 +159,14 @@ long ChatCompletionTransport::total_timeout_seconds() const
     return kCustomTimeoutSeconds;
 }
 
-std::string ChatCompletionTransport::complete(const std::string& json_body,
-                                              const std::function<bool()>& cancelled) const
+std::string ChatCompletionTransport::complete(const std::string& json_body, const std::function<bool()>& cancelled,
+                                              std::optional<std::chrono::steady_clock::time_point> deadline) const
 {
     if (cancelled && cancelled()) {
         throw ChatCompletionCancelled();
     }
 
-    RemoteHttpRequest request;
+    RemoteHttpRequest request(session_);
     const auto url = endpoint_url();
     request.add_header("Content-Type: application/json");
     if (!api_key_.empty()) {
@@ -174,6 +174,7 @@ std::string ChatCompletionTransport::complete(const std::string& json_body,
     }
     request.set_connect_timeout(kConnectTimeoutSeconds);
     request.set_cancel_check(&cancelled);
+    request.set_deadline(deadline);
     auto response = request.post(url, json_body, total_timeout_seconds());
     response.retry_after = latin1_to_utf8(response.retry_after);
 

@@ -63,10 +63,10 @@ std::string body_with_user_text(const std::string& user_text)
 }
 
 // A request, its handle set up; a handle libcurl cannot make is logged too.
-RemoteHttpRequest open_request(const std::shared_ptr<spdlog::logger>& logger)
+RemoteHttpRequest open_request(RemoteHttpSession& session, const std::shared_ptr<spdlog::logger>& logger)
 {
     try {
-        return RemoteHttpRequest();
+        return RemoteHttpRequest(session);
     } catch (const std::runtime_error&) {
         if (logger) {
             logger->critical("Failed to initialize cURL handle for Gemini request");
@@ -217,6 +217,11 @@ void GeminiClient::set_cancel_check(std::function<bool()> cancelled)
     cancelled_ = std::move(cancelled);
 }
 
+void GeminiClient::set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    deadline_ = deadline;
+}
+
 std::string GeminiClient::send_api_request(const std::string& body)
 {
     if (api_key_.empty()) {
@@ -249,7 +254,7 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         logger->debug("Dispatching remote LLM request to {}", endpoint);
     }
 
-    auto request = open_request(logger);
+    auto request = open_request(session_, logger);
     // The key travels in a header, never in the address, so it cannot appear
     // in a logged or shown URL.
     request.add_header("Content-Type: application/json");
@@ -258,6 +263,7 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
     if (cancelled_) {
         request.set_cancel_check(&cancelled_);
     }
+    request.set_deadline(deadline_);
     const auto response = request.post(endpoint, body, kTimeoutSeconds);
 
     const long status = response.status;
