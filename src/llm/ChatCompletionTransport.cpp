@@ -66,7 +66,8 @@ std::string latin1_to_utf8(std::string_view text)
 
 std::string extract_answer(const std::string& body)
 {
-    Json::CharReaderBuilder builder;
+    // Built once: its defaults cost more than the reading of a short reply.
+    static const Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;

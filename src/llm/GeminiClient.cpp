@@ -34,7 +34,8 @@ const Json::Value* member_of(const Json::Value& object, const char* name)
 
 std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::logger>& logger)
 {
-    Json::CharReaderBuilder builder;
+    // Built once: its defaults cost more than the reading of a short reply.
+    static const Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
