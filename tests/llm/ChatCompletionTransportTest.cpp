@@ -371,3 +371,40 @@ TEST_F(TransportTest, APassedDeadlineSendsNothing)
     }
     EXPECT_TRUE(server_.requests().empty());
 }
+
+// One transport serves several threads at once: a request that finds the kept
+// connection in use runs on a connection of its own, and every caller gets
+// the answer to its own body.
+TEST_F(TransportTest, CallsFromSeveralThreadsAtOnceEachGetTheirOwnAnswer)
+{
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [](const httplib::Request& req, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        res.set_content(chat_reply("answer to " + req.body), "application/json");
+    });
+    server.start();
+    const ChatCompletionTransport transport("", server.base_url() + "/v1");
+    constexpr int kThreads = 4;
+    constexpr int kRequests = 25;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRequests; ++i) {
+                const std::string body = std::to_string(t) + "-" + std::to_string(i);
+                try {
+                    if (transport.complete(body, {}) != "answer to " + body) {
+                        ++wrong;
+                    }
+                } catch (...) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kThreads * kRequests));
+}
