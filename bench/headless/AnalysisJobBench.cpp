@@ -1,8 +1,10 @@
 // A whole headless categorize job run by the program over a folder of small
 // files, against a scripted OpenAI-compatible endpoint on loopback, paired
 // with its floor: a bare libcurl loop that POSTs the job's own first request
-// body to the same server once per file. Reports both times, their ratio
-// (the job's overhead over the requests it cannot avoid), the job's peak
+// body to the same server once per file, over one kept connection (floor_s)
+// and with a connection per request (floor_new_connections_s). Reports the
+// times, the job's ratio to floor_s (its overhead over the requests it cannot
+// avoid), its processor time per file, the job's peak
 // resident memory (also per file) and how much it wrote on standard output,
 // for folders of 1,000 to 50,000 files.
 #include "IsolatedEnvironment.hpp"
@@ -53,12 +55,21 @@ struct JobRun {
     double cpu_seconds = 0;
 };
 
+// TESSARY_BENCH_PROGRAM runs another build of the program (or a wrapper that
+// traces it) against the same floor, for a before-and-after in one run.
+const char* program_path()
+{
+    const char* chosen = std::getenv("TESSARY_BENCH_PROGRAM");
+    return chosen != nullptr && *chosen != '\0' ? chosen : TESSARY_EXECUTABLE;
+}
+
 JobRun run_job(const std::vector<std::string>& arguments, const fs::path& output)
 {
+    const char* program = program_path();
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(TESSARY_EXECUTABLE));
+        argv.push_back(const_cast<char*>(program));
         for (const auto& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
@@ -66,7 +77,7 @@ JobRun run_job(const std::vector<std::string>& arguments, const fs::path& output
         if (!freopen(output.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) {
             _exit(127);
         }
-        ::execv(TESSARY_EXECUTABLE, argv.data());
+        ::execv(program, argv.data());
         _exit(127);
     }
     int status = 0;
@@ -82,8 +93,11 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void*)
     return size * count;
 }
 
-// The floor: one handle, one POST of body per file, nothing else.
-bool post_loop(const std::string& url, const std::string& body, int count)
+// The floor: one handle, one POST of body per file, nothing else. With reuse
+// the handle keeps its connection alive across requests (the floor of a
+// client that keeps its connection, as the program's remote clients do);
+// without it every request opens a connection of its own.
+bool post_loop(const std::string& url, const std::string& body, int count, bool reuse)
 {
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
@@ -97,10 +111,7 @@ bool post_loop(const std::string& url, const std::string& body, int count)
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
-    // A connection per request, as the job's client makes them; kept-alive
-    // connections would meet the test server's unbatched writes and the
-    // delayed acknowledgement instead (tens of milliseconds each).
-    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, reuse ? 0L : 1L);
     bool ok = true;
     for (int i = 0; i < count && ok; ++i) {
         ok = curl_easy_perform(curl) == CURLE_OK;
@@ -108,6 +119,15 @@ bool post_loop(const std::string& url, const std::string& body, int count)
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return ok;
+}
+
+double timed_post_loop(const std::string& url, const std::string& body, int count, bool reuse)
+{
+    const auto started = std::chrono::steady_clock::now();
+    if (!post_loop(url, body, count, reuse)) {
+        return -1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void BM_HeadlessCategorizeJob(benchmark::State& state)
@@ -147,17 +167,18 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             return;
         }
         const std::string body = recorded.front().body;
-        const auto floor_started = std::chrono::steady_clock::now();
-        if (!post_loop(server.base_url() + "/v1/chat/completions", body, files)) {
+        const std::string url = server.base_url() + "/v1/chat/completions";
+        const double floor_seconds = timed_post_loop(url, body, files, true);
+        const double fresh_floor_seconds = timed_post_loop(url, body, files, false);
+        if (floor_seconds < 0 || fresh_floor_seconds < 0) {
             state.SkipWithError("the POST loop failed");
             return;
         }
-        const double floor_seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - floor_started).count();
         state.ResumeTiming();
 
         state.counters["job_s"] = seconds;
         state.counters["floor_s"] = floor_seconds;
+        state.counters["floor_new_connections_s"] = fresh_floor_seconds;
         state.counters["job_over_floor"] = seconds / floor_seconds;
         state.counters["ms_per_file"] = seconds * 1000.0 / files;
         state.counters["peak_rss_mib"] = static_cast<double>(run.rss_kib) / 1024.0;

@@ -54,6 +54,12 @@ void ServerFailureWatch::set_prompt_logging_enabled(bool enabled)
     client_.set_prompt_logging_enabled(enabled);
 }
 
+bool ServerFailureWatch::ends_requests_at_deadline() const
+{
+    const auto* control = dynamic_cast<const ILLMRequestControl*>(&client_);
+    return control != nullptr && control->ends_requests_at_deadline();
+}
+
 void ServerFailureWatch::set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     if (auto* control = dynamic_cast<ILLMRequestControl*>(&client_)) {

@@ -13,7 +13,8 @@
 // throws RemoteTransportError of kind ServerErrors, which ends the pass as a
 // server that went away does. Once one request was answered, a server error
 // fails only its own request. A request deadline reaches the watched client
-// when it takes one, as it would without the watch.
+// when it takes one, and the watch ends its requests at the deadline when the
+// watched client does, as it would without the watch.
 class ServerFailureWatch : public ILLMClient, public ILLMRequestControl {
 public:
     static constexpr std::size_t kFailuresBeforeGivingUp = 3;
@@ -30,6 +31,7 @@ public:
     std::string complete_document_prompt(const std::string& prompt, int max_tokens) override;
     void set_prompt_logging_enabled(bool enabled) override;
     void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
+    bool ends_requests_at_deadline() const override;
 
 private:
     template <typename Request>

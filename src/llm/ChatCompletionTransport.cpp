@@ -66,7 +66,8 @@ std::string latin1_to_utf8(std::string_view text)
 
 std::string extract_answer(const std::string& body)
 {
-    Json::CharReaderBuilder builder;
+    // Built once: its defaults cost more than the reading of a short reply.
+    static const Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
@@ -159,14 +160,14 @@ long ChatCompletionTransport::total_timeout_seconds() const
     return kCustomTimeoutSeconds;
 }
 
-std::string ChatCompletionTransport::complete(const std::string& json_body,
-                                              const std::function<bool()>& cancelled) const
+std::string ChatCompletionTransport::complete(const std::string& json_body, const std::function<bool()>& cancelled,
+                                              std::optional<std::chrono::steady_clock::time_point> deadline) const
 {
     if (cancelled && cancelled()) {
         throw ChatCompletionCancelled();
     }
 
-    RemoteHttpRequest request;
+    RemoteHttpRequest request(session_);
     const auto url = endpoint_url();
     request.add_header("Content-Type: application/json");
     if (!api_key_.empty()) {
@@ -174,6 +175,7 @@ std::string ChatCompletionTransport::complete(const std::string& json_body,
     }
     request.set_connect_timeout(kConnectTimeoutSeconds);
     request.set_cancel_check(&cancelled);
+    request.set_deadline(deadline);
     auto response = request.post(url, json_body, total_timeout_seconds());
     response.retry_after = latin1_to_utf8(response.retry_after);
 

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "llm/RemoteHttpRequest.hpp"
+#include "llm/RemoteHttpSession.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Sends one finished chat-completion request body to an OpenAI-compatible
-// server and returns the assistant's text. Immutable, so one transport may
-// serve several calls, also from several threads at once.
+// server and returns the assistant's text. Its settings never change, so one
+// transport may serve several calls, also from several threads at once; the
+// calls it serves one after another reuse one kept connection.
 class ChatCompletionTransport {
 public:
     ChatCompletionTransport(std::string api_key, std::string base_url);
@@ -20,8 +24,11 @@ public:
     ChatCompletionTransport& operator=(ChatCompletionTransport&& other) noexcept;
 
     // cancelled may be empty; when set it is asked before the request and
-    // while it runs, and true aborts it with ChatCompletionCancelled.
-    std::string complete(const std::string& json_body, const std::function<bool()>& cancelled) const;
+    // while it runs, and true aborts it with ChatCompletionCancelled. A
+    // deadline ends the transfer at that time at the latest, as the total
+    // time-out does.
+    std::string complete(const std::string& json_body, const std::function<bool()>& cancelled,
+                         std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) const;
 
     // The endpoint that a request posts to: the OpenAI chat-completions
     // endpoint for an empty base URL, else the base URL with
@@ -39,4 +46,5 @@ public:
 private:
     std::string api_key_;
     std::string base_url_;
+    mutable RemoteHttpSession session_;
 };

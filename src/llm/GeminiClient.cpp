@@ -34,7 +34,8 @@ const Json::Value* member_of(const Json::Value& object, const char* name)
 
 std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::logger>& logger)
 {
-    Json::CharReaderBuilder builder;
+    // Built once: its defaults cost more than the reading of a short reply.
+    static const Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
@@ -63,10 +64,10 @@ std::string body_with_user_text(const std::string& user_text)
 }
 
 // A request, its handle set up; a handle libcurl cannot make is logged too.
-RemoteHttpRequest open_request(const std::shared_ptr<spdlog::logger>& logger)
+RemoteHttpRequest open_request(RemoteHttpSession& session, const std::shared_ptr<spdlog::logger>& logger)
 {
     try {
-        return RemoteHttpRequest();
+        return RemoteHttpRequest(session);
     } catch (const std::runtime_error&) {
         if (logger) {
             logger->critical("Failed to initialize cURL handle for Gemini request");
@@ -217,6 +218,11 @@ void GeminiClient::set_cancel_check(std::function<bool()> cancelled)
     cancelled_ = std::move(cancelled);
 }
 
+void GeminiClient::set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    deadline_ = deadline;
+}
+
 std::string GeminiClient::send_api_request(const std::string& body)
 {
     if (api_key_.empty()) {
@@ -249,7 +255,7 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         logger->debug("Dispatching remote LLM request to {}", endpoint);
     }
 
-    auto request = open_request(logger);
+    auto request = open_request(session_, logger);
     // The key travels in a header, never in the address, so it cannot appear
     // in a logged or shown URL.
     request.add_header("Content-Type: application/json");
@@ -258,6 +264,7 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
     if (cancelled_) {
         request.set_cancel_check(&cancelled_);
     }
+    request.set_deadline(deadline_);
     const auto response = request.post(endpoint, body, kTimeoutSeconds);
 
     const long status = response.status;

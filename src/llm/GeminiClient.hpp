@@ -2,14 +2,18 @@
 
 #include "llm/ICancellableLLMClient.hpp"
 #include "llm/ILLMClient.hpp"
+#include "llm/ILLMRequestControl.hpp"
+#include "llm/RemoteHttpSession.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The model client for the Gemini API's content generation. Tries the API
 // version "v1" first and "v1beta" second and returns the text of the first
-// part of the first candidate unchanged. One request at a time per object.
-class GeminiClient : public ILLMClient, public ICancellableLLMClient {
+// part of the first candidate unchanged. One request at a time per object;
+// requests one after another reuse the connection to the service.
+class GeminiClient : public ILLMClient, public ICancellableLLMClient, public ILLMRequestControl {
 public:
     // base_address: where the API versions live; the public Gemini API unless
     // given (tests point it at a loopback server).
@@ -28,6 +32,10 @@ public:
     // Every later request asks it while it runs; a stop aborts the request
     // and the other API version is not tried.
     void set_cancel_check(std::function<bool()> cancelled) override;
+    // A request under a deadline (both API versions together) ends at it, as
+    // a transfer that timed out.
+    void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
+    bool ends_requests_at_deadline() const override { return true; }
 
     std::string send_api_request(const std::string& body);
     std::string effective_model() const;
@@ -58,6 +66,8 @@ private:
     std::string model_;
     std::string base_address_;
     std::function<bool()> cancelled_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     bool prompt_logging_enabled_ = false;
     std::string last_prompt_;
+    mutable RemoteHttpSession session_;
 };

@@ -56,7 +56,7 @@ std::string LLMClient::categorize_file(const std::string& file_name, const std::
     RemoteClientText::log_categorization_request("remote", file_name, file_path, file_type);
     const auto body = make_payload(file_name, file_path, file_type, context);
     return RemoteClientText::send_logged(prompt_logging_enabled_, RemoteClientText::Exchange::Categorization,
-                                         last_prompt_, [&] { return transport_.complete(body, cancelled_); });
+                                         last_prompt_, [&] { return transport_.complete(body, cancelled_, deadline_); });
 }
 
 std::string LLMClient::complete_prompt(const std::string& prompt, int max_tokens)
@@ -75,7 +75,12 @@ void LLMClient::set_cancel_check(std::function<bool()> cancelled)
     cancelled_ = std::move(cancelled);
 }
 
+void LLMClient::set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    deadline_ = deadline;
+}
+
 std::string LLMClient::send_api_request(std::string body)
 {
-    return transport_.complete(body, cancelled_);
+    return transport_.complete(body, cancelled_, deadline_);
 }

@@ -34,13 +34,45 @@ private:
     ILLMRequestControl* control_;
 };
 
+// A task whose client ends it at the deadline runs on the caller's thread:
+// there is nothing to wait for beside it, and no thread to start per request.
+// Its outcome is judged as a worker's would be.
+std::string run_here(const std::function<std::string()>& task, std::chrono::steady_clock::time_point deadline,
+                     const std::shared_ptr<spdlog::logger>& logger)
+{
+    std::string text;
+    try {
+        text = task();
+    } catch (const RemoteTransportError&) {
+        // Before the deadline as any failure; after it, the transfer's own
+        // time-out (or failure), which names the server, is passed on.
+        throw;
+    } catch (...) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            throw;
+        }
+        text.clear();
+    }
+    if (std::chrono::steady_clock::now() < deadline) {
+        return text;
+    }
+    if (logger) {
+        logger->warn("LLM request deadline expired; its late result is discarded");
+    }
+    throw std::runtime_error("Timed out waiting for LLM response");
+}
+
 } // namespace
 
 std::string LLMRequestRunner::run(ILLMClient& client, std::function<std::string()> task,
                                   std::chrono::milliseconds timeout, const std::shared_ptr<spdlog::logger>& logger)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    DeadlineScope scope(dynamic_cast<ILLMRequestControl*>(&client), deadline);
+    auto* control = dynamic_cast<ILLMRequestControl*>(&client);
+    DeadlineScope scope(control, deadline);
+    if (control != nullptr && control->ends_requests_at_deadline()) {
+        return run_here(task, deadline, logger);
+    }
 
     auto future = std::async(std::launch::async, std::move(task));
     const auto status = future.wait_until(deadline);

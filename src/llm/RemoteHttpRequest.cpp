@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -79,26 +80,29 @@ int report_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 // second while a server holds its answer; a stop must act sooner.
 constexpr int kCancelPollMilliseconds = 100;
 
-// Runs the transfer of curl to its end, asking cancelled between waits of at
-// most kCancelPollMilliseconds; true aborts it (CURLE_ABORTED_BY_CALLBACK,
-// as the progress callback reports it).
-CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
+// Runs the transfer of curl in multi to its end. When cancelled is set it is
+// asked between waits of at most kCancelPollMilliseconds; true aborts the
+// transfer (CURLE_ABORTED_BY_CALLBACK, as the progress callback reports it).
+// The handle leaves multi in every case; a transfer cut short closes its
+// connection, a finished one leaves it in multi's cache for the next.
+CURLcode run_in(CURLM* multi, CURL* curl, const std::function<bool()>* cancelled)
 {
-    CURLM* multi = curl_multi_init();
-    if (multi == nullptr) {
-        return curl_easy_perform(curl);
-    }
     if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
-        curl_multi_cleanup(multi);
         return curl_easy_perform(curl);
     }
-    const auto asks_to_stop = [&cancelled] {
+    const auto asks_to_stop = [cancelled] {
+        if (cancelled == nullptr || !*cancelled) {
+            return false;
+        }
         try {
-            return cancelled();
+            return (*cancelled)();
         } catch (...) {
             return true;
         }
     };
+    // Without a check the wait only ends on activity or on libcurl's own
+    // timers (curl_multi_poll waits no longer than the transfer needs).
+    const int wait_ms = cancelled != nullptr && *cancelled ? kCancelPollMilliseconds : 1000;
     CURLcode result = CURLE_OK;
     bool finished = false;
     int running = 1;
@@ -121,12 +125,24 @@ CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        if (curl_multi_poll(multi, nullptr, 0, kCancelPollMilliseconds, nullptr) != CURLM_OK) {
+        if (curl_multi_poll(multi, nullptr, 0, wait_ms, nullptr) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
     }
     curl_multi_remove_handle(multi, curl);
+    return result;
+}
+
+// A transfer of a request without a session that can be cancelled: on a multi
+// handle of its own.
+CURLcode perform_cancellable(CURL* curl, const std::function<bool()>& cancelled)
+{
+    CURLM* multi = curl_multi_init();
+    if (multi == nullptr) {
+        return curl_easy_perform(curl);
+    }
+    const CURLcode result = run_in(multi, curl, &cancelled);
     curl_multi_cleanup(multi);
     return result;
 }
@@ -164,12 +180,70 @@ void RemoteHttpRequest::HeaderListCleanup::operator()(curl_slist* headers) const
 }
 
 RemoteHttpRequest::RemoteHttpRequest()
-    : handle_(curl_easy_init())
+    : own_handle_(curl_easy_init())
 {
-    if (!handle_) {
+    if (!own_handle_) {
         throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
     }
-    CurlTls::configure(handle_.get());
+    curl_ = own_handle_.get();
+    CurlTls::configure(curl_);
+}
+
+RemoteHttpRequest::RemoteHttpRequest(RemoteHttpSession& session)
+    : session_lock_(session.mutex_, std::try_to_lock)
+{
+    if (session_lock_.owns_lock()) {
+        if (session.easy_ == nullptr) {
+            session.easy_ = curl_easy_init();
+        }
+        if (session.multi_ == nullptr) {
+            session.multi_ = curl_multi_init();
+        }
+        if (session.easy_ != nullptr && session.multi_ != nullptr) {
+            session_ = &session;
+            curl_ = session.easy_;
+        } else {
+            session_lock_.unlock();
+        }
+    }
+    if (curl_ == nullptr) {
+        own_handle_.reset(curl_easy_init());
+        if (!own_handle_) {
+            throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
+        }
+        curl_ = own_handle_.get();
+    }
+    try {
+        CurlTls::configure(curl_);
+    } catch (...) {
+        if (session_ != nullptr) {
+            curl_easy_reset(curl_);
+        }
+        throw;
+    }
+}
+
+RemoteHttpRequest::RemoteHttpRequest(RemoteHttpRequest&& other) noexcept
+    : session_lock_(std::move(other.session_lock_))
+    , session_(std::exchange(other.session_, nullptr))
+    , own_handle_(std::move(other.own_handle_))
+    , curl_(std::exchange(other.curl_, nullptr))
+    , headers_(std::move(other.headers_))
+    , deadline_(other.deadline_)
+    , connect_timeout_seconds_(other.connect_timeout_seconds_)
+    , cancelled_(other.cancelled_)
+    , failure_logger_(std::move(other.failure_logger_))
+{
+}
+
+RemoteHttpRequest::~RemoteHttpRequest()
+{
+    // The kept handle forgets this request's header list (the key among it),
+    // body and callbacks before they are freed; its connections, DNS answers
+    // and TLS sessions stay.
+    if (session_ != nullptr && curl_ != nullptr) {
+        curl_easy_reset(curl_);
+    }
 }
 
 void RemoteHttpRequest::add_header(const std::string& line)
@@ -206,6 +280,11 @@ void RemoteHttpRequest::set_cancel_check(const std::function<bool()>* cancelled)
     cancelled_ = cancelled;
 }
 
+void RemoteHttpRequest::set_deadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    deadline_ = deadline;
+}
+
 void RemoteHttpRequest::set_failure_logger(std::shared_ptr<spdlog::logger> logger)
 {
     failure_logger_ = std::move(logger);
@@ -214,9 +293,20 @@ void RemoteHttpRequest::set_failure_logger(std::shared_ptr<spdlog::logger> logge
 RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, const std::string& body,
                                                     long timeout_seconds)
 {
+    long timeout_ms = timeout_seconds * 1000;
+    if (deadline_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            throw_transfer_failure(CURLE_OPERATION_TIMEDOUT, url);
+        }
+        if (timeout_ms <= 0 || left.count() < timeout_ms) {
+            timeout_ms = static_cast<long>(left.count());
+        }
+    }
+
     Response response;
     ProgressContext progress{cancelled_};
-    CURL* curl = handle_.get();
+    CURL* curl = curl_;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -224,7 +314,7 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout_seconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_ms);
     if (connect_timeout_seconds_ > 0) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds_);
     }
@@ -239,20 +329,31 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     }
 
     const bool cancellable = cancelled_ != nullptr && *cancelled_;
-    const CURLcode result = cancellable ? perform_cancellable(curl, *cancelled_) : curl_easy_perform(curl);
+    CURLcode result = CURLE_OK;
+    if (session_ != nullptr) {
+        result = run_in(session_->multi_, curl, cancelled_);
+    } else {
+        result = cancellable ? perform_cancellable(curl, *cancelled_) : curl_easy_perform(curl);
+    }
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
         throw ChatCompletionCancelled();
     }
     if (result != CURLE_OK) {
-        const char* text = curl_easy_strerror(result);
-        if (failure_logger_) {
-            failure_logger_->error("cURL request failed: {}", text);
-        }
-        throw RemoteTransportError(std::string("Network Error: ") + text, transport_failure_kind(result), host_of(url));
+        throw_transfer_failure(result, url);
     }
 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
+}
+
+void RemoteHttpRequest::throw_transfer_failure(int code, const std::string& url) const
+{
+    const auto result = static_cast<CURLcode>(code);
+    const char* text = curl_easy_strerror(result);
+    if (failure_logger_) {
+        failure_logger_->error("cURL request failed: {}", text);
+    }
+    throw RemoteTransportError(std::string("Network Error: ") + text, transport_failure_kind(result), host_of(url));
 }
 
 std::string RemoteHttpRequest::host_of(const std::string& url)

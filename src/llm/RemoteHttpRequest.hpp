@@ -1,10 +1,15 @@
 #pragma once
 
+#include "llm/RemoteHttpSession.hpp"
+
 #include <spdlog/logger.h>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +17,8 @@ struct curl_slist;
 
 // One JSON POST to a remote model server through libcurl: the handle (set up
 // by CurlTls), its header list, the capped reply body and the Retry-After
-// header. Each remote client builds one per request.
+// header. Each remote client builds one per request, on the handles of its
+// session when it has one.
 class RemoteHttpRequest {
 public:
     struct Response {
@@ -24,6 +30,14 @@ public:
 
     // Throws "Initialization Error: ..." when libcurl cannot make a handle.
     RemoteHttpRequest();
+    // Runs on the session's handles (and the connection they keep) when no
+    // other request holds them, else on handles of its own. The session must
+    // outlive the request; every option of the request is cleared from its
+    // handle when the request ends.
+    explicit RemoteHttpRequest(RemoteHttpSession& session);
+    ~RemoteHttpRequest();
+    RemoteHttpRequest(RemoteHttpRequest&& other) noexcept;
+    RemoteHttpRequest& operator=(RemoteHttpRequest&&) = delete;
 
     void add_header(const std::string& line);
     // Appends prefix + secret; the joined line is wiped whatever happens.
@@ -34,6 +48,10 @@ public:
     // at least every 100 ms also while the server holds its answer; true
     // aborts it with ChatCompletionCancelled. It must outlive post().
     void set_cancel_check(const std::function<bool()>* cancelled);
+    // When set, the transfer ends at the deadline at the latest, as its own
+    // time-out would end it (RemoteTransportError of kind TimedOut); a
+    // deadline already past sends nothing.
+    void set_deadline(std::optional<std::chrono::steady_clock::time_point> deadline);
     // When set, a failed transfer is logged before it is thrown.
     void set_failure_logger(std::shared_ptr<spdlog::logger> logger);
 
@@ -49,6 +67,9 @@ public:
     static std::string host_of(const std::string& url);
 
 private:
+    // Logs (when asked) and throws the RemoteTransportError of a libcurl code.
+    [[noreturn]] void throw_transfer_failure(int code, const std::string& url) const;
+
     struct HandleCleanup {
         void operator()(void* handle) const;
     };
@@ -59,8 +80,13 @@ private:
     using CurlHandle = std::unique_ptr<void, HandleCleanup>;
     using HeaderList = std::unique_ptr<curl_slist, HeaderListCleanup>;
 
-    CurlHandle handle_;
+    // The session's handles while this request holds them.
+    std::unique_lock<std::mutex> session_lock_;
+    RemoteHttpSession* session_ = nullptr;
+    CurlHandle own_handle_;
+    void* curl_ = nullptr;
     HeaderList headers_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     long connect_timeout_seconds_ = 0;
     const std::function<bool()>* cancelled_ = nullptr;
     std::shared_ptr<spdlog::logger> failure_logger_;

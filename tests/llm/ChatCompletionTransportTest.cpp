@@ -4,11 +4,15 @@
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/ChatCompletionTransport.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RemoteTransportError.hpp"
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace tessary::test;
 
@@ -237,4 +241,170 @@ TEST_F(TransportTest, AnUnreachableServerIsANetworkError)
         EXPECT_TRUE(message.starts_with("Network Error: ")) << message;
         EXPECT_EQ(message.find("sk-unreachable"), std::string::npos);
     }
+}
+
+// A transport keeps its connection from one request to the next. Whatever
+// ended the request before (an answer, a server error, a stop, the deadline, a
+// reply over the cap, a server that closed its side), the next request gets
+// its own answer with its own body and key, and a connection that still
+// carried the unread rest of an earlier answer is never used again.
+TEST_F(TransportTest, TheRequestAfterAnyEndingGetsItsOwnAnswer)
+{
+    enum class First { Answer, ServerError, Stop, Deadline, TooLarge, ServerCloses };
+    struct Case {
+        const char* what;
+        First first;
+        std::optional<bool> same_connection; // unset: either is right
+    };
+    const Case cases[] = {
+        {"after an answer", First::Answer, true},
+        {"after a server error", First::ServerError, std::nullopt},
+        {"after a stop while the server held its answer", First::Stop, false},
+        {"after the deadline passed while the server held its answer", First::Deadline, false},
+        {"after a reply over the cap", First::TooLarge, false},
+        {"after the server closed the connection", First::ServerCloses, false},
+    };
+    struct Arrival {
+        std::string body;
+        std::string authorization;
+        int port = -1;
+    };
+    // Kept as they arrive: the server records a request only once its
+    // handler has answered, and a held one answers late.
+    std::mutex arrivals_mutex;
+    std::vector<Arrival> arrivals;
+    std::atomic<bool> closing{false};
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [&](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(arrivals_mutex);
+            arrivals.push_back({req.body, req.get_header_value("Authorization"), req.remote_port});
+        }
+        if (req.body == "hold") {
+            for (int i = 0; i < 150 && !closing.load(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            res.set_content(chat_reply("late"), "application/json");
+        } else if (req.body == "error") {
+            res.status = 503;
+            res.set_content("busy", "text/plain");
+        } else if (req.body == "large") {
+            res.set_content(reply_of_size(ChatCompletionTransport::kMaxResponseBytes + 1), "application/json");
+        } else if (req.body == "close") {
+            res.set_header("Connection", "close");
+            res.set_content(chat_reply("closing"), "application/json");
+        } else {
+            res.set_content(chat_reply("answer to " + req.body), "application/json");
+        }
+    });
+    server.start();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = [&] {
+            std::lock_guard lock(arrivals_mutex);
+            return arrivals.size();
+        }();
+        const ChatCompletionTransport transport("sk-kept", server.base_url() + "/v1");
+        std::atomic<bool> stop{false};
+        const std::function<bool()> cancelled = [&stop] { return stop.load(); };
+        switch (c.first) {
+        case First::Answer:
+            EXPECT_EQ(transport.complete("one", cancelled), "answer to one");
+            break;
+        case First::ServerError:
+            EXPECT_THROW(transport.complete("error", cancelled), std::runtime_error);
+            break;
+        case First::Stop: {
+            std::thread stopper([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                stop = true;
+            });
+            EXPECT_THROW(transport.complete("hold", cancelled), ChatCompletionCancelled);
+            stopper.join();
+            stop = false;
+            break;
+        }
+        case First::Deadline:
+            try {
+                transport.complete("hold", cancelled,
+                                   std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+                FAIL() << "no time-out";
+            } catch (const RemoteTransportError& e) {
+                EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
+                EXPECT_EQ(e.host(), "127.0.0.1:" + std::to_string(server.port()));
+            }
+            break;
+        case First::TooLarge:
+            EXPECT_THROW(transport.complete("large", cancelled), RemoteTransportError);
+            break;
+        case First::ServerCloses:
+            EXPECT_EQ(transport.complete("close", cancelled), "closing");
+            break;
+        }
+        EXPECT_EQ(transport.complete("two", cancelled), "answer to two");
+
+        std::lock_guard lock(arrivals_mutex);
+        ASSERT_EQ(arrivals.size(), before + 2);
+        const auto& first = arrivals[before];
+        const auto& second = arrivals[before + 1];
+        EXPECT_EQ(second.body, "two");
+        EXPECT_EQ(second.authorization, "Bearer sk-kept");
+        if (c.same_connection) {
+            EXPECT_EQ(first.port == second.port, *c.same_connection);
+        }
+    }
+    closing = true;
+}
+
+// A deadline already past sends nothing and names the server, as a transfer
+// that timed out does.
+TEST_F(TransportTest, APassedDeadlineSendsNothing)
+{
+    answers_.set({200, chat_reply("ok")});
+    try {
+        ChatCompletionTransport("", base()).complete("{}", {}, std::chrono::steady_clock::now());
+        FAIL() << "no time-out";
+    } catch (const RemoteTransportError& e) {
+        EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
+        EXPECT_EQ(e.host(), "127.0.0.1:" + std::to_string(server_.port()));
+    }
+    EXPECT_TRUE(server_.requests().empty());
+}
+
+// One transport serves several threads at once: a request that finds the kept
+// connection in use runs on a connection of its own, and every caller gets
+// the answer to its own body.
+TEST_F(TransportTest, CallsFromSeveralThreadsAtOnceEachGetTheirOwnAnswer)
+{
+    ScriptedHttpServer server;
+    server.server().Post("/v1/chat/completions", [](const httplib::Request& req, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        res.set_content(chat_reply("answer to " + req.body), "application/json");
+    });
+    server.start();
+    const ChatCompletionTransport transport("", server.base_url() + "/v1");
+    constexpr int kThreads = 4;
+    constexpr int kRequests = 25;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRequests; ++i) {
+                const std::string body = std::to_string(t) + "-" + std::to_string(i);
+                try {
+                    if (transport.complete(body, {}) != "answer to " + body) {
+                        ++wrong;
+                    }
+                } catch (...) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(kThreads * kRequests));
 }

@@ -8,8 +8,13 @@
 #include "llm/LLMClient.hpp"
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
+#include "llm/RemoteTransportError.hpp"
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
 
 using namespace tessary::test;
 
@@ -184,4 +189,66 @@ TEST_F(LLMClientTest, NoCopyOfTheKeyOutlivesTheClient)
         const std::string_view bytes(reinterpret_cast<const char*>(storage), sizeof(storage));
         EXPECT_EQ(bytes.find(key), std::string_view::npos);
     }
+}
+
+// A remote request under the runner's deadline ends at the deadline, not when
+// the server answers or the transfer's own, longer time-out ends it: the
+// account names the server, nothing more is sent for it (the Gemini client
+// does not try its other API version once the deadline has passed), and the
+// same client's next request is answered.
+TEST_F(LLMClientTest, ARemoteRequestEndsAtTheRunnersDeadlineAndTheClientGoesOn)
+{
+    std::atomic<bool> holding{true};
+    std::atomic<bool> closing{false};
+    // Counted as they arrive: the server records a request only once its
+    // handler has answered.
+    std::atomic<std::size_t> arrived{0};
+    ScriptedHttpServer held;
+    const auto answer = [&](const std::string& reply) {
+        return [&holding, &closing, &arrived, reply](const httplib::Request&, httplib::Response& res) {
+            ++arrived;
+            for (int i = 0; i < 250 && holding.load() && !closing.load(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            res.set_content(reply, "application/json");
+        };
+    };
+    held.server().Post("/v1/chat/completions", answer(chat_reply("Finance : Taxes")));
+    held.server().Post(R"(/v1(beta)?/models/([^/]+))",
+                       answer(R"({"candidates":[{"content":{"parts":[{"text":"Finance : Taxes"}]}}]})"));
+    held.start();
+
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<ILLMClient>()> make;
+    };
+    const Case cases[] = {
+        {"OpenAI-compatible", [&] { return std::make_unique<LLMClient>("sk-k", "m", held.base_url() + "/v1"); }},
+        {"Gemini", [&] { return std::make_unique<GeminiClient>("AIza-k", "m", held.base_url()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        holding = true;
+        const std::size_t before = arrived.load();
+        auto client = c.make();
+        const auto categorize = [&client] {
+            return client->categorize_file("invoice.pdf", "/home/u/invoice.pdf", kFile, "");
+        };
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            LLMRequestRunner::run(*client, categorize, std::chrono::milliseconds(300), nullptr);
+            FAIL() << "no time-out";
+        } catch (const RemoteTransportError& e) {
+            EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
+            EXPECT_EQ(e.host(), "127.0.0.1:" + std::to_string(held.port()));
+        }
+        // The server holds its answer for five seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_EQ(arrived.load(), before + 1);
+
+        holding = false;
+        EXPECT_EQ(LLMRequestRunner::run(*client, categorize, std::chrono::seconds(30), nullptr), "Finance : Taxes");
+        EXPECT_EQ(arrived.load(), before + 2);
+    }
+    closing = true;
 }

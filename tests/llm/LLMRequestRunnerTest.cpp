@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -53,6 +54,12 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::optional<std::chrono::steady_clock::time_point>> seen_;
+};
+
+// A remote-style client that ends its own requests at the deadline.
+class SelfEndingClient : public DeadlineClient {
+public:
+    bool ends_requests_at_deadline() const override { return true; }
 };
 
 } // namespace
@@ -197,5 +204,63 @@ TEST(RequestRunner, ARemoteTimeOutPastTheDeadlineKeepsItsServer)
     } catch (const RemoteTransportError& e) {
         EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
         EXPECT_EQ(e.host(), "127.0.0.1:8080");
+    }
+}
+
+// A client that ends its requests at the deadline is judged as one on a
+// worker: an answer or failure in time is passed on, a late answer or failure
+// is a time-out, a late transfer failure keeps its server, and the deadline
+// is set while the task runs and cleared after it.
+TEST(RequestRunner, AClientThatEndsItsOwnRequestsKeepsEveryOutcome)
+{
+    enum class Outcome { Text, Backoff, TimedOut, Transport };
+    struct Case {
+        const char* what;
+        std::chrono::milliseconds timeout;
+        std::function<std::string()> body;
+        Outcome outcome;
+    };
+    const auto late = [](auto then) {
+        return [then]() -> std::string {
+            std::this_thread::sleep_for(80ms);
+            return then();
+        };
+    };
+    const Case cases[] = {
+        {"an answer in time", 60s, [] { return std::string("plain"); }, Outcome::Text},
+        {"a failure in time", 60s, []() -> std::string { throw BackoffError("slow down", 7); }, Outcome::Backoff},
+        {"a late answer", 20ms, late([] { return std::string("late"); }), Outcome::TimedOut},
+        {"a late failure", 20ms, late([]() -> std::string { throw BackoffError("slow down", 7); }),
+         Outcome::TimedOut},
+        {"a late transfer time-out", 20ms, late([]() -> std::string {
+             throw RemoteTransportError("Network Error: Timeout was reached", RemoteTransportError::Kind::TimedOut,
+                                        "127.0.0.1:8080");
+         }),
+         Outcome::Transport},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SelfEndingClient client;
+        bool deadline_set = false;
+        const auto task = [&] {
+            deadline_set = client.deadline_.get().has_value();
+            return c.body();
+        };
+        try {
+            const auto text = LLMRequestRunner::run(client, task, c.timeout, nullptr);
+            EXPECT_EQ(c.outcome, Outcome::Text);
+            EXPECT_EQ(text, "plain");
+        } catch (const BackoffError& e) {
+            EXPECT_EQ(c.outcome, Outcome::Backoff);
+            EXPECT_EQ(e.retry_after_seconds, 7);
+        } catch (const RemoteTransportError& e) {
+            EXPECT_EQ(c.outcome, Outcome::Transport);
+            EXPECT_EQ(e.host(), "127.0.0.1:8080");
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(c.outcome, Outcome::TimedOut);
+            EXPECT_STREQ(e.what(), "Timed out waiting for LLM response");
+        }
+        EXPECT_TRUE(deadline_set);
+        EXPECT_FALSE(client.deadline_.get().has_value());
     }
 }

@@ -8,6 +8,7 @@ namespace tessary::test {
 ScriptedHttpServer::ScriptedHttpServer()
     : server_(std::make_unique<httplib::Server>())
 {
+    configure_sockets();
 }
 
 ScriptedHttpServer::ScriptedHttpServer(const std::string& cert_file, const std::string& key_file)
@@ -17,6 +18,16 @@ ScriptedHttpServer::ScriptedHttpServer(const std::string& cert_file, const std::
     if (!server_->is_valid()) {
         throw std::runtime_error("cannot set up the TLS test server");
     }
+    configure_sockets();
+}
+
+void ScriptedHttpServer::configure_sockets()
+{
+    // The server writes a response's head and its body apart; without this a
+    // client that keeps its connection waits for its own delayed
+    // acknowledgement (tens of milliseconds) before each body arrives. The
+    // model servers the program talks to send without that wait.
+    server_->set_tcp_nodelay(true);
 }
 
 ScriptedHttpServer::~ScriptedHttpServer()

@@ -44,6 +44,8 @@ public:
     std::vector<RecordedRequest> requests() const;
 
 private:
+    void configure_sockets();
+
     std::unique_ptr<httplib::Server> server_;
     bool tls_ = false;
     std::string host_ = "127.0.0.1";
