@@ -11,6 +11,7 @@
 #include "store/UserLearningStore.hpp"
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "StallMeter.hpp"
 #include "WindowOnFolder.hpp"
 
 #include <benchmark/benchmark.h>
@@ -34,31 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The longest lateness of a 10 ms timer while it lives.
-class StallMeter {
-public:
-    StallMeter()
-    {
-        since_.start();
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, since_.elapsed() - 10);
-            since_.restart();
-        });
-        timer_.start();
-    }
-    qint64 longest_ms()
-    {
-        longest_ = std::max(longest_, since_.elapsed() - 10);
-        return longest_;
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer since_;
-    qint64 longest_ = 0;
-};
 
 // With subfolders, files of one name from several folders meet in one
 // target folder: the review plans their move names as the apply gives them,

@@ -21,7 +21,8 @@ void use_profile(const fs::path& root)
 
 } // namespace
 
-WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder, int files)
+WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder, int files,
+                               const std::function<void()>& before_listing)
 {
     use_profile(root);
     settings_.load();
@@ -29,6 +30,7 @@ WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder, int
     window_ = std::make_unique<MainApp>(settings_, false, true, std::string(), nullptr);
     window_->run();
     const QString path = QString::fromStdString(folder.string());
+    if (before_listing) before_listing();
     window_->on_directory_selected(path, false);
     // Both views list the folder in the background; the batch starts once
     // they show every file.

@@ -4,6 +4,7 @@
 #include "ui/main_window/MainApp.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 // The main window open on a folder, as a user has it while a review of that
@@ -11,7 +12,10 @@
 // dock listing every file. A profile of its own below root.
 class WindowOnFolder {
 public:
-    WindowOnFolder(const std::filesystem::path& root, const std::filesystem::path& folder, int files);
+    // before_listing runs once the window is up, just before it is pointed
+    // at the folder.
+    WindowOnFolder(const std::filesystem::path& root, const std::filesystem::path& folder, int files,
+                   const std::function<void()>& before_listing = {});
     ~WindowOnFolder();
     WindowOnFolder(const WindowOnFolder&) = delete;
     WindowOnFolder& operator=(const WindowOnFolder&) = delete;

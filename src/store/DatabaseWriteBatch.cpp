@@ -1,5 +1,6 @@
 #include "store/DatabaseWriteBatch.hpp"
 
+#include "config/CallWithBreaks.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/CacheLog.hpp"
 #include "store/SqliteConnectionLock.hpp"
@@ -121,6 +122,20 @@ void DatabaseWriteBatch::commit_locked(bool by_owner)
     after_loss_locked(commit_error);
 }
 
+void DatabaseWriteBatch::commit_by_owner()
+{
+    // A synchronised commit waits for the disk, the longer while other
+    // programs write: an owner that must keep answering goes on meanwhile.
+    // The lock is taken where the commit runs; the timer, which takes it
+    // too, may have committed first, and then this finds nothing open.
+    call_with_breaks(
+        [this] {
+            SqliteConnectionLock lock(database_.db);
+            commit_locked(true);
+        },
+        wait_step_);
+}
+
 void DatabaseWriteBatch::watch()
 {
     const auto tick = std::clamp(commit_interval_ / 5, std::chrono::milliseconds(5), std::chrono::milliseconds(50));
@@ -139,15 +154,16 @@ void DatabaseWriteBatch::step()
         return;
     }
     sqlite3* db = database_.db;
+    {
+        SqliteConnectionLock lock(db);
+        if (open_ && Clock::now() - opened_ < commit_interval_) {
+            return;
+        }
+    }
+    commit_by_owner();
     Clock::duration pause{};
     {
         SqliteConnectionLock lock(db);
-        if (open_) {
-            if (Clock::now() - opened_ < commit_interval_) {
-                return;
-            }
-            commit_locked(true);
-        }
         if (lost_) {
             // Resolution inside the lost transaction may have cached taxonomy
             // rows that the tables no longer hold.
@@ -201,8 +217,8 @@ bool DatabaseWriteBatch::finish()
     if (watcher_.joinable()) {
         watcher_.join();
     }
+    commit_by_owner();
     SqliteConnectionLock lock(database_.db);
-    commit_locked(true);
     if (!open_) {
         database_.defer_taxonomy_frequencies = false;
         database_.flush_taxonomy_frequencies();

@@ -23,7 +23,8 @@ class DatabaseManager;
 // commit; a step() that comes sooner waits out the rest of the pause with
 // nothing held, so another process's statement gets in between commits.
 // An owner that must keep answering (a window's batch) gives wait_step: the
-// pause is spent calling it now and then instead of sleeping through it.
+// pause is spent calling it now and then instead of sleeping through it, and
+// the owner's commits run on a worker thread while it is called.
 //
 // Without an open database, or when the write lock cannot be taken at the
 // start, the batch is inactive and every call commits on its own as before.
@@ -60,6 +61,8 @@ private:
     // by_owner: the owner's thread, which may also count frequencies and
     // reload the caches; the timer only commits, and retries a busy commit.
     void commit_locked(bool by_owner);
+    // The owner's commit, on a worker while wait_step is called when given.
+    void commit_by_owner();
     void after_loss_locked(const std::string& reason);
     void watch();
 

@@ -178,7 +178,9 @@ ReviewHistoryStore::ReviewHistoryStore(std::string directory) : directory_(std::
 
     db_path_ = Utils::path_to_utf8(folder / kDatabaseFileName);
     sqlite3* handle = nullptr;
-    if (sqlite3_open(db_path_.c_str(), &handle) != SQLITE_OK) {
+    // Serialised: a window's batch commits on a worker thread while it paints.
+    if (sqlite3_open_v2(db_path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         log_error("Failed to open review history database '{}': {}", db_path_, connection_error(handle));
         sqlite3_close(handle);
         return;

@@ -1,9 +1,12 @@
 #include "store/ReviewHistoryWriteBatch.hpp"
 
+#include "config/CallWithBreaks.hpp"
 #include "config/Logger.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <sqlite3.h>
+
+#include <utility>
 
 namespace {
 
@@ -24,8 +27,9 @@ bool exec(sqlite3* db, const char* sql)
 } // namespace
 
 ReviewHistoryWriteBatch::ReviewHistoryWriteBatch(ReviewHistoryStore& history,
-                                                 std::chrono::milliseconds commit_interval)
-    : history_(history), commit_interval_(commit_interval)
+                                                 std::chrono::milliseconds commit_interval,
+                                                 std::function<void()> wait_step)
+    : history_(history), commit_interval_(commit_interval), wait_step_(std::move(wait_step))
 {
     begin();
 }
@@ -59,7 +63,7 @@ bool ReviewHistoryWriteBatch::commit()
         }
         return false;
     }
-    if (exec(db, "COMMIT;")) {
+    if (call_with_breaks([db] { return exec(db, "COMMIT;"); }, wait_step_)) {
         return true;
     }
     exec(db, "ROLLBACK;");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 class ReviewHistoryStore;
 
@@ -14,12 +15,17 @@ class ReviewHistoryStore;
 //
 // Without an open store, or when the store's write lock cannot be taken,
 // the batch is inactive and every row commits on its own as before.
+//
+// An owner that must keep answering (a window's batch) gives wait_step: a
+// commit (now and then one that writes the log back into the database
+// file) runs on a worker thread while wait_step is called.
 class ReviewHistoryWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
 
     explicit ReviewHistoryWriteBatch(ReviewHistoryStore& history,
-                                     std::chrono::milliseconds commit_interval = kDefaultCommitInterval);
+                                     std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
+                                     std::function<void()> wait_step = {});
     ~ReviewHistoryWriteBatch();
     ReviewHistoryWriteBatch(const ReviewHistoryWriteBatch&) = delete;
     ReviewHistoryWriteBatch& operator=(const ReviewHistoryWriteBatch&) = delete;
@@ -37,6 +43,7 @@ private:
 
     ReviewHistoryStore& history_;
     std::chrono::milliseconds commit_interval_;
+    std::function<void()> wait_step_;
     std::chrono::steady_clock::time_point opened_{};
     bool active_ = false;
 };

@@ -1,4 +1,5 @@
 #include "store/UserLearningStore.hpp"
+#include "config/CallWithBreaks.hpp"
 
 #include "config/FileFamily.hpp"
 #include "config/Logger.hpp"
@@ -479,6 +480,7 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
             const auto [it, inserted] = group_of.try_emplace(key, groups.size());
             if (inserted) groups.emplace_back();
             groups[it->second].push_back(i);
+            if (step) step();
         }
     }
     if (groups.empty()) {
@@ -510,13 +512,16 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
     bool ok = true;
     for (const int id : dirty) {
-        if (!refresh_example_count(id, &message) || !refresh_taxonomy_embedding(id, &message)) {
+        if (!call_with_breaks(
+                [&] { return refresh_example_count(id, &message) && refresh_taxonomy_embedding(id, &message); },
+                step)) {
             ok = false;
             break;
         }
         if (step) step();
     }
-    if (!ok || !exec_sql(db, "COMMIT;", &message)) {
+    // Writing out a transaction of tens of thousands of rows takes a while.
+    if (!ok || !call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step)) {
         rollback(db);
         fail_all(message);
         return;
@@ -670,16 +675,25 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
     }
     bool refreshed = false;
     bool ok = true;
-    if (only_added) {
-        auto add = cached_statement("UPDATE learned_taxonomy_entries SET example_count = example_count + ?1, "
-                                    "updated_at = CURRENT_TIMESTAMP WHERE id = ?2;",
-                                    &message);
-        ok = add->ok() && add->bind_int(1, static_cast<std::int64_t>(written)) && add->bind_int(2, entry_id) &&
-             step_done(db, *add, &message) && append_to_taxonomy_embedding(entry_id, added_lines, refreshed, &message);
-    }
-    if (ok && !refreshed) {
-        ok = refresh_example_count(entry_id, &message) && refresh_taxonomy_embedding(entry_id, &message);
-    }
+    // The pair's count and vector cover all its examples: with tens of
+    // thousands of them, one long step.
+    ok = call_with_breaks(
+        [&] {
+            bool done = true;
+            if (only_added) {
+                auto add = cached_statement("UPDATE learned_taxonomy_entries SET example_count = example_count + "
+                                            "?1, updated_at = CURRENT_TIMESTAMP WHERE id = ?2;",
+                                            &message);
+                done = add->ok() && add->bind_int(1, static_cast<std::int64_t>(written)) &&
+                       add->bind_int(2, entry_id) && step_done(db, *add, &message) &&
+                       append_to_taxonomy_embedding(entry_id, added_lines, refreshed, &message);
+            }
+            if (done && !refreshed) {
+                done = refresh_example_count(entry_id, &message) && refresh_taxonomy_embedding(entry_id, &message);
+            }
+            return done;
+        },
+        step);
     if (!ok) {
         // The rows of the pair go back; those already failed stay counted once.
         std::vector<std::pair<std::size_t, std::string>> kept;
@@ -807,7 +821,7 @@ bool UserLearningStore::withdraw_applied_moves(const std::vector<AppliedMove>& m
         if (step) step();
     }
     ok = ok && finish_withdrawal(withdrawal, &message, step);
-    if (ok && exec_sql(db, "COMMIT;", &message)) {
+    if (ok && call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step)) {
         if (withdrawn != nullptr) *withdrawn = withdrawal.withdrawn;
         return true;
     }
@@ -965,7 +979,7 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const int id : touched) {
-        if (!refresh_example_count(id, error)) return false;
+        if (!call_with_breaks([&] { return refresh_example_count(id, error); }, step)) return false;
         if (step) step();
     }
     const auto example_count = [this](int id) -> std::optional<std::int64_t> {
@@ -1021,7 +1035,7 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
         if (!step_done(db, *restore, error)) return false;
     }
     for (const int id : touched) {
-        if (!refresh_taxonomy_embedding(id, error)) return false;
+        if (!call_with_breaks([&] { return refresh_taxonomy_embedding(id, error); }, step)) return false;
         if (step) step();
     }
     // An entry that went may have been an imported label as well: the next

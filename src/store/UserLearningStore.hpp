@@ -136,7 +136,9 @@ public:
     // drops itself; positions and reasons go to failures. Placeholder pairs
     // (is_placeholder_pair) are not learned and are no failure. A long batch
     // calls step after every row and refresh (a window paints there), also
-    // inside one pair.
+    // inside one pair; with step, a pair's refresh and the commit run on a
+    // worker thread while step is called (the caller must not use the store
+    // from step: the transaction is open throughout).
     void record_approved_mappings(const std::vector<ApprovedMapping>& mappings,
                                   std::vector<std::pair<std::size_t, std::string>>& failures,
                                   const std::function<void()>& step = {});
@@ -146,7 +148,8 @@ public:
     // an older entry left without examples gets back its earlier labels and
     // source, and every entry touched gets its count and vector refreshed.
     // All or nothing; the number of teachings taken back goes to withdrawn.
-    // A long batch calls step between moves and refreshes.
+    // A long batch calls step between moves and refreshes; with step, each
+    // refresh and the commit run on a worker thread while step is called.
     bool withdraw_applied_moves(const std::vector<AppliedMove>& moves, std::size_t* withdrawn = nullptr,
                                 std::string* error = nullptr, const std::function<void()>& step = {});
     // All or nothing, in one transaction.

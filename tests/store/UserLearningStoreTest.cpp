@@ -5,6 +5,7 @@
 #include "store/TextEmbeddingService.hpp"
 #include "store/UserLearningStore.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace tessary::test;
@@ -481,8 +482,9 @@ TEST_F(UserLearningStoreTest, ABatchKeepsEachRowAndEachPairApart)
 
 // A long batch lets its caller take breaks (the window paints there) after
 // every row it learns, inside one label pair too, and between the moves it
-// takes back; nothing it wrote is visible to another connection before the
-// batch ends, so a break never commits half.
+// takes back; another connection never sees a part of the batch, so a break
+// never commits half. The last breaks come while the commit runs: they find
+// the database busy, or the whole batch once it has landed.
 TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
 {
     struct Shape {
@@ -503,8 +505,14 @@ TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
          3},
         {"one pair of many rows", one_pair, 1},
     };
+    constexpr int kBusy = -1; // the count when the commit under way holds the file
+    const auto all_or_nothing = [](const std::vector<int>& seen, int before, int after) {
+        return std::all_of(seen.begin(), seen.end(), [&](int n) { return n == before || n == after || n == kBusy; }) &&
+               !seen.empty() && seen.front() == before;
+    };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
+        const int rows = static_cast<int>(shape.batch.size());
         int breaks = 0;
         std::vector<int> seen_outside;
         const auto step = [&] {
@@ -515,7 +523,7 @@ TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
         store().record_approved_mappings(shape.batch, failures, step);
         ASSERT_TRUE(failures.empty()) << failures.front().second;
         EXPECT_GE(breaks, static_cast<int>(shape.batch.size()));
-        EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), 0));
+        EXPECT_TRUE(all_or_nothing(seen_outside, 0, rows)) << testing::PrintToString(seen_outside);
         EXPECT_EQ(store().taxonomy_entry_count(), shape.entries);
         EXPECT_EQ(store().approved_example_count(), shape.batch.size());
 
@@ -526,7 +534,7 @@ TEST_F(UserLearningStoreTest, ABatchTakesBreaksWithoutCommittingHalf)
         for (const Mapping& m : shape.batch) moves.push_back(move_of(m));
         ASSERT_TRUE(store().withdraw_applied_moves(moves, nullptr, &error, step)) << error;
         EXPECT_GE(breaks, static_cast<int>(shape.batch.size()));
-        EXPECT_EQ(seen_outside, std::vector<int>(seen_outside.size(), static_cast<int>(shape.batch.size())));
+        EXPECT_TRUE(all_or_nothing(seen_outside, rows, 0)) << testing::PrintToString(seen_outside);
         EXPECT_EQ(store().taxonomy_entry_count(), 0u);
     }
 }

@@ -204,7 +204,15 @@ MainApp::MainApp(Settings& settings, bool development_mode, bool test_mode, std:
     setup_file_explorer();
     apply_theme_styles();
     connect_signals();
-    BatchActivity::watch(this, [this](bool moving) { hold_folder_views(moving); });
+    BatchActivity::watch(this, [this](bool moving) {
+        hold_folder_views(moving);
+        // A review's batch held the shared lock: once it has ended and let
+        // the lock go (right after, as its call returns), the status line and
+        // Analyze say so at once instead of at the poll's next round.
+        if (!moving) {
+            QMetaObject::invokeMethod(this, [this] { refresh_analysis_runtime_lock_state(); }, Qt::QueuedConnection);
+        }
+    });
     connect_edit_actions();
     if (!test_mode) start_updater();
     load_settings();

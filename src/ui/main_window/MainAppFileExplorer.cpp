@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeView>
 
@@ -80,6 +81,9 @@ void MainApp::connect_file_explorer_signals()
     if (file_explorer_dock) {
         connect(file_explorer_dock, &QDockWidget::visibilityChanged, this, [this](bool) { update_results_view_mode(); });
     }
+    // The user scrolled the tree: what they look at stays where they put it.
+    connect(file_explorer_view->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this](int) { file_explorer_focus_path.clear(); });
     connect_file_explorer_model_signals();
 }
 
@@ -97,6 +101,18 @@ void MainApp::connect_file_explorer_model_signals()
             if (loaded == file_explorer_focus_path || file_explorer_focus_path.startsWith(prefix)) {
                 file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
             }
+        });
+        // The model sorts what it loaded after it said so: rows read into the
+        // folders above move the chosen one down (a tree read afresh after a
+        // batch lost it far below), so it is brought back into view then too.
+        connect(file_explorer_model, &QAbstractItemModel::layoutChanged, this, [this] {
+            if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
+            const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
+            if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
+                file_explorer_focus_path.clear(); // the user has moved on
+                return;
+            }
+            file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
         });
     }
 }

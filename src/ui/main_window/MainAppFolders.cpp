@@ -32,10 +32,11 @@ void fit_contents_columns(QTreeView& view)
 }
 
 // A model that shows what the given one shows, read from the disk afresh
-// and watching it again.
+// and watching it again; of the views' own kind, which writes its texts,
+// sizes and dates in the interface language.
 QFileSystemModel* fresh_file_system_model(const QFileSystemModel& old)
 {
-    auto* model = new QFileSystemModel(old.parent());
+    auto* model = new FolderContentsModel(old.parent());
     model->setOptions(old.options() & ~QFileSystemModel::DontWatchForChanges);
     model->setFilter(old.filter());
     model->setNameFilters(old.nameFilters());

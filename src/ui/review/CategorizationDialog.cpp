@@ -494,6 +494,7 @@ void CategorizationDialog::show_batch_summary()
             case ReviewRowStatus::Failed: ++failed; break;
             default: break;
             }
+            take_batch_break();
         }
     }
     set_summary_line([applied, skipped, failed] {

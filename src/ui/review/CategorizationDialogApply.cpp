@@ -9,6 +9,7 @@
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
+#include "config/CallWithBreaks.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "routing/FolderTreeCatalog.hpp"
@@ -134,15 +135,16 @@ struct CollisionState {
 
 // What one applied batch keeps while it runs.
 struct CategorizationDialog::ApplyBatch {
-    // wait_step lets the window paint while the cache batch waits.
+    // wait_step lets the window paint while the cache and history batches
+    // wait.
     ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const std::string& destination_root,
                std::function<void()> wait_step)
         : routing(destination_root)
     {
-        if (database != nullptr) {
-            cache.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, std::move(wait_step));
+        if (database != nullptr) cache.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
+        if (history != nullptr && history->is_open()) {
+            history_rows.emplace(*history, ReviewHistoryWriteBatch::kDefaultCommitInterval, std::move(wait_step));
         }
-        if (history != nullptr && history->is_open()) history_rows.emplace(*history);
     }
 
     // Empty when there is no undo folder: then nothing may move.
@@ -623,6 +625,16 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         fail({}, "unknown error");
     }
     active_batch = nullptr;
+    if (batch) {
+        // A batch of tens of thousands of moves holds as many plan entries
+        // and texts: a worker frees them while the window paints.
+        call_with_breaks(
+            [&batch] {
+                batch->journal.reset();
+                std::vector<ApplyMoveRecord>().swap(batch->journal_moves);
+            },
+            [this] { take_batch_break(); });
+    }
     if (!move_history.empty() && undo_button != nullptr) {
         undo_button->setVisible(true);
         undo_button->setEnabled(true);

@@ -27,8 +27,11 @@
 
 namespace {
 
-// From this many rows on, the review opens first and loads in view.
-constexpr std::size_t kLoadInOpenWindowRows = 2000;
+// From this many rows on, the review opens first and loads in view: filling
+// the table and its checks costs a fraction of a millisecond per row, so a
+// list of a thousand loaded before the review appears froze the window for
+// well over a tenth of a second.
+constexpr std::size_t kLoadInOpenWindowRows = 200;
 
 using text_conversions::from_utf8;
 
@@ -143,7 +146,6 @@ int CategorizationDialog::show_results(const std::vector<CategorizedFile>& files
     batch_progress = nullptr;
     progress.reset();
     show_loaded_summary();
-
     return exec();
 }
 

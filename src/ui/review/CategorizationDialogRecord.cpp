@@ -344,7 +344,11 @@ void CategorizationDialog::learn_applied_moves()
     if (learning_store == nullptr || pending.empty() || move_history.empty()) return;
     std::unordered_map<int, const MoveRecord*> moves;
     moves.reserve(move_history.size());
-    for (const MoveRecord& record : move_history) moves.emplace(row_of(record), &record);
+    // Tens of thousands of rows: the window paints now and then.
+    for (const MoveRecord& record : move_history) {
+        moves.emplace(row_of(record), &record);
+        take_batch_break();
+    }
     // One pass over the batch: the store resolves each distinct pair once.
     std::vector<UserLearningStore::ApprovedMapping> learned;
     learned.reserve(std::min(pending.size(), move_history.size()));
@@ -355,10 +359,11 @@ void CategorizationDialog::learn_applied_moves()
         entry.mapping.moved_from = move->second->source;
         entry.mapping.moved_to = move->second->destination;
         learned.push_back(std::move(entry.mapping));
+        take_batch_break();
     }
     if (learned.empty()) return;
     std::vector<std::pair<std::size_t, std::string>> failures;
-    // The window paints between pairs.
+    // The window paints between rows, and while the long steps run.
     learning_store->record_approved_mappings(learned, failures, [this] { take_batch_break(); });
     for (const auto& [index, error] : failures) {
         if (db_logger) {

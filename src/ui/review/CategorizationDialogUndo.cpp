@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 
 void CategorizationDialog::on_undo_button_clicked()
 {
@@ -107,7 +109,10 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     std::optional<std::pair<std::string, std::string>> stopped;
     // The history rows marked undone go in a few commits, not one per row.
     std::optional<ReviewHistoryWriteBatch> history_rows;
-    if (history_store != nullptr && history_store->is_open()) history_rows.emplace(*history_store);
+    if (history_store != nullptr && history_store->is_open()) {
+        history_rows.emplace(*history_store, ReviewHistoryWriteBatch::kDefaultCommitInterval,
+                             [this] { take_batch_break(); });
+    }
     // The cached rows go back with the files, as the apply moved them.
     std::optional<DatabaseWriteBatch> cache_rows;
     if (database != nullptr) {
@@ -144,7 +149,7 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         }
         if (stopped) {
             if (back) {
-                last_undone.push_back(record);
+                last_undone.push_back(std::move(record));
                 --index;
             }
             break;
@@ -157,10 +162,12 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
                     status->setToolTip(QString::fromStdString(error));
                 }
             }
-            remaining.push_back(record);
+            remaining.push_back(std::move(record));
             continue;
         }
-        last_undone.push_back(record);
+        // Moved, not copied: the walk is done with the record, and freeing
+        // tens of thousands of copies at the end is one long step.
+        last_undone.push_back(std::move(record));
     }
     if (history_rows) history_rows->finish();
     if (cache_rows && !cache_rows->finish() && core_logger) {
@@ -169,11 +176,11 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     if (stopped && failure != nullptr) *failure = stopped;
     // The records the walk did not reach stay, oldest first.
     std::reverse(remaining.begin(), remaining.end());
-    remaining.insert(remaining.begin(), move_history.begin(),
-                     move_history.begin() + static_cast<std::ptrdiff_t>(index));
+    remaining.insert(remaining.begin(), std::make_move_iterator(move_history.begin()),
+                     std::make_move_iterator(move_history.begin() + static_cast<std::ptrdiff_t>(index)));
+    move_history = std::move(remaining);
     if (last_undone.empty()) return false;
     withdraw_learning(last_undone);
-    move_history = std::move(remaining);
     std::reverse(last_undone.begin(), last_undone.end());
     if (core_logger) core_logger->info("Undo completed for {} of {} moved file(s)", last_undone.size(), total);
     return true;

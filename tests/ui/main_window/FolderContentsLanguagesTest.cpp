@@ -3,7 +3,8 @@
 // and the type of a folder read as the language's catalogue says (Qt's own
 // catalogue has nothing for several languages), sizes and dates are written
 // as the language's locale writes them, and each column is as wide as its
-// header and its cells need, so no translated text is cut.
+// header and its cells need, so no translated text is cut; the same once a
+// batch that moved files has had the view read the folder afresh.
 #include "InterfaceWindows.hpp"
 
 #include "IsolatedTest.hpp"
@@ -14,6 +15,7 @@
 #include "config/Utils.hpp"
 #include "ui/main_window/FolderContentsModel.hpp"
 #include "ui/main_window/MainApp.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -158,6 +160,18 @@ TEST_P(FolderContentsLanguagesTest, TheViewFollowsASwitchFromEnglish)
     auto window = open(Language::English);
     expect_view_in(*window, QStringLiteral("en"));
     window->on_language_selected(language_of(GetParam()));
+    settle();
+    expect_view_in(*window, GetParam());
+    window->shutdown();
+}
+
+// A batch that moves files has the views read the folder afresh once it has
+// ended: the fresh view still writes the language's texts, sizes and dates.
+TEST_P(FolderContentsLanguagesTest, TheViewKeepsTheLanguageOnceABatchHasMovedFiles)
+{
+    auto window = open(language_of(GetParam()));
+    expect_view_in(*window, GetParam());
+    { const BatchActivity::Scope moving(true); }
     settle();
     expect_view_in(*window, GetParam());
     window->shutdown();

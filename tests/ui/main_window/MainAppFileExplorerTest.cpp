@@ -2,6 +2,7 @@
 #include "MainAppTestSupport.hpp"
 
 #include "WaitFor.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 
 #include <QAction>
 #include <QDir>
@@ -154,4 +155,33 @@ TEST_F(MainAppFileExplorerTest, AHiddenExplorerAtStartLeavesTheResultsShown)
     EXPECT_EQ(w.results_stack->currentIndex(), w.categorized_results_page);
 }
 
+// A batch that moved files has the tree read the disk afresh once it has
+// ended: the chosen folder is still current and in view, not its parent's
+// listing around it.
+TEST_F(MainAppFileExplorerTest, TheChosenFolderStaysInViewOnceABatchHasMovedFiles)
+{
+    for (int i = 0; i < 80; ++i) fs::create_directories(env().home() / ("folder" + std::to_string(100 + i)));
+    const QString chosen = home_path("folder170");
+    for (int i = 0; i < 30; ++i) std::ofstream(env().home() / "folder170" / ("file" + std::to_string(i) + ".txt")) << i;
+    MainApp& w = open_shown();
+    w.resize(900, 500);
+    const auto in_view = [&] {
+        const QModelIndex index = w.file_explorer_model->index(chosen);
+        return index.isValid() && w.file_explorer_view->currentIndex() == index &&
+               w.file_explorer_view->viewport()->rect().contains(w.file_explorer_view->visualRect(index));
+    };
+    const auto listed = [&] { return w.file_explorer_model->rowCount(w.file_explorer_model->index(chosen)) == 30 &&
+                                     w.file_explorer_model->rowCount(w.file_explorer_model->index(home_path())) >= 82; };
+    w.on_directory_selected(chosen, false);
+    ASSERT_TRUE(wait_for(listed));
+    QTest::qWait(300);
+    ASSERT_TRUE(in_view());
+    { const BatchActivity::Scope moving(true); }
+    ASSERT_TRUE(wait_for(listed));
+    QTest::qWait(300);
+    EXPECT_TRUE(in_view()) << w.file_explorer_view->visualRect(w.file_explorer_model->index(chosen)).y() << " of "
+                           << w.file_explorer_view->viewport()->height();
+}
+
 } // namespace
+

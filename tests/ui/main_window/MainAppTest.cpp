@@ -8,6 +8,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "llm/BackendHardwareMonitor.hpp"
 #include "storage/LocalFsProvider.hpp"
+#include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/MenuMnemonicController.hpp"
 #include "ui/main_window/SortingRulesDialog.hpp"
 
@@ -437,6 +438,37 @@ TEST_F(MainAppTest, TheStatusLineNamesWhatHoldsTheLock)
         lease->release();
         w.refresh_analysis_runtime_lock_state();
         EXPECT_EQ(status_text(w), "Ready") << c.description;
+    }
+}
+
+// A batch of this window's review (an apply, an undo) holds the lock while
+// it runs; once it has ended and let the lock go, the status line and
+// Analyze follow at once, not at the poll's next round.
+TEST_F(MainAppTest, TheStatusLineFollowsTheEndOfABatchThatHeldTheLock)
+{
+    MainApp& w = open();
+    w.runtime_lock_poll_timer->stop();
+    ASSERT_TRUE(wait_for_depth_check());
+    const AnalysisRuntimeLock lock(data_dir / "runtime");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const char* description : {"GUI apply", "GUI undo"}) {
+        AnalysisRuntimeLock::Metadata metadata;
+        metadata.owner = AnalysisRuntimeLock::Owner::Gui;
+        metadata.description = description;
+        std::string error;
+        auto lease = lock.try_acquire(metadata, &error);
+        ASSERT_TRUE(lease) << error;
+        {
+            const BatchActivity::Scope moving(true);
+            // The poll, in one of the batch's breaks.
+            w.refresh_analysis_runtime_lock_state();
+            EXPECT_TRUE(status_text(w).contains("process " + pid)) << description;
+        }
+        // As the review lets it go: after its batch has ended.
+        lease->release();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status_text(w), "Ready") << description;
+        EXPECT_TRUE(w.analyze_button->isEnabled()) << description;
     }
 }
 

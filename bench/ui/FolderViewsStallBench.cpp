@@ -1,0 +1,70 @@
+// How long the main window stops answering while its folder views (the
+// folder contents view and the File Explorer dock) list a large folder, and
+// while they read it afresh after a batch moved files in it: the longest
+// lateness of a 10 ms timer, until the views have been quiet for a second.
+#include "ui/widgets/BatchActivity.hpp"
+
+#include "StallMeter.hpp"
+#include "WindowOnFolder.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void BM_FolderViewsStall(benchmark::State& state)
+{
+    const int files = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const fs::path root(dir.path().toStdString());
+        const fs::path folder = root / "in";
+        fs::create_directories(folder);
+        for (int i = 0; i < files; ++i) std::ofstream(folder / ("file" + std::to_string(i) + ".txt")) << i;
+        std::unique_ptr<StallMeter> listing;
+        // The window's own start is not the views' work.
+        WindowOnFolder shown(root, folder, files, [&listing] { listing = std::make_unique<StallMeter>(); });
+        if (!shown.ready()) state.SkipWithError("the window did not list the folder");
+        const qint64 list_ms = listing->longest_ms();
+        qint64 refresh_ms = 0;
+        {
+            StallMeter meter;
+            // A batch that moved files has ended: the views read the folder
+            // afresh.
+            { const BatchActivity::Scope moving(true); }
+            shown.settle();
+            refresh_ms = meter.longest_ms();
+        }
+        state.counters["list_longest_stall_ms"] = static_cast<double>(list_ms);
+        state.counters["refresh_longest_stall_ms"] = static_cast<double>(refresh_ms);
+    }
+}
+
+BENCHMARK(BM_FolderViewsStall)
+    ->ArgName("files")
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
