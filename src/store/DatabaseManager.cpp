@@ -441,6 +441,14 @@ void DatabaseManager::set_storage_provider(std::shared_ptr<const IStorageProvide
     SqliteConnectionLock connection_lock(db);
     {
         std::lock_guard<std::mutex> lock(provider_mutex);
+        // The provider in use, handed over again (each apply service of a
+        // run does so): its keys are the ones the alias table holds, and
+        // rebuilding that table reads every stored path, so a long run that
+        // previews its batch every second would pay for its whole cache each
+        // time. The pointer that keeps it alive stays the one we hold.
+        if (provider != nullptr && provider.get() == storage_provider.get()) {
+            return;
+        }
         storage_provider = std::move(provider);
     }
     path_aliases_ready = false;
