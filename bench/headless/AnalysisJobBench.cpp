@@ -5,6 +5,11 @@
 // (the job's overhead over the requests it cannot avoid), the job's peak
 // resident memory (also per file) and how much it wrote on standard output,
 // for folders of 1,000 to 50,000 files.
+//
+// TESSARY_BENCH_PROGRAMS (a ":"-separated list of program files) runs each of
+// them on the same folder and server, one after the other, before the POST
+// loop, so that two builds are compared side by side under the same load;
+// each gets its own set of counters (job_s_1, job_over_floor_1, ...).
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedHttpServer.hpp"
 
@@ -53,20 +58,20 @@ struct JobRun {
     double cpu_seconds = 0;
 };
 
-JobRun run_job(const std::vector<std::string>& arguments, const fs::path& output)
+JobRun run_job(const std::string& program, const std::vector<std::string>& arguments, const fs::path& output)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(TESSARY_EXECUTABLE));
+        argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
-        if (!freopen(output.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) {
+        if (!freopen(output.c_str(), "w", stdout) || !freopen(std::getenv("TESSARY_BENCH_STDERR") != nullptr ? std::getenv("TESSARY_BENCH_STDERR") : "/dev/null", "w", stderr)) {
             _exit(127);
         }
-        ::execv(TESSARY_EXECUTABLE, argv.data());
+        ::execv(program.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -110,10 +115,30 @@ bool post_loop(const std::string& url, const std::string& body, int count)
     return ok;
 }
 
+std::vector<std::string> programs_to_run()
+{
+    std::vector<std::string> programs;
+    if (const char* list = std::getenv("TESSARY_BENCH_PROGRAMS"); list != nullptr && *list != '\0') {
+        std::string text(list);
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(':', start), text.size());
+            if (end > start) {
+                programs.push_back(text.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+    }
+    if (programs.empty()) {
+        programs.emplace_back(TESSARY_EXECUTABLE);
+    }
+    return programs;
+}
+
 void BM_HeadlessCategorizeJob(benchmark::State& state)
 {
     const auto files = static_cast<int>(state.range(0));
     const char* keep = std::getenv("TESSARY_BENCH_KEEP_STDOUT");
+    const std::vector<std::string> programs = programs_to_run();
     for (auto _ : state) {
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
@@ -129,15 +154,46 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         }
         state.ResumeTiming();
 
-        const auto started = std::chrono::steady_clock::now();
-        const JobRun run =
-            run_job({"--headless", "--operation", "categorize", "--review-only", "--path",
-                     Utils::path_to_utf8(folder), "--status-file", Utils::path_to_utf8(env.root() / "job.json")},
-                    env.root() / "stdout.txt");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (run.code != 0) {
-            state.SkipWithError("the job failed");
-            return;
+        struct Measured {
+            double seconds = 0;
+            JobRun run;
+            std::uintmax_t stdout_bytes = 0;
+        };
+        std::vector<Measured> measured;
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (p > 0) {
+                // The next program starts from the same state: no cache,
+                // no plan, no status of the one before.
+                state.PauseTiming();
+                for (const char* name : {"config", "data", "cache", "home"}) {
+                    std::error_code ignored;
+                    fs::remove_all(env.root() / name, ignored);
+                }
+                for (const char* name : {"job.json", "job.review.json", "stdout.txt"}) {
+                    std::error_code ignored;
+                    fs::remove(env.root() / name, ignored);
+                }
+                prepare_settings(server.base_url() + "/v1");
+                state.ResumeTiming();
+            }
+            const auto started = std::chrono::steady_clock::now();
+            Measured one;
+            one.run = run_job(programs[p],
+                              {"--headless", "--operation", "categorize", "--review-only", "--path",
+                               Utils::path_to_utf8(folder), "--status-file",
+                               Utils::path_to_utf8(env.root() / "job.json")},
+                              env.root() / "stdout.txt");
+            one.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (one.run.code != 0) {
+                state.SkipWithError("the job failed");
+                return;
+            }
+            one.stdout_bytes = fs::file_size(env.root() / "stdout.txt");
+            if (keep != nullptr) {
+                fs::copy_file(env.root() / "stdout.txt", std::string(keep) + (p > 0 ? "." + std::to_string(p) : ""),
+                              fs::copy_options::overwrite_existing);
+            }
+            measured.push_back(one);
         }
 
         state.PauseTiming();
@@ -156,18 +212,18 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floor_started).count();
         state.ResumeTiming();
 
-        state.counters["job_s"] = seconds;
         state.counters["floor_s"] = floor_seconds;
-        state.counters["job_over_floor"] = seconds / floor_seconds;
-        state.counters["ms_per_file"] = seconds * 1000.0 / files;
-        state.counters["peak_rss_mib"] = static_cast<double>(run.rss_kib) / 1024.0;
-        state.counters["rss_kib_per_file"] = static_cast<double>(run.rss_kib) / files;
-        state.counters["job_cpu_ms_per_file"] = run.cpu_seconds * 1000.0 / files;
-        if (keep != nullptr) {
-            fs::copy_file(env.root() / "stdout.txt", keep, fs::copy_options::overwrite_existing);
+        for (std::size_t p = 0; p < measured.size(); ++p) {
+            const std::string suffix = p == 0 ? std::string() : "_" + std::to_string(p);
+            const Measured& one = measured[p];
+            state.counters["job_s" + suffix] = one.seconds;
+            state.counters["job_over_floor" + suffix] = one.seconds / floor_seconds;
+            state.counters["ms_per_file" + suffix] = one.seconds * 1000.0 / files;
+            state.counters["peak_rss_mib" + suffix] = static_cast<double>(one.run.rss_kib) / 1024.0;
+            state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.rss_kib) / files;
+            state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
+            state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
         }
-        state.counters["stdout_kib_per_file"] =
-            static_cast<double>(fs::file_size(env.root() / "stdout.txt")) / 1024.0 / files;
     }
 }
 
