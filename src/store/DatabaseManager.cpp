@@ -149,6 +149,14 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
         return;
     }
 
+    // The temporary database holds the path-alias table, which every stored
+    // result adds its texts to through the temporary triggers; in a file it
+    // is paged and journaled like a real one and doubled the cost of a
+    // store. It is rebuilt from the file whenever needed, so memory (about a
+    // hundred bytes per distinct path text) loses nothing. The only VACUUM
+    // runs on a cache just cleared.
+    exec_sql(db, "PRAGMA temp_store = MEMORY;", nullptr);
+
     if (!initialize_path_comparison()) {
         const std::string reason = sqlite3_errmsg(db);
         db_log(err, "Failed to initialize cache path comparison: {}", reason);
