@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -115,6 +116,33 @@ bool post_loop(const std::string& url, const std::string& body, int count)
     return ok;
 }
 
+// Connections the kernel still keeps after their close (TIME_WAIT, a
+// minute): every request of a job leaves one, and tens of thousands of them
+// make each new connection search longer for a free local port.
+long sockets_in_time_wait()
+{
+    std::ifstream in("/proc/net/sockstat");
+    std::string word;
+    while (in >> word) {
+        if (word == "tw") {
+            long count = 0;
+            in >> count;
+            return count;
+        }
+    }
+    return 0;
+}
+
+// Each measured part (every program, the POST loop) starts with the ports
+// as free as the first did, or the later ones pay for the earlier ones.
+void wait_for_free_ports()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(75);
+    while (sockets_in_time_wait() > 500 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
 std::vector<std::string> programs_to_run()
 {
     std::vector<std::string> programs;
@@ -152,6 +180,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         for (int i = 0; i < files; ++i) {
             std::ofstream(folder / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
         }
+        wait_for_free_ports();
         state.ResumeTiming();
 
         struct Measured {
@@ -163,8 +192,9 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         for (std::size_t p = 0; p < programs.size(); ++p) {
             if (p > 0) {
                 // The next program starts from the same state: no cache,
-                // no plan, no status of the one before.
+                // no plan, no status of the one before, free ports.
                 state.PauseTiming();
+                wait_for_free_ports();
                 for (const char* name : {"config", "data", "cache", "home"}) {
                     std::error_code ignored;
                     fs::remove_all(env.root() / name, ignored);
@@ -203,6 +233,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             return;
         }
         const std::string body = recorded.front().body;
+        wait_for_free_ports();
         const auto floor_started = std::chrono::steady_clock::now();
         if (!post_loop(server.base_url() + "/v1/chat/completions", body, files)) {
             state.SkipWithError("the POST loop failed");
