@@ -5,6 +5,7 @@
 #include "storage/IStorageProvider.hpp"
 #include "store/SqliteConnectionLock.hpp"
 #include "store/SqliteSavepoint.hpp"
+#include "store/SqliteWriteAheadLog.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -193,33 +194,13 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
 
 void DatabaseManager::use_write_ahead_log()
 {
-    // A run stores a result per file. With the rollback journal every commit
-    // wrote a journal, synchronised it and the file twice, and waited for
-    // every reader of the window; with the write-ahead log a commit appends
-    // to the log, readers and the writer do not wait for each other, and at
-    // "NORMAL" the log is synchronised at each checkpoint instead of each
-    // commit. A committed result survives the program's crash; an operating
-    // system crash or a power loss can lose the latest commits (results a
-    // later run asks for again), never the file's consistency. The mode is
-    // the file's: every connection of every process uses it from then on.
-    sqlite3_stmt* statement = nullptr;
-    std::string mode;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL;", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        mode = text != nullptr ? text : "";
+    // A run stores a result per file: on the rollback journal every commit
+    // wrote and synchronised a journal and the file and waited for every
+    // reader of the window.
+    std::string reason;
+    if (!SqliteWriteAheadLog::use(db, &reason)) {
+        db_log(warn, "Categorization cache keeps the rollback journal ({})", reason);
     }
-    const std::string reason = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    if (mode != "wal") {
-        // A file system without shared memory for the log, or another
-        // process holding the file: it keeps the rollback journal and its
-        // synchronised commits, as before.
-        db_log(warn, "Categorization cache keeps the rollback journal ({}): {}", mode.empty() ? "unchanged" : mode,
-               reason);
-        return;
-    }
-    exec_sql(db, "PRAGMA synchronous = NORMAL;", nullptr);
 }
 
 DatabaseManager::~DatabaseManager()
