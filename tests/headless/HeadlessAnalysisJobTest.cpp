@@ -7,6 +7,7 @@
 #include "store/DatabaseManager.hpp"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -421,9 +422,24 @@ TEST_F(HeadlessAnalysisJobTest, AKilledJobKeepsItsResultsAndAnOpenCacheBesideItS
     const std::size_t answered = endpoint.started_requests() - 1;
     // Longer than the run's commit interval, while it goes on asking.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGKILL), 0);
-    finish_tessary(process);
+    const qint64 pid = process.processId();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    const auto outcome = finish_tessary(process);
     ASSERT_LT(endpoint.started_requests(), 41u) << "the job ended before it was killed";
+
+    // Every line it finished before the kill is a whole status with the
+    // members a script reads, the lock among them once it was taken.
+    const std::string written = outcome.out.substr(0, outcome.out.rfind('\n') + 1);
+    const auto lines = status_lines(written);
+    ASSERT_GT(lines.size(), 40u);
+    for (const auto& line : lines) {
+        for (const char* member : {"schemaVersion", "status", "message", "error", "jobId", "operation", "paths",
+                                   "updatedAtUtc", "lock"}) {
+            EXPECT_TRUE(line.contains(member)) << member << " in " << QJsonDocument(line).toJson().toStdString();
+        }
+        EXPECT_EQ(line.value("status").toString(), "running");
+        EXPECT_EQ(line.value("lock").toObject().value("pid").toString(), QString::number(pid));
+    }
 
     // The window's open connection and a new one find the same rows.
     const auto seen = window.get_categorized_files(folder);
