@@ -1,12 +1,17 @@
 // A whole headless categorize job run by the program over a folder of small
 // files, against a scripted OpenAI-compatible endpoint on loopback, paired
 // with its floor: a bare libcurl loop that POSTs the job's own first request
-// body to the same server once per file, over one kept connection (floor_s)
-// and with a connection per request (floor_new_connections_s). Reports the
-// times, the job's ratio to floor_s (its overhead over the requests it cannot
-// avoid), its processor time per file, the job's peak
-// resident memory (also per file) and how much it wrote on standard output,
-// for folders of 1,000 to 50,000 files.
+// body to the same server once per file, over one kept connection (floor_s,
+// as the program's remote clients keep theirs) and with a connection per
+// request (floor_new_connections_s). Reports the times, the job's ratio to
+// floor_s (its overhead over the requests it cannot avoid), its processor
+// time per file, the job's peak resident memory (also per file) and how much
+// it wrote on standard output, for folders of 1,000 to 50,000 files.
+//
+// TESSARY_BENCH_PROGRAMS (a ":"-separated list of program files) runs each of
+// them on the same folder and server, one after the other, before the POST
+// loop, so that two builds are compared side by side under the same load;
+// each gets its own set of counters (job_s_1, job_over_floor_1, ...).
 #include "IsolatedEnvironment.hpp"
 #include "ScriptedHttpServer.hpp"
 
@@ -24,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -55,29 +61,20 @@ struct JobRun {
     double cpu_seconds = 0;
 };
 
-// TESSARY_BENCH_PROGRAM runs another build of the program (or a wrapper that
-// traces it) against the same floor, for a before-and-after in one run.
-const char* program_path()
+JobRun run_job(const std::string& program, const std::vector<std::string>& arguments, const fs::path& output)
 {
-    const char* chosen = std::getenv("TESSARY_BENCH_PROGRAM");
-    return chosen != nullptr && *chosen != '\0' ? chosen : TESSARY_EXECUTABLE;
-}
-
-JobRun run_job(const std::vector<std::string>& arguments, const fs::path& output)
-{
-    const char* program = program_path();
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program));
+        argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
-        if (!freopen(output.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) {
+        if (!freopen(output.c_str(), "w", stdout) || !freopen(std::getenv("TESSARY_BENCH_STDERR") != nullptr ? std::getenv("TESSARY_BENCH_STDERR") : "/dev/null", "w", stderr)) {
             _exit(127);
         }
-        ::execv(program, argv.data());
+        ::execv(program.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -130,10 +127,57 @@ double timed_post_loop(const std::string& url, const std::string& body, int coun
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+// Connections the kernel still keeps after their close (TIME_WAIT, a
+// minute): every request of a job leaves one, and tens of thousands of them
+// make each new connection search longer for a free local port.
+long sockets_in_time_wait()
+{
+    std::ifstream in("/proc/net/sockstat");
+    std::string word;
+    while (in >> word) {
+        if (word == "tw") {
+            long count = 0;
+            in >> count;
+            return count;
+        }
+    }
+    return 0;
+}
+
+// Each measured part (every program, the POST loop) starts with the ports
+// as free as the first did, or the later ones pay for the earlier ones.
+void wait_for_free_ports()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(75);
+    while (sockets_in_time_wait() > 500 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
+std::vector<std::string> programs_to_run()
+{
+    std::vector<std::string> programs;
+    if (const char* list = std::getenv("TESSARY_BENCH_PROGRAMS"); list != nullptr && *list != '\0') {
+        std::string text(list);
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(':', start), text.size());
+            if (end > start) {
+                programs.push_back(text.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+    }
+    if (programs.empty()) {
+        programs.emplace_back(TESSARY_EXECUTABLE);
+    }
+    return programs;
+}
+
 void BM_HeadlessCategorizeJob(benchmark::State& state)
 {
     const auto files = static_cast<int>(state.range(0));
     const char* keep = std::getenv("TESSARY_BENCH_KEEP_STDOUT");
+    const std::vector<std::string> programs = programs_to_run();
     for (auto _ : state) {
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
@@ -147,17 +191,50 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         for (int i = 0; i < files; ++i) {
             std::ofstream(folder / ("note_" + std::to_string(i) + ".txt")) << "note " << i;
         }
+        wait_for_free_ports();
         state.ResumeTiming();
 
-        const auto started = std::chrono::steady_clock::now();
-        const JobRun run =
-            run_job({"--headless", "--operation", "categorize", "--review-only", "--path",
-                     Utils::path_to_utf8(folder), "--status-file", Utils::path_to_utf8(env.root() / "job.json")},
-                    env.root() / "stdout.txt");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (run.code != 0) {
-            state.SkipWithError("the job failed");
-            return;
+        struct Measured {
+            double seconds = 0;
+            JobRun run;
+            std::uintmax_t stdout_bytes = 0;
+        };
+        std::vector<Measured> measured;
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            if (p > 0) {
+                // The next program starts from the same state: no cache,
+                // no plan, no status of the one before, free ports.
+                state.PauseTiming();
+                wait_for_free_ports();
+                for (const char* name : {"config", "data", "cache", "home"}) {
+                    std::error_code ignored;
+                    fs::remove_all(env.root() / name, ignored);
+                }
+                for (const char* name : {"job.json", "job.review.json", "stdout.txt"}) {
+                    std::error_code ignored;
+                    fs::remove(env.root() / name, ignored);
+                }
+                prepare_settings(server.base_url() + "/v1");
+                state.ResumeTiming();
+            }
+            const auto started = std::chrono::steady_clock::now();
+            Measured one;
+            one.run = run_job(programs[p],
+                              {"--headless", "--operation", "categorize", "--review-only", "--path",
+                               Utils::path_to_utf8(folder), "--status-file",
+                               Utils::path_to_utf8(env.root() / "job.json")},
+                              env.root() / "stdout.txt");
+            one.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (one.run.code != 0) {
+                state.SkipWithError("the job failed");
+                return;
+            }
+            one.stdout_bytes = fs::file_size(env.root() / "stdout.txt");
+            if (keep != nullptr) {
+                fs::copy_file(env.root() / "stdout.txt", std::string(keep) + (p > 0 ? "." + std::to_string(p) : ""),
+                              fs::copy_options::overwrite_existing);
+            }
+            measured.push_back(one);
         }
 
         state.PauseTiming();
@@ -168,7 +245,9 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         }
         const std::string body = recorded.front().body;
         const std::string url = server.base_url() + "/v1/chat/completions";
+        wait_for_free_ports();
         const double floor_seconds = timed_post_loop(url, body, files, true);
+        wait_for_free_ports();
         const double fresh_floor_seconds = timed_post_loop(url, body, files, false);
         if (floor_seconds < 0 || fresh_floor_seconds < 0) {
             state.SkipWithError("the POST loop failed");
@@ -176,19 +255,19 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
         }
         state.ResumeTiming();
 
-        state.counters["job_s"] = seconds;
         state.counters["floor_s"] = floor_seconds;
         state.counters["floor_new_connections_s"] = fresh_floor_seconds;
-        state.counters["job_over_floor"] = seconds / floor_seconds;
-        state.counters["ms_per_file"] = seconds * 1000.0 / files;
-        state.counters["peak_rss_mib"] = static_cast<double>(run.rss_kib) / 1024.0;
-        state.counters["rss_kib_per_file"] = static_cast<double>(run.rss_kib) / files;
-        state.counters["job_cpu_ms_per_file"] = run.cpu_seconds * 1000.0 / files;
-        if (keep != nullptr) {
-            fs::copy_file(env.root() / "stdout.txt", keep, fs::copy_options::overwrite_existing);
+        for (std::size_t p = 0; p < measured.size(); ++p) {
+            const std::string suffix = p == 0 ? std::string() : "_" + std::to_string(p);
+            const Measured& one = measured[p];
+            state.counters["job_s" + suffix] = one.seconds;
+            state.counters["job_over_floor" + suffix] = one.seconds / floor_seconds;
+            state.counters["ms_per_file" + suffix] = one.seconds * 1000.0 / files;
+            state.counters["peak_rss_mib" + suffix] = static_cast<double>(one.run.rss_kib) / 1024.0;
+            state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.rss_kib) / files;
+            state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
+            state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
         }
-        state.counters["stdout_kib_per_file"] =
-            static_cast<double>(fs::file_size(env.root() / "stdout.txt")) / 1024.0 / files;
     }
 }
 

@@ -1,14 +1,17 @@
 // What the categorization cache costs an analysis run: the per-entry lookup
-// of cached results against a bare indexed query on the same file, and the
-// rebuild of the path-alias table after another process wrote to the file.
+// of cached results against a bare indexed query on the same file, the
+// rebuild of the path-alias table after another process wrote to the file,
+// and storing one new result per file as a run does (in its write batch).
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -147,5 +150,40 @@ void BM_AliasRebuildAfterForeignWrite(benchmark::State& state)
     sqlite3_close(other);
 }
 BENCHMARK(BM_AliasRebuildAfterForeignWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A run's stores: a new result per file into a growing folder, through the
+// run's write batch, as the categorization service writes them.
+void BM_StoreNewResults(benchmark::State& state)
+{
+    const auto files = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        DatabaseManager manager(Utils::path_to_utf8(dir.path().toStdString()));
+        if (!manager.is_open()) {
+            state.SkipWithError("cache did not open");
+            return;
+        }
+        DatabaseManager::ResolvedCategory resolved;
+        resolved.category = "Finance";
+        resolved.subcategory = "Taxes";
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        {
+            DatabaseWriteBatch batch(manager);
+            for (int i = 0; i < files; ++i) {
+                if (!manager.insert_or_update_file_with_categorization(entry_name(i, false), "F", kFolder, resolved,
+                                                                       false, "", false, false)) {
+                    state.SkipWithError("a store failed");
+                    return;
+                }
+                batch.step();
+            }
+        }
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - started;
+        state.counters["us_per_store"] = spent.count() / files;
+    }
+}
+BENCHMARK(BM_StoreNewResults)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

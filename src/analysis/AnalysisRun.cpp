@@ -141,8 +141,11 @@ AnalysisRunResult AnalysisRun::run_phases()
     // per quarter second instead of a synchronised commit per row. A stop or
     // a crash loses at most the last quarter second of cache rows, which a
     // later run computes again. The batch commits when the phases end, also
-    // by an exception, before anything reads the rows from elsewhere.
-    DatabaseWriteBatch write_batch(ctx_.database);
+    // by an exception, before anything reads the rows from elsewhere. The
+    // pause after each commit is the short one: the run does nothing else
+    // meanwhile, and the program's other connections retry often enough.
+    DatabaseWriteBatch write_batch(ctx_.database, DatabaseWriteBatch::kDefaultCommitInterval, {},
+                                   DatabaseWriteBatch::kShortLockPause);
     struct BatchScope {
         DatabaseWriteBatch*& slot;
         ~BatchScope() { slot = nullptr; }

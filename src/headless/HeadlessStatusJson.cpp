@@ -5,22 +5,19 @@
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
-#include <QDateTime>
 #include <QJsonArray>
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
 using text_conversions::from_utf8;
-
-std::string utc_now_iso()
-{
-    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
-}
 
 void insert_env_value(QJsonObject& object, const QString& key, const char* variable)
 {
@@ -66,6 +63,22 @@ QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& 
 
 } // namespace
 
+std::string HeadlessStatusJson::updated_at_now()
+{
+    // Every output line carries one: formatted here rather than through a
+    // date object and a locale, in the same form ("2026-01-31T23:59:59.123Z").
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(milliseconds));
+    return text;
+}
+
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
 {
     return from_utf8(Utils::path_to_utf8(path));
@@ -85,7 +98,7 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
     object.insert(QStringLiteral("jobId"), from_utf8(options.job_id));
     object.insert(QStringLiteral("message"), from_utf8(message));
     object.insert(QStringLiteral("error"), from_utf8(error));
-    object.insert(QStringLiteral("updatedAtUtc"), from_utf8(utc_now_iso()));
+    object.insert(QStringLiteral("updatedAtUtc"), from_utf8(updated_at_now()));
 
     QJsonObject runtime;
     insert_env_value(runtime, QStringLiteral("gpuBackend"), "TESSARY_GPU_BACKEND");

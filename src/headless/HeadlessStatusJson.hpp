@@ -41,6 +41,8 @@ public:
                                      const std::string& message, const std::string& error,
                                      const std::optional<AnalysisRuntimeLock::Metadata>& lock,
                                      const QJsonObject* extra);
+    // The time a status is stamped with ("updatedAtUtc"), now.
+    static std::string updated_at_now();
     // Writes an object built by status_object: the line on out, the file when
     // the options name one (write_file false: the line only).
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,

@@ -54,15 +54,31 @@ void HeadlessStatusReporter::report(const std::string& status, const std::string
 void HeadlessStatusReporter::progress(const std::string& message, const QJsonObject* extra)
 {
     const std::string status = "running";
-    const QJsonObject object = HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra);
     const auto now = std::chrono::steady_clock::now();
-    if (last_status_ == status && now - last_file_write_ < kProgressFileInterval) {
-        HeadlessStatusJson::write_status(options_, object, out_, err_, false);
-        pending_ = object;
+    const bool file_due = last_status_ != status || now - last_file_write_ >= kProgressFileInterval;
+    if (file_due) {
+        pending_.reset();
+        write(HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra), status);
         return;
     }
-    pending_.reset();
-    write(object, status);
+    // Only the line goes out now; the file gets the latest one later, and
+    // its object is built then.
+    Pending pending{message, HeadlessStatusJson::updated_at_now(), std::nullopt};
+    if (extra != nullptr) {
+        pending.extra = *extra;
+        QJsonObject object = HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra);
+        object.insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
+        HeadlessStatusJson::write_status(options_, object, out_, err_, false);
+    } else {
+        if (!progress_line_) {
+            progress_line_.emplace(HeadlessStatusJson::status_object(options_, status, {}, {}, lock_, nullptr));
+        }
+        const QByteArray line = progress_line_->line(message, pending.updated_at);
+        out_.write(line.constData(), line.size());
+        out_ << '\n';
+        out_.flush();
+    }
+    pending_ = std::move(pending);
 }
 
 void HeadlessStatusReporter::flush()
@@ -70,8 +86,11 @@ void HeadlessStatusReporter::flush()
     if (!pending_) {
         return;
     }
-    const QJsonObject object = *pending_;
+    const Pending pending = std::move(*pending_);
     pending_.reset();
+    QJsonObject object = HeadlessStatusJson::status_object(options_, "running", pending.message, {}, lock_,
+                                                           pending.extra ? &*pending.extra : nullptr);
+    object.insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
     // The line went out already; only the file is behind.
     std::ostream null_out(nullptr);
     HeadlessStatusJson::write_status(options_, object, null_out, err_, file_allowed());

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessProgressLine.hpp"
 
 #include <QJsonObject>
 
@@ -31,8 +32,16 @@ public:
     HeadlessStatusReporter& operator=(const HeadlessStatusReporter&) = delete;
 
     // The options whose operation, job id and paths the statuses show.
-    void set_options(const HeadlessAnalysisCommand::Options& options) { options_ = options; }
-    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock) { lock_ = std::move(lock); }
+    void set_options(const HeadlessAnalysisCommand::Options& options)
+    {
+        options_ = options;
+        progress_line_.reset();
+    }
+    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock)
+    {
+        lock_ = std::move(lock);
+        progress_line_.reset();
+    }
 
     void report(const std::string& status, const std::string& message, const std::string& error = {},
               const QJsonObject* extra = nullptr);
@@ -54,7 +63,15 @@ private:
     std::optional<AnalysisRuntimeLock::Metadata> lock_;
     std::string last_status_;
     std::chrono::steady_clock::time_point last_file_write_{};
-    std::optional<QJsonObject> pending_;
+    // A progress status whose line went out but whose file write waits.
+    struct Pending {
+        std::string message;
+        std::string updated_at;
+        std::optional<QJsonObject> extra;
+    };
+    std::optional<Pending> pending_;
+    // The members of a progress line that stay the same for the job.
+    std::optional<HeadlessProgressLine> progress_line_;
     std::optional<bool> file_allowed_;
     std::string closing_line_; // for the error stream, when the job did not succeed
 };

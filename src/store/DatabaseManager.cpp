@@ -5,6 +5,7 @@
 #include "storage/IStorageProvider.hpp"
 #include "store/SqliteConnectionLock.hpp"
 #include "store/SqliteSavepoint.hpp"
+#include "store/SqliteWriteAheadLog.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -149,6 +150,16 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
         return;
     }
 
+    use_write_ahead_log();
+
+    // The temporary database holds the path-alias table, which every stored
+    // result adds its texts to through the temporary triggers; in a file it
+    // is paged and journaled like a real one and doubled the cost of a
+    // store. It is rebuilt from the file whenever needed, so memory (about a
+    // hundred bytes per distinct path text) loses nothing. The only VACUUM
+    // runs on a cache just cleared.
+    exec_sql(db, "PRAGMA temp_store = MEMORY;", nullptr);
+
     if (!initialize_path_comparison()) {
         const std::string reason = sqlite3_errmsg(db);
         db_log(err, "Failed to initialize cache path comparison: {}", reason);
@@ -179,6 +190,17 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
         load_taxonomy_cache();
     }
     load_translation_cache();
+}
+
+void DatabaseManager::use_write_ahead_log()
+{
+    // A run stores a result per file: on the rollback journal every commit
+    // wrote and synchronised a journal and the file and waited for every
+    // reader of the window.
+    std::string reason;
+    if (!SqliteWriteAheadLog::use(db, &reason)) {
+        db_log(warn, "Categorization cache keeps the rollback journal ({})", reason);
+    }
 }
 
 DatabaseManager::~DatabaseManager()
@@ -441,6 +463,14 @@ void DatabaseManager::set_storage_provider(std::shared_ptr<const IStorageProvide
     SqliteConnectionLock connection_lock(db);
     {
         std::lock_guard<std::mutex> lock(provider_mutex);
+        // The provider in use, handed over again (each apply service of a
+        // run does so): its keys are the ones the alias table holds, and
+        // rebuilding that table reads every stored path, so a long run that
+        // previews its batch every second would pay for its whole cache each
+        // time. The pointer that keeps it alive stays the one we hold.
+        if (provider != nullptr && provider.get() == storage_provider.get()) {
+            return;
+        }
         storage_provider = std::move(provider);
     }
     path_aliases_ready = false;

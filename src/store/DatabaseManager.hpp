@@ -199,6 +199,7 @@ private:
     // Opens and commits the transactions that group a batch's writes.
     friend class DatabaseWriteBatch;
     bool initialize_path_comparison();
+    void use_write_ahead_log();
     void initialize_schema();
     void initialize_taxonomy_schema();
     void close_database();

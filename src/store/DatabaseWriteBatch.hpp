@@ -19,7 +19,8 @@ class DatabaseManager;
 // job), so the batch never keeps the write lock for long: a transaction is
 // committed once the interval has passed, at step() or, while the owner is
 // busy elsewhere (waiting for a model's answer), by the batch's own timer.
-// The next transaction opens at a step() at least kLockPause after the
+// The next transaction opens at a step() at least the lock pause (kLockPause
+// unless the owner gives another) after the
 // commit; a step() that comes sooner waits out the rest of the pause with
 // nothing held, so another process's statement gets in between commits.
 // An owner that must keep answering (a window's batch) gives wait_step: the
@@ -32,10 +33,16 @@ class DatabaseWriteBatch {
 public:
     static constexpr std::chrono::milliseconds kDefaultCommitInterval{250};
     static constexpr std::chrono::milliseconds kLockPause{25};
+    // A pause long enough for a connection of this program, which retries a
+    // busy lock every DatabaseManager::kBusyRetry, to get in: for an owner
+    // whose pause is time the whole job waits (an analysis run stores a
+    // result per file, and a tenth of its time went to 25 ms pauses).
+    static constexpr std::chrono::milliseconds kShortLockPause{8};
 
     explicit DatabaseWriteBatch(DatabaseManager& database,
                                 std::chrono::milliseconds commit_interval = kDefaultCommitInterval,
-                                std::function<void()> wait_step = {});
+                                std::function<void()> wait_step = {},
+                                std::chrono::milliseconds lock_pause = kLockPause);
     ~DatabaseWriteBatch();
     DatabaseWriteBatch(const DatabaseWriteBatch&) = delete;
     DatabaseWriteBatch& operator=(const DatabaseWriteBatch&) = delete;
@@ -69,6 +76,7 @@ private:
     DatabaseManager& database_;
     std::chrono::milliseconds commit_interval_;
     std::function<void()> wait_step_;
+    std::chrono::milliseconds lock_pause_;
     bool running_ = false;
 
     // Shared with the timer, under the connection's mutex.

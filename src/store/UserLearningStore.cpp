@@ -8,6 +8,7 @@
 #include "config/Utils.hpp"
 #include "store/LearnedExampleIndex.hpp"
 #include "store/SqliteStatement.hpp"
+#include "store/SqliteWriteAheadLog.hpp"
 #include "store/TextEmbeddingService.hpp"
 
 #include <algorithm>
@@ -273,6 +274,14 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
     db = handle;
     open_registration = SqliteOpenFiles::Registration(path_text);
     sqlite3_extended_result_codes(db, 1);
+    // Every categorized file looks the learned entries up, each time asking
+    // whether another process changed them: on the rollback journal a read
+    // lock and a look for a hot journal per file.
+    std::string journal_reason;
+    if (!SqliteWriteAheadLog::use(db, &journal_reason)) {
+        log_db(spdlog::level::warn, "User learning database '{}' keeps the rollback journal ({})", path_text,
+               journal_reason);
+    }
 
     // Every write refreshes the embeddings it touches, so only a change of
     // the embedding model (or dimension) since the last open needs all of

@@ -4,15 +4,20 @@
 
 #include "config/Utils.hpp"
 #include "config/Settings.hpp"
+#include "store/DatabaseManager.hpp"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -372,5 +377,88 @@ TEST_F(HeadlessAnalysisJobTest, ARunThatWritesNoPlanRemovesTheEarlierPlanAtItsPl
         EXPECT_EQ(status.value("status").toString().toStdString(), "completed");
         EXPECT_FALSE(fs::exists(plan));
         EXPECT_EQ(status.value("removedReviewFile").toString(), path_text(plan));
+    }
+}
+
+// The window keeps the cache open while a job runs beside it. Each sees the
+// other's results, and a job killed without warning keeps every result it
+// stored before (a later run does not pay for them again).
+TEST_F(HeadlessAnalysisJobTest, AKilledJobKeepsItsResultsAndAnOpenCacheBesideItSharesThem)
+{
+    for (int i = 0; i < 40; ++i) {
+        std::ofstream(in / ("c" + std::to_string(i) + ".txt")) << "note " << i;
+    }
+    Settings settings;
+    settings.load();
+    DatabaseManager window(settings.get_config_dir());
+    ASSERT_TRUE(window.is_open());
+    DatabaseManager::ResolvedCategory known;
+    known.category = "Travel";
+    known.subcategory = "Tickets";
+    const std::string folder = Utils::path_to_utf8(in);
+    ASSERT_TRUE(window.insert_or_update_file_with_categorization("a.txt", "F", folder, known, false, "", false,
+                                                                 false));
+
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    std::mutex asked_mutex;
+    std::vector<std::string> asked;
+    endpoint.set_before_answer_to([&](std::size_t, const std::string& body) {
+        {
+            std::lock_guard lock(asked_mutex);
+            asked.push_back(body);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+
+    QProcess process;
+    start_tessary(process, categorize({"--review-only"}));
+    for (int i = 0; i < 2400 && endpoint.started_requests() < 15; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_GE(endpoint.started_requests(), 15u);
+    // Answered by now: all but the request in flight.
+    const std::size_t answered = endpoint.started_requests() - 1;
+    // Longer than the run's commit interval, while it goes on asking.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const qint64 pid = process.processId();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    const auto outcome = finish_tessary(process);
+    ASSERT_LT(endpoint.started_requests(), 41u) << "the job ended before it was killed";
+
+    // Every line it finished before the kill is a whole status with the
+    // members a script reads, the lock among them once it was taken.
+    const std::string written = outcome.out.substr(0, outcome.out.rfind('\n') + 1);
+    const auto lines = status_lines(written);
+    ASSERT_GT(lines.size(), 40u);
+    for (const auto& line : lines) {
+        for (const char* member : {"schemaVersion", "status", "message", "error", "jobId", "operation", "paths",
+                                   "updatedAtUtc", "lock"}) {
+            EXPECT_TRUE(line.contains(member)) << member << " in " << QJsonDocument(line).toJson().toStdString();
+        }
+        EXPECT_EQ(line.value("status").toString(), "running");
+        EXPECT_EQ(line.value("lock").toObject().value("pid").toString(), QString::number(pid));
+    }
+
+    // The window's open connection and a new one find the same rows.
+    const auto seen = window.get_categorized_files(folder);
+    EXPECT_GE(seen.size(), answered + 1);
+    DatabaseManager later(settings.get_config_dir());
+    EXPECT_EQ(later.get_categorized_files(folder).size(), seen.size());
+    std::size_t from_the_job = 0;
+    for (const auto& entry : seen) {
+        if (entry.fileName == "a.txt") {
+            EXPECT_EQ(entry.category, "Travel");
+        } else {
+            EXPECT_EQ(entry.category, "Finance") << entry.fileName;
+            ++from_the_job;
+        }
+    }
+    EXPECT_GE(from_the_job, answered);
+    // The window's result was the job's too: a.txt was never asked about.
+    std::lock_guard lock(asked_mutex);
+    for (const auto& body : asked) {
+        EXPECT_EQ(body.find("a.txt"), std::string::npos);
     }
 }

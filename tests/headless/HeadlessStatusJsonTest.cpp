@@ -221,6 +221,60 @@ TEST_F(HeadlessStatusJsonTest, ProgressIsCoalescedInTheFileButNotChangesOfStatus
     EXPECT_EQ(file_object(status).value("message").toString(), "late");
 }
 
+// A progress line is put together from parts serialised once; read by a
+// script it must be the very status the job would have serialised whole, for
+// any text a file name or a model can bring into the message.
+TEST_F(HeadlessStatusJsonTest, EveryProgressLineIsTheWholeStatusObject)
+{
+    AnalysisRuntimeLock::Metadata lock;
+    lock.owner = AnalysisRuntimeLock::Owner::Headless;
+    lock.pid = 77;
+    lock.job_id = "job \"one\"";
+    lock.started_at_utc = "2024-01-02T03:04:05.006Z";
+    lock.description = "Headless categorize";
+    env().set("TESSARY_GPU_BACKEND", "vulkan");
+    options.paths = {"/data/in", "/data/ünï \"quoted\""};
+    options.status_file = env().root() / "status.json";
+    const std::vector<std::string> messages{
+        "[SORT] a.txt (File)",
+        "[AI] a.txt\n    Category            : Finance\n    Subcat              : Taxes",
+        "quote \" backslash \\ slash / tab \t",
+        std::string("control \x01\x1f and nul ") + '\0' + " inside",
+        "Ünïcödé ✓ 日本語 😀",
+        "not UTF-8: \xff\xfe\xc3",
+        "",
+        "line separator \u2028 and </script>",
+    };
+    std::ostringstream out, err;
+    {
+        HeadlessStatusReporter reporter(options, out, err);
+        reporter.set_lock(lock);
+        reporter.report("running", "started");
+        for (const auto& message : messages) {
+            reporter.progress(message);
+        }
+    }
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line); // the status of report()
+    for (const auto& message : messages) {
+        ASSERT_TRUE(std::getline(lines, line)) << message;
+        const QJsonObject read = line_object(line);
+        QJsonObject whole = HeadlessStatusJson::status_object(options, "running", message, "", lock, nullptr);
+        whole.insert("updatedAtUtc", read.value("updatedAtUtc"));
+        EXPECT_EQ(QByteArray::fromStdString(line), QJsonDocument(whole).toJson(QJsonDocument::Compact)) << message;
+        EXPECT_EQ(without_time(read).keys(),
+                  (QStringList{"error", "jobId", "lock", "message", "operation", "paths", "runtime", "schemaVersion",
+                               "status"}));
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+    // The file holds the last of them, written when the reporter ended.
+    QJsonObject last = file_object(*options.status_file);
+    EXPECT_EQ(last.value("message").toString(), QString::fromUtf8(messages.back()));
+    EXPECT_EQ(last.value("lock").toObject().value("pid").toString(), "77");
+    EXPECT_EQ(last.value("runtime").toObject().value("gpuBackend").toString(), "vulkan");
+}
+
 TEST_F(HeadlessStatusJsonTest, TheReporterNeverWritesOverAUsersFile)
 {
     // Whatever got past the command checks (the file appeared since), a

@@ -147,29 +147,36 @@ TEST_F(DatabaseWriteBatchTest, AnIdleBatchGivesTheWriteLockBack)
 
 // The owner writes without pause (a cached run of thousands of rows):
 // between its commits the lock is free long enough for another process's
-// statements to get in well within their wait.
+// statements to get in well within their wait, with the pause of a window's
+// batch and with the short one of an analysis run.
 TEST_F(DatabaseWriteBatchTest, ABusyBatchLetsAnotherProcessInBetweenItsCommits)
 {
-    std::atomic<bool> writing{true};
-    std::atomic<int> written{0};
-    std::thread owner([&] {
-        DatabaseWriteBatch batch(*db_, 100ms);
-        while (writing.load()) {
-            if (store("n" + std::to_string(written.load()) + ".pdf")) ++written;
-            batch.step();
+    int round = 0;
+    for (const auto pause : {DatabaseWriteBatch::kLockPause, DatabaseWriteBatch::kShortLockPause}) {
+        SCOPED_TRACE(pause.count());
+        const std::string prefix = "r" + std::to_string(round++) + "_";
+        const std::size_t before = visible_rows();
+        std::atomic<bool> writing{true};
+        std::atomic<int> written{0};
+        std::thread owner([&] {
+            DatabaseWriteBatch batch(*db_, 100ms, {}, pause);
+            while (writing.load()) {
+                if (store(prefix + "n" + std::to_string(written.load()) + ".pdf")) ++written;
+                batch.step();
+            }
+            batch.finish();
+        });
+        while (written.load() < 10) std::this_thread::sleep_for(1ms);
+        SecondProcess other(Utils::path_to_utf8(env().config_dir()), 1s);
+        int stored = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (other.store(prefix + "ticket" + std::to_string(i) + ".pdf")) ++stored;
         }
-        batch.finish();
-    });
-    while (written.load() < 10) std::this_thread::sleep_for(1ms);
-    SecondProcess other(Utils::path_to_utf8(env().config_dir()), 1s);
-    int stored = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (other.store("ticket" + std::to_string(i) + ".pdf")) ++stored;
+        writing.store(false);
+        owner.join();
+        EXPECT_EQ(stored, 5);
+        EXPECT_EQ(visible_rows(), before + static_cast<std::size_t>(written.load()) + 5u);
     }
-    writing.store(false);
-    owner.join();
-    EXPECT_EQ(stored, 5);
-    EXPECT_EQ(visible_rows(), static_cast<std::size_t>(written.load()) + 5u);
 }
 
 } // namespace

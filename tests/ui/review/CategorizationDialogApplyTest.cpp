@@ -834,15 +834,24 @@ TEST_F(CategorizationDialogApplyTest, ARowThatFindsTheDestinationDiskFullSaysSo)
 // and keeps reading past the batch's last commit: the database gives the
 // batch's rows up. The moves stand, and the review says in one line, with
 // the database's reason, that the batch's cached results were not kept.
+// A cache that keeps the rollback journal (another process had it open when
+// this one started, so it could not switch it to the write-ahead log): there
+// a reader in the way of the batch's commit loses the batch.
 TEST_F(CategorizationDialogApplyTest, ACacheBatchTheDatabaseLostIsSaid)
 {
+    database.reset();
+    const std::string file = DatabaseManager(Utils::path_to_utf8(env().config_dir())).database_path();
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "PRAGMA journal_mode = DELETE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM file_categorization;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     database = std::make_unique<DatabaseManager>(Utils::path_to_utf8(env().config_dir()),
                                                  std::chrono::milliseconds(200));
+    sqlite3_exec(reader, "ROLLBACK;", nullptr, nullptr, nullptr);
     ASSERT_TRUE(database->is_open());
     write(in / "a.pdf", "A");
     write(in / "b.pdf", "B");
-    sqlite3* reader = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(database->database_path().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     int writes = 0;
     TestHooks::set_categorization_cache_write_probe([&](const std::string&) {
         if (++writes == 2) {
