@@ -6,6 +6,7 @@
 
 #include "config/Settings.hpp"
 #include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ void MainApp::create_file_explorer_dock()
 void MainApp::setup_file_system_model()
 {
     if (!file_explorer_dock) return;
-    auto* model = new FolderContentsModel(file_explorer_dock);
+    auto* model = new FolderViewModel(file_explorer_dock);
     model->setRootPath(QDir::rootPath());
     model->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     file_explorer_model = model;
@@ -59,6 +60,7 @@ void MainApp::setup_file_explorer_view()
     view->setHeaderHidden(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
     for (int column = 1; column <= 3; ++column) view->hideColumn(column);
     view->setExpandsOnDoubleClick(true);
     file_explorer_dock->setWidget(view);
@@ -90,7 +92,7 @@ void MainApp::connect_file_explorer_signals()
 void MainApp::connect_file_explorer_model_signals()
 {
     if (file_explorer_model) {
-        connect(file_explorer_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        connect(file_explorer_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
             if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
             const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
             if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
