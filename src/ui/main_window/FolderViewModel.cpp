@@ -12,7 +12,8 @@
 
 namespace {
 
-// As the file-system model compares names: digits by value, case aside.
+// As the file-system model compares names: in the order of the default
+// locale when the model is made, digits by value, case aside.
 QCollator name_collator()
 {
     QCollator collator{QLocale()};
@@ -24,7 +25,7 @@ QCollator name_collator()
 } // namespace
 
 FolderViewModel::FolderViewModel(QObject* parent)
-    : QSortFilterProxyModel(parent), icons_(std::make_unique<FolderIconProvider>()),
+    : QSortFilterProxyModel(parent), collator_(name_collator()), icons_(std::make_unique<FolderIconProvider>()),
       source_(std::make_unique<FolderContentsModel>())
 {
     source_->setIconProvider(icons_.get());
@@ -85,7 +86,6 @@ void FolderViewModel::settle()
         settling_.start(static_cast<int>(kSliceMs));
         return;
     }
-    static thread_local QCollator collator = name_collator();
     QElapsedTimer slice;
     slice.start();
     while (!unkeyed_parents_.empty()) {
@@ -100,7 +100,7 @@ void FolderViewModel::settle()
         while (next_row_ < rows) {
             const QModelIndex index = source_->index(next_row_++, 0, parent);
             Entry& entry = entries_[index.internalPointer()];
-            if (!entry.key) entry = Entry{collator.sortKey(source_->fileName(index)), source_->isDir(index)};
+            if (!entry.key) entry = Entry{collator_.sortKey(source_->fileName(index)), source_->isDir(index)};
             if ((next_row_ % 256) == 0 && slice.elapsed() >= kSliceMs) {
                 last_step.start();
                 settling_.start(0);
@@ -136,8 +136,7 @@ int FolderViewModel::compare_types(const QModelIndex& left, const QModelIndex& r
         const QString text = source_->type(index);
         auto found = type_keys_.constFind(text);
         if (found == type_keys_.constEnd()) {
-            static thread_local QCollator collator = name_collator();
-            found = type_keys_.insert(text, collator.sortKey(text));
+            found = type_keys_.insert(text, collator_.sortKey(text));
         }
         return found.value();
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QCollatorSortKey>
 #include <QFileSystemModel>
 #include <QHash>
@@ -59,6 +60,9 @@ public:
     QStringList nameFilters() const;
     void setNameFilterDisables(bool enable);
     bool nameFilterDisables() const;
+    // True while rows that came in wait for their place.
+    bool sort_pending() const { return sort_due_ || !unkeyed_parents_.empty(); }
+
     void setReadOnly(bool enable);
     bool isReadOnly() const;
 
@@ -84,7 +88,8 @@ private:
 
     int compare_types(const QModelIndex& left, const QModelIndex& right) const;
 
-    // Declared first: the source uses it until it is gone.
+    QCollator collator_;
+    // Declared before the source: the source uses it until it is gone.
     std::unique_ptr<FolderIconProvider> icons_;
     std::unique_ptr<FolderContentsModel> source_;
     // Keyed by the source's node of the entry, which lives as long as its row.
