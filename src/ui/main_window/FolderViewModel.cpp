@@ -40,6 +40,7 @@ FolderViewModel::FolderViewModel(QObject* parent)
     connect(source_.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         entries_.clear();
         unkeyed_parents_.clear();
+        unranked_parents_.clear();
         next_row_ = 0;
     });
     setSourceModel(source_.get());
@@ -100,15 +101,30 @@ void FolderViewModel::settle()
         while (next_row_ < rows) {
             const QModelIndex index = source_->index(next_row_++, 0, parent);
             Entry& entry = entries_[index.internalPointer()];
-            if (!entry.key) entry = Entry{collator_.sortKey(source_->fileName(index)), source_->isDir(index)};
+            if (!entry.key) entry = Entry{collator_.sortKey(source_->fileName(index)), source_->isDir(index), -1};
             if ((next_row_ % 256) == 0 && slice.elapsed() >= kSliceMs) {
                 last_step.start();
                 settling_.start(0);
                 return;
             }
         }
+        // Ranked as a step of its own, after this slice.
+        unranked_parents_.push_back(unkeyed_parents_.front());
         unkeyed_parents_.erase(unkeyed_parents_.begin());
         next_row_ = 0;
+    }
+    if (!unranked_parents_.empty()) {
+        if (slice.elapsed() >= kSliceMs / 2) {
+            last_step.start();
+            settling_.start(0);
+            return;
+        }
+        const QPersistentModelIndex parent = unranked_parents_.front();
+        unranked_parents_.erase(unranked_parents_.begin());
+        if (parent.isValid() || parent == QPersistentModelIndex()) rank_rows(parent);
+        last_step.start();
+        settling_.start(0);
+        return;
     }
     if (sort_due_) {
         if (slice.elapsed() >= kSliceMs / 2) {
@@ -121,6 +137,26 @@ void FolderViewModel::settle()
         if (sortColumn() >= 0) QSortFilterProxyModel::sort(sortColumn(), sortOrder());
     }
     last_step.start();
+}
+
+void FolderViewModel::rank_rows(const QModelIndex& source_parent)
+{
+    // The rows of one folder numbered in the order of their keys, equal keys
+    // with one number: a sort then compares numbers, and a row that came in
+    // since (no number yet) is compared by its key in the same order.
+    std::vector<Entry*> rows;
+    const int count = source_->rowCount(source_parent);
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row) {
+        const auto found = entries_.find(source_->index(row, 0, source_parent).internalPointer());
+        if (found != entries_.end() && found->key) rows.push_back(&found.value());
+    }
+    std::sort(rows.begin(), rows.end(), [](const Entry* a, const Entry* b) { return a->key->compare(*b->key) < 0; });
+    int rank = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i - 1]->key->compare(*rows[i]->key) != 0) ++rank;
+        rows[i]->rank = rank;
+    }
 }
 
 const FolderViewModel::Entry* FolderViewModel::entry(const QModelIndex& source_index) const
@@ -158,7 +194,10 @@ bool FolderViewModel::lessThan(const QModelIndex& left, const QModelIndex& right
         if (a != nullptr || b != nullptr) return a != nullptr;
         return left.row() < right.row();
     }
-    const auto by_name = [&] { return a->key->compare(*b->key) < 0; };
+    const auto by_name = [&] {
+        if (a->rank >= 0 && b->rank >= 0) return a->rank < b->rank;
+        return a->key->compare(*b->key) < 0;
+    };
     switch (left.column()) {
     case FolderContentsModel::kColumnSize: {
         // Folders first, then by size.

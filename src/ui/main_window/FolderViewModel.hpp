@@ -61,7 +61,7 @@ public:
     void setNameFilterDisables(bool enable);
     bool nameFilterDisables() const;
     // True while rows that came in wait for their place.
-    bool sort_pending() const { return sort_due_ || !unkeyed_parents_.empty(); }
+    bool sort_pending() const { return sort_due_ || !unkeyed_parents_.empty() || !unranked_parents_.empty(); }
 
     void setReadOnly(bool enable);
     bool isReadOnly() const;
@@ -74,6 +74,8 @@ private:
         // Made in slices after the row came in (see settle()).
         std::optional<QCollatorSortKey> key;
         bool directory = false;
+        // The key's place among the folder's keys, once ranked; -1 before.
+        int rank = -1;
     };
 
     static constexpr qint64 kSliceMs = 8;
@@ -81,6 +83,7 @@ private:
     // Makes the keys of the rows that came in, a slice per turn of the event
     // loop, then puts the rows in order.
     void settle();
+    void rank_rows(const QModelIndex& source_parent);
     void remember_rows(const QModelIndex& source_parent);
     void forget_rows(const QModelIndex& source_parent, int first, int last);
     // The entry of a row whose key is made, or null.
@@ -99,6 +102,8 @@ private:
     // Folders with rows whose keys are still to be made, and the next row of
     // the first one.
     std::vector<QPersistentModelIndex> unkeyed_parents_;
+    // Folders whose rows all have keys, to be numbered in their order.
+    std::vector<QPersistentModelIndex> unranked_parents_;
     int next_row_ = 0;
     bool sort_due_ = false;
     QTimer settling_;

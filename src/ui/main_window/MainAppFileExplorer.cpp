@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <vector>
@@ -107,14 +108,18 @@ void MainApp::connect_file_explorer_model_signals()
         // The model sorts what it loaded after it said so: rows read into the
         // folders above move the chosen one down (a tree read afresh after a
         // batch lost it far below), so it is brought back into view then too.
+        // On the next turn of the event loop: scrolling lays the tree out,
+        // which after a sort of a large folder is a turn's work of its own.
         connect(file_explorer_model, &QAbstractItemModel::layoutChanged, this, [this] {
-            if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
-            const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
-            if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
-                file_explorer_focus_path.clear(); // the user has moved on
-                return;
-            }
-            file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
+            QTimer::singleShot(0, this, [this] {
+                if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
+                const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
+                if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
+                    file_explorer_focus_path.clear(); // the user has moved on
+                    return;
+                }
+                file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
+            });
         });
     }
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -133,8 +134,14 @@ void MainApp::connect_folder_contents_signals()
 void MainApp::connect_folder_contents_model_signals()
 {
     connect(folder_contents_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        // On the next turn: the listing's last batch has just been handled
+        // in this one.
         if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
-            fit_contents_columns(*folder_contents_view);
+            QTimer::singleShot(0, this, [this, path] {
+                if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
+                    fit_contents_columns(*folder_contents_view);
+                }
+            });
         }
     });
 }
