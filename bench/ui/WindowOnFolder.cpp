@@ -1,5 +1,7 @@
 #include "WindowOnFolder.hpp"
 
+#include "ui/main_window/FolderViewModel.hpp"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -34,7 +36,7 @@ WindowOnFolder::WindowOnFolder(const fs::path& root, const fs::path& folder, int
     window_->on_directory_selected(path, false);
     // Both views list the folder in the background; the batch starts once
     // they show every file.
-    const auto listed = [&](QFileSystemModel* model) {
+    const auto listed = [&](FolderViewModel* model) {
         return model != nullptr && model->rowCount(model->index(path)) >= files;
     };
     QElapsedTimer waited;
@@ -52,7 +54,7 @@ void WindowOnFolder::settle()
     QElapsedTimer quiet;
     quiet.start();
     QObject guard;
-    for (QFileSystemModel* model : {window_->folder_contents_model.data(), window_->file_explorer_model.data()}) {
+    for (FolderViewModel* model : {window_->folder_contents_model.data(), window_->file_explorer_model.data()}) {
         if (model == nullptr) continue;
         const auto changed = [&quiet] { quiet.restart(); };
         QObject::connect(model, &QAbstractItemModel::rowsInserted, &guard, changed);

@@ -11,7 +11,40 @@ QString tr_model(const char* text) { return QCoreApplication::translate("FolderC
 
 } // namespace
 
-FolderContentsModel::FolderContentsModel(QObject* parent) : QFileSystemModel(parent) {}
+FolderContentsModel::FolderContentsModel(QObject* parent) : QFileSystemModel(parent)
+{
+    // Connected first: whoever hears of a change next asks for indexes anew.
+    for (const auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsInserted,
+                              &QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsRemoved}) {
+        connect(this, signal, this, [this] { forget_indexes(); });
+    }
+    for (const auto signal : {&QAbstractItemModel::rowsAboutToBeMoved, &QAbstractItemModel::rowsMoved}) {
+        connect(this, signal, this, [this] { forget_indexes(); });
+    }
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { forget_indexes(); });
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { forget_indexes(); });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { forget_indexes(); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { forget_indexes(); });
+}
+
+QModelIndex FolderContentsModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0 || column >= columnCount(parent) || parent.column() > 0) return {};
+    const void* parent_node = parent.isValid() ? parent.internalPointer() : nullptr;
+    if (last_rows_ == nullptr || last_parent_ != parent_node) {
+        last_rows_ = &rows_[parent_node];
+        last_parent_ = parent_node;
+    }
+    std::vector<void*>& nodes = *last_rows_;
+    if (static_cast<std::size_t>(row) < nodes.size() && nodes[static_cast<std::size_t>(row)] != nullptr) {
+        return createIndex(row, column, nodes[static_cast<std::size_t>(row)]);
+    }
+    const QModelIndex found = QFileSystemModel::index(row, column, parent);
+    if (!found.isValid()) return found;
+    if (nodes.size() <= static_cast<std::size_t>(row)) nodes.resize(static_cast<std::size_t>(rowCount(parent)));
+    if (static_cast<std::size_t>(row) < nodes.size()) nodes[static_cast<std::size_t>(row)] = found.internalPointer();
+    return found;
+}
 
 QVariant FolderContentsModel::data(const QModelIndex& index, int role) const
 {
@@ -57,6 +90,8 @@ QVariant FolderContentsModel::headerData(int section, Qt::Orientation orientatio
     default: return QFileSystemModel::headerData(section, orientation, role);
     }
 }
+
+void FolderContentsModel::sort(int, Qt::SortOrder) {}
 
 void FolderContentsModel::retranslate()
 {

@@ -70,7 +70,7 @@ class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QDockWidget;
-class QFileSystemModel;
+class FolderViewModel;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -378,7 +378,7 @@ public:
     QPointer<QStandardItemModel> results_model;
     QPointer<QStackedWidget> results_stack;
     QPointer<FolderTreeView> folder_contents_view;
-    QPointer<QFileSystemModel> folder_contents_model;
+    QPointer<FolderViewModel> folder_contents_model;
     QPointer<QFrame> file_listing_panel;
     // 9.
     int categorized_results_page = -1;
@@ -386,7 +386,7 @@ public:
     // 10.
     QPointer<QDockWidget> file_explorer_dock;
     QPointer<FolderTreeView> file_explorer_view;
-    QPointer<QFileSystemModel> file_explorer_model;
+    QPointer<FolderViewModel> file_explorer_model;
 
     // 11. Menus and actions.
     QMenu* file_menu = nullptr;

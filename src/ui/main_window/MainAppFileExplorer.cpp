@@ -6,6 +6,7 @@
 
 #include "config/Settings.hpp"
 #include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <vector>
@@ -41,7 +43,7 @@ void MainApp::create_file_explorer_dock()
 void MainApp::setup_file_system_model()
 {
     if (!file_explorer_dock) return;
-    auto* model = new FolderContentsModel(file_explorer_dock);
+    auto* model = new FolderViewModel(file_explorer_dock);
     model->setRootPath(QDir::rootPath());
     model->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     file_explorer_model = model;
@@ -59,6 +61,7 @@ void MainApp::setup_file_explorer_view()
     view->setHeaderHidden(false);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
     for (int column = 1; column <= 3; ++column) view->hideColumn(column);
     view->setExpandsOnDoubleClick(true);
     file_explorer_dock->setWidget(view);
@@ -90,7 +93,7 @@ void MainApp::connect_file_explorer_signals()
 void MainApp::connect_file_explorer_model_signals()
 {
     if (file_explorer_model) {
-        connect(file_explorer_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        connect(file_explorer_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
             if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
             const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
             if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
@@ -105,14 +108,18 @@ void MainApp::connect_file_explorer_model_signals()
         // The model sorts what it loaded after it said so: rows read into the
         // folders above move the chosen one down (a tree read afresh after a
         // batch lost it far below), so it is brought back into view then too.
+        // On the next turn of the event loop: scrolling lays the tree out,
+        // which after a sort of a large folder is a turn's work of its own.
         connect(file_explorer_model, &QAbstractItemModel::layoutChanged, this, [this] {
-            if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
-            const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
-            if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
-                file_explorer_focus_path.clear(); // the user has moved on
-                return;
-            }
-            file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
+            QTimer::singleShot(0, this, [this] {
+                if (file_explorer_focus_path.isEmpty() || !file_explorer_model || !file_explorer_view) return;
+                const QModelIndex focused = file_explorer_model->index(file_explorer_focus_path);
+                if (!focused.isValid() || file_explorer_view->currentIndex() != focused) {
+                    file_explorer_focus_path.clear(); // the user has moved on
+                    return;
+                }
+                file_explorer_view->scrollTo(focused, QAbstractItemView::PositionAtCenter);
+            });
         });
     }
 }

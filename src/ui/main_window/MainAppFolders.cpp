@@ -6,6 +6,7 @@
 #include "config/Settings.hpp"
 #include "config/TextConversions.hpp"
 #include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "ui/main_window/MainAppText.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -34,9 +36,9 @@ void fit_contents_columns(QTreeView& view)
 // A model that shows what the given one shows, read from the disk afresh
 // and watching it again; of the views' own kind, which writes its texts,
 // sizes and dates in the interface language.
-QFileSystemModel* fresh_file_system_model(const QFileSystemModel& old)
+FolderViewModel* fresh_file_system_model(const FolderViewModel& old)
 {
-    auto* model = new FolderContentsModel(old.parent());
+    auto* model = new FolderViewModel(old.parent());
     model->setOptions(old.options() & ~QFileSystemModel::DontWatchForChanges);
     model->setFilter(old.filter());
     model->setNameFilters(old.nameFilters());
@@ -108,8 +110,8 @@ void MainApp::update_folder_contents(const QString& folder)
 
 void MainApp::retranslate_folder_views()
 {
-    for (QFileSystemModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
-        if (auto* contents = dynamic_cast<FolderContentsModel*>(model)) contents->retranslate();
+    for (FolderViewModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
+        if (model != nullptr) model->source()->retranslate();
     }
     if (folder_contents_view) fit_contents_columns(*folder_contents_view);
 }
@@ -131,9 +133,15 @@ void MainApp::connect_folder_contents_signals()
 
 void MainApp::connect_folder_contents_model_signals()
 {
-    connect(folder_contents_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+    connect(folder_contents_model->source(), &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        // On the next turn: the listing's last batch has just been handled
+        // in this one.
         if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
-            fit_contents_columns(*folder_contents_view);
+            QTimer::singleShot(0, this, [this, path] {
+                if (folder_contents_model && folder_contents_view && path == folder_contents_model->rootPath()) {
+                    fit_contents_columns(*folder_contents_view);
+                }
+            });
         }
     });
 }
@@ -141,7 +149,7 @@ void MainApp::connect_folder_contents_model_signals()
 void MainApp::hold_folder_views(bool holding)
 {
     if (holding) {
-        for (QFileSystemModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
+        for (FolderViewModel* model : {folder_contents_model.data(), file_explorer_model.data()}) {
             if (model != nullptr) model->setOption(QFileSystemModel::DontWatchForChanges, true);
         }
         return;
@@ -149,7 +157,7 @@ void MainApp::hold_folder_views(bool holding)
     // A model that stopped watching never learns what changed meanwhile: a
     // fresh one of the same kind reads the folders it shows once.
     if (folder_contents_model && folder_contents_view) {
-        QFileSystemModel* old = folder_contents_model;
+        FolderViewModel* old = folder_contents_model;
         auto* fresh = fresh_file_system_model(*old);
         const bool was_syncing = syncing_folder_contents;
         syncing_folder_contents = true;
@@ -161,7 +169,7 @@ void MainApp::hold_folder_views(bool holding)
         old->deleteLater();
     }
     if (file_explorer_model && file_explorer_view) {
-        QFileSystemModel* old = file_explorer_model;
+        FolderViewModel* old = file_explorer_model;
         auto* fresh = fresh_file_system_model(*old);
         const bool was_syncing = syncing_file_explorer;
         syncing_file_explorer = true;

@@ -2,7 +2,7 @@
 
 #include "config/Logger.hpp"
 #include "config/Settings.hpp"
-#include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "ui/widgets/AppTheme.hpp"
 #include "ui/widgets/ContentSizedPushButton.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -266,7 +266,7 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     window.categorized_results_view = results_view;
     window.categorized_results_page = stack->addWidget(results_view);
 
-    auto* contents_model = new FolderContentsModel(stack);
+    auto* contents_model = new FolderViewModel(stack);
     contents_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     contents_model->setRootPath(QDir::homePath());
     window.folder_contents_model = contents_model;
@@ -278,6 +278,9 @@ void MainAppUiBuilder::build_central_panel(MainApp& window)
     contents_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     contents_view->setRootIsDecorated(false);
     contents_view->setUniformRowHeights(true);
+    // Column widths follow the rows in view and a few hundred more, not all
+    // of a folder of tens of thousands.
+    contents_view->header()->setResizeContentsPrecision(FolderViewModel::kColumnFitRows);
     contents_view->setSortingEnabled(true);
     contents_view->sortByColumn(0, Qt::AscendingOrder);
     contents_view->setAlternatingRowColors(true);

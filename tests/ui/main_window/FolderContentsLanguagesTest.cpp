@@ -14,6 +14,7 @@
 #include "config/TranslationManager.hpp"
 #include "config/Utils.hpp"
 #include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 
@@ -103,7 +104,7 @@ protected:
     // The row of a name in the view, once the folder is listed.
     QModelIndex row_of(MainApp& window, const char* name, int column)
     {
-        QFileSystemModel& model = *window.folder_contents_model;
+        FolderViewModel& model = *window.folder_contents_model;
         const QModelIndex index = model.index(QString::fromStdString(Utils::path_to_utf8(folder / name)));
         return index.sibling(index.row(), column);
     }
@@ -112,7 +113,7 @@ protected:
     {
         ASSERT_TRUE(window.folder_contents_view && window.folder_contents_model);
         ASSERT_EQ(window.results_stack->currentIndex(), window.folder_contents_page);
-        QFileSystemModel& model = *window.folder_contents_model;
+        FolderViewModel& model = *window.folder_contents_model;
         ASSERT_TRUE(wait_for([&] {
             return model.rowCount(window.folder_contents_view->rootIndex()) == 3
                 && !model.data(row_of(window, "photo.png", 2)).toString().isEmpty();

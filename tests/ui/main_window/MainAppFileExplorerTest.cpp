@@ -2,6 +2,7 @@
 #include "MainAppTestSupport.hpp"
 
 #include "WaitFor.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 #include "MessageBoxAnswerer.hpp"
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 
 #include <QAction>
 #include <QApplication>

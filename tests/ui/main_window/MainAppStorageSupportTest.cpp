@@ -5,6 +5,7 @@
 #include "MessageBoxAnswerer.hpp"
 #include "ScriptedModelEndpoint.hpp"
 #include "WaitFor.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "storage/CloudPathDetectorProvider.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StoragePluginManager.hpp"

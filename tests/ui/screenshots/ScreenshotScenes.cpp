@@ -20,6 +20,7 @@
 #include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 #include "ui/model_selection/LLMSelectionDialog.hpp"
 #include "ui/folder_structure/FolderStructurePluginDialog.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
 #include "ui/main_window/MainApp.hpp"
 #include "ui/main_window/MainAppHelpActions.hpp"
 #include "ui/main_window/MainWindowStateBinder.hpp"
@@ -1005,7 +1006,7 @@ QImage main_window_folder_contents_in(Language language, Theme theme)
     settings.save();
     MainApp window(settings, true, true);
     window.show();
-    QFileSystemModel& model = *window.folder_contents_model;
+    FolderViewModel& model = *window.folder_contents_model;
     test::wait_for([&] { return model.rowCount(window.folder_contents_view->rootIndex()) == 7; });
     settle();
     if (window.results_stack->currentIndex() != window.folder_contents_page) {

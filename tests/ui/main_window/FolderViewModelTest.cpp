@@ -1,0 +1,113 @@
+#include "IsolatedTest.hpp"
+#include "WaitFor.hpp"
+#include "ui/main_window/FolderContentsModel.hpp"
+#include "ui/main_window/FolderViewModel.hpp"
+
+#include <QDir>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FolderViewModelTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        folder = env().make_dir("listed");
+        // Names sort in the interface language's order (the C locale has
+        // no natural order of digits).
+        saved_locale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(saved_locale);
+        IsolatedTest::TearDown();
+    }
+
+    void write(const std::string& name, std::size_t bytes) { std::ofstream(folder / name) << std::string(bytes, 'x'); }
+
+    // The names under the folder in the model's order, once it shows
+    // `count` of them and has put them in place.
+    std::vector<std::string> names(FolderViewModel& model, int count)
+    {
+        const QString path = QString::fromStdString(folder.string());
+        const auto listed = [&] {
+            const QModelIndex root = model.index(path);
+            if (model.rowCount(root) != count) return false;
+            return !model.sort_pending();
+        };
+        EXPECT_TRUE(wait_for(listed)) << model.rowCount(model.index(path));
+        std::vector<std::string> shown;
+        const QModelIndex root = model.index(path);
+        for (int row = 0; row < model.rowCount(root); ++row) {
+            shown.push_back(model.fileName(model.index(row, 0, root)).toStdString());
+        }
+        return shown;
+    }
+
+    fs::path folder;
+    QLocale saved_locale;
+};
+
+// Folders first, then names by their digits' value and without regard to
+// case, as the file-system model itself orders them; a header's column and
+// order give other orders, names breaking ties.
+TEST_F(FolderViewModelTest, ListsAFolderInTheOrderOfTheChosenColumn)
+{
+    fs::create_directories(folder / "zeta");
+    fs::create_directories(folder / "Alpha");
+    write("b10.txt", 30);
+    write("b2.txt", 10);
+    write("A.txt", 20);
+    write("c.txt", 10);
+
+    FolderViewModel model;
+    model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model.setRootPath(QString::fromStdString(folder.string()));
+
+    struct Case {
+        int column;
+        Qt::SortOrder order;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {FolderContentsModel::kColumnName, Qt::AscendingOrder, {"Alpha", "zeta", "A.txt", "b2.txt", "b10.txt", "c.txt"}},
+        {FolderContentsModel::kColumnName, Qt::DescendingOrder, {"c.txt", "b10.txt", "b2.txt", "A.txt", "zeta", "Alpha"}},
+        {FolderContentsModel::kColumnSize, Qt::AscendingOrder, {"Alpha", "zeta", "b2.txt", "c.txt", "A.txt", "b10.txt"}},
+    };
+    EXPECT_EQ(names(model, 6), cases[0].expected);
+    for (const Case& c : cases) {
+        model.sort(c.column, c.order);
+        EXPECT_EQ(names(model, 6), c.expected) << c.column << " " << c.order;
+    }
+}
+
+// Rows that come in later, after others went, still land in their place:
+// a removed entry's key never stands for a new one.
+TEST_F(FolderViewModelTest, EntriesThatComeAndGoKeepTheOrder)
+{
+    for (const char* name : {"m.txt", "n.txt", "o.txt"}) write(name, 1);
+    FolderViewModel model;
+    model.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+    model.setRootPath(QString::fromStdString(folder.string()));
+    ASSERT_EQ(names(model, 3), (std::vector<std::string>{"m.txt", "n.txt", "o.txt"}));
+
+    fs::remove(folder / "n.txt");
+    write("a.txt", 1);
+    write("z.txt", 1);
+    write("n2.txt", 1);
+    EXPECT_EQ(names(model, 5), (std::vector<std::string>{"a.txt", "m.txt", "n2.txt", "o.txt", "z.txt"}));
+}
+
+} // namespace
