@@ -32,17 +32,17 @@ std::optional<FolderIconProvider::Answer> FolderIconProvider::lookup(const QFile
     // file itself, each time.
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     if (mime.isDefault()) return std::nullopt;
-    return answers_.insert(key, Answer{QFileIconProvider::icon(info), QFileIconProvider::type(info)}).value();
+    return answers_.insert(key, Answer{QAbstractFileIconProvider::icon(info), QAbstractFileIconProvider::type(info)}).value();
 }
 
 QIcon FolderIconProvider::icon(const QFileInfo& info) const
 {
     if (const auto answer = cached(info)) return answer->icon;
-    return QFileIconProvider::icon(info);
+    return QAbstractFileIconProvider::icon(info);
 }
 
 QString FolderIconProvider::type(const QFileInfo& info) const
 {
     if (const auto answer = cached(info)) return answer->type;
-    return QFileIconProvider::type(info);
+    return QAbstractFileIconProvider::type(info);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFileIconProvider>
+#include <QAbstractFileIconProvider>
 #include <QHash>
 #include <QIcon>
 #include <QMutex>
@@ -15,11 +15,11 @@
 // time: a folder of 20,000 files cost the window seconds. Files whose name
 // ends the same way share one answer; a name without an extension is still
 // judged by its content, as before.
-class FolderIconProvider : public QFileIconProvider {
+class FolderIconProvider : public QAbstractFileIconProvider {
 public:
     FolderIconProvider() = default;
 
-    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
 
