@@ -12,6 +12,10 @@
 
 namespace {
 
+// A folder whose rows were waiting and that went meanwhile (the top of the
+// tree is the invalid index, and stays).
+bool gone(const QPersistentModelIndex& parent) { return !parent.isValid() && parent != QPersistentModelIndex(); }
+
 // As the file-system model compares names: in the order of the default
 // locale when the model is made, digits by value, case aside.
 QCollator name_collator()
@@ -87,12 +91,16 @@ void FolderViewModel::settle()
         settling_.start(static_cast<int>(kSliceMs));
         return;
     }
+    // The next step on a later turn.
+    const auto again = [this] {
+        last_step.start();
+        settling_.start(0);
+    };
     QElapsedTimer slice;
     slice.start();
     while (!unkeyed_parents_.empty()) {
         const QModelIndex parent = unkeyed_parents_.front();
-        if (!unkeyed_parents_.front().isValid() && unkeyed_parents_.front() != QPersistentModelIndex()) {
-            // The folder went meanwhile.
+        if (gone(unkeyed_parents_.front())) {
             unkeyed_parents_.erase(unkeyed_parents_.begin());
             next_row_ = 0;
             continue;
@@ -103,8 +111,7 @@ void FolderViewModel::settle()
             Entry& entry = entries_[index.internalPointer()];
             if (!entry.key) entry = Entry{collator_.sortKey(source_->fileName(index)), source_->isDir(index), -1};
             if ((next_row_ % 256) == 0 && slice.elapsed() >= kSliceMs) {
-                last_step.start();
-                settling_.start(0);
+                again();
                 return;
             }
         }
@@ -113,24 +120,19 @@ void FolderViewModel::settle()
         unkeyed_parents_.erase(unkeyed_parents_.begin());
         next_row_ = 0;
     }
+    // Numbering a folder and the sort are steps of their own.
     if (!unranked_parents_.empty()) {
-        if (slice.elapsed() >= kSliceMs / 2) {
-            last_step.start();
-            settling_.start(0);
-            return;
+        if (slice.elapsed() < kSliceMs / 2) {
+            const QPersistentModelIndex parent = unranked_parents_.front();
+            unranked_parents_.erase(unranked_parents_.begin());
+            if (!gone(parent)) rank_rows(parent);
         }
-        const QPersistentModelIndex parent = unranked_parents_.front();
-        unranked_parents_.erase(unranked_parents_.begin());
-        if (parent.isValid() || parent == QPersistentModelIndex()) rank_rows(parent);
-        last_step.start();
-        settling_.start(0);
+        again();
         return;
     }
     if (sort_due_) {
         if (slice.elapsed() >= kSliceMs / 2) {
-            // The sort is a step of its own.
-            last_step.start();
-            settling_.start(0);
+            again();
             return;
         }
         sort_due_ = false;
@@ -184,8 +186,6 @@ bool FolderViewModel::lessThan(const QModelIndex& left, const QModelIndex& right
 {
     // A sort compares every pair through here: each side is looked up once.
     // Every column's index carries the entry's node, which keys the table.
-    // Both are in the table before either is read: adding one may move the
-    // other.
     // Rows whose keys are not made yet stay behind the others, in the order
     // they came, until the next sort; no key is made inside a sort.
     const Entry* a = entry(left);
