@@ -12,6 +12,7 @@
 #include "llm/UnusableReplyError.hpp"
 #include "llm/RemoteClientText.hpp"
 #include "llm/RemoteHttpRequest.hpp"
+#include "llm/RemoteTransportError.hpp"
 
 #include <QString>
 #include <QStringList>
@@ -238,6 +239,10 @@ std::string GeminiClient::send_api_request(const std::string& body)
         return attempt("v1", body);
     } catch (const ChatCompletionCancelled&) {
         throw;
+    } catch (const RemoteTransportError& e) {
+        if (e.deadline_reached()) {
+            throw;
+        }
     } catch (const std::exception&) {
         // Whatever else went wrong with "v1" (missing model, rate limit,
         // network, bad reply), "v1beta" gets its own chance; its outcome is

@@ -294,13 +294,15 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
                                                     long timeout_seconds)
 {
     long timeout_ms = timeout_seconds * 1000;
+    bool deadline_limits = false;
     if (deadline_) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            throw_transfer_failure(CURLE_OPERATION_TIMEDOUT, url);
+            throw_transfer_failure(CURLE_OPERATION_TIMEDOUT, url, true);
         }
         if (timeout_ms <= 0 || left.count() < timeout_ms) {
             timeout_ms = static_cast<long>(left.count());
+            deadline_limits = true;
         }
     }
 
@@ -339,21 +341,22 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
         throw ChatCompletionCancelled();
     }
     if (result != CURLE_OK) {
-        throw_transfer_failure(result, url);
+        throw_transfer_failure(result, url, deadline_limits && result == CURLE_OPERATION_TIMEDOUT);
     }
 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
 }
 
-void RemoteHttpRequest::throw_transfer_failure(int code, const std::string& url) const
+void RemoteHttpRequest::throw_transfer_failure(int code, const std::string& url, bool deadline_reached) const
 {
     const auto result = static_cast<CURLcode>(code);
     const char* text = curl_easy_strerror(result);
     if (failure_logger_) {
         failure_logger_->error("cURL request failed: {}", text);
     }
-    throw RemoteTransportError(std::string("Network Error: ") + text, transport_failure_kind(result), host_of(url));
+    throw RemoteTransportError(std::string("Network Error: ") + text, transport_failure_kind(result), host_of(url),
+                               deadline_reached);
 }
 
 std::string RemoteHttpRequest::host_of(const std::string& url)

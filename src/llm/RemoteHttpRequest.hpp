@@ -68,7 +68,7 @@ public:
 
 private:
     // Logs (when asked) and throws the RemoteTransportError of a libcurl code.
-    [[noreturn]] void throw_transfer_failure(int code, const std::string& url) const;
+    [[noreturn]] void throw_transfer_failure(int code, const std::string& url, bool deadline_reached = false) const;
 
     struct HandleCleanup {
         void operator()(void* handle) const;

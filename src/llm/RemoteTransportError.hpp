@@ -22,8 +22,8 @@ public:
         Other,        // TLS, a reply over the size cap, and the rest
     };
 
-    RemoteTransportError(const std::string& message, Kind kind, std::string host)
-        : std::runtime_error(message), kind_(kind), host_(std::move(host))
+    RemoteTransportError(const std::string& message, Kind kind, std::string host, bool deadline_reached = false)
+        : std::runtime_error(message), kind_(kind), host_(std::move(host)), deadline_reached_(deadline_reached)
     {
     }
 
@@ -35,8 +35,14 @@ public:
     bool server_unreachable() const { return kind_ == Kind::Refused || kind_ == Kind::NoAnswer; }
     // Whether the pass that met it cannot go on with this server.
     bool ends_pass() const { return server_unreachable() || kind_ == Kind::ServerErrors; }
+    // Whether the time-out was the caller's deadline rather than the
+    // transfer's own: nothing more may be sent for this request. libcurl can
+    // end a transfer a fraction of a millisecond before the time it was
+    // given, so the clock alone cannot tell.
+    bool deadline_reached() const { return deadline_reached_; }
 
 private:
     Kind kind_;
     std::string host_;
+    bool deadline_reached_;
 };

@@ -234,21 +234,28 @@ TEST_F(LLMClientTest, ARemoteRequestEndsAtTheRunnersDeadlineAndTheClientGoesOn)
         const auto categorize = [&client] {
             return client->categorize_file("invoice.pdf", "/home/u/invoice.pdf", kFile, "");
         };
-        const auto started = std::chrono::steady_clock::now();
-        try {
-            LLMRequestRunner::run(*client, categorize, std::chrono::milliseconds(300), nullptr);
-            FAIL() << "no time-out";
-        } catch (const RemoteTransportError& e) {
-            EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
-            EXPECT_EQ(e.host(), "127.0.0.1:" + std::to_string(held.port()));
+        // libcurl may end a transfer a hair before the time it was given,
+        // which left the deadline a millisecond to send the other version
+        // in; a few rounds show it (at 300 ms it showed; at 200 ms it did not).
+        constexpr std::size_t kRounds = 4;
+        for (std::size_t round = 0; round < kRounds; ++round) {
+            const auto started = std::chrono::steady_clock::now();
+            try {
+                LLMRequestRunner::run(*client, categorize, std::chrono::milliseconds(300), nullptr);
+                FAIL() << "no time-out";
+            } catch (const RemoteTransportError& e) {
+                EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TimedOut);
+                EXPECT_TRUE(e.deadline_reached());
+                EXPECT_EQ(e.host(), "127.0.0.1:" + std::to_string(held.port()));
+            }
+            // The server holds its answer for five seconds.
+            EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+            EXPECT_EQ(arrived.load(), before + round + 1);
         }
-        // The server holds its answer for five seconds.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
-        EXPECT_EQ(arrived.load(), before + 1);
 
         holding = false;
         EXPECT_EQ(LLMRequestRunner::run(*client, categorize, std::chrono::seconds(30), nullptr), "Finance : Taxes");
-        EXPECT_EQ(arrived.load(), before + 2);
+        EXPECT_EQ(arrived.load(), before + kRounds + 1);
     }
     closing = true;
 }
