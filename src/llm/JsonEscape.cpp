@@ -2,6 +2,7 @@
 
 #include "config/UnicodeText.hpp"
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,12 +25,36 @@ std::uint64_t load_word(const char* bytes)
     return word;
 }
 
-// Whether any of the eight bytes needs an escape: a control character, a
-// quotation mark or a backslash. Bytes of 0x80 and above never do.
-bool word_needs_escape(std::uint64_t word)
+// The bytes of word that need an escape (a control character, a quotation
+// mark or a backslash; bytes of 0x80 and above never do), each marked by its
+// high bit. Marks above the first true one may be false, so only the lowest
+// is to be trusted.
+std::uint64_t escape_marks(std::uint64_t word)
 {
     const std::uint64_t below_space = (word - kOnes * 0x20) & ~word & kHighBits;
-    return (below_space | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\'))) != 0;
+    return below_space | has_zero_byte(word ^ (kOnes * '"')) | has_zero_byte(word ^ (kOnes * '\\'));
+}
+
+bool needs_escape(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+}
+
+// The position of the first byte from start on that needs an escape, or size.
+std::size_t next_escape(const char* data, std::size_t size, std::size_t start)
+{
+    std::size_t i = start;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= size; i += 8) {
+            if (const std::uint64_t marks = escape_marks(load_word(data + i)); marks != 0) {
+                return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            }
+        }
+    }
+    while (i < size && !needs_escape(data[i])) {
+        ++i;
+    }
+    return i;
 }
 
 bool is_ascii(std::string_view text)
@@ -53,20 +78,10 @@ void append_escaped(std::string& out, std::string_view text)
     const char* data = text.data();
     const std::size_t size = text.size();
     std::size_t run = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        if (i + 8 <= size && !word_needs_escape(load_word(data + i))) {
-            i += 8;
-            continue;
-        }
-        const char c = data[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = next_escape(data, size, 0); i < size; i = next_escape(data, size, run)) {
         out.append(data + run, i - run);
-        run = ++i;
+        run = i + 1;
+        const char c = data[i];
         switch (c) {
         case '"':
             out += "\\\"";
@@ -85,7 +100,7 @@ void append_escaped(std::string& out, std::string_view text)
             break;
         default: {
             char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(byte));
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
             out += buffer;
         }
         }

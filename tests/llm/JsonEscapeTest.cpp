@@ -19,6 +19,8 @@ TEST(JsonEscape, EveryByteThatNeedsAnEscapeGetsItWhereverItStands)
         {run, "\"" + run + "\""},
         {"\"", R"("\"")"},
         {"abcdefg\"hijklmno", R"("abcdefg\"hijklmno")"},
+        // Escapes side by side, and the bytes one above them right after.
+        {"ab\"#\\]\x01!\"\"#cdefghij", R"("ab\"#\\]\u0001!\"\"#cdefghij")"},
         {"abcdefgh\\ijklmnop", R"("abcdefgh\\ijklmnop")"},
         {run + "\n" + run + "\t" + run + "\r", "\"" + run + "\\n" + run + "\\t" + run + "\\r\""},
         {run + std::string(1, '\0') + "x", "\"" + run + "\\u0000x\""},
