@@ -29,6 +29,15 @@ DatabaseManager::ResolvedCategory LearnedCategoryPreference::prefer_learned_cand
     if (whitelist || !learned_.present()) {
         return resolved;
     }
+    using Text = CategoryLabelText;
+    const bool generic_category = CategoryLabelNormalizer::is_low_information_label(resolved.category);
+    const bool generic_subcategory = CategoryLabelNormalizer::is_low_information_label(resolved.subcategory);
+    const bool repeated = Text::to_lower_copy(resolved.category) == Text::to_lower_copy(resolved.subcategory);
+    // A specific pair is only ever replaced when it repeats its category:
+    // then no learned example could win, and none is looked up.
+    if (!generic_category && !generic_subcategory && !repeated) {
+        return resolved;
+    }
     const std::string query = context_text.empty() ? prompt_name : prompt_name + "\n" + context_text;
     const auto candidates = learned_.retrieve(query, 1);
     if (candidates.empty()) {
@@ -58,14 +67,11 @@ DatabaseManager::ResolvedCategory LearnedCategoryPreference::prefer_learned_cand
         }
     }
 
-    using Text = CategoryLabelText;
-    const bool generic_category = CategoryLabelNormalizer::is_low_information_label(resolved.category);
     const bool same_category = Text::to_lower_copy(resolved.category) == Text::to_lower_copy(category);
     bool prefer = false;
-    if (CategoryLabelNormalizer::is_low_information_label(resolved.subcategory)) {
+    if (generic_subcategory) {
         prefer = generic_category || same_category;
     } else {
-        const bool repeated = Text::to_lower_copy(resolved.category) == Text::to_lower_copy(resolved.subcategory);
         prefer = generic_category || (same_category && repeated);
     }
     if (!prefer) {

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -336,8 +337,55 @@ std::string filesystem_comparison_key(const std::string& utf8_path)
     return UnicodeText::to_utf8(text->normalized(QString::NormalizationForm_C));
 }
 
+namespace {
+
+bool is_reserved_in_names(char c)
+{
+    switch (c) {
+    case '<': case '>': case ':': case '"': case '/':
+    case '\\': case '|': case '?': case '*':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// sanitize_path_label for plain ASCII, which most labels are: no byte to
+// mend, compose or hide, so only the controls, reserved characters, blanks
+// and trailing dots are dealt with, as the general form does.
+std::string sanitize_ascii_path_label(std::string_view label)
+{
+    std::string cleaned;
+    cleaned.reserve(label.size());
+    bool blank_pending = false;
+    for (const char c : label) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            continue;
+        }
+        if (c == ' ' || is_reserved_in_names(c)) {
+            blank_pending = !cleaned.empty();
+            continue;
+        }
+        if (blank_pending) {
+            cleaned.push_back(' ');
+            blank_pending = false;
+        }
+        cleaned.push_back(c);
+    }
+    while (!cleaned.empty() && (cleaned.back() == '.' || cleaned.back() == ' ')) {
+        cleaned.pop_back();
+    }
+    return cleaned;
+}
+
+} // namespace
+
 std::string sanitize_path_label(const std::string& utf8_label)
 {
+    if (std::all_of(utf8_label.begin(), utf8_label.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return sanitize_ascii_path_label(utf8_label);
+    }
     QString text = UnicodeText::decode_lossy(utf8_label);
     text.remove(QChar(QChar::ReplacementCharacter));
     text = text.normalized(QString::NormalizationForm_C);

@@ -64,23 +64,30 @@ std::string latin1_to_utf8(std::string_view text)
     return utf8;
 }
 
+// A reader kept for each thread: making one costs more than reading a short
+// reply, and a reader is not to be shared between threads.
+Json::CharReader& reply_reader()
+{
+    thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    return *reader;
+}
+
 std::string extract_answer(const std::string& body)
 {
-    // Built once: its defaults cost more than the reading of a short reply.
-    static const Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
+    if (!reply_reader().parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
         throw UnusableReplyError("Response Error: Expected a JSON chat-completion response.");
     }
-    Json::Value message(Json::objectValue);
-    const auto& choices = root["choices"];
+    static const Json::Value no_message(Json::objectValue);
+    const Json::Value& reply = root;
+    const Json::Value* message = &no_message;
+    const auto& choices = reply["choices"];
     if (choices.isArray() && !choices.empty() && choices[0].isObject() && choices[0]["message"].isObject()) {
-        message = choices[0]["message"];
+        message = &choices[0]["message"];
     }
     std::string text;
-    const auto& content = message["content"];
+    const auto& content = (*message)["content"];
     if (content.isString()) {
         text = content.asString();
     } else if (content.isArray()) {

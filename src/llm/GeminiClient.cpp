@@ -35,9 +35,9 @@ const Json::Value* member_of(const Json::Value& object, const char* name)
 
 std::string extract_text(const std::string& body, const std::shared_ptr<spdlog::logger>& logger)
 {
-    // Built once: its defaults cost more than the reading of a short reply.
-    static const Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    // A reader kept for each thread: making one costs more than reading a
+    // short reply, and a reader is not to be shared between threads.
+    thread_local const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     Json::Value root;
     std::string errors;
     if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors)) {

@@ -12,4 +12,6 @@ public:
     static std::string escape(std::string_view text);
     // The escaped text as a JSON string literal.
     static std::string quoted(std::string_view text);
+    // Appends what quoted() returns to out, without a copy of its own.
+    static void append_quoted(std::string& out, std::string_view text);
 };

@@ -22,19 +22,16 @@ std::string LLMClient::make_payload(const std::string& file_name, const std::str
 {
     last_prompt_ = LocalLLMPromptBuilder::build_user_prompt(file_name, file_path, file_type, context);
     const auto system_prompt = LocalLLMPromptBuilder::build_system_prompt(file_path, file_type, context);
-    std::string body = "{\n";
-    body += "    \"model\": " + JsonEscape::quoted(effective_model()) + ",\n";
-    body += "    \"messages\": [\n";
-    body += "        {\n";
-    body += "            \"role\": \"system\",\n";
-    body += "            \"content\": " + JsonEscape::quoted(system_prompt) + "\n";
-    body += "        },\n";
-    body += "        {\n";
-    body += "            \"role\": \"user\",\n";
-    body += "            \"content\": " + JsonEscape::quoted(last_prompt_) + "\n";
-    body += "        }\n";
-    body += "    ]\n";
-    body += "}";
+    // Built in one buffer: the prompts are most of a request's bytes.
+    std::string body;
+    body.reserve(last_prompt_.size() + system_prompt.size() + model_.size() + 256);
+    body += "{\n    \"model\": ";
+    JsonEscape::append_quoted(body, model_.empty() ? std::string_view(kDefaultModel) : std::string_view(model_));
+    body += ",\n    \"messages\": [\n        {\n            \"role\": \"system\",\n            \"content\": ";
+    JsonEscape::append_quoted(body, system_prompt);
+    body += "\n        },\n        {\n            \"role\": \"user\",\n            \"content\": ";
+    JsonEscape::append_quoted(body, last_prompt_);
+    body += "\n        }\n    ]\n}";
     return body;
 }
 

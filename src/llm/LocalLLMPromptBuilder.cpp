@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace {
 
@@ -77,6 +78,27 @@ constexpr std::string_view kWhitelistAnswerInstruction =
     "\nAnswer with exactly one line: NO_MATCH if no permitted pair fits; otherwise\n<Main category> : <Subcategory>";
 constexpr std::string_view kAnswerInstruction = "\nAnswer with exactly one line:\n<Main category> : <Subcategory>";
 
+// rfind's answer, found by skipping ahead over the text instead of trying
+// every position: markers are searched for in long contexts, several times
+// for each request, and are usually absent.
+std::size_t find_last(std::string_view text, std::string_view needle, std::size_t pos = std::string_view::npos)
+{
+    if (needle.size() > text.size()) {
+        return std::string_view::npos;
+    }
+    const std::size_t last_start = std::min(pos, text.size() - needle.size());
+    if (needle.empty()) {
+        return last_start;
+    }
+    const std::string_view area = text.substr(0, last_start + needle.size());
+    const std::boyer_moore_horspool_searcher searcher(needle.rbegin(), needle.rend());
+    const auto found = std::search(area.rbegin(), area.rend(), searcher);
+    if (found == area.rend()) {
+        return std::string_view::npos;
+    }
+    return static_cast<std::size_t>(area.rend() - found) - needle.size();
+}
+
 bool contains(std::string_view text, std::string_view needle)
 {
     return text.find(needle) != std::string_view::npos;
@@ -84,7 +106,7 @@ bool contains(std::string_view text, std::string_view needle)
 
 bool is_proposal_stage(std::string_view context)
 {
-    const auto tree = context.rfind(kFolderTreeMarker);
+    const auto tree = find_last(context, kFolderTreeMarker);
     if (tree == std::string_view::npos) {
         return false;
     }
@@ -93,7 +115,7 @@ bool is_proposal_stage(std::string_view context)
 
 bool is_johnny_decimal_tree(std::string_view context)
 {
-    const auto tree = context.rfind(kFolderTreeMarker);
+    const auto tree = find_last(context, kFolderTreeMarker);
     if (tree == std::string_view::npos) {
         return false;
     }
@@ -106,7 +128,7 @@ bool is_johnny_decimal_tree(std::string_view context)
 // none): evidence is untrusted and must not switch the request's rules.
 std::string_view after_evidence(std::string_view context)
 {
-    const auto end = context.rfind(kEvidenceEnd);
+    const auto end = find_last(context, kEvidenceEnd);
     return end == std::string_view::npos ? context : context.substr(end + kEvidenceEnd.size());
 }
 
@@ -271,13 +293,13 @@ std::string_view analysis_evidence_of_path(std::string_view file_path)
 std::string build_existing_destination_user_prompt(std::string_view file_name, std::string_view file_path,
                                                    FileType file_type, std::string_view context)
 {
-    const auto tree = context.rfind(kFolderTreeMarker);
+    const auto tree = find_last(context, kFolderTreeMarker);
     auto block = TextEncoding::trim_ascii_view(context.substr(tree + kFolderTreeMarker.size()));
     if (block.starts_with(kJohnnyDecimalMarker)) {
         block = TextEncoding::trim_ascii_view(block.substr(kJohnnyDecimalMarker.size()));
     }
 
-    const auto evidence_end = context.rfind(kEvidenceEnd, tree);
+    const auto evidence_end = find_last(context, kEvidenceEnd, tree);
     std::string evidence;
     const auto label = context.find(kContentEvidenceLabel);
     if (evidence_end != std::string_view::npos && label != std::string_view::npos && label < evidence_end) {

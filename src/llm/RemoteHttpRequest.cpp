@@ -167,6 +167,19 @@ RemoteTransportError::Kind transport_failure_kind(CURLcode code)
 }
 
 
+// The options that are the same for every request: set once on a handle,
+// when it is made. The TLS policy comes first; it throws when it cannot hold.
+void prepare_handle(CURL* curl)
+{
+    CurlTls::configure(curl);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &read_header);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &report_progress);
+}
+
 } // namespace
 
 void RemoteHttpRequest::HandleCleanup::operator()(void* handle) const
@@ -186,7 +199,7 @@ RemoteHttpRequest::RemoteHttpRequest()
         throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
     }
     curl_ = own_handle_.get();
-    CurlTls::configure(curl_);
+    prepare_handle(curl_);
 }
 
 RemoteHttpRequest::RemoteHttpRequest(RemoteHttpSession& session)
@@ -198,6 +211,15 @@ RemoteHttpRequest::RemoteHttpRequest(RemoteHttpSession& session)
         }
         if (session.multi_ == nullptr) {
             session.multi_ = curl_multi_init();
+        }
+        if (session.easy_ != nullptr && !session.prepared_) {
+            try {
+                prepare_handle(session.easy_);
+            } catch (...) {
+                curl_easy_reset(session.easy_);
+                throw;
+            }
+            session.prepared_ = true;
         }
         if (session.easy_ != nullptr && session.multi_ != nullptr) {
             session_ = &session;
@@ -212,14 +234,7 @@ RemoteHttpRequest::RemoteHttpRequest(RemoteHttpSession& session)
             throw std::runtime_error("Initialization Error: Failed to initialize cURL.");
         }
         curl_ = own_handle_.get();
-    }
-    try {
-        CurlTls::configure(curl_);
-    } catch (...) {
-        if (session_ != nullptr) {
-            curl_easy_reset(curl_);
-        }
-        throw;
+        prepare_handle(curl_);
     }
 }
 
@@ -239,10 +254,15 @@ RemoteHttpRequest::RemoteHttpRequest(RemoteHttpRequest&& other) noexcept
 RemoteHttpRequest::~RemoteHttpRequest()
 {
     // The kept handle forgets this request's header list (the key among it),
-    // body and callbacks before they are freed; its connections, DNS answers
-    // and TLS sessions stay.
+    // body and the data its callbacks write to before they are freed; its
+    // options of every request, connections, DNS answers and TLS sessions
+    // stay.
     if (session_ != nullptr && curl_ != nullptr) {
-        curl_easy_reset(curl_);
+        curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, nullptr);
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, nullptr);
+        curl_easy_setopt(curl_, CURLOPT_HEADERDATA, nullptr);
+        curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, nullptr);
     }
 }
 
@@ -309,26 +329,18 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     Response response;
     ProgressContext progress{cancelled_};
     CURL* curl = curl_;
+    // Every option a request sets is set again by the next one on a kept
+    // handle (0 is libcurl's own connect time-out).
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout_ms);
-    if (connect_timeout_seconds_ > 0) {
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds_);
-    }
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_body);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds_ > 0 ? connect_timeout_seconds_ : 0L);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &read_header);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
-    if (cancelled_ != nullptr) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &report_progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
-    }
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, cancelled_ != nullptr ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
 
     const bool cancellable = cancelled_ != nullptr && *cancelled_;
     CURLcode result = CURLE_OK;

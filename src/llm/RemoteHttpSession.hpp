@@ -26,4 +26,7 @@ private:
     std::mutex mutex_;
     void* easy_ = nullptr;
     void* multi_ = nullptr;
+    // Whether easy_ holds the options every request shares (the TLS policy
+    // among them); a request sets only its own.
+    bool prepared_ = false;
 };

@@ -92,7 +92,10 @@ TEST_F(LearnedCategoryPreferenceTest, WhatCountsAsGeneric)
 {
     expect_same(prefer(top("Finance", "Taxes", 20), answer("Finance", "Finance")), answer("Finance", "Taxes"));
     const auto specific = answer("Finance", "Budget");
+    queries.clear();
     expect_same(prefer(top("Finance", "Taxes", 20), specific), specific);
+    // No learned example could replace a specific pair: none is looked up.
+    EXPECT_TRUE(queries.empty());
     const auto other_category = answer("Travel", "Misc");
     expect_same(prefer(top("Finance", "Taxes", 20), other_category), other_category);
 

@@ -46,6 +46,23 @@ TEST(UtilsSanitizePathLabel, MakesOneSafeFolderName)
     }
 }
 
+// Plain ASCII takes a shorter way than other text: every ASCII byte, alone
+// and in runs, between letters and at either end, is cleaned as it is when
+// a byte that is not UTF-8 (dropped without a trace) sends the label the
+// general way.
+TEST(UtilsSanitizePathLabel, AsciiIsCleanedAsAnyOtherText)
+{
+    const std::string not_utf8 = "\xFF";
+    for (int byte = 0; byte < 0x80; ++byte) {
+        const std::string c(1, static_cast<char>(byte));
+        for (const std::string& ascii : {c, "a" + c + "b", "a" + c + c + "b", "a" + c, c + "b", c + " ." + c + c}) {
+            SCOPED_TRACE(testing::Message() << "byte " << byte << " in '" << ascii << "'");
+            EXPECT_EQ(Utils::sanitize_path_label(ascii), Utils::sanitize_path_label(not_utf8 + ascii));
+            EXPECT_EQ(Utils::sanitize_path_label(ascii), Utils::sanitize_path_label(ascii + not_utf8));
+        }
+    }
+}
+
 TEST(UtilsHexToVector, DecodesPairsAndRefusesBadInput)
 {
     EXPECT_EQ(Utils::hex_to_vector("0aFf"), (std::vector<std::uint8_t>{0x0a, 0xff}));
