@@ -228,6 +228,24 @@ private:
                               const std::string& normalized_subcategory);
     const TaxonomyEntry* find_taxonomy_entry(int taxonomy_id) const;
 
+    // The rows of one entry under every text of its folder and name.
+    struct StoredRow {
+        std::int64_t id = 0;
+        std::int64_t rename_applied = 0;
+        std::string policy;
+        bool exact = false; // under the very texts asked for
+    };
+    struct EntryRowsFound {
+        std::string dir_key;
+        std::string name_key;
+        std::vector<StoredRow> rows;
+    };
+    // False, with SQLite's or the key's words in error, when the look-up
+    // failed. Call with the connection's mutex held.
+    bool find_entry_rows(const std::string& dir_path, const std::string& file_name, const std::string& file_type,
+                         bool latest_first, EntryRowsFound& found, std::string& error);
+    // Adds a text of a row this connection wrote to the alias table.
+    bool remember_path_text(const std::string& text, const std::string& key);
     std::vector<CategorizedFile> read_cached_entries(sqlite3_stmt* statement) const;
     std::vector<CategorizedFile> read_directory_entries(const char* sql, const std::string& dir_path);
     std::shared_ptr<const IStorageProvider> current_provider() const;
