@@ -115,6 +115,15 @@ public:
                                                    const std::string& dir_path, const ResolvedCategory& resolved,
                                                    bool used_consistency_hints, const std::string& suggested_name,
                                                    bool rename_only, bool rename_applied);
+    // Whether storing these values would leave the entry's rows as they
+    // are: one row, under exactly these texts, holding these values (a
+    // rename recorded as applied stays applied). A run asks before storing
+    // again what its pass stored already, so that the row keeps what was
+    // set on it since (an upsert resets the policy).
+    bool holds_categorization(const std::string& file_name, const std::string& file_type,
+                              const std::string& dir_path, const ResolvedCategory& resolved,
+                              bool used_consistency_hints, const std::string& suggested_name, bool rename_only,
+                              bool rename_applied);
     std::string get_categorization_policy(const std::string& dir_path, const std::string& file_name,
                                           FileType type);
     bool set_categorization_policy(const std::string& dir_path, const std::string& file_name, FileType type,
@@ -234,6 +243,14 @@ private:
         std::int64_t rename_applied = 0;
         std::string policy;
         bool exact = false; // under the very texts asked for
+        // The stored values, NULL as nothing; integers as SQLite gives
+        // them as text, so that a value of another type never reads equal.
+        std::optional<std::string> category;
+        std::optional<std::string> subcategory;
+        std::optional<std::string> suggested_name;
+        std::optional<std::int64_t> taxonomy_id;
+        std::optional<std::string> style;
+        std::optional<std::string> rename_only;
     };
     struct EntryRowsFound {
         std::string dir_key;

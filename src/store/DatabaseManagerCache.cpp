@@ -203,6 +203,32 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
     return !unit || unit->release();
 }
 
+bool DatabaseManager::holds_categorization(const std::string& file_name, const std::string& file_type,
+                                           const std::string& dir_path, const ResolvedCategory& resolved,
+                                           bool used_consistency_hints, const std::string& suggested_name,
+                                           bool rename_only, bool rename_applied)
+{
+    if (db == nullptr) {
+        return false;
+    }
+    SqliteConnectionLock lock(db);
+    EntryRowsFound found;
+    std::string error;
+    if (!ensure_path_aliases() || !find_entry_rows(dir_path, file_name, file_type, false, found, error) ||
+        found.rows.size() != 1 || !found.rows.front().exact) {
+        return false;
+    }
+    // The values exactly as the upsert would write them.
+    const StoredRow& row = found.rows.front();
+    const auto integer_text = [](bool flag) { return std::optional<std::string>(flag ? "1" : "0"); };
+    const std::optional<std::int64_t> taxonomy =
+        resolved.taxonomy_id < 1 ? std::nullopt : std::optional<std::int64_t>(resolved.taxonomy_id);
+    return row.category == resolved.category && row.subcategory == resolved.subcategory &&
+           row.suggested_name == suggested_name && row.taxonomy_id == taxonomy &&
+           row.style == integer_text(used_consistency_hints) && row.rename_only == integer_text(rename_only) &&
+           (!rename_applied || row.rename_applied == 1);
+}
+
 bool DatabaseManager::remember_path_text(const std::string& text, const std::string& key)
 {
     auto insert = statements.acquire(
@@ -228,7 +254,8 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
     // "IN (SELECT ...)" form of the same condition made SQLite build a
     // temporary b-tree for every execution.
     static const std::string join =
-        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5 "
+        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5, "
+        "fc.category, fc.subcategory, fc.suggested_name, fc.taxonomy_id, fc.categorization_style, fc.rename_only "
         "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
         "CROSS JOIN main.file_categorization AS fc "
         "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
@@ -242,9 +269,22 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
         return false;
     }
     int rc = SQLITE_ROW;
+    const auto nullable_text = [&select](int column) {
+        return select->column_is_null(column) ? std::nullopt : std::optional<std::string>(select->column_text(column));
+    };
     while ((rc = select->step()) == SQLITE_ROW) {
-        found.rows.push_back(
-            {select->column_int(0), select->column_int(1), select->column_text(2), select->column_int(3) != 0});
+        StoredRow row;
+        row.id = select->column_int(0);
+        row.rename_applied = select->column_int(1);
+        row.policy = select->column_text(2);
+        row.exact = select->column_int(3) != 0;
+        row.category = nullable_text(4);
+        row.subcategory = nullable_text(5);
+        row.suggested_name = nullable_text(6);
+        row.taxonomy_id = select->column_is_null(7) ? std::nullopt : std::optional<std::int64_t>(select->column_int(7));
+        row.style = nullable_text(8);
+        row.rename_only = nullable_text(9);
+        found.rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db);
