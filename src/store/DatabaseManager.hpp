@@ -243,14 +243,6 @@ private:
         std::int64_t rename_applied = 0;
         std::string policy;
         bool exact = false; // under the very texts asked for
-        // The stored values, NULL as nothing; integers as SQLite gives
-        // them as text, so that a value of another type never reads equal.
-        std::optional<std::string> category;
-        std::optional<std::string> subcategory;
-        std::optional<std::string> suggested_name;
-        std::optional<std::int64_t> taxonomy_id;
-        std::optional<std::string> style;
-        std::optional<std::string> rename_only;
     };
     struct EntryRowsFound {
         std::string dir_key;

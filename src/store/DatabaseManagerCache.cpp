@@ -176,12 +176,14 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         db_log(err, "SQL prepare error: {}", sqlite3_errmsg(db));
         return false;
     }
-    const bool bound = upsert->bind_text(1, file_name) && upsert->bind_text(2, file_type) &&
-                       upsert->bind_text(3, dir_path) && upsert->bind_text(4, resolved.category) &&
-                       upsert->bind_text(5, resolved.subcategory) && upsert->bind_text(6, suggested_name) &&
-                       (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
-                       upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
-                       upsert->bind_int(10, applied);
+    // Every text bound outlives the statement's use: the lease resets it.
+    const bool bound =
+        upsert->bind_text_in_place(1, file_name) && upsert->bind_text_in_place(2, file_type) &&
+        upsert->bind_text_in_place(3, dir_path) && upsert->bind_text_in_place(4, resolved.category) &&
+        upsert->bind_text_in_place(5, resolved.subcategory) && upsert->bind_text_in_place(6, suggested_name) &&
+        (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
+        upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
+        upsert->bind_int(10, applied);
     if (!bound || upsert->step() != SQLITE_DONE) {
         db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
         return false;
@@ -212,28 +214,49 @@ bool DatabaseManager::holds_categorization(const std::string& file_name, const s
         return false;
     }
     SqliteConnectionLock lock(db);
-    EntryRowsFound found;
-    std::string error;
-    if (!ensure_path_aliases() || !find_entry_rows(dir_path, file_name, file_type, false, found, error) ||
-        found.rows.size() != 1 || !found.rows.front().exact) {
+    if (!ensure_path_aliases()) {
         return false;
     }
-    // The values exactly as the upsert would write them.
-    const StoredRow& row = found.rows.front();
-    const auto integer_text = [](bool flag) { return std::optional<std::string>(flag ? "1" : "0"); };
-    const std::optional<std::int64_t> taxonomy =
-        resolved.taxonomy_id < 1 ? std::nullopt : std::optional<std::int64_t>(resolved.taxonomy_id);
-    return row.category == resolved.category && row.subcategory == resolved.subcategory &&
-           row.suggested_name == suggested_name && row.taxonomy_id == taxonomy &&
-           row.style == integer_text(used_consistency_hints) && row.rename_only == integer_text(rename_only) &&
-           (!rename_applied || row.rename_applied == 1);
+    std::string dir_key;
+    std::string name_key;
+    try {
+        dir_key = path_comparison_key(dir_path);
+        name_key = path_comparison_key(file_name);
+    } catch (...) {
+        return false;
+    }
+    // One value per row of the entry (the join of find_entry_rows): whether
+    // it is the row under the texts given and holds the values exactly as
+    // the upsert would write them.
+    static const std::string sql =
+        "SELECT fc.dir_path = ?4 AND fc.file_name = ?5 AND fc.category IS ?6 AND fc.subcategory IS ?7 "
+        "AND fc.suggested_name IS ?8 AND fc.taxonomy_id IS ?9 AND fc.categorization_style IS ?10 "
+        "AND fc.rename_only IS ?11 AND (?12 = 0 OR fc.rename_applied IS 1) "
+        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+        "CROSS JOIN main.file_categorization AS fc "
+        "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
+        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path;";
+    auto select = statements.acquire(db, sql);
+    const bool bound =
+        select->ok() && select->bind_text_in_place(1, dir_key) && select->bind_text_in_place(2, name_key) &&
+        select->bind_text_in_place(3, file_type) && select->bind_text_in_place(4, dir_path) &&
+        select->bind_text_in_place(5, file_name) && select->bind_text_in_place(6, resolved.category) &&
+        select->bind_text_in_place(7, resolved.subcategory) && select->bind_text_in_place(8, suggested_name) &&
+        (resolved.taxonomy_id < 1 ? select->bind_null(9) : select->bind_int(9, resolved.taxonomy_id)) &&
+        select->bind_int(10, used_consistency_hints ? 1 : 0) && select->bind_int(11, rename_only ? 1 : 0) &&
+        select->bind_int(12, rename_applied ? 1 : 0);
+    if (!bound || select->step() != SQLITE_ROW || select->column_int(0) != 1) {
+        return false;
+    }
+    return select->step() == SQLITE_DONE; // and no other row
 }
 
 bool DatabaseManager::remember_path_text(const std::string& text, const std::string& key)
 {
     auto insert = statements.acquire(
         db, "INSERT OR IGNORE INTO temp.tsry_path_alias(path, comparison_key) VALUES (?1, ?2);");
-    return insert->ok() && insert->bind_text(1, text) && insert->bind_text(2, key) && insert->step() == SQLITE_DONE;
+    return insert->ok() && insert->bind_text_in_place(1, text) && insert->bind_text_in_place(2, key) &&
+           insert->step() == SQLITE_DONE;
 }
 
 bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::string& file_name,
@@ -254,8 +277,7 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
     // "IN (SELECT ...)" form of the same condition made SQLite build a
     // temporary b-tree for every execution.
     static const std::string join =
-        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5, "
-        "fc.category, fc.subcategory, fc.suggested_name, fc.taxonomy_id, fc.categorization_style, fc.rename_only "
+        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5 "
         "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
         "CROSS JOIN main.file_categorization AS fc "
         "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
@@ -263,28 +285,16 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
     static const std::string unordered_sql = join + ";";
     static const std::string latest_first_sql = join + " ORDER BY fc.timestamp DESC, fc.id DESC;";
     auto select = statements.acquire(db, latest_first ? latest_first_sql : unordered_sql);
-    if (!select->ok() || !select->bind_text(1, found.dir_key) || !select->bind_text(2, found.name_key) ||
-        !select->bind_text(3, file_type) || !select->bind_text(4, dir_path) || !select->bind_text(5, file_name)) {
+    if (!select->ok() || !select->bind_text_in_place(1, found.dir_key) ||
+        !select->bind_text_in_place(2, found.name_key) || !select->bind_text_in_place(3, file_type) ||
+        !select->bind_text_in_place(4, dir_path) || !select->bind_text_in_place(5, file_name)) {
         error = sqlite3_errmsg(db);
         return false;
     }
     int rc = SQLITE_ROW;
-    const auto nullable_text = [&select](int column) {
-        return select->column_is_null(column) ? std::nullopt : std::optional<std::string>(select->column_text(column));
-    };
     while ((rc = select->step()) == SQLITE_ROW) {
-        StoredRow row;
-        row.id = select->column_int(0);
-        row.rename_applied = select->column_int(1);
-        row.policy = select->column_text(2);
-        row.exact = select->column_int(3) != 0;
-        row.category = nullable_text(4);
-        row.subcategory = nullable_text(5);
-        row.suggested_name = nullable_text(6);
-        row.taxonomy_id = select->column_is_null(7) ? std::nullopt : std::optional<std::int64_t>(select->column_int(7));
-        row.style = nullable_text(8);
-        row.rename_only = nullable_text(9);
-        found.rows.push_back(std::move(row));
+        found.rows.push_back(
+            {select->column_int(0), select->column_int(1), select->column_text(2), select->column_int(3) != 0});
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db);
