@@ -536,7 +536,9 @@ void AnalysisRun::merge_and_store()
     log(spdlog::level::info, "Categorization produced {} new record(s).", fresh.size());
     ctx_.cached_entries->insert(ctx_.cached_entries->end(), fresh.begin(), fresh.end());
     for (const auto& entry : fresh) {
-        store_entry(entry);
+        if (!stored_as_is(entry)) {
+            store_entry(entry);
+        }
     }
 }
 
@@ -799,6 +801,25 @@ DatabaseManager::ResolvedCategory AnalysisRun::resolved_category_of(const Catego
     resolved.target_folder_exists = entry.targetFolderExists;
     resolved.folder_tree_allow_new_folders = entry.folderTreeAllowNewFolders;
     return resolved;
+}
+
+// The pass stored each result it labelled as it came; storing it again
+// unchanged would only reset what was set on the row since (the whitelist
+// policy). A result whose store did not last (a write batch the database
+// rolled back) or that changed after the pass (a date taken off its label)
+// is stored again.
+bool AnalysisRun::stored_as_is(const CategorizedFile& entry)
+{
+    if (is_blank_label(entry.category)) {
+        return false;
+    }
+    DatabaseManager::ResolvedCategory resolved;
+    resolved.taxonomy_id = entry.taxonomyId;
+    resolved.category = entry.canonicalCategory.empty() ? entry.category : entry.canonicalCategory;
+    resolved.subcategory = entry.canonicalSubcategory.empty() ? entry.subcategory : entry.canonicalSubcategory;
+    return ctx_.database.holds_categorization(entry.fileName, type_text(entry.type), entry.filePath, resolved,
+                                              entry.usedConsistencyHints, entry.suggestedName, entry.renameOnly,
+                                              entry.renameApplied);
 }
 
 // A result is stored again when it has a category, or at least a

@@ -144,6 +144,7 @@ private:
     void progress(const char* source, std::initializer_list<std::string> arguments = {});
     QString tr(const char* source) const;
     void store_entry(const CategorizedFile& entry);
+    bool stored_as_is(const CategorizedFile& entry);
     DatabaseManager::ResolvedCategory resolved_category_of(const CategorizedFile& entry);
     static std::string type_text(FileType type);
     static bool is_blank_label(const std::string& label);

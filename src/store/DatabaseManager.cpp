@@ -22,13 +22,18 @@ using spdlog::level::warn;
 struct PathTable {
     const char* table;
     std::vector<const char*> columns;
+    // Whether a temporary trigger adds the texts of a new row. The cached
+    // categorizations are inserted in one place only, the store of a result,
+    // which adds them itself: with a trigger, every store inside a write
+    // batch's transaction kept a statement journal of the pages it wrote.
+    bool insert_trigger = true;
 };
 
 // Every column whose values are paths or names compared by key.
 const std::vector<PathTable>& path_tables()
 {
     static const std::vector<PathTable> tables{
-        {"file_categorization", {"file_name", "dir_path"}},
+        {"file_categorization", {"file_name", "dir_path"}, false},
         {"folder_tree_routing", {"file_name", "dir_path", "destination_root"}},
         {"content_analysis_cache", {"source_path", "dir_path"}},
     };
@@ -153,7 +158,7 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     use_write_ahead_log();
 
     // The temporary database holds the path-alias table, which every stored
-    // result adds its texts to through the temporary triggers; in a file it
+    // result adds its texts to; in a file it
     // is paged and journaled like a real one and doubled the cost of a
     // store. It is rebuilt from the file whenever needed, so memory (about a
     // hundred bytes per distinct path text) loses nothing. The only VACUUM
@@ -547,9 +552,11 @@ bool DatabaseManager::ensure_path_aliases() const
         db_log(err, "Failed to refresh cache path lookup: {}", sqlite3_errmsg(db));
         return false;
     };
+    // Kept by its text alone (no row id): a new text is one b-tree less to
+    // write.
     if (!exec_sql(db,
                   "CREATE TEMP TABLE IF NOT EXISTS tsry_path_alias ("
-                  "path TEXT PRIMARY KEY, comparison_key TEXT NOT NULL); "
+                  "path TEXT PRIMARY KEY, comparison_key TEXT NOT NULL) WITHOUT ROWID; "
                   "CREATE INDEX IF NOT EXISTS temp.idx_tsry_path_alias_key ON tsry_path_alias(comparison_key, path); "
                   "DELETE FROM temp.tsry_path_alias;",
                   nullptr)) {
@@ -573,10 +580,12 @@ bool DatabaseManager::ensure_path_aliases() const
                             column + ", tsry_path_key(NEW." + column + ")); ";
         }
         const std::string name = std::string("tsry_remember_") + table.table;
-        const std::string triggers = "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_insert AFTER INSERT ON main." +
-                                     table.table + " BEGIN " + trigger_body + "END; " +
-                                     "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_update AFTER UPDATE OF " +
-                                     column_list + " ON main." + table.table + " BEGIN " + trigger_body + "END;";
+        std::string triggers = "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_update AFTER UPDATE OF " +
+                               column_list + " ON main." + table.table + " BEGIN " + trigger_body + "END;";
+        if (table.insert_trigger) {
+            triggers += " CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_insert AFTER INSERT ON main." +
+                        table.table + " BEGIN " + trigger_body + "END;";
+        }
         if (!exec_sql(db, triggers, nullptr)) {
             return fail();
         }

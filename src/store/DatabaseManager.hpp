@@ -115,6 +115,15 @@ public:
                                                    const std::string& dir_path, const ResolvedCategory& resolved,
                                                    bool used_consistency_hints, const std::string& suggested_name,
                                                    bool rename_only, bool rename_applied);
+    // Whether storing these values would leave the entry's rows as they
+    // are: one row, under exactly these texts, holding these values (a
+    // rename recorded as applied stays applied). A run asks before storing
+    // again what its pass stored already, so that the row keeps what was
+    // set on it since (an upsert resets the policy).
+    bool holds_categorization(const std::string& file_name, const std::string& file_type,
+                              const std::string& dir_path, const ResolvedCategory& resolved,
+                              bool used_consistency_hints, const std::string& suggested_name, bool rename_only,
+                              bool rename_applied);
     std::string get_categorization_policy(const std::string& dir_path, const std::string& file_name,
                                           FileType type);
     bool set_categorization_policy(const std::string& dir_path, const std::string& file_name, FileType type,
@@ -228,6 +237,24 @@ private:
                               const std::string& normalized_subcategory);
     const TaxonomyEntry* find_taxonomy_entry(int taxonomy_id) const;
 
+    // The rows of one entry under every text of its folder and name.
+    struct StoredRow {
+        std::int64_t id = 0;
+        std::int64_t rename_applied = 0;
+        std::string policy;
+        bool exact = false; // under the very texts asked for
+    };
+    struct EntryRowsFound {
+        std::string dir_key;
+        std::string name_key;
+        std::vector<StoredRow> rows;
+    };
+    // False, with SQLite's or the key's words in error, when the look-up
+    // failed. Call with the connection's mutex held.
+    bool find_entry_rows(const std::string& dir_path, const std::string& file_name, const std::string& file_type,
+                         bool latest_first, EntryRowsFound& found, std::string& error);
+    // Adds a text of a row this connection wrote to the alias table.
+    bool remember_path_text(const std::string& text, const std::string& key);
     std::vector<CategorizedFile> read_cached_entries(sqlite3_stmt* statement) const;
     std::vector<CategorizedFile> read_directory_entries(const char* sql, const std::string& dir_path);
     std::shared_ptr<const IStorageProvider> current_provider() const;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <unordered_map>
@@ -110,21 +111,59 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
                                                                 const std::string& suggested_name, bool rename_only,
                                                                 bool rename_applied)
 {
+    if (db == nullptr) {
+        return false;
+    }
+    // Held to the end: a write batch's timed commit never lands between the
+    // look-up of the entry's rows and the writes that follow from it.
+    SqliteConnectionLock lock(db);
     if (!ensure_path_aliases()) {
         return false;
     }
-    SqliteSavepoint savepoint(db, statements);
-    if (!savepoint.active()) {
+    EntryRowsFound found;
+    std::string error;
+    if (!find_entry_rows(dir_path, file_name, file_type, false, found, error)) {
+        db_log(err, "SQL error during insert/update: {}", error);
         return false;
     }
     // rename_applied only grows: a new row starts from the largest flag of
     // the entry under any text of its path.
+    std::int64_t applied = rename_applied ? 1 : 0;
+    std::vector<std::int64_t> others;
+    bool exact_row = false;
+    for (const auto& row : found.rows) {
+        if (row.exact) {
+            exact_row = true;
+        } else {
+            applied = std::max(applied, row.rename_applied);
+            others.push_back(row.id);
+        }
+    }
+
+    // Alone, the upsert is one statement, atomic by itself, and inside a
+    // write batch's transaction that is all it needs. Without a transaction
+    // the unit makes the row, its texts' keys and its taxonomy count one
+    // commit; replacing rows under other texts takes several statements,
+    // which stand or fall together.
+    std::optional<SqliteSavepoint> unit;
+    if (!others.empty() || sqlite3_get_autocommit(db) != 0) {
+        unit.emplace(db, statements);
+        if (!unit->active()) {
+            return false;
+        }
+    }
+    // A new row's texts join the alias table first (a row that was there
+    // under them has them already): a text there without its row is
+    // harmless, a row without its text would be missed under other
+    // spellings.
+    if (!exact_row && !(remember_path_text(dir_path, found.dir_key) && remember_path_text(file_name, found.name_key))) {
+        db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
+        return false;
+    }
     static const std::string upsert_sql =
         "INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory, suggested_name, "
         "taxonomy_id, categorization_style, rename_only, rename_applied) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, MAX(?10, COALESCE((SELECT MAX(rename_applied) "
-        "FROM file_categorization WHERE file_type = ?2 AND file_name" + key_match(1) +
-        " AND dir_path" + key_match(3) + "), 0))) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10) "
         "ON CONFLICT(file_name, file_type, dir_path) DO UPDATE SET "
         "category = excluded.category, subcategory = excluded.subcategory, "
         "suggested_name = excluded.suggested_name, taxonomy_id = excluded.taxonomy_id, "
@@ -137,33 +176,131 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
         db_log(err, "SQL prepare error: {}", sqlite3_errmsg(db));
         return false;
     }
-    const bool bound = upsert->bind_text(1, file_name) && upsert->bind_text(2, file_type) &&
-                       upsert->bind_text(3, dir_path) && upsert->bind_text(4, resolved.category) &&
-                       upsert->bind_text(5, resolved.subcategory) && upsert->bind_text(6, suggested_name) &&
-                       (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
-                       upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
-                       upsert->bind_int(10, rename_applied ? 1 : 0);
+    // Every text bound outlives the statement's use: the lease resets it.
+    const bool bound =
+        upsert->bind_text_in_place(1, file_name) && upsert->bind_text_in_place(2, file_type) &&
+        upsert->bind_text_in_place(3, dir_path) && upsert->bind_text_in_place(4, resolved.category) &&
+        upsert->bind_text_in_place(5, resolved.subcategory) && upsert->bind_text_in_place(6, suggested_name) &&
+        (resolved.taxonomy_id < 1 ? upsert->bind_null(7) : upsert->bind_int(7, resolved.taxonomy_id)) &&
+        upsert->bind_int(8, used_consistency_hints ? 1 : 0) && upsert->bind_int(9, rename_only ? 1 : 0) &&
+        upsert->bind_int(10, applied);
     if (!bound || upsert->step() != SQLITE_DONE) {
         db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
         return false;
     }
-
     // One entry keeps one row, under the texts of its latest write.
-    static const std::string duplicates_sql = "DELETE FROM file_categorization WHERE file_type = ?2 AND file_name" +
-                                              key_match(1) + " AND dir_path" + key_match(3) +
-                                              " AND (file_name <> ?1 OR dir_path <> ?3);";
-    auto duplicates = statements.acquire(db, duplicates_sql);
-    if (!duplicates->ok() || !duplicates->bind_text(1, file_name) || !duplicates->bind_text(2, file_type) ||
-        !duplicates->bind_text(3, dir_path) || duplicates->step() != SQLITE_DONE) {
-        return false;
-    }
-    if (sqlite3_changes(db) > 0) {
+    if (!others.empty()) {
+        auto remove = statements.acquire(db, "DELETE FROM file_categorization WHERE id = ?1;");
+        for (const std::int64_t id : others) {
+            if (!remove->ok() || !remove->bind_int(1, id) || remove->step() != SQLITE_DONE) {
+                return false;
+            }
+            remove->reset();
+        }
         refresh_taxonomy_frequencies();
     }
     if (resolved.taxonomy_id > 0) {
         increment_taxonomy_frequency(resolved.taxonomy_id);
     }
-    return savepoint.release();
+    return !unit || unit->release();
+}
+
+bool DatabaseManager::holds_categorization(const std::string& file_name, const std::string& file_type,
+                                           const std::string& dir_path, const ResolvedCategory& resolved,
+                                           bool used_consistency_hints, const std::string& suggested_name,
+                                           bool rename_only, bool rename_applied)
+{
+    if (db == nullptr) {
+        return false;
+    }
+    SqliteConnectionLock lock(db);
+    if (!ensure_path_aliases()) {
+        return false;
+    }
+    std::string dir_key;
+    std::string name_key;
+    try {
+        dir_key = path_comparison_key(dir_path);
+        name_key = path_comparison_key(file_name);
+    } catch (...) {
+        return false;
+    }
+    // One value per row of the entry (the join of find_entry_rows): whether
+    // it is the row under the texts given and holds the values exactly as
+    // the upsert would write them.
+    static const std::string sql =
+        "SELECT fc.dir_path = ?4 AND fc.file_name = ?5 AND fc.category IS ?6 AND fc.subcategory IS ?7 "
+        "AND fc.suggested_name IS ?8 AND fc.taxonomy_id IS ?9 AND fc.categorization_style IS ?10 "
+        "AND fc.rename_only IS ?11 AND (?12 = 0 OR fc.rename_applied IS 1) "
+        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+        "CROSS JOIN main.file_categorization AS fc "
+        "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
+        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path;";
+    auto select = statements.acquire(db, sql);
+    const bool bound =
+        select->ok() && select->bind_text_in_place(1, dir_key) && select->bind_text_in_place(2, name_key) &&
+        select->bind_text_in_place(3, file_type) && select->bind_text_in_place(4, dir_path) &&
+        select->bind_text_in_place(5, file_name) && select->bind_text_in_place(6, resolved.category) &&
+        select->bind_text_in_place(7, resolved.subcategory) && select->bind_text_in_place(8, suggested_name) &&
+        (resolved.taxonomy_id < 1 ? select->bind_null(9) : select->bind_int(9, resolved.taxonomy_id)) &&
+        select->bind_int(10, used_consistency_hints ? 1 : 0) && select->bind_int(11, rename_only ? 1 : 0) &&
+        select->bind_int(12, rename_applied ? 1 : 0);
+    if (!bound || select->step() != SQLITE_ROW || select->column_int(0) != 1) {
+        return false;
+    }
+    return select->step() == SQLITE_DONE; // and no other row
+}
+
+bool DatabaseManager::remember_path_text(const std::string& text, const std::string& key)
+{
+    auto insert = statements.acquire(
+        db, "INSERT OR IGNORE INTO temp.tsry_path_alias(path, comparison_key) VALUES (?1, ?2);");
+    return insert->ok() && insert->bind_text_in_place(1, text) && insert->bind_text_in_place(2, key) &&
+           insert->step() == SQLITE_DONE;
+}
+
+bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::string& file_name,
+                                      const std::string& file_type, bool latest_first, EntryRowsFound& found,
+                                      std::string& error)
+{
+    found = EntryRowsFound();
+    try {
+        found.dir_key = path_comparison_key(dir_path);
+        found.name_key = path_comparison_key(file_name);
+    } catch (...) {
+        // The words the SQL key function gives for the same failure.
+        error = "Storage path comparison failed";
+        return false;
+    }
+    // Both keys through the alias index, then one probe of the table's
+    // unique (name, type, folder) index per pair of texts. The
+    // "IN (SELECT ...)" form of the same condition made SQLite build a
+    // temporary b-tree for every execution.
+    static const std::string join =
+        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5 "
+        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
+        "CROSS JOIN main.file_categorization AS fc "
+        "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
+        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path";
+    static const std::string unordered_sql = join + ";";
+    static const std::string latest_first_sql = join + " ORDER BY fc.timestamp DESC, fc.id DESC;";
+    auto select = statements.acquire(db, latest_first ? latest_first_sql : unordered_sql);
+    if (!select->ok() || !select->bind_text_in_place(1, found.dir_key) ||
+        !select->bind_text_in_place(2, found.name_key) || !select->bind_text_in_place(3, file_type) ||
+        !select->bind_text_in_place(4, dir_path) || !select->bind_text_in_place(5, file_name)) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = select->step()) == SQLITE_ROW) {
+        found.rows.push_back(
+            {select->column_int(0), select->column_int(1), select->column_text(2), select->column_int(3) != 0});
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
 }
 
 std::string DatabaseManager::get_categorization_policy(const std::string& dir_path, const std::string& file_name,
@@ -173,16 +310,13 @@ std::string DatabaseManager::get_categorization_policy(const std::string& dir_pa
         return {};
     }
     SqliteConnectionLock lock(db);
-    if (!ensure_path_aliases()) {
+    EntryRowsFound found;
+    std::string error;
+    if (!ensure_path_aliases() || !find_entry_rows(dir_path, file_name, type_text(type), true, found, error) ||
+        found.rows.empty()) {
         return {};
     }
-    SqliteStatement select(db, "SELECT categorization_policy FROM file_categorization WHERE " + kSameEntry +
-                                   " ORDER BY timestamp DESC, id DESC LIMIT 1;");
-    if (!select.ok() || !select.bind_text(1, dir_path) || !select.bind_text(2, file_name) ||
-        !select.bind_text(3, type_text(type)) || select.step() != SQLITE_ROW) {
-        return {};
-    }
-    return select.column_text(0);
+    return found.rows.front().policy; // the latest row's
 }
 
 bool DatabaseManager::set_categorization_policy(const std::string& dir_path, const std::string& file_name,
@@ -192,15 +326,29 @@ bool DatabaseManager::set_categorization_policy(const std::string& dir_path, con
         return false;
     }
     SqliteConnectionLock lock(db);
-    if (!ensure_path_aliases()) {
+    EntryRowsFound found;
+    std::string error;
+    if (!ensure_path_aliases() || !find_entry_rows(dir_path, file_name, type_text(type), false, found, error) ||
+        found.rows.empty()) {
         return false;
     }
-    SqliteStatement update(db, "UPDATE file_categorization SET categorization_policy = ?4 WHERE " + kSameEntry + ";");
-    if (!update.ok() || !update.bind_text(1, dir_path) || !update.bind_text(2, file_name) ||
-        !update.bind_text(3, type_text(type)) || !update.bind_text(4, policy) || update.step() != SQLITE_DONE) {
-        return false;
+    // Rows under several texts (another process stored one) change together.
+    std::optional<SqliteSavepoint> unit;
+    if (found.rows.size() > 1) {
+        unit.emplace(db, statements);
+        if (!unit->active()) {
+            return false;
+        }
     }
-    return sqlite3_changes(db) > 0;
+    auto update = statements.acquire(db, "UPDATE file_categorization SET categorization_policy = ?2 WHERE id = ?1;");
+    for (const auto& row : found.rows) {
+        if (!update->ok() || !update->bind_int(1, row.id) || !update->bind_text(2, policy) ||
+            update->step() != SQLITE_DONE) {
+            return false;
+        }
+        update->reset();
+    }
+    return !unit || unit->release();
 }
 
 bool DatabaseManager::remove_file_categorization(const std::string& dir_path, const std::string& file_name,

@@ -41,6 +41,12 @@ bool SqliteStatement::bind_text(int index, std::string_view text)
            sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
+bool SqliteStatement::bind_text_in_place(int index, std::string_view text)
+{
+    return stmt_ != nullptr &&
+           sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
 bool SqliteStatement::bind_int(int index, std::int64_t value)
 {
     return stmt_ != nullptr && sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK;

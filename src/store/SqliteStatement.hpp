@@ -25,6 +25,10 @@ public:
 
     // Text is copied by SQLite at binding time. Parameters count from 1.
     bool bind_text(int index, std::string_view text);
+    // Text that SQLite reads in place: it must stay as it is until the
+    // statement is reset. For a statement run once per entry of a batch,
+    // where a copy of each text was a good part of the cost.
+    bool bind_text_in_place(int index, std::string_view text);
     bool bind_int(int index, std::int64_t value);
     bool bind_null(int index);
 

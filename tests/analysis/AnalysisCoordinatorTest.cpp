@@ -93,6 +93,57 @@ TEST_F(AnalysisRunTest, NewResultsAreStoredThroughOneWriteBatch)
     }
 }
 
+// Under a whitelist the categorization service reuses a stored answer only
+// with the policy it was made under: every row of a run keeps it.
+TEST_F(AnalysisRunTest, UnderAWhitelistTheRowsOfARunKeepTheirPolicy)
+{
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Documents"});
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) write(name);
+
+    Host host;
+    ASSERT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    ASSERT_EQ(script->requests.size(), 3u);
+    ASSERT_EQ(host.review.size(), 3u);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        EXPECT_EQ(database->get_categorization_policy(folder, name, FileType::File), service->whitelist_cache_policy())
+            << name;
+    }
+}
+
+// The pass stores each result as it comes; at the end of the run a result
+// is stored again only where the row no longer holds it.
+TEST_F(AnalysisRunTest, ResultsAreStoredAgainOnlyWhereTheRowChangedAfterThePass)
+{
+    for (const char* name : {"kept.txt", "gone.txt", "relabelled.txt"}) write(name);
+    DatabaseManager::ResolvedCategory other;
+    other.category = "Other";
+    other.subcategory = "Misc";
+    bool touched = false;
+    Host host;
+    // Asked again once the pass has ended, before the results are merged.
+    host.should_stop = [&] {
+        if (!touched && host.fresh.size() == 3) {
+            touched = true;
+            EXPECT_TRUE(database->set_categorization_policy(folder, "kept.txt", FileType::File, "set-after"));
+            EXPECT_TRUE(database->remove_file_categorization(folder, "gone.txt", FileType::File));
+            EXPECT_TRUE(database->insert_or_update_file_with_categorization("relabelled.txt", "F", folder, other, false,
+                                                                            "", false, false));
+        }
+        return false;
+    };
+    ASSERT_EQ(run(host).status, AnalysisRunResult::Status::Finished);
+    ASSERT_TRUE(touched);
+
+    EXPECT_EQ(database->get_categorization_policy(folder, "kept.txt", FileType::File), "set-after");
+    for (const char* name : {"kept.txt", "gone.txt", "relabelled.txt"}) {
+        const auto row = database->get_categorized_file(folder, name, FileType::File);
+        ASSERT_TRUE(row.has_value()) << name;
+        EXPECT_EQ(row->category, "Documents") << name;
+        EXPECT_EQ(row->subcategory, "Notes") << name;
+    }
+}
+
 TEST_F(AnalysisRunTest, StopFromTheStartOnAnUncachedFolderIsCancelledWithoutModelCalls)
 {
     for (const char* name : {"a.txt", "b.txt"}) write(name);

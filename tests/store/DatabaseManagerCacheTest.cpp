@@ -102,6 +102,71 @@ TEST_F(DatabaseManagerCacheTest, UpsertResetsThePolicyAndTaxonomyBelowOneStoresN
     EXPECT_EQ(db().get_categorized_file("/d", "a", FileType::File)->taxonomyId, 0);
 }
 
+// Whether storing the values again would change the entry's rows: only the
+// one row under exactly the texts asked for, holding exactly those values,
+// is held (a rename recorded as applied counts as held).
+TEST_F(DatabaseManagerCacheTest, HoldsOnlyTheOneRowWithTheSameTextsAndValues)
+{
+    const int taxonomy = db().resolve_category("Work", "Invoices").taxonomy_id;
+    ASSERT_GT(taxonomy, 0);
+    DatabaseManager::ResolvedCategory stored;
+    stored.taxonomy_id = taxonomy;
+    stored.category = "Work";
+    stored.subcategory = "Invoices";
+    ASSERT_TRUE(db().insert_or_update_file_with_categorization("a.pdf", "F", "/d", stored, true, "bill", false, true));
+    ASSERT_TRUE(db().set_categorization_policy("/d", "a.pdf", FileType::File, "policy-v1"));
+
+    struct Case {
+        const char* what;
+        std::string name = "a.pdf";
+        std::string type = "F";
+        std::string dir = "/d";
+        std::string category = "Work";
+        std::string subcategory = "Invoices";
+        int taxonomy_id = 0; // 0: the stored one
+        bool hints = true;
+        std::string suggested = "bill";
+        bool rename_only = false;
+        bool rename_applied = true;
+        bool held = false;
+    };
+    const Case cases[] = {
+        {.what = "the same values", .held = true},
+        {.what = "a rename not applied yet, stored as applied", .rename_applied = false, .held = true},
+        {.what = "another category", .category = "Home"},
+        {.what = "another subcategory", .subcategory = "Receipts"},
+        {.what = "another taxonomy row", .taxonomy_id = taxonomy + 1},
+        {.what = "no taxonomy row", .taxonomy_id = -1},
+        {.what = "the other style", .hints = false},
+        {.what = "another suggested name", .suggested = "invoice"},
+        {.what = "rename only", .rename_only = true},
+        {.what = "another type", .type = "D"},
+        {.what = "another name", .name = "b.pdf"},
+        {.what = "the folder under another case", .dir = "/D"},
+    };
+    for (const Case& c : cases) {
+        DatabaseManager::ResolvedCategory r;
+        r.taxonomy_id = c.taxonomy_id == 0 ? taxonomy : c.taxonomy_id;
+        r.category = c.category;
+        r.subcategory = c.subcategory;
+        EXPECT_EQ(db().holds_categorization(c.name, c.type, c.dir, r, c.hints, c.suggested, c.rename_only,
+                                            c.rename_applied),
+                  c.held)
+            << c.what;
+    }
+    EXPECT_EQ(db().get_categorization_policy("/d", "a.pdf", FileType::File), "policy-v1") << "asking changes nothing";
+
+    // A second row of the entry under another spelling of its name: a
+    // store would replace both, so nothing is held.
+    const std::string insert = "INSERT INTO file_categorization (file_name, file_type, dir_path, category, "
+                               "subcategory, suggested_name) VALUES (?1, 'F', '/d', 'Work', 'Invoices', '');";
+    ASSERT_TRUE(raw().run(insert, {kCafeNfc}));
+    stored.taxonomy_id = -1;
+    EXPECT_TRUE(db().holds_categorization(kCafeNfc, "F", "/d", stored, false, "", false, false));
+    ASSERT_TRUE(raw().run(insert, {kCafeNfd}));
+    EXPECT_FALSE(db().holds_categorization(kCafeNfc, "F", "/d", stored, false, "", false, false));
+}
+
 TEST_F(DatabaseManagerCacheTest, RowsWithoutUsableLabelsAreSkippedAndRemovedAsEmpty)
 {
     ASSERT_TRUE(store("/d", "named", "", "", "F", "better_name"));

@@ -3,9 +3,11 @@
 
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseWriteBatch.hpp"
 
 #include <QString>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -107,15 +109,31 @@ TEST_F(DatabaseManagerPathTest, NfdRowIsFoundUnderTheNfcNameAndTheReverse)
 
 TEST_F(DatabaseManagerPathTest, UpsertUnderBothSpellingsLeavesOneRowWithTheLatestText)
 {
-    const std::string nfd_dir = "/home/" + kCafeNfd;
-    const std::string nfc_dir = "/home/" + kCafeNfc;
-    ASSERT_TRUE(store(nfd_dir, "a.txt", "Old", true));
-    ASSERT_TRUE(store(nfc_dir, "a.txt", "New", false));
-
-    RawConnection raw(db().database_path());
-    EXPECT_EQ(raw.rows("SELECT dir_path, category, rename_applied FROM file_categorization;"),
-              (std::vector<std::vector<std::string>>{{nfc_dir, "New", "1"}}));
-    EXPECT_EQ(db().get_dir_contents_from_db(nfd_dir), (std::vector<std::string>{"a.txt"}));
+    // On its own, and inside a write batch's transaction (where a store
+    // opens no savepoint of its own).
+    for (const bool batched : {false, true}) {
+        const std::string nfd_dir = "/home/" + kCafeNfd + (batched ? "/batch" : "");
+        const std::string nfc_dir = "/home/" + kCafeNfc + (batched ? "/batch" : "");
+        {
+            std::optional<DatabaseWriteBatch> batch;
+            if (batched) {
+                batch.emplace(db());
+                ASSERT_TRUE(batch->active());
+            }
+            ASSERT_TRUE(store(nfd_dir, "a.txt", "Old", true));
+            ASSERT_TRUE(store(nfc_dir, "a.txt", "New", false));
+            if (batch) {
+                ASSERT_TRUE(batch->finish());
+            }
+        }
+        RawConnection raw(db().database_path());
+        EXPECT_EQ(raw.rows("SELECT dir_path, category, rename_applied FROM file_categorization WHERE dir_path IN "
+                           "(?1, ?2);",
+                           {nfd_dir, nfc_dir}),
+                  (std::vector<std::vector<std::string>>{{nfc_dir, "New", "1"}}))
+            << "batched " << batched;
+        EXPECT_EQ(db().get_dir_contents_from_db(nfd_dir), (std::vector<std::string>{"a.txt"})) << "batched " << batched;
+    }
 }
 
 TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundUnderEitherSpelling)
