@@ -1,6 +1,6 @@
 #include "headless/HeadlessProgressLine.hpp"
 
-#include "config/TextConversions.hpp"
+#include "headless/HeadlessJsonDocument.hpp"
 
 #include <QJsonDocument>
 
@@ -43,9 +43,8 @@ HeadlessProgressLine::HeadlessProgressLine(const QJsonObject& status)
 QByteArray HeadlessProgressLine::line(const std::string& message, const std::string& updated_at) const
 {
     // Escaping the message is the only serialisation a line needs.
-    const QByteArray message_text = member_text(kMessage, text_conversions::from_utf8(message));
     QByteArray line;
-    line.reserve(fixed_size_ + message_text.size() + updated_at.size() + 32);
+    line.reserve(fixed_size_ + static_cast<qsizetype>(message.size() + updated_at.size()) + 48);
     line += '{';
     bool first = true;
     for (const Member& member : members_) {
@@ -58,7 +57,8 @@ QByteArray HeadlessProgressLine::line(const std::string& message, const std::str
             line += member.text;
             break;
         case Slot::Message:
-            line += message_text;
+            line += "\"message\":";
+            HeadlessJsonDocument::append_string(line, message);
             break;
         case Slot::UpdatedAt:
             // Digits and punctuation only: nothing to escape.
