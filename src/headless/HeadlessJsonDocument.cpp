@@ -177,10 +177,15 @@ void HeadlessJsonDocument::append_string(QByteArray& out, std::string_view utf8)
 
 void HeadlessJsonDocument::append_string(QByteArray& out, const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (written_as_is(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+    // Judged by its UTF-16 units: a lone surrogate would come out of the
+    // conversion to UTF-8 as a plain '?'.
+    const bool as_is = std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\';
+    });
+    if (as_is) {
         out += '"';
-        out += utf8;
+        out += text.toLatin1();
         out += '"';
         return;
     }
