@@ -28,6 +28,7 @@ const std::vector<std::string>& tricky_texts()
         "",
         "plain.txt",
         "quote \" and backslash \\ and \\\" both",
+        "C:\\backslash\\only",
         "slash / and </script>",
         "tab\t newline\n return\r backspace\b formfeed\f",
         std::string("control \x01\x1f and nul ") + '\0' + " inside",
