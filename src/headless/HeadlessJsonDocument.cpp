@@ -3,17 +3,61 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// Printable ASCII other than the quote and the backslash: Qt writes such a
-// string exactly as it is, so it needs no trip through a QString.
-bool written_as_is(std::string_view text)
+bool is_ascii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// ASCII as Qt's serialisation escapes it: the quote, the backslash and the
+// control characters, the common ones by letter, the rest as \u00XX with
+// lower-case digits; everything else as it is. Written here because going
+// through a QString and a one-element document costs ten times as much for
+// the messages every progress line carries (their line breaks); text beyond
+// ASCII is left to Qt.
+void append_escaped_ascii(QByteArray& out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    qsizetype size = 2;
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-    });
+        size += byte == '"' || byte == '\\' || byte == '\b' || byte == '\f' || byte == '\n' || byte == '\r' ||
+                        byte == '\t'
+                    ? 2
+                    : (byte < 0x20 ? 6 : 1);
+    }
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* cursor = out.data() + at;
+    *cursor++ = '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            *cursor++ = c;
+            continue;
+        }
+        *cursor++ = '\\';
+        switch (byte) {
+        case '"': *cursor++ = '"'; break;
+        case '\\': *cursor++ = '\\'; break;
+        case '\b': *cursor++ = 'b'; break;
+        case '\f': *cursor++ = 'f'; break;
+        case '\n': *cursor++ = 'n'; break;
+        case '\r': *cursor++ = 'r'; break;
+        case '\t': *cursor++ = 't'; break;
+        default:
+            *cursor++ = 'u';
+            *cursor++ = '0';
+            *cursor++ = '0';
+            *cursor++ = kHex[byte >> 4];
+            *cursor++ = kHex[byte & 0x0F];
+            break;
+        }
+    }
+    *cursor++ = '"';
 }
 
 // The string as Qt's serialisation writes it: control characters,
@@ -100,9 +144,24 @@ void HeadlessJsonDocument::FlatObject::remove(int slot)
     ranges_[static_cast<std::size_t>(slot)] = {-1, -1};
 }
 
+// Both forms are sized first and copied in with memcpy: a batch's status
+// writes tens of thousands of members, too many for an append each.
 void HeadlessJsonDocument::FlatObject::append_compact(QByteArray& out) const
 {
-    out += '{';
+    qsizetype size = 2;
+    int present = 0;
+    for (const int slot : keys_->order_) {
+        const auto [from, to] = ranges_[static_cast<std::size_t>(slot)];
+        if (from >= 0) {
+            size += keys_->quoted_[static_cast<std::size_t>(slot)].size() + 1 + (to - from);
+            ++present;
+        }
+    }
+    size += present > 1 ? present - 1 : 0;
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* cursor = out.data() + at;
+    *cursor++ = '{';
     bool first = true;
     for (const int slot : keys_->order_) {
         const auto [from, to] = ranges_[static_cast<std::size_t>(slot)];
@@ -110,19 +169,38 @@ void HeadlessJsonDocument::FlatObject::append_compact(QByteArray& out) const
             continue;
         }
         if (!first) {
-            out += ',';
+            *cursor++ = ',';
         }
         first = false;
-        out += keys_->quoted_[static_cast<std::size_t>(slot)];
-        out += ':';
-        out.append(values_.constData() + from, to - from);
+        const QByteArray& key = keys_->quoted_[static_cast<std::size_t>(slot)];
+        std::memcpy(cursor, key.constData(), static_cast<std::size_t>(key.size()));
+        cursor += key.size();
+        *cursor++ = ':';
+        std::memcpy(cursor, values_.constData() + from, static_cast<std::size_t>(to - from));
+        cursor += to - from;
     }
-    out += '}';
+    *cursor++ = '}';
 }
 
 void HeadlessJsonDocument::FlatObject::append_indented(QByteArray& out, int indent) const
 {
-    out += "{\n";
+    const std::size_t member_indent = 4 * static_cast<std::size_t>(indent + 1);
+    qsizetype size = 2 + 4 * static_cast<qsizetype>(indent) + 1;
+    int present = 0;
+    for (const int slot : keys_->order_) {
+        const auto [from, to] = ranges_[static_cast<std::size_t>(slot)];
+        if (from >= 0) {
+            size += static_cast<qsizetype>(member_indent) + keys_->quoted_[static_cast<std::size_t>(slot)].size() +
+                    2 + (to - from);
+            ++present;
+        }
+    }
+    size += present > 0 ? 2 * (present - 1) + 1 : 0;
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    char* cursor = out.data() + at;
+    *cursor++ = '{';
+    *cursor++ = '\n';
     bool first = true;
     for (const int slot : keys_->order_) {
         const auto [from, to] = ranges_[static_cast<std::size_t>(slot)];
@@ -130,19 +208,26 @@ void HeadlessJsonDocument::FlatObject::append_indented(QByteArray& out, int inde
             continue;
         }
         if (!first) {
-            out += ",\n";
+            *cursor++ = ',';
+            *cursor++ = '\n';
         }
         first = false;
-        append_indent(out, indent + 1);
-        out += keys_->quoted_[static_cast<std::size_t>(slot)];
-        out += ": ";
-        out.append(values_.constData() + from, to - from);
+        std::memset(cursor, ' ', member_indent);
+        cursor += member_indent;
+        const QByteArray& key = keys_->quoted_[static_cast<std::size_t>(slot)];
+        std::memcpy(cursor, key.constData(), static_cast<std::size_t>(key.size()));
+        cursor += key.size();
+        *cursor++ = ':';
+        *cursor++ = ' ';
+        std::memcpy(cursor, values_.constData() + from, static_cast<std::size_t>(to - from));
+        cursor += to - from;
     }
     if (!first) {
-        out += '\n';
+        *cursor++ = '\n';
     }
-    append_indent(out, indent);
-    out += '}';
+    std::memset(cursor, ' ', 4 * static_cast<std::size_t>(indent));
+    cursor += 4 * indent;
+    *cursor++ = '}';
 }
 
 HeadlessJsonDocument::HeadlessJsonDocument(QJsonObject skeleton, QString key, std::shared_ptr<const Array> array)
@@ -166,10 +251,8 @@ HeadlessJsonDocument HeadlessJsonDocument::with_object(QJsonObject skeleton) con
 
 void HeadlessJsonDocument::append_string(QByteArray& out, std::string_view utf8)
 {
-    if (written_as_is(utf8)) {
-        out += '"';
-        out.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        out += '"';
+    if (is_ascii(utf8)) {
+        append_escaped_ascii(out, utf8);
         return;
     }
     out += qt_string_text(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
@@ -179,14 +262,10 @@ void HeadlessJsonDocument::append_string(QByteArray& out, const QString& text)
 {
     // Judged by its UTF-16 units: a lone surrogate would come out of the
     // conversion to UTF-8 as a plain '?'.
-    const bool as_is = std::all_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t unit = c.unicode();
-        return unit >= 0x20 && unit < 0x80 && unit != u'"' && unit != u'\\';
-    });
-    if (as_is) {
-        out += '"';
-        out += text.toLatin1();
-        out += '"';
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        const QByteArray latin1 = text.toLatin1();
+        append_escaped_ascii(out, std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
         return;
     }
     out += qt_string_text(text);

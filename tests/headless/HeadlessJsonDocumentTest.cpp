@@ -20,11 +20,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string every_ascii_byte()
+{
+    std::string text;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
 // Texts a file name, a folder or a model's answer can bring into a status or
 // a plan, as the program holds them (UTF-8, or a name's raw bytes).
 const std::vector<std::string>& tricky_texts()
 {
     static const std::vector<std::string> texts{
+        every_ascii_byte(),
         "",
         "plain.txt",
         "quote \" and backslash \\ and \\\" both",
