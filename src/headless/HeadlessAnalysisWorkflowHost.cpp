@@ -34,6 +34,25 @@ std::string entry_key(const CategorizedFile& entry)
                                                                 Utils::utf8_to_path(entry.fileName));
 }
 
+bool already_normal(std::string_view text)
+{
+    if (text.size() < 2 || text.front() != '/' || text.back() == '/') {
+        return false;
+    }
+    for (std::size_t begin = 1; begin <= text.size();) {
+        std::size_t end = text.find('/', begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view element = text.substr(begin, end - begin);
+        if (element.empty() || element == "." || element == "..") {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
 // The text of a path without the separators it ends with ("/" stays).
 std::string without_trailing_separators(std::string text)
 {
@@ -47,6 +66,11 @@ std::string without_trailing_separators(std::string text)
 
 std::string HeadlessAnalysisWorkflowHost::normalize_folder_path(const fs::path& path)
 {
+    // Nearly every path the job meets is absolute, with single separators,
+    // no "." or ".." and no trailing separator: already its own normal form.
+    if (const std::string& text = path.native(); already_normal(text)) {
+        return text;
+    }
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     if (error || absolute.empty()) {
