@@ -119,17 +119,17 @@ class RunningPreview {
 public:
     static constexpr std::chrono::milliseconds kPreviewInterval{1000};
 
-    // The preview object of a status now, or an empty one when none is due.
-    QJsonObject take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
+    // The preview members of a status now, or nothing when none is due.
+    std::optional<HeadlessJsonDocument> take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
         if (now < next_ || host.preview_candidate_count() <= candidates_) {
-            return {};
+            return std::nullopt;
         }
         candidates_ = host.preview_candidate_count();
         next_ = now + kPreviewInterval;
         const auto entries = host.preview_review_entries_since(cursor_);
         if (entries.empty()) {
-            return {};
+            return std::nullopt;
         }
         const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
                                                  nullptr);
@@ -139,8 +139,8 @@ public:
         skipped_ += result.skipped_count;
         result.entry_count = previewed_;
         result.skipped_count = skipped_;
-        QJsonObject preview = HeadlessStatusJson::apply_result_to_json(result, false);
-        preview.insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
+        HeadlessJsonDocument preview = HeadlessStatusJson::apply_result_document(result, false);
+        preview.object().insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
         return preview;
     }
 
@@ -158,15 +158,15 @@ private:
 void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
                          HeadlessStatusReporter& status, RunningPreview& preview, bool only_with_preview = false)
 {
-    const QJsonObject object =
-        host != nullptr ? preview.take(options, *host, std::chrono::steady_clock::now()) : QJsonObject();
-    if (object.isEmpty()) {
+    const std::optional<HeadlessJsonDocument> members =
+        host != nullptr ? preview.take(options, *host, std::chrono::steady_clock::now()) : std::nullopt;
+    if (!members) {
         if (!only_with_preview) {
             status.progress(message);
         }
         return;
     }
-    status.progress(message, &object);
+    status.progress(message, &*members);
 }
 
 bool names_missing_model(const std::string& error)
@@ -230,11 +230,11 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
     }
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
                std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
-    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
+    HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(*applied, false);
     if (removed_plan) {
-        extra.insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
+        extra.object().insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
     }
-    status.report("completed", message, std::string(), &extra);
+    status.report("completed", message, std::string(), extra);
     return Command::kExitDone;
 }
 
@@ -328,23 +328,23 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     apply_options.stop_requested = [&host]() { return host.should_stop(); };
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     if (!result.undo_plan_error.empty()) {
-        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+        const HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, false);
         status.report("failed",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " apply failed: the undo plan could not be saved. Review entries: " +
                           std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
                           ". Renamed: " + std::to_string(result.renamed_count) +
                           ". Skipped: " + std::to_string(result.skipped_count) + ".",
-                      result.undo_plan_error, &extra);
+                      result.undo_plan_error, extra);
         monitor.finish();
         return Command::kExitFailed;
     }
     if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
         // What was moved before the stop is in the result and the undo plan;
         // no review plan is written after the caller asked to stop.
-        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
         status.report("cancelled", "Headless categorization was cancelled.", std::string(),
-                      apply_options.apply_changes ? &extra : nullptr);
+                      apply_options.apply_changes ? HeadlessStatusJson::apply_result_document(result, false)
+                                                  : HeadlessJsonDocument());
         monitor.finish();
         return Command::kExitFailed;
     }
@@ -389,13 +389,13 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         status.report("failed", "Could not write headless review plan.", error);
         code = Command::kExitFailed;
     } else {
-        QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, true);
-        extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
+        HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, true);
+        extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
         status.report("review_required",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " prepared review. Review entries: " + std::to_string(result.entry_count) +
                           ". No files were moved or renamed.",
-                      std::string(), &extra);
+                      std::string(), extra);
     }
     monitor.finish();
     return code;

@@ -34,10 +34,43 @@ std::string entry_key(const CategorizedFile& entry)
                                                                 Utils::utf8_to_path(entry.fileName));
 }
 
+bool already_normal(std::string_view text)
+{
+    if (text.size() < 2 || text.front() != '/' || text.back() == '/') {
+        return false;
+    }
+    for (std::size_t begin = 1; begin <= text.size();) {
+        std::size_t end = text.find('/', begin);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view element = text.substr(begin, end - begin);
+        if (element.empty() || element == "." || element == "..") {
+            return false;
+        }
+        begin = end + 1;
+    }
+    return true;
+}
+
+// The text of a path without the separators it ends with ("/" stays).
+std::string without_trailing_separators(std::string text)
+{
+    while (text.size() > 1 && text.back() == '/') {
+        text.pop_back();
+    }
+    return text;
+}
+
 } // namespace
 
 std::string HeadlessAnalysisWorkflowHost::normalize_folder_path(const fs::path& path)
 {
+    // Nearly every path the job meets is absolute, with single separators,
+    // no "." or ".." and no trailing separator: already its own normal form.
+    if (const std::string& text = path.native(); already_normal(text)) {
+        return text;
+    }
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
     if (error || absolute.empty()) {
@@ -209,6 +242,11 @@ void HeadlessAnalysisWorkflowHost::prepare_excluded_paths()
             excluded_.push_back((folder / real.lexically_relative(real_folder)).lexically_normal());
         }
     }
+    for (const auto& excluded : excluded_) {
+        const std::string& text = excluded.native();
+        excluded_prefixes_.push_back(text.find("//") == std::string::npos ? without_trailing_separators(text)
+                                                                          : std::string());
+    }
 }
 
 bool HeadlessAnalysisWorkflowHost::is_excluded(const std::string& normalized_path) const
@@ -216,11 +254,29 @@ bool HeadlessAnalysisWorkflowHost::is_excluded(const std::string& normalized_pat
     if (excluded_.empty()) {
         return false;
     }
-    const fs::path path = Utils::utf8_to_path(normalized_path);
-    return std::any_of(excluded_.begin(), excluded_.end(), [&path](const fs::path& excluded) {
-        return HeadlessJobPaths::lies_at_or_below(path, excluded) ||
-               HeadlessJobPaths::lies_at_or_below(excluded, path);
-    });
+    // Every entry is checked against every excluded path, and nearly all
+    // lie apart: with single separators, one path lies at or below another
+    // only where its text begins with the other's, which is quick to rule
+    // out before the paths are compared by their elements.
+    const std::string path_prefix = normalized_path.find("//") == std::string::npos
+                                        ? without_trailing_separators(normalized_path)
+                                        : std::string();
+    std::optional<fs::path> path;
+    for (std::size_t i = 0; i < excluded_.size(); ++i) {
+        const std::string& excluded_prefix = excluded_prefixes_[i];
+        if (!path_prefix.empty() && !excluded_prefix.empty() && !path_prefix.starts_with(excluded_prefix) &&
+            !excluded_prefix.starts_with(path_prefix)) {
+            continue;
+        }
+        if (!path) {
+            path = Utils::utf8_to_path(normalized_path);
+        }
+        if (HeadlessJobPaths::lies_at_or_below(*path, excluded_[i]) ||
+            HeadlessJobPaths::lies_at_or_below(excluded_[i], *path)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void HeadlessAnalysisWorkflowHost::filter_file_entries_to_selected_paths(std::vector<FileEntry>& entries) const

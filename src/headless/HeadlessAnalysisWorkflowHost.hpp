@@ -176,4 +176,8 @@ private:
     std::string last_progress_;
     // excluded_paths, each in every spelling an entry path may have.
     std::vector<std::filesystem::path> excluded_;
+    // Beside each: its text without trailing separators, for a quick
+    // refusal of paths that cannot lie at, above or below it (empty when
+    // the text has doubled separators and only the full check will do).
+    std::vector<std::string> excluded_prefixes_;
 };

@@ -1,6 +1,6 @@
 #include "headless/HeadlessProgressLine.hpp"
 
-#include "config/TextConversions.hpp"
+#include "headless/HeadlessJsonDocument.hpp"
 
 #include <QJsonDocument>
 
@@ -26,48 +26,51 @@ HeadlessProgressLine::HeadlessProgressLine(const QJsonObject& status)
     members.insert(kMessage, QString());
     members.insert(kUpdatedAt, QString());
     // An object iterates in the order its serialisation writes: by name.
+    // The fixed members between two changing ones are joined into one text.
+    QByteArray text = "{";
+    bool first = true;
     for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
-        Member member;
-        if (it.key() == kMessage) {
-            member.slot = Slot::Message;
-        } else if (it.key() == kUpdatedAt) {
-            member.slot = Slot::UpdatedAt;
-        } else {
-            member.text = member_text(it.key(), it.value());
-            fixed_size_ += member.text.size() + 1;
+        if (!first) {
+            text += ',';
         }
-        members_.push_back(std::move(member));
+        first = false;
+        if (it.key() == kMessage) {
+            text += "\"message\":";
+            parts_.push_back(Part{std::move(text), Slot::Message});
+            text.clear();
+        } else if (it.key() == kUpdatedAt) {
+            text += "\"updatedAtUtc\":\"";
+            parts_.push_back(Part{std::move(text), Slot::UpdatedAt});
+            // Digits and punctuation only: nothing to escape.
+            text = "\"";
+        } else {
+            text += member_text(it.key(), it.value());
+        }
+    }
+    text += '}';
+    parts_.push_back(Part{std::move(text), Slot::End});
+    for (const Part& part : parts_) {
+        fixed_size_ += part.text.size();
     }
 }
 
 QByteArray HeadlessProgressLine::line(const std::string& message, const std::string& updated_at) const
 {
     // Escaping the message is the only serialisation a line needs.
-    const QByteArray message_text = member_text(kMessage, text_conversions::from_utf8(message));
     QByteArray line;
-    line.reserve(fixed_size_ + message_text.size() + updated_at.size() + 32);
-    line += '{';
-    bool first = true;
-    for (const Member& member : members_) {
-        if (!first) {
-            line += ',';
-        }
-        first = false;
-        switch (member.slot) {
-        case Slot::Fixed:
-            line += member.text;
-            break;
+    line.reserve(fixed_size_ + static_cast<qsizetype>(message.size() + message.size() / 8 + updated_at.size()) + 8);
+    for (const Part& part : parts_) {
+        line += part.text;
+        switch (part.slot) {
         case Slot::Message:
-            line += message_text;
+            HeadlessJsonDocument::append_string(line, message);
             break;
         case Slot::UpdatedAt:
-            // Digits and punctuation only: nothing to escape.
-            line += "\"updatedAtUtc\":\"";
             line.append(updated_at.data(), static_cast<qsizetype>(updated_at.size()));
-            line += '"';
+            break;
+        case Slot::End:
             break;
         }
     }
-    line += '}';
     return line;
 }

@@ -23,11 +23,12 @@ public:
     QByteArray line(const std::string& message, const std::string& updated_at) const;
 
 private:
-    enum class Slot { Fixed, Message, UpdatedAt };
-    struct Member {
-        Slot slot = Slot::Fixed;
-        QByteArray text; // `"name":value` of a fixed member
+    enum class Slot { Message, UpdatedAt, End };
+    // The fixed text before a changing member (and its name), then which.
+    struct Part {
+        QByteArray text;
+        Slot slot = Slot::End;
     };
-    std::vector<Member> members_;
+    std::vector<Part> parts_;
     qsizetype fixed_size_ = 0;
 };

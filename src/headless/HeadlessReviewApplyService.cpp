@@ -378,6 +378,7 @@ struct HeadlessReviewApplyService::EntryContext {
     bool name_changed = false;
     bool appended = false;
     FolderTreeRoutingRecordBuilder* routing = nullptr;
+    DestinationChecks* destination_checks = nullptr;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
 
@@ -444,11 +445,14 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     result.entries.reserve(entries.size());
     result.entry_count = entries.size();
 
-    std::vector<CategorizedFile> working = entries;
+    // A copy only where suggested names are made unique.
+    std::vector<CategorizedFile> renamed;
     if (options.apply_suggested_names) {
-        ReviewFileNaming::ensure_unique_suggested_names(working, options.base_dir, options.use_subcategories,
+        renamed = entries;
+        ReviewFileNaming::ensure_unique_suggested_names(renamed, options.base_dir, options.use_subcategories,
                                                         options.move_categorized_entries);
     }
+    const std::vector<CategorizedFile>& working = options.apply_suggested_names ? renamed : entries;
 
     // Once asked, the answer stays: the batch never resumes after a stop.
     const auto stop_now = [&options, &result]() {
@@ -460,6 +464,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
 
     std::vector<MoveRecord> moves;
     moves.reserve(working.size());
+    DestinationChecks destination_checks;
     BatchDirectories batch_created_directories;
     const SourceRefusals source_refusals = source_refusals_for(working, options);
 
@@ -520,7 +525,8 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 break;
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr, source_refusals, &routing);
+                        journal ? &*journal : nullptr, nullptr, source_refusals, &routing,
+                        options.apply_changes ? nullptr : &destination_checks);
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -569,10 +575,11 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              ApplyUndoJournal* journal,
                                              std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                                              const SourceRefusals& source_refusals,
-                                             FolderTreeRoutingRecordBuilder* routing) const
+                                             FolderTreeRoutingRecordBuilder* routing,
+                                             DestinationChecks* destination_checks) const
 {
     EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
-                         {},    {},      {},     false, false, routing};
+                         {},    {},      {},     false, false, routing, destination_checks};
     context.target_name = target_name_for(entry, options);
     context.name_changed = context.target_name != entry.fileName;
     context.source = Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
@@ -841,12 +848,22 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                                          entry.fileName, context.target_name);
     const auto preview_paths = request.preview_move_paths(options.use_subcategories);
     r.destination = preview_paths.destination;
-    if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
+    const std::string destination_folder =
+        Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
+    std::optional<std::string> refusal;
+    if (context.destination_checks != nullptr) {
+        const auto [check, first] = context.destination_checks->try_emplace(destination_folder);
+        if (first) {
+            check->second = request.destination_refusal(options.use_subcategories);
+        }
+        refusal = check->second;
+    } else {
+        refusal = request.destination_refusal(options.use_subcategories);
+    }
+    if (refusal) {
         context.skip(*refusal);
         return;
     }
-    const std::string destination_folder =
-        Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
     BatchDirectories& batch_directories = context.batch_created_directories;
     if (context.preview()) {
         std::vector<std::string> created;

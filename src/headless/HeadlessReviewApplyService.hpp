@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,13 +114,18 @@ private:
     // Per entry position: why its source may not be applied (outside the
     // reviewed paths, or named by another entry too), or nothing.
     using SourceRefusals = std::vector<std::optional<std::string>>;
+    // In a preview, by destination folder: why no entry may go there, or
+    // nothing. The entries of a batch share a few folders, and a preview
+    // changes none of them; an apply checks each move afresh.
+    using DestinationChecks = std::unordered_map<std::string, std::optional<std::string>>;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                      std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
                      std::size_t index, ApplyUndoJournal* journal,
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                      const SourceRefusals& source_refusals,
-                     FolderTreeRoutingRecordBuilder* routing = nullptr) const;
+                     FolderTreeRoutingRecordBuilder* routing = nullptr,
+                     DestinationChecks* destination_checks = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;

@@ -61,22 +61,107 @@ QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& 
     return object;
 }
 
+// The members of entry_result_to_json, numbered for the text form.
+enum EntryMember {
+    kSource, kDestination, kFileName, kDestinationName, kCategory, kSubcategory, kTargetFolder, kFolderTreeMode,
+    kFolderTreeRoutingExplanation, kTargetFolderSuggestedNew, kTargetFolderExists, kMessage, kRenameOnly, kMoved,
+    kRenamed, kSkipped,
+};
+
+const HeadlessJsonDocument::Keys& entry_result_keys()
+{
+    static const HeadlessJsonDocument::Keys keys{
+        "source", "destination", "fileName", "destinationName", "category", "subcategory", "targetFolder",
+        "folderTreeMode", "folderTreeRoutingExplanation", "targetFolderSuggestedNew", "targetFolderExists",
+        "message", "renameOnly", "moved", "renamed", "skipped",
+    };
+    return keys;
+}
+
+HeadlessJsonDocument::FlatObject entry_result_text(const HeadlessReviewApplyService::EntryResult& entry)
+{
+    HeadlessJsonDocument::FlatObject object(entry_result_keys());
+    object.set_string(kSource, entry.source);
+    object.set_string(kDestination, entry.destination);
+    object.set_string(kFileName, entry.file_name);
+    object.set_string(kDestinationName, entry.destination_name);
+    object.set_string(kCategory, entry.category);
+    object.set_string(kSubcategory, entry.subcategory);
+    object.set_string(kTargetFolder, entry.target_folder);
+    object.set_bool(kFolderTreeMode, entry.folder_tree_mode);
+    object.set_string(kFolderTreeRoutingExplanation, entry.folder_tree_routing_explanation);
+    object.set_bool(kTargetFolderSuggestedNew, entry.target_folder_suggested_new);
+    object.set_bool(kTargetFolderExists, entry.target_folder_exists);
+    object.set_string(kMessage, entry.message);
+    object.set_bool(kRenameOnly, entry.rename_only);
+    object.set_bool(kMoved, entry.moved);
+    object.set_bool(kRenamed, entry.renamed);
+    object.set_bool(kSkipped, entry.skipped);
+    return object;
+}
+
+// apply_result_to_json's members around its entries (entries: what
+// "entries" holds).
+QJsonObject apply_result_members(const HeadlessReviewApplyService::Result& result, const QJsonValue& entries,
+                                 std::optional<bool> review_required)
+{
+    const auto count = [](std::size_t value) { return static_cast<qint64>(value); };
+    QJsonObject object;
+    object.insert(QStringLiteral("entryCount"), count(result.entry_count));
+    object.insert(QStringLiteral("entries"), entries);
+    object.insert(QStringLiteral("movedCount"), count(result.moved_count));
+    object.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
+    object.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
+
+    QJsonObject review;
+    review.insert(QStringLiteral("entryCount"), count(result.entry_count));
+    review.insert(QStringLiteral("entries"), entries);
+    if (review_required) {
+        review.insert(QStringLiteral("requiresApproval"), *review_required);
+    }
+    object.insert(QStringLiteral("review"), review);
+
+    QJsonObject apply;
+    apply.insert(QStringLiteral("movedCount"), count(result.moved_count));
+    apply.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
+    apply.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
+    apply.insert(QStringLiteral("undoPlanSaved"), result.undo_plan_saved);
+    object.insert(QStringLiteral("apply"), apply);
+    if (review_required) {
+        object.insert(QStringLiteral("reviewRequired"), *review_required);
+    }
+    return object;
+}
+
 } // namespace
 
 std::string HeadlessStatusJson::updated_at_now()
 {
     // Every output line carries one: formatted here rather than through a
     // date object and a locale, in the same form ("2026-01-31T23:59:59.123Z").
+    // Lines come many to a second; the date and time of day are formatted
+    // once for each second, the milliseconds for each line.
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(milliseconds));
-    return text;
+    thread_local std::time_t formatted_second = -1;
+    thread_local char text[40] = {};
+    thread_local int prefix = 0; // up to and with the '.'
+    if (seconds != formatted_second || prefix == 0) {
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        prefix = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.", utc.tm_year + 1900,
+                               utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+        formatted_second = seconds;
+    }
+    std::string stamp(text, static_cast<std::size_t>(prefix));
+    const int ms = static_cast<int>(milliseconds < 0 ? milliseconds + 1000 : milliseconds);
+    stamp += static_cast<char>('0' + ms / 100);
+    stamp += static_cast<char>('0' + ms / 10 % 10);
+    stamp += static_cast<char>('0' + ms % 10);
+    stamp += 'Z';
+    return stamp;
 }
 
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
@@ -128,17 +213,32 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
 bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                                       std::ostream& out, std::ostream& err, bool write_file)
 {
-    const QJsonDocument document(object);
-    const QByteArray line = document.toJson(QJsonDocument::Compact);
+    return write_status(options, HeadlessJsonDocument(object), out, err, write_file);
+}
+
+bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options,
+                                      const HeadlessJsonDocument& document, std::ostream& out, std::ostream& err,
+                                      bool write_file)
+{
+    const QByteArray line = document.to_json(QJsonDocument::Compact);
     out.write(line.constData(), line.size());
     out << '\n';
     out.flush();
-    if (!write_file || !options.status_file) {
+    if (!write_file) {
+        return true;
+    }
+    return write_status_file(options, document, err);
+}
+
+bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Options& options,
+                                           const HeadlessJsonDocument& document, std::ostream& err)
+{
+    if (!options.status_file) {
         return true;
     }
     std::string error;
     // Owner-only like the review plan: it lists the same paths.
-    if (write_json_file(*options.status_file, document, &error, true)) {
+    if (write_json_file(*options.status_file, document.to_json(QJsonDocument::Indented), &error, true)) {
         return true;
     }
     if (auto logger = Logger::get_logger("core_logger")) {
@@ -147,6 +247,15 @@ bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& op
     err << "Could not write headless status file: " << error << '\n';
     err.flush();
     return false;
+}
+
+HeadlessJsonDocument HeadlessStatusJson::status_document(const HeadlessAnalysisCommand::Options& options,
+                                                         const std::string& status, const std::string& message,
+                                                         const std::string& error,
+                                                         const std::optional<AnalysisRuntimeLock::Metadata>& lock,
+                                                         const HeadlessJsonDocument& extra)
+{
+    return extra.with_object(status_object(options, status, message, error, lock, &extra.object()));
 }
 
 bool HeadlessStatusJson::emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,
@@ -163,40 +272,38 @@ QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplySe
     for (const auto& entry : result.entries) {
         entries.append(entry_result_to_json(entry));
     }
-    const auto count = [](std::size_t value) { return static_cast<qint64>(value); };
-    QJsonObject object;
-    object.insert(QStringLiteral("entryCount"), count(result.entry_count));
-    object.insert(QStringLiteral("entries"), entries);
-    object.insert(QStringLiteral("movedCount"), count(result.moved_count));
-    object.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
-    object.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
-
-    QJsonObject review;
-    review.insert(QStringLiteral("entryCount"), count(result.entry_count));
-    review.insert(QStringLiteral("entries"), entries);
-    object.insert(QStringLiteral("review"), review);
-
-    QJsonObject apply;
-    apply.insert(QStringLiteral("movedCount"), count(result.moved_count));
-    apply.insert(QStringLiteral("renamedCount"), count(result.renamed_count));
-    apply.insert(QStringLiteral("skippedCount"), count(result.skipped_count));
-    apply.insert(QStringLiteral("undoPlanSaved"), result.undo_plan_saved);
-    object.insert(QStringLiteral("apply"), apply);
-    return object;
+    return apply_result_members(result, entries, std::nullopt);
 }
 
 QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplyService::Result& result,
                                                      bool review_required)
 {
-    QJsonObject object = apply_result_to_json(result);
-    object.insert(QStringLiteral("reviewRequired"), review_required);
-    QJsonObject review = object.value(QStringLiteral("review")).toObject();
-    review.insert(QStringLiteral("requiresApproval"), review_required);
-    object.insert(QStringLiteral("review"), review);
-    return object;
+    QJsonArray entries;
+    for (const auto& entry : result.entries) {
+        entries.append(entry_result_to_json(entry));
+    }
+    return apply_result_members(result, entries, review_required);
+}
+
+HeadlessJsonDocument HeadlessStatusJson::apply_result_document(const HeadlessReviewApplyService::Result& result,
+                                                               bool review_required)
+{
+    auto entries = std::make_shared<HeadlessJsonDocument::Array>();
+    entries->reserve(result.entries.size());
+    for (const auto& entry : result.entries) {
+        entries->push_back(entry_result_text(entry));
+    }
+    return HeadlessJsonDocument(apply_result_members(result, HeadlessJsonDocument::placeholder(), review_required),
+                                QStringLiteral("entries"), std::move(entries));
 }
 
 bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QJsonDocument& document,
+                                         std::string* error, bool owner_only)
+{
+    return write_json_file(file, document.toJson(QJsonDocument::Indented), error, owner_only);
+}
+
+bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QByteArray& bytes,
                                          std::string* error, bool owner_only)
 {
     const auto fail = [error](std::string text) {
@@ -213,7 +320,6 @@ bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, cons
             return fail(code.message());
         }
     }
-    const QByteArray bytes = document.toJson(QJsonDocument::Indented);
     // Owner-only files are restricted before anything is written to them, so
     // the content is never readable by others, not even for a moment.
     AtomicFileWriter::Options write_options;

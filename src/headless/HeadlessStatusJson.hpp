@@ -3,6 +3,7 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "records/CategorizedFile.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessJsonDocument.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 
 #include <QJsonDocument>
@@ -43,19 +44,37 @@ public:
                                      const QJsonObject* extra);
     // The time a status is stamped with ("updatedAtUtc"), now.
     static std::string updated_at_now();
+    // The same with extra's members, its array of entries among them.
+    static HeadlessJsonDocument status_document(const HeadlessAnalysisCommand::Options& options,
+                                                const std::string& status, const std::string& message,
+                                                const std::string& error,
+                                                const std::optional<AnalysisRuntimeLock::Metadata>& lock,
+                                                const HeadlessJsonDocument& extra);
     // Writes an object built by status_object: the line on out, the file when
     // the options name one (write_file false: the line only).
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                              std::ostream& out, std::ostream& err, bool write_file = true);
+    static bool write_status(const HeadlessAnalysisCommand::Options& options, const HeadlessJsonDocument& document,
+                             std::ostream& out, std::ostream& err, bool write_file = true);
+    // The status file alone, when the options name one.
+    static bool write_status_file(const HeadlessAnalysisCommand::Options& options,
+                                  const HeadlessJsonDocument& document, std::ostream& err);
 
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result);
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result, bool review_required);
+    // The members of apply_result_to_json(result, review_required), its
+    // entries serialised once (they are listed twice).
+    static HeadlessJsonDocument apply_result_document(const HeadlessReviewApplyService::Result& result,
+                                                      bool review_required);
     static QString path_to_json_string(const std::filesystem::path& path);
 
     // Indented JSON, replaced atomically; missing parent folders are
     // created. owner_only: the file is readable and writable by its owner
     // only. error (may be null) gets the reason on failure.
     static bool write_json_file(const std::filesystem::path& file, const QJsonDocument& document, std::string* error,
+                                bool owner_only = false);
+    // bytes: a document's indented serialisation.
+    static bool write_json_file(const std::filesystem::path& file, const QByteArray& bytes, std::string* error,
                                 bool owner_only = false);
 
     // Where this job's review plan lives, or nothing.

@@ -45,20 +45,29 @@ HeadlessStatusReporter::~HeadlessStatusReporter()
 void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
                                   const QJsonObject* extra)
 {
+    report(status, message, error, HeadlessJsonDocument(extra != nullptr ? *extra : QJsonObject()));
+}
+
+void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
+                                    const HeadlessJsonDocument& extra)
+{
     pending_.reset(); // replaced by this status
-    write(HeadlessStatusJson::status_object(options_, status, message, error, lock_, extra), status);
+    write(HeadlessStatusJson::status_document(options_, status, message, error, lock_, extra), status);
     const bool unsuccessful = status == "failed" || status == "blocked" || status == "cancelled";
     closing_line_ = unsuccessful ? one_line(message, error) : std::string();
 }
 
-void HeadlessStatusReporter::progress(const std::string& message, const QJsonObject* extra)
+void HeadlessStatusReporter::progress(const std::string& message, const HeadlessJsonDocument* extra)
 {
     const std::string status = "running";
     const auto now = std::chrono::steady_clock::now();
     const bool file_due = last_status_ != status || now - last_file_write_ >= kProgressFileInterval;
     if (file_due) {
         pending_.reset();
-        write(HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra), status);
+        write(extra != nullptr ? HeadlessStatusJson::status_document(options_, status, message, {}, lock_, *extra)
+                               : HeadlessJsonDocument(HeadlessStatusJson::status_object(options_, status, message,
+                                                                                        {}, lock_, nullptr)),
+              status);
         return;
     }
     // Only the line goes out now; the file gets the latest one later, and
@@ -66,9 +75,10 @@ void HeadlessStatusReporter::progress(const std::string& message, const QJsonObj
     Pending pending{message, HeadlessStatusJson::updated_at_now(), std::nullopt};
     if (extra != nullptr) {
         pending.extra = *extra;
-        QJsonObject object = HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra);
-        object.insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
-        HeadlessStatusJson::write_status(options_, object, out_, err_, false);
+        HeadlessJsonDocument document =
+            HeadlessStatusJson::status_document(options_, status, message, {}, lock_, *extra);
+        document.object().insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
+        HeadlessStatusJson::write_status(options_, document, out_, err_, false);
     } else {
         if (!progress_line_) {
             progress_line_.emplace(HeadlessStatusJson::status_object(options_, status, {}, {}, lock_, nullptr));
@@ -88,12 +98,17 @@ void HeadlessStatusReporter::flush()
     }
     const Pending pending = std::move(*pending_);
     pending_.reset();
-    QJsonObject object = HeadlessStatusJson::status_object(options_, "running", pending.message, {}, lock_,
-                                                           pending.extra ? &*pending.extra : nullptr);
-    object.insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
     // The line went out already; only the file is behind.
-    std::ostream null_out(nullptr);
-    HeadlessStatusJson::write_status(options_, object, null_out, err_, file_allowed());
+    if (file_allowed()) {
+        HeadlessJsonDocument document =
+            pending.extra ? HeadlessStatusJson::status_document(options_, "running", pending.message, {}, lock_,
+                                                                *pending.extra)
+                          : HeadlessJsonDocument(HeadlessStatusJson::status_object(options_, "running",
+                                                                                   pending.message, {}, lock_,
+                                                                                   nullptr));
+        document.object().insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
+        HeadlessStatusJson::write_status_file(options_, document, err_);
+    }
     last_file_write_ = std::chrono::steady_clock::now();
 }
 
@@ -103,9 +118,9 @@ void HeadlessStatusReporter::tell(const std::string& text)
     err_.flush();
 }
 
-void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status)
+void HeadlessStatusReporter::write(const HeadlessJsonDocument& document, const std::string& status)
 {
-    HeadlessStatusJson::write_status(options_, object, out_, err_, file_allowed());
+    HeadlessStatusJson::write_status(options_, document, out_, err_, file_allowed());
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
+#include "headless/HeadlessJsonDocument.hpp"
 #include "headless/HeadlessProgressLine.hpp"
 
 #include <QJsonObject>
@@ -45,14 +46,17 @@ public:
 
     void report(const std::string& status, const std::string& message, const std::string& error = {},
               const QJsonObject* extra = nullptr);
+    // extra: members of the status, a batch's entries among them.
+    void report(const std::string& status, const std::string& message, const std::string& error,
+                const HeadlessJsonDocument& extra);
     // A "running" status that may be coalesced in the status file.
-    void progress(const std::string& message, const QJsonObject* extra = nullptr);
+    void progress(const std::string& message, const HeadlessJsonDocument* extra = nullptr);
     void flush();
     // A line for the person at the terminal, on the error stream.
     void tell(const std::string& text);
 
 private:
-    void write(const QJsonObject& object, const std::string& status);
+    void write(const HeadlessJsonDocument& document, const std::string& status);
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
     bool file_allowed();
@@ -67,7 +71,7 @@ private:
     struct Pending {
         std::string message;
         std::string updated_at;
-        std::optional<QJsonObject> extra;
+        std::optional<HeadlessJsonDocument> extra;
     };
     std::optional<Pending> pending_;
     // The members of a progress line that stay the same for the job.

@@ -640,3 +640,36 @@ TEST_F(HeadlessReviewApplyServiceTest, FoldersMadeForEntriesThatAreThenSkippedAr
     EXPECT_TRUE(fs::exists(out / "Finance" / "Invoices" / "f.txt"));
     EXPECT_FALSE(fs::exists(out / "Finance" / "Receipts"));
 }
+
+// A preview looks at each destination folder once for the batch; every
+// entry bound for a folder that leads out of the destination through a link
+// is still refused, and entries bound elsewhere are not, whatever the order.
+TEST_F(HeadlessReviewApplyServiceTest, APreviewRefusesEveryEntryBoundThroughALinkOutOfTheDestination)
+{
+    const fs::path elsewhere = root / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(out);
+    fs::create_directory_symlink(elsewhere, out / "Finance");
+    options.apply_changes = false;
+    const std::vector<CategorizedFile> entries{
+        file("a.pdf", "Travel", "Trains"),    file("b.pdf", "Finance", "Invoices"),
+        file("c.pdf", "Finance", "Invoices"), file("d.pdf", "Finance", "Taxes"),
+        file("e.pdf", "Travel", "Trains"),
+    };
+    for (const bool use_subcategories : {true, false}) {
+        options.use_subcategories = use_subcategories;
+        const auto result = apply(entries);
+        ASSERT_EQ(result.entries.size(), entries.size());
+        const std::string refused = "Destination folder leads outside the chosen folder through '" +
+                                    Utils::path_to_utf8(out / "Finance") + "'.";
+        for (const std::size_t i : {1u, 2u, 3u}) {
+            EXPECT_TRUE(result.entries[i].skipped) << i;
+            EXPECT_EQ(result.entries[i].message, refused) << i;
+        }
+        for (const std::size_t i : {0u, 4u}) {
+            EXPECT_FALSE(result.entries[i].skipped) << i;
+            EXPECT_EQ(result.entries[i].message, "Waiting for review approval.") << i;
+        }
+        EXPECT_EQ(result.skipped_count, 3u);
+    }
+}

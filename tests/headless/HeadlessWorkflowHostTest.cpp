@@ -500,3 +500,22 @@ TEST_F(HeadlessWorkflowHostTest, CachedHighlightsAndThePendingQueueAsProgressLin
                          "[WARN] a.txt will be re-categorized: reason",
                      }));
 }
+
+// Entry keys are compared as texts: a path the quick form takes as it is
+// must be the one the full normalisation makes of it, and every other
+// spelling must still be normalised.
+TEST(HeadlessWorkflowHostPathTest, NormalizedPathsAreTheFullNormalFormOfEverySpelling)
+{
+    const auto full = [](const std::filesystem::path& path) {
+        std::filesystem::path normal = std::filesystem::absolute(path).lexically_normal();
+        if (normal.has_relative_path() && !normal.has_filename()) {
+            normal = normal.parent_path();
+        }
+        return normal.native();
+    };
+    for (const char* text : {"/a/b", "/a//b", "/a/./b", "/a/../b", "/a/b/", "/a/b//", "/", "//", "/a/b/.",
+                             "/a/b/..", "/.hidden/x", "/a/..b/c.", "/a/.../b", "relative/x", "./x", "../x",
+                             "/caf\xe9/n\xff"}) {
+        EXPECT_EQ(HeadlessAnalysisWorkflowHost::normalize_folder_path(text), full(text)) << text;
+    }
+}
