@@ -169,7 +169,9 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
                                                                           std::size_t limit) const
 {
     std::vector<Candidate> candidates;
-    if (limit == 0) {
+    // With nothing learned (every new profile) the query is not worth
+    // tokenising and embedding.
+    if (limit == 0 || entries_.empty()) {
         return candidates;
     }
     std::vector<std::string> tokens = TextEmbeddingService::tokenize(query);
