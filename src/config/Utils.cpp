@@ -401,12 +401,9 @@ std::string sanitize_path_label(const std::string& utf8_label)
         if (ch.category() == QChar::Other_Control) {
             continue;
         }
-        switch (ch.unicode()) {
-        case '<': case '>': case ':': case '"': case '/':
-        case '\\': case '|': case '?': case '*':
+        if (ch.unicode() < 0x80 && is_reserved_in_names(static_cast<char>(ch.unicode()))) {
             cleaned.append(QLatin1Char(' '));
-            break;
-        default:
+        } else {
             cleaned.append(ch);
         }
     }
