@@ -483,7 +483,7 @@ std::vector<CategorizedFile> AnalysisRun::run_pass(const std::vector<FileEntry>&
                 ctx_.results_changed();
                 step_write_batch();
             },
-            &routing_plan_);
+            &routing_plan_, [this] { return poll_stop(); });
     } catch (...) {
         if (in_flight && ctx_.mark_stage_item_failed && !host_stop_set()) {
             ctx_.mark_stage_item_failed(AnalysisProgressStageId::FindingDestinations, *in_flight);

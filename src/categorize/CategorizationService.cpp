@@ -7,6 +7,7 @@
 #include "categorize/CategoryLabelNormalizer.hpp"
 #include "categorize/CategoryLabelText.hpp"
 #include "categorize/LearnedCategoryPreference.hpp"
+#include "categorize/PendingEntryWork.hpp"
 #include "categorize/WhitelistLabelRules.hpp"
 #include "config/Settings.hpp"
 #include "config/UnicodeText.hpp"
@@ -17,6 +18,7 @@
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestWaitWork.hpp"
 #include "llm/UnusableReplyError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
@@ -119,7 +121,7 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     const EntryCallback& item_started, const EntryCallback& item_done, const ResetCallback& categorization_reset,
     ClientFactory client_factory, const PromptOverrideProvider& prompt_override_provider,
     const SuggestedNameProvider& suggested_name_provider, const ResultHandler& result_handler,
-    FolderTreeRoutingPlan* routing_plan) const
+    FolderTreeRoutingPlan* routing_plan, const StopPoll& stop_poll) const
 {
     if (entries.empty() || stop.load(std::memory_order_acquire)) {
         return {};
@@ -142,29 +144,64 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     BatchMemory batch_memory;
     FolderTreeRoutingPlan private_plan;
     FolderTreeRoutingPlan& plan = routing_plan != nullptr ? *routing_plan : private_plan;
-    const RequestGate gate = make_request_gate(local_model, progress, stop);
 
-    for (const FileEntry& entry : entries) {
-        if (stop.load(std::memory_order_acquire)) {
-            break;
+    // An entry's bookkeeping after its answer (its progress line, stored row
+    // and callbacks) is queued and done while the next request waits for its
+    // answer: requests go out one after the other (each prompt carries the
+    // labels of the entries before it), and the time a server takes to
+    // answer would otherwise be time the pass does nothing. Everything is
+    // done in the order it was queued; a line shown at once, a wait of the
+    // pass's own and the end of the pass do what is queued first.
+    PendingEntryWork pending;
+    const ProgressCallback shown_now = [&pending, &progress](const std::string& line) {
+        pending.run();
+        if (progress) {
+            progress(line);
         }
-        if (item_started) {
-            item_started(entry);
-        }
-        const std::string suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
-        const std::optional<PromptOverride> prompt_override =
-            prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
-        auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override, suggested_name, stop,
-                                              progress, categorization_reset, batch_memory, gate, plan);
-        if (record) {
-            results.push_back(*record);
-            if (result_handler) {
-                result_handler(results.back());
+    };
+    ProgressCallback queued_progress;
+    if (progress) {
+        queued_progress = [&pending, &progress](const std::string& line) {
+            pending.add([&progress, line] { progress(line); });
+        };
+    }
+    const RequestGate gate = make_request_gate(local_model, shown_now, stop);
+    const RequestWaitWork::Scope wait_work([&pending] { pending.run_keeping_failure(); });
+
+    try {
+        for (const FileEntry& entry : entries) {
+            // Asked again just before the request: a stop seen by the work
+            // still queued would come too late for it.
+            if (stop.load(std::memory_order_acquire) || (stop_poll && stop_poll())) {
+                break;
+            }
+            if (item_started) {
+                pending.add([&item_started, &entry] { item_started(entry); });
+            }
+            const std::string suggested_name =
+                suggested_name_provider ? suggested_name_provider(entry) : std::string();
+            const std::optional<PromptOverride> prompt_override =
+                prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
+            auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override,
+                                                  suggested_name, stop, shown_now, queued_progress,
+                                                  categorization_reset, batch_memory, gate, plan, pending);
+            if (record) {
+                results.push_back(std::move(*record));
+                if (result_handler) {
+                    pending.add([&result_handler, &results, index = results.size() - 1] {
+                        result_handler(results[index]);
+                    });
+                }
+            }
+            if (item_done) {
+                pending.add([&item_done, &entry] { item_done(entry); });
             }
         }
-        if (item_done) {
-            item_done(entry);
-        }
+        pending.run();
+    } catch (...) {
+        // The entries before the failure were done: their bookkeeping is.
+        pending.run_dropping_failures();
+        throw;
     }
     return results;
 }
@@ -172,8 +209,8 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
 std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     ILLMClient& client, bool local_model, const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
     const std::string& suggested_name, const StopFlag& stop, const ProgressCallback& progress,
-    const ResetCallback& categorization_reset, BatchMemory& batch_memory, const RequestGate& request_gate,
-    FolderTreeRoutingPlan& routing_plan) const
+    const ProgressCallback& queued_progress, const ResetCallback& categorization_reset, BatchMemory& batch_memory,
+    const RequestGate& request_gate, FolderTreeRoutingPlan& routing_plan, PendingEntryWork& pending) const
 {
     const std::string directory_path = directory_of(entry.full_path);
     // Only the progress lines show it: the whole path, as the user knows it
@@ -190,6 +227,8 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
     std::string hint_block;
     if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
+        // The hints read the stored rows of the entries before this one.
+        pending.run();
         hint_block = builder.format_hint_block(
             ConsistencyHints::collect_consistency_hints(signature, batch_memory, extension, entry.type, &database_));
     }
@@ -205,8 +244,8 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
             cause = EmptyCause::None;
             reason.clear();
             resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
-                                             prompt_name, shown_path, entry.type, progress, context, request_gate,
-                                             routing_plan, &stop, &cause, &reason);
+                                             prompt_name, shown_path, entry.type, queued_progress, context,
+                                             request_gate, routing_plan, &stop, &cause, &reason);
             break;
         } catch (const RemoteTransportError& error) {
             // A server that dropped one connection may be back a moment
@@ -261,10 +300,17 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
         }
     }
 
-    handle_empty_result(entry, directory_path, resolved, use_hints, categorization_reset,
-                        cause == EmptyCause::None ? EmptyCause::UnusableAnswer : cause);
     if (is_valid_result(resolved)) {
-        update_storage_with_result(entry, directory_path, resolved, use_hints, suggested_name, batch_memory);
+        // The next prompt needs the labels now; the row is stored while the
+        // next request waits (or before the next hints read it back).
+        pending.add([this, &entry, directory_path, resolved, use_hints, suggested_name] {
+            store_result(entry, directory_path, resolved, use_hints, suggested_name);
+        });
+        record_session_assignment(entry, resolved, batch_memory);
+    } else {
+        pending.run();
+        handle_empty_result(entry, directory_path, resolved, use_hints, categorization_reset,
+                            cause == EmptyCause::None ? EmptyCause::UnusableAnswer : cause);
     }
 
     if (!is_valid_result(resolved) && reason.empty()) {
@@ -597,6 +643,14 @@ void CategorizationService::update_storage_with_result(const FileEntry& entry, c
                                                        const std::string& suggested_name,
                                                        BatchMemory& batch_memory) const
 {
+    store_result(entry, directory_path, resolved, use_hints, suggested_name);
+    record_session_assignment(entry, resolved, batch_memory);
+}
+
+void CategorizationService::store_result(const FileEntry& entry, const std::string& directory_path,
+                                         const ResolvedCategory& resolved, bool use_hints,
+                                         const std::string& suggested_name) const
+{
     if (logger_) {
         logger_->info("Categorized '{}' as '{} / {}'.", entry.file_name, resolved.category, resolved.subcategory);
     }
@@ -605,6 +659,11 @@ void CategorizationService::update_storage_with_result(const FileEntry& entry, c
     if (stored && settings_.get_effective_use_whitelist()) {
         database_.set_categorization_policy(directory_path, entry.file_name, entry.type, whitelist_cache_policy());
     }
+}
+
+void CategorizationService::record_session_assignment(const FileEntry& entry, const ResolvedCategory& resolved,
+                                                      BatchMemory& batch_memory)
+{
     const std::string signature =
         ConsistencyHints::make_file_signature(entry.type, ConsistencyHints::extract_extension(entry.file_name));
     ConsistencyHints::record_session_assignment(batch_memory[signature], {resolved.category, resolved.subcategory});

@@ -18,6 +18,7 @@
 #include <vector>
 
 class FolderTreeRoutingPlan;
+class PendingEntryWork;
 class Settings;
 class UserLearningStore;
 struct LLMResponseConstraint;
@@ -55,6 +56,8 @@ public:
     using ProfileProvider = std::function<std::vector<FolderStructurePluginProfile>()>;
     using BatchMemory = ConsistencyHints::BatchMemory;
     using StopFlag = std::atomic<bool>;
+    // Asked before each entry's request; true ends the pass as a stop does.
+    using StopPoll = std::function<bool()>;
 
     // Why an entry has no usable result. Only an unusable answer removes its
     // stored row; a request that was never sent or never answered (missing
@@ -98,16 +101,22 @@ public:
                                                     const PromptOverrideProvider& prompt_override_provider,
                                                     const SuggestedNameProvider& suggested_name_provider,
                                                     const ResultHandler& result_handler,
-                                                    FolderTreeRoutingPlan* routing_plan) const;
+                                                    FolderTreeRoutingPlan* routing_plan,
+                                                    const StopPoll& stop_poll = {}) const;
 
+    // progress shows a line at once (after the lines queued before it);
+    // queued_progress queues it in pending, which the pass does while it
+    // waits for the next answer.
     std::optional<CategorizedFile> categorize_single_entry(ILLMClient& client, bool local_model,
                                                            const FileEntry& entry,
                                                            const std::optional<PromptOverride>& prompt_override,
                                                            const std::string& suggested_name, const StopFlag& stop,
                                                            const ProgressCallback& progress,
+                                                           const ProgressCallback& queued_progress,
                                                            const ResetCallback& categorization_reset,
                                                            BatchMemory& batch_memory, const RequestGate& request_gate,
-                                                           FolderTreeRoutingPlan& routing_plan) const;
+                                                           FolderTreeRoutingPlan& routing_plan,
+                                                           PendingEntryWork& pending) const;
 
     // cause (when given) says why an empty result is empty, and reason (when
     // given) says it in a sentence for the user.
@@ -137,6 +146,12 @@ public:
     void update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
                                     const ResolvedCategory& resolved, bool use_hints,
                                     const std::string& suggested_name, BatchMemory& batch_memory) const;
+    // The stored half of update_storage_with_result: the log line and the row.
+    void store_result(const FileEntry& entry, const std::string& directory_path, const ResolvedCategory& resolved,
+                      bool use_hints, const std::string& suggested_name) const;
+    // The session's half: the labels later entries' hints are built from.
+    static void record_session_assignment(const FileEntry& entry, const ResolvedCategory& resolved,
+                                          BatchMemory& batch_memory);
     static void emit_progress_message(const ProgressCallback& progress, const std::string& source_label,
                                       const std::string& file_name, const ResolvedCategory& resolved,
                                       const std::string& current_path, const std::string& categorization_path);

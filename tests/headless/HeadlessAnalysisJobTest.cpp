@@ -205,6 +205,30 @@ TEST_F(HeadlessAnalysisJobTest, AStopFileDuringASlowRequestCancelsTheJob)
     EXPECT_EQ(endpoint.started_requests(), 1u) << outcome.out;
 }
 
+// A stop file that appears while an answer is on its way is seen before the
+// next file's request goes out: the model is asked nothing more, although the
+// answered file's own progress line (where the job used to look) is written
+// only while the next request would wait.
+TEST_F(HeadlessAnalysisJobTest, AStopFileThatAppearsWhileAnAnswerIsOnItsWaySendsNoFurtherRequest)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    for (int i = 0; i < 6; ++i) {
+        std::ofstream(in / ("more-" + std::to_string(i) + ".txt")) << "notes " << i;
+    }
+    const fs::path stop_file = work / "job.json.stop";
+    endpoint.set_before_answer([&stop_file](std::size_t ordinal) {
+        if (ordinal == 1) {
+            std::ofstream(stop_file) << "";
+        }
+    });
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "cancelled") << outcome.out;
+    EXPECT_EQ(endpoint.started_requests(), 1u) << outcome.out;
+}
+
 TEST_F(HeadlessAnalysisJobTest, AStopNeverAppliesTheEntriesTheRunAlreadyHad)
 {
     // A stopped run still hands back the entries it had before the stop (here
