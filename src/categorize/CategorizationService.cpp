@@ -168,8 +168,29 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     const RequestGate gate = make_request_gate(local_model, shown_now, stop);
     const RequestWaitWork::Scope wait_work([&pending] { pending.run_keeping_failure(); });
 
+    // The next entry's request is made ready while this one waits, when it
+    // does not hang on this one's answer.
+    struct NextEntry {
+        std::size_t index = 0;
+        std::string suggested_name;
+        std::optional<PromptOverride> prompt_override;
+        PreparedPrompt prompt;
+    };
+    std::optional<NextEntry> next;
+    std::size_t wanted = entries.size();
+    const auto prepare = [&](std::size_t index) {
+        NextEntry made;
+        made.index = index;
+        const FileEntry& entry = entries[index];
+        made.suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
+        made.prompt_override = prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
+        made.prompt = prepare_prompt(entry, made.prompt_override, {});
+        return made;
+    };
+
     try {
-        for (const FileEntry& entry : entries) {
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const FileEntry& entry = entries[index];
             // Asked again just before the request: a stop seen by the work
             // still queued would come too late for it.
             if (stop.load(std::memory_order_acquire) || (stop_poll && stop_poll())) {
@@ -178,13 +199,37 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
             if (item_started) {
                 pending.add([&item_started, &entry] { item_started(entry); });
             }
+            const bool use_hints = settings_.get_use_consistency_hints();
+            std::optional<NextEntry> ready;
+            if (next && next->index == index && !use_hints) {
+                ready = std::move(next);
+            }
+            next.reset();
+            wanted = entries.size();
             const std::string suggested_name =
-                suggested_name_provider ? suggested_name_provider(entry) : std::string();
+                ready ? std::move(ready->suggested_name)
+                      : (suggested_name_provider ? suggested_name_provider(entry) : std::string());
             const std::optional<PromptOverride> prompt_override =
-                prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
+                ready ? std::move(ready->prompt_override)
+                      : (prompt_override_provider ? prompt_override_provider(entry) : std::nullopt);
+            if (!use_hints && index + 1 < entries.size()) {
+                wanted = index + 1;
+                pending.add([&next, &wanted, &prepare, index] {
+                    if (wanted != index + 1) {
+                        return;
+                    }
+                    try {
+                        next = prepare(index + 1);
+                    } catch (...) {
+                        // Made again in its turn, where its failure belongs.
+                        next.reset();
+                    }
+                });
+            }
             auto record = categorize_single_entry(watched_client, local_model, entry, prompt_override,
                                                   suggested_name, stop, shown_now, queued_progress,
-                                                  categorization_reset, batch_memory, gate, plan, pending);
+                                                  categorization_reset, batch_memory, gate, plan, pending,
+                                                  ready ? &ready->prompt : nullptr);
             if (record) {
                 results.push_back(std::move(*record));
                 if (result_handler) {
@@ -206,11 +251,24 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
     return results;
 }
 
+CategorizationService::PreparedPrompt CategorizationService::prepare_prompt(
+    const FileEntry& entry, const std::optional<PromptOverride>& prompt_override, const std::string& hint_block) const
+{
+    const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
+    const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
+    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
+    const std::string learning_query =
+        prompt_name + "\n" + CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
+    return {make_shown_path(prompt_path), builder.build_combined_context(hint_block, prompt_name, learning_query,
+                                                                         entry.type)};
+}
+
 std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     ILLMClient& client, bool local_model, const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
     const std::string& suggested_name, const StopFlag& stop, const ProgressCallback& progress,
     const ProgressCallback& queued_progress, const ResetCallback& categorization_reset, BatchMemory& batch_memory,
-    const RequestGate& request_gate, FolderTreeRoutingPlan& routing_plan, PendingEntryWork& pending) const
+    const RequestGate& request_gate, FolderTreeRoutingPlan& routing_plan, PendingEntryWork& pending,
+    const PreparedPrompt* prepared) const
 {
     const std::string directory_path = directory_of(entry.full_path);
     // Only the progress lines show it: the whole path, as the user knows it
@@ -218,23 +276,25 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     const std::string& current_path = entry.full_path;
     const std::string& prompt_name = prompt_override ? prompt_override->item_name : entry.file_name;
     const std::string& prompt_path = prompt_override ? prompt_override->item_path : entry.full_path;
-    const std::string shown_path = make_shown_path(prompt_path);
 
     const bool use_hints = settings_.get_use_consistency_hints();
-    const std::string extension = ConsistencyHints::extract_extension(entry.file_name);
-    const std::string signature = ConsistencyHints::make_file_signature(entry.type, extension);
-
-    const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
-    std::string hint_block;
-    if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
-        // The hints read the stored rows of the entries before this one.
-        pending.run();
-        hint_block = builder.format_hint_block(
-            ConsistencyHints::collect_consistency_hints(signature, batch_memory, extension, entry.type, &database_));
+    PreparedPrompt made;
+    if (prepared == nullptr) {
+        std::string hint_block;
+        if (use_hints && prompt_path.find(kImageDescriptionMarker) == std::string::npos) {
+            // The hints read the stored rows of the entries before this one.
+            pending.run();
+            const CategorizationPromptContextBuilder builder(settings_, learning_store_, logger_);
+            const std::string extension = ConsistencyHints::extract_extension(entry.file_name);
+            hint_block = builder.format_hint_block(ConsistencyHints::collect_consistency_hints(
+                ConsistencyHints::make_file_signature(entry.type, extension), batch_memory, extension, entry.type,
+                &database_));
+        }
+        made = prepare_prompt(entry, prompt_override, hint_block);
+        prepared = &made;
     }
-    const std::string learning_query =
-        prompt_name + "\n" + CategorizationPromptContextBuilder::extract_learning_context_text(prompt_path);
-    const std::string context = builder.build_combined_context(hint_block, prompt_name, learning_query, entry.type);
+    const std::string& shown_path = prepared->shown_path;
+    const std::string& context = prepared->context;
 
     ResolvedCategory resolved;
     EmptyCause cause = EmptyCause::None;

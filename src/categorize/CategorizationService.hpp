@@ -104,6 +104,15 @@ public:
                                                     FolderTreeRoutingPlan* routing_plan,
                                                     const StopPoll& stop_poll = {}) const;
 
+    // The parts of an entry's request that do not hang on the answers before
+    // it (with consistency hints off, none does), made ahead of time.
+    struct PreparedPrompt {
+        std::string shown_path;
+        std::string context;
+    };
+    PreparedPrompt prepare_prompt(const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
+                                  const std::string& hint_block) const;
+
     // progress shows a line at once (after the lines queued before it);
     // queued_progress queues it in pending, which the pass does while it
     // waits for the next answer.
@@ -116,7 +125,8 @@ public:
                                                            const ResetCallback& categorization_reset,
                                                            BatchMemory& batch_memory, const RequestGate& request_gate,
                                                            FolderTreeRoutingPlan& routing_plan,
-                                                           PendingEntryWork& pending) const;
+                                                           PendingEntryWork& pending,
+                                                           const PreparedPrompt* prepared = nullptr) const;
 
     // cause (when given) says why an empty result is empty, and reason (when
     // given) says it in a sentence for the user.

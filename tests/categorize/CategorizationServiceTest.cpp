@@ -682,6 +682,20 @@ TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWai
     // How many entries were reported when each request arrived, given up to
     // five seconds to see all the entries before it.
     std::vector<int> reported_at_request;
+    // The file whose summary each request's prompt carries (the next one's
+    // prompt is made ahead, while the one before waits).
+    std::vector<std::string> asked_about;
+    std::vector<std::string> names;
+    const auto note_asked = [&](const std::string& prompt) {
+        std::lock_guard lock(mutex);
+        std::string found;
+        for (const auto& name : names) {
+            if (prompt.find("summary of " + name) != std::string::npos) {
+                found += name;
+            }
+        }
+        asked_about.push_back(found);
+    };
     const auto wait_for_entries_before = [&](std::size_t number) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (reported.load() < static_cast<int>(number) - 1 && std::chrono::steady_clock::now() < until) {
@@ -691,11 +705,13 @@ TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWai
         reported_at_request.push_back(reported.load());
     };
     VanishingModelServer server(VanishingModelServer::kNeverVanishes,
-                                [&](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
+                                [&](std::size_t number, const std::string& body) -> VanishingModelServer::Reply {
+                                    note_asked(body);
                                     wait_for_entries_before(number);
                                     return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
                                 });
-    script->answer_for = [&](const ScriptedRequest&) {
+    script->answer_for = [&](const ScriptedRequest& request) {
+        note_asked(request.context);
         wait_for_entries_before(script->requests.size());
         return std::string("Finance : Taxes");
     };
@@ -708,9 +724,10 @@ TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWai
         reported = 0;
         reported_at_request.clear();
         lines.clear();
+        asked_about.clear();
         const std::string prefix = c.remote ? "remote-" : "worker-";
-        const std::vector<FileEntry> entries = {file(prefix + "a.txt"), file(prefix + "b.txt"),
-                                                file(prefix + "c.txt"), file(prefix + "d.txt")};
+        names = {prefix + "a.txt", prefix + "b.txt", prefix + "c.txt", prefix + "d.txt"};
+        const std::vector<FileEntry> entries = {file(names[0]), file(names[1]), file(names[2]), file(names[3])};
         const CategorizationService::ClientFactory make_client = [&]() -> std::unique_ptr<ILLMClient> {
             if (c.remote) {
                 return std::make_unique<LLMClient>("sk-test", "m", server.base_url());
@@ -723,7 +740,12 @@ TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWai
                 std::lock_guard lock(mutex);
                 lines.push_back(line);
             },
-            {}, {}, {}, make_client, {}, {},
+            {}, {}, {}, make_client,
+            [](const FileEntry& entry) {
+                return CategorizationService::PromptOverride{
+                    entry.file_name, entry.full_path + "\nDocument summary: summary of " + entry.file_name};
+            },
+            {},
             [&](const CategorizedFile& result) {
                 EXPECT_TRUE(row_exists(result.fileName)) << "reported before it was stored: " << result.fileName;
                 reported.fetch_add(1);
@@ -732,6 +754,7 @@ TEST_F(CategorizationServiceTest, TheEntryBeforeIsReportedWhileTheNextRequestWai
         ASSERT_EQ(results.size(), entries.size());
         EXPECT_EQ(reported.load(), static_cast<int>(entries.size()));
         EXPECT_EQ(reported_at_request, (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(asked_about, names);
         std::vector<std::string> shown;
         for (const auto& line : lines) {
             shown.push_back(line.substr(0, line.find('\n')));
