@@ -7,7 +7,7 @@ void PendingEntryWork::add(std::function<void()> work)
     queue_.push_back(std::move(work));
 }
 
-void PendingEntryWork::run_queue()
+void PendingEntryWork::run_queue(bool drop_failures)
 {
     while (!queue_.empty()) {
         // Taken off first: a piece may queue more, or run the queue again
@@ -17,8 +17,10 @@ void PendingEntryWork::run_queue()
         try {
             work();
         } catch (...) {
-            queue_.clear();
-            throw;
+            if (!drop_failures) {
+                queue_.clear();
+                throw;
+            }
         }
     }
 }
@@ -29,7 +31,7 @@ void PendingEntryWork::run()
         queue_.clear();
         std::rethrow_exception(std::exchange(failure_, nullptr));
     }
-    run_queue();
+    run_queue(false);
 }
 
 void PendingEntryWork::run_keeping_failure() noexcept
@@ -38,7 +40,7 @@ void PendingEntryWork::run_keeping_failure() noexcept
         return;
     }
     try {
-        run_queue();
+        run_queue(false);
     } catch (...) {
         failure_ = std::current_exception();
     }
@@ -47,12 +49,5 @@ void PendingEntryWork::run_keeping_failure() noexcept
 void PendingEntryWork::run_dropping_failures() noexcept
 {
     failure_ = nullptr;
-    while (!queue_.empty()) {
-        std::function<void()> work = std::move(queue_.front());
-        queue_.pop_front();
-        try {
-            work();
-        } catch (...) {
-        }
-    }
+    run_queue(true);
 }

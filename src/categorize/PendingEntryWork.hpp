@@ -24,7 +24,7 @@ public:
     void run_dropping_failures() noexcept;
 
 private:
-    void run_queue();
+    void run_queue(bool drop_failures);
 
     std::deque<std::function<void()>> queue_;
     std::exception_ptr failure_;
