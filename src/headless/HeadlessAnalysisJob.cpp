@@ -6,6 +6,7 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessReviewPreview.hpp"
 #include "headless/HeadlessSettingsOverridesJson.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
@@ -112,9 +113,9 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
 // batch position "firstEntryIndex"), with the counts of the whole preview so
 // far, so that a preview costs time and output in proportion to what changed
 // and the lines on the output stream together list every entry once. The
-// final status lists the whole batch. Between previews at least a second
-// passes (each one sets up a dry run of its own); the lines in between carry
-// their message alone.
+// dry run itself is kept from one preview to the next and grows with the
+// batch. The final status lists the whole batch. Between previews at least a
+// second passes; the lines in between carry their message alone.
 class RunningPreview {
 public:
     static constexpr std::chrono::milliseconds kPreviewInterval{1000};
@@ -127,28 +128,27 @@ public:
         }
         candidates_ = host.preview_candidate_count();
         next_ = now + kPreviewInterval;
+        const std::size_t restarts = cursor_.restarts;
         const auto entries = host.preview_review_entries_since(cursor_);
+        if (!preview_ || cursor_.restarts != restarts) {
+            // The run rebuilt its lists: the preview starts over with them.
+            preview_.emplace(&host.db_manager(), host.storage_provider(), host.core_logger(),
+                             apply_options_for(options, host));
+        }
         if (entries.empty()) {
             return std::nullopt;
         }
-        const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
-                                                 nullptr);
-        HeadlessReviewApplyService::Result result = service.apply(entries, apply_options_for(options, host));
-        const std::size_t first = previewed_;
-        previewed_ += result.entry_count;
-        skipped_ += result.skipped_count;
-        result.entry_count = previewed_;
-        result.skipped_count = skipped_;
-        HeadlessJsonDocument preview = HeadlessStatusJson::apply_result_document(result, false);
+        const std::size_t first = preview_->size();
+        preview_->add(entries);
+        HeadlessJsonDocument preview = preview_->document_from(first);
         preview.object().insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
         return preview;
     }
 
 private:
     Host::PreviewCursor cursor_;
+    std::optional<HeadlessReviewPreview> preview_;
     std::size_t candidates_ = 0;
-    std::size_t previewed_ = 0;
-    std::size_t skipped_ = 0;
     std::chrono::steady_clock::time_point next_{};
 };
 

@@ -105,25 +105,31 @@ public:
 
     Result apply(const std::vector<CategorizedFile>& entries, const Options& options) const;
 
+    // In a preview, by destination folder: why no entry may go there, or
+    // nothing. The entries of a batch share a few folders, and a preview
+    // changes none of them; an apply checks each move afresh.
+    using DestinationChecks = std::unordered_map<std::string, std::optional<std::string>>;
+    // The preview of one entry, as apply() with apply_changes false gives
+    // it at position index of a batch: entry as apply() works with it (its
+    // proposed name made unique within the batch), source_refusal what the
+    // batch's sources say of it (HeadlessEntrySources), destination_checks
+    // the folders checked so far (for a disk that does not change).
+    EntryResult preview_entry(const CategorizedFile& entry, const Options& options, std::size_t index,
+                              const std::optional<std::string>& source_refusal,
+                              DestinationChecks& destination_checks) const;
+
     // The least time between two saves of the undo plan while a batch runs.
     static constexpr int kUndoPlanSaveIntervalMs = 1000;
 
 private:
     struct EntryContext;
     using BatchDirectories = ApplyBatchDirectories;
-    // Per entry position: why its source may not be applied (outside the
-    // reviewed paths, or named by another entry too), or nothing.
-    using SourceRefusals = std::vector<std::optional<std::string>>;
-    // In a preview, by destination folder: why no entry may go there, or
-    // nothing. The entries of a batch share a few folders, and a preview
-    // changes none of them; an apply checks each move afresh.
-    using DestinationChecks = std::unordered_map<std::string, std::optional<std::string>>;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                      std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
                      std::size_t index, ApplyUndoJournal* journal,
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
-                     const SourceRefusals& source_refusals,
+                     const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
                      DestinationChecks* destination_checks = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;

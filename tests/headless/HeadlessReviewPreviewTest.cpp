@@ -1,0 +1,118 @@
+// A running preview is built a piece at a time as the batch grows; read at
+// any point it must say what a dry run of the whole batch so far says.
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessReviewPreview.hpp"
+#include "headless/HeadlessStatusJson.hpp"
+#include "storage/LocalFsProvider.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Service = HeadlessReviewApplyService;
+
+namespace {
+
+class HeadlessReviewPreviewTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        root = env().make_dir("work");
+        in = root / "in";
+        out = root / "out";
+        fs::create_directories(in);
+        fs::create_directories(out / "Travel" / "Trains");
+        // Already at a destination: a name proposed for it takes a number.
+        std::ofstream(out / "Travel" / "Trains" / "trip.txt") << "there before";
+        std::ofstream(in / "notes.txt") << "there before";
+        // The same folder by another name: an entry through it names a file
+        // that another entry names too.
+        fs::create_directory_symlink(in, root / "alias");
+    }
+
+    CategorizedFile entry(const std::string& name, const std::string& category, const std::string& subcategory,
+                          const std::string& suggestion, const fs::path& folder = {})
+    {
+        const fs::path where = folder.empty() ? in : folder;
+        if (!fs::exists(where / name)) {
+            std::ofstream(where / name) << name;
+        }
+        CategorizedFile file;
+        file.filePath = Utils::path_to_utf8(where);
+        file.fileName = name;
+        file.category = category;
+        file.subcategory = subcategory;
+        file.suggestedName = suggestion;
+        return file;
+    }
+
+    // What a dry run of the whole batch so far gives, listed from first on.
+    QByteArray full_rebuild(const std::vector<CategorizedFile>& batch, const Service::Options& options,
+                            std::size_t first, QJsonDocument::JsonFormat format = QJsonDocument::Compact)
+    {
+        Service::Result result = Service(nullptr, provider, nullptr, nullptr).apply(batch, options);
+        result.entries.erase(result.entries.begin(), result.entries.begin() + static_cast<std::ptrdiff_t>(first));
+        return HeadlessStatusJson::apply_result_document(result, false).to_json(format);
+    }
+
+    fs::path root, in, out;
+    LocalFsProvider provider;
+};
+
+} // namespace
+
+TEST_F(HeadlessReviewPreviewTest, EachPieceReadsAsADryRunOfTheWholeBatchSoFar)
+{
+    CategorizedFile unlabelled = entry("unlabelled.txt", "", "", "");
+    unlabelled.unassignedReason = "The model gave no usable answer.";
+    CategorizedFile renamed_before = entry("done.txt", "Finance", "Taxes", "report.txt");
+    renamed_before.renameApplied = true;
+    // Added in these pieces, in this order.
+    const std::vector<std::vector<CategorizedFile>> pieces = {
+        {entry("a.txt", "Finance", "Taxes", "report.txt"), entry("b.txt", "Finance", "Taxes", "summary.txt")},
+        {entry("c\xff.txt", "Finance", "Taxes", "report.txt"), unlabelled, entry("e.txt", "con", "Notes", "e.txt")},
+        {entry("f.txt", "Travel", "Trains", "trip.txt"), entry("g.txt", "Finance", "Taxes", "report_1.txt")},
+        {entry("a.txt", "Finance", "Taxes", "other.txt", root / "alias"), renamed_before,
+         entry("h\xfe.txt", "Finance", "Taxes", "notes.txt"), entry("i.txt", "Finance", "Taxes", "summary.txt")},
+        {entry("j.txt", "Travel", "Trains", "trip_1.txt"), entry("k.txt", "Finance", "Taxes", "report.txt")},
+    };
+
+    struct Case {
+        const char* name;
+        bool apply_suggested_names;
+        bool move_categorized_entries;
+    };
+    for (const Case& c : {Case{"categorize", false, true}, Case{"rename", true, false},
+                          Case{"categorize and rename", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Service::Options options;
+        options.base_dir = Utils::path_to_utf8(out);
+        options.apply_changes = false;
+        options.apply_suggested_names = c.apply_suggested_names;
+        options.move_categorized_entries = c.move_categorized_entries;
+
+        HeadlessReviewPreview preview(nullptr, provider, nullptr, options);
+        std::vector<CategorizedFile> batch;
+        for (const auto& piece : pieces) {
+            const std::size_t first = batch.size();
+            batch.insert(batch.end(), piece.begin(), piece.end());
+            preview.add(piece);
+            ASSERT_EQ(preview.size(), batch.size());
+            EXPECT_EQ(preview.document_from(first).to_json(QJsonDocument::Compact).toStdString(),
+                      full_rebuild(batch, options, first).toStdString())
+                << "after " << batch.size() << " entries";
+        }
+        // The whole batch, as a status file holds it.
+        EXPECT_EQ(preview.document_from(0).to_json(QJsonDocument::Indented).toStdString(),
+                  full_rebuild(batch, options, 0, QJsonDocument::Indented).toStdString());
+    }
+}
