@@ -10,6 +10,7 @@
 #include "headless/HeadlessSettingsOverridesJson.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
+#include "headless/HeadlessStopFileCheck.hpp"
 #include "headless/HeadlessStopRequestMonitor.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
@@ -287,7 +288,11 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
             }
         }
     };
-    host_options.stop_callback = [&]() { return HeadlessStopRequestMonitor::stop_requested(options.status_file); };
+    // Asked a few times for every file: between two files the job notices a
+    // stop file made while it worked on the first, so it sends no request
+    // after that; the monitor below ends a request that waits meanwhile.
+    HeadlessStopFileCheck stop_check(options.status_file);
+    host_options.stop_callback = [&]() { return stop_check.requested(); };
     // The job's own files and the program's folders are never entries.
     for (const auto& own : HeadlessJobPaths::own_files(options)) {
         host_options.excluded_paths.push_back(own.path);
