@@ -754,6 +754,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     if (is_missing_category_label(subcategory)) {
         subcategory = category;
     }
+    if (context.destination_checks != nullptr) {
+        preview_category_entry(context, category, subcategory);
+        return;
+    }
     if (const auto refusal = label_pair_refusal(category, subcategory, options.use_subcategories)) {
         context.skip(*refusal);
         return;
@@ -765,17 +769,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     r.destination = preview_paths.destination;
     const std::string destination_folder =
         Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
-    std::optional<std::string> refusal;
-    if (context.destination_checks != nullptr) {
-        const auto [check, first] = context.destination_checks->try_emplace(destination_folder);
-        if (first) {
-            check->second = request.destination_refusal(options.use_subcategories);
-        }
-        refusal = check->second;
-    } else {
-        refusal = request.destination_refusal(options.use_subcategories);
-    }
-    if (refusal) {
+    if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
         context.skip(*refusal);
         return;
     }
@@ -842,6 +836,46 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
             logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
         }
     }
+}
+
+// A preview's category entry, worked out once for each pair of labels: the
+// checks and the folder depend on the labels alone (the entry's own folder
+// and names passed their checks before), and a preview changes nothing on
+// disk. Only the name at the destination is the entry's own.
+void HeadlessReviewApplyService::preview_category_entry(EntryContext& context, const std::string& category,
+                                                        const std::string& subcategory) const
+{
+    const CategorizedFile& entry = context.entry;
+    const Options& options = context.options;
+    std::string key = category;
+    key += '\0';
+    key += subcategory;
+    auto [at, first] = context.destination_checks->try_emplace(std::move(key));
+    LabelDestination& labels = at->second;
+    if (first) {
+        labels.label_refusal = label_pair_refusal(category, subcategory, options.use_subcategories);
+    }
+    if (labels.label_refusal) {
+        context.skip(*labels.label_refusal);
+        return;
+    }
+    if (!labels.folder_known) {
+        // Whatever this throws leaves nothing known; the next entry with
+        // these labels tries again.
+        const MovableCategorizedFile request(provider_, entry.filePath, options.base_dir, category, subcategory,
+                                             entry.fileName, context.target_name);
+        labels.folder = Utils::path_to_utf8(
+            Utils::utf8_to_path(request.preview_move_paths(options.use_subcategories).destination).parent_path());
+        labels.folder_refusal = request.destination_refusal(options.use_subcategories);
+        labels.folder_known = true;
+    }
+    EntryResult& r = context.entry_result;
+    r.destination = Utils::path_to_utf8(Utils::utf8_to_path(labels.folder) / Utils::utf8_to_path(context.target_name));
+    if (labels.folder_refusal) {
+        context.skip(*labels.folder_refusal);
+        return;
+    }
+    context.wait_for_approval(context.source, r.destination, {});
 }
 
 bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const

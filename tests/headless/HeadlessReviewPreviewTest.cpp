@@ -116,3 +116,47 @@ TEST_F(HeadlessReviewPreviewTest, EachPieceReadsAsADryRunOfTheWholeBatchSoFar)
                   full_rebuild(batch, options, 0, QJsonDocument::Indented).toStdString());
     }
 }
+
+// A preview works out each pair of labels once; what it says of every entry
+// is still where the apply then puts it.
+TEST_F(HeadlessReviewPreviewTest, APreviewNamesWhereTheApplyPutsEachEntry)
+{
+    struct Case {
+        const char* name;
+        std::string base; // the destination as the settings spell it
+        bool use_subcategories;
+        bool apply_suggested_names;
+    };
+    const std::string out_text = Utils::path_to_utf8(out);
+    const std::string doubled = Utils::path_to_utf8(out.parent_path()) + "//" + Utils::path_to_utf8(out.filename());
+    for (const Case& c : {Case{"plain", out_text, true, false}, Case{"trailing separator", out_text + "/", true, true},
+                          Case{"doubled separator", doubled, false, true}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        const std::vector<CategorizedFile> batch = {
+            entry("one\xff.txt", "Finance", "Taxes", "report\xfe.txt"),
+            entry("two.txt", "Finance", "Taxes", "summary.txt"),
+            entry("three.txt", "Finance", "Invoices", ""),
+            entry("four.txt", "Travel", "Trains", "trip.txt"),
+        };
+        Service::Options options;
+        options.base_dir = c.base;
+        options.undo_dir = Utils::path_to_utf8(root / "undo");
+        options.use_subcategories = c.use_subcategories;
+        options.apply_suggested_names = c.apply_suggested_names;
+        options.apply_changes = false;
+        const Service service(nullptr, provider, nullptr, nullptr);
+        const Service::Result preview = service.apply(batch, options);
+
+        options.apply_changes = true;
+        const Service::Result applied = service.apply(batch, options);
+        ASSERT_EQ(applied.moved_count, batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            EXPECT_EQ(preview.entries[i].message, "Waiting for review approval.");
+            EXPECT_EQ(preview.entries[i].destination, applied.entries[i].destination) << i;
+            EXPECT_TRUE(fs::exists(Utils::utf8_to_path(preview.entries[i].destination))) << i;
+        }
+    }
+}
