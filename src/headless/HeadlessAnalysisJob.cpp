@@ -146,6 +146,17 @@ public:
         return preview;
     }
 
+    // The members of a status that lists result: entries the preview holds
+    // just so are not serialised again.
+    HeadlessJsonDocument document_for(const HeadlessReviewApplyService::Result& result, bool review_required) const
+    {
+        if (!preview_) {
+            return HeadlessStatusJson::apply_result_document(result, review_required);
+        }
+        return HeadlessStatusJson::apply_result_document(result, preview_->texts_for(result.entries),
+                                                         review_required);
+    }
+
 private:
     Host::PreviewCursor cursor_;
     std::optional<HeadlessReviewPreview> preview_;
@@ -398,7 +409,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         status.report("failed", "Could not write headless review plan.", error);
         code = Command::kExitFailed;
     } else {
-        HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, true);
+        HeadlessJsonDocument extra = running_preview.document_for(result, true);
         extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
         status.report("review_required",
                       "Headless " + Command::operation_to_string(options.operation) +

@@ -82,6 +82,8 @@ public:
         bool moved = false;
         bool renamed = false;
         bool skipped = false;
+
+        bool operator==(const EntryResult&) const = default;
     };
 
     struct Result {

@@ -188,3 +188,19 @@ HeadlessJsonDocument HeadlessReviewPreview::document_from(std::size_t first) con
     }
     return HeadlessStatusJson::apply_result_document(counts, std::move(entries), false);
 }
+
+std::shared_ptr<const HeadlessJsonDocument::Array> HeadlessReviewPreview::texts_for(
+    const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const
+{
+    const State& s = *state_;
+    auto texts = std::make_shared<HeadlessJsonDocument::Array>();
+    texts->reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i < s.results.size() && s.results[i] == entries[i]) {
+            texts->push_back(s.texts[i]);
+        } else {
+            texts->push_back(HeadlessStatusJson::entry_result_text(entries[i]));
+        }
+    }
+    return texts;
+}

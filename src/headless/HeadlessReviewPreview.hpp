@@ -37,6 +37,11 @@ public:
     // listing the entries from position first on, with the counts of the
     // whole batch so far.
     HeadlessJsonDocument document_from(std::size_t first) const;
+    // The texts of entries (HeadlessStatusJson::entry_result_text), each
+    // taken from the preview where it holds the very same result at that
+    // position, else serialised now.
+    std::shared_ptr<const HeadlessJsonDocument::Array> texts_for(
+        const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const;
 
 private:
     struct State;

@@ -114,6 +114,26 @@ TEST_F(HeadlessReviewPreviewTest, EachPieceReadsAsADryRunOfTheWholeBatchSoFar)
         // The whole batch, as a status file holds it.
         EXPECT_EQ(preview.document_from(0).to_json(QJsonDocument::Indented).toStdString(),
                   full_rebuild(batch, options, 0, QJsonDocument::Indented).toStdString());
+
+        // The final status takes the preview's texts only where they still
+        // say what the final dry run says: here a destination that now
+        // leads out of the destination folder.
+        const Service service(nullptr, provider, nullptr, nullptr);
+        for (const bool moved_away : {false, true}) {
+            if (moved_away) {
+                fs::create_directories(root / "elsewhere");
+                fs::create_directory_symlink(root / "elsewhere", out / "Finance");
+            }
+            const Service::Result final_run = service.apply(batch, options);
+            EXPECT_EQ(HeadlessStatusJson::apply_result_document(final_run, preview.texts_for(final_run.entries), true)
+                          .to_json(QJsonDocument::Compact)
+                          .toStdString(),
+                      HeadlessStatusJson::apply_result_document(final_run, true)
+                          .to_json(QJsonDocument::Compact)
+                          .toStdString())
+                << (moved_away ? "after the change" : "before the change");
+        }
+        fs::remove(out / "Finance");
     }
 }
 
