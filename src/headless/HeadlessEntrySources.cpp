@@ -79,9 +79,25 @@ HeadlessEntrySources::HeadlessEntrySources(const std::optional<std::vector<std::
     }
 }
 
+std::string HeadlessEntrySources::joined(const std::string& folder, const std::string& name)
+{
+    // A folder without a trailing separator and a name of one element join
+    // with one separator between them; anything else is left to the path.
+    if (!folder.empty() && folder.back() != '/' && !name.empty() && name.find('/') == std::string::npos) {
+        std::string text;
+        text.reserve(folder.size() + 1 + name.size());
+        text += folder;
+        text += '/';
+        text += name;
+        return text;
+    }
+    return Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
+}
+
 std::optional<std::string> HeadlessEntrySources::origin_refusal(const CategorizedFile& entry)
 {
-    if (!Utils::utf8_to_path(entry.filePath).is_absolute()) {
+    // A path is absolute here when it starts at the root.
+    if (entry.filePath.empty() || entry.filePath.front() != '/') {
         return "Entry folder is not an absolute path.";
     }
     if (!is_single_component(entry.fileName)) {
@@ -101,14 +117,14 @@ std::vector<std::size_t> HeadlessEntrySources::add(const CategorizedFile& entry)
     if (folder == folders_.end()) {
         folder = folders_.emplace(entry.filePath, resolved_or_normal(Utils::utf8_to_path(entry.filePath))).first;
     }
-    const fs::path source = folder->second / Utils::utf8_to_path(entry.fileName);
+    std::string source = joined(folder->second.native(), entry.fileName);
     if (check_roots_ && std::none_of(roots_.begin(), roots_.end(), [&source](const fs::path& root) {
-            return lies_at_or_below(source, root);
+            return lies_at_or_below(Utils::utf8_to_path(source), root);
         })) {
         refusals_[index] = "Entry lies outside the reviewed paths.";
         return {};
     }
-    auto [use, fresh] = uses_.try_emplace(source.native(), Use{index, 0});
+    auto [use, fresh] = uses_.try_emplace(std::move(source), Use{index, 0});
     ++use->second.count;
     if (use->second.count == 1) {
         return {};

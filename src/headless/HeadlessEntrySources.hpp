@@ -29,6 +29,9 @@ public:
     // not absolute, a name that is not one path element. Such an entry takes
     // no part in the checks here.
     static std::optional<std::string> origin_refusal(const CategorizedFile& entry);
+    // A folder and a name joined as a path joins them (the entry's source
+    // is its folder joined with its name).
+    static std::string joined(const std::string& folder, const std::string& name);
 
     // Adds the next entry of the batch; returns the positions of earlier
     // entries that it refuses from now on.

@@ -497,7 +497,7 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                          {},    {},      {},     false, false, routing, destination_checks};
     context.target_name = target_name_for(entry, options);
     context.name_changed = context.target_name != entry.fileName;
-    context.source = Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
+    context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
 
     EntryResult& r = context.entry_result;
     r.source = context.source;

@@ -5,6 +5,7 @@
 #include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
+#include "headless/HeadlessEntrySources.hpp"
 
 #include <QDateTime>
 #include <QFile>
@@ -207,21 +208,6 @@ HeadlessJsonDocument::FlatObject entry_to_json(const CategorizedFile& entry)
     return object;
 }
 
-// Whether source is the entry's folder joined with its name, as a path
-// joins them. A folder without a trailing separator and a name of one
-// element join with one separator between them; anything else is left to
-// the path itself.
-bool is_source_of(const std::string& source, const CategorizedFile& entry)
-{
-    const std::string& folder = entry.filePath;
-    const std::string& name = entry.fileName;
-    if (!folder.empty() && folder.back() != '/' && !name.empty() && name.find('/') == std::string::npos) {
-        return source.size() == folder.size() + 1 + name.size() && source.compare(0, folder.size(), folder) == 0 &&
-               source[folder.size()] == '/' && source.compare(folder.size() + 1, name.size(), name) == 0;
-    }
-    return source == Utils::path_to_utf8(Utils::utf8_to_path(folder) / Utils::utf8_to_path(name));
-}
-
 CategorizedFile entry_from_json(const QJsonObject& object)
 {
     CategorizedFile entry;
@@ -287,7 +273,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
             return fail("Review preview does not match the review entries.");
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!is_source_of(preview->entries[i].source, entries[i])) {
+            if (preview->entries[i].source != HeadlessEntrySources::joined(entries[i].filePath, entries[i].fileName)) {
                 return fail("Review preview source does not match the review entry.");
             }
         }
