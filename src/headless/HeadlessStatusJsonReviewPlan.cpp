@@ -105,8 +105,8 @@ void set_text(HeadlessJsonDocument::FlatObject& object, int slot, const std::str
 // A folder gets neither: its size and time change with anything inside.
 void insert_reviewed_state(HeadlessJsonDocument::FlatObject& object, const CategorizedFile& entry)
 {
-    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(
-        Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName)), entry.type);
+    const ReviewedEntryCheck::State state =
+        ReviewedEntryCheck::snapshot(HeadlessEntrySources::joined(entry.filePath, entry.fileName), entry.type);
     if (!state.size || !state.mtime || !state.mtime_nsec) {
         return;
     }
