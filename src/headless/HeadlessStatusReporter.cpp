@@ -118,22 +118,29 @@ void HeadlessStatusReporter::write_line(const QByteArray& line)
     const std::lock_guard lock(out_mutex_);
     out_.write(line.constData(), line.size());
     out_ << '\n';
-    if (lines_waiting_) {
-        return; // the writer sends it with the first one
-    }
     lines_waiting_ = true;
     if (!line_writer_.joinable() && !closing_) {
-        line_writer_ = std::thread([this]() {
-            std::unique_lock lock(out_mutex_);
-            while (!closing_) {
-                lines_waiting_changed_.wait(lock, [this]() { return closing_ || lines_waiting_; });
-                // Lines that follow within the delay go out with this one.
-                lines_waiting_changed_.wait_for(lock, kLineDelay, [this]() { return closing_; });
-                flush_lines_locked();
-            }
-        });
-    } else {
+        line_writer_ = std::thread([this]() { run_line_writer(); });
+    } else if (line_writer_idle_) {
+        // Woken only from its rest: while lines keep coming it looks by
+        // itself, and the job pays no wake-up for each.
+        line_writer_idle_ = false;
         lines_waiting_changed_.notify_one();
+    }
+}
+
+void HeadlessStatusReporter::run_line_writer()
+{
+    std::unique_lock lock(out_mutex_);
+    while (!closing_) {
+        if (!lines_waiting_) {
+            line_writer_idle_ = true;
+            lines_waiting_changed_.wait(lock, [this]() { return closing_ || !line_writer_idle_; });
+            line_writer_idle_ = false;
+        }
+        // Lines that follow within the delay go out with the first.
+        lines_waiting_changed_.wait_for(lock, kLineDelay, [this]() { return closing_; });
+        flush_lines_locked();
     }
 }
 

@@ -73,6 +73,7 @@ private:
     // A progress line, sent on with the next lines (kLineDelay at most).
     void write_line(const QByteArray& line);
     void flush_lines_locked();
+    void run_line_writer();
     void stop_line_writer();
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
@@ -101,6 +102,7 @@ private:
     std::mutex out_mutex_;
     std::condition_variable lines_waiting_changed_;
     bool lines_waiting_ = false;
+    bool line_writer_idle_ = false; // resting until a line comes
     bool closing_ = false;
     std::thread line_writer_; // started with the first line that waits
 };
