@@ -1,4 +1,4 @@
-// A running preview is built a piece at a time as the batch grows; read at
+// A running preview is built a few entries at a time as the batch grows; read at
 // any point it must say what a dry run of the whole batch so far says.
 #include "IsolatedTest.hpp"
 
@@ -70,14 +70,14 @@ protected:
 
 } // namespace
 
-TEST_F(HeadlessReviewPreviewTest, EachPieceReadsAsADryRunOfTheWholeBatchSoFar)
+TEST_F(HeadlessReviewPreviewTest, EachStepReadsAsADryRunOfTheWholeBatchSoFar)
 {
     CategorizedFile unlabelled = entry("unlabelled.txt", "", "", "");
     unlabelled.unassignedReason = "The model gave no usable answer.";
     CategorizedFile renamed_before = entry("done.txt", "Finance", "Taxes", "report.txt");
     renamed_before.renameApplied = true;
-    // Added in these pieces, in this order.
-    const std::vector<std::vector<CategorizedFile>> pieces = {
+    // Added in these steps, in this order.
+    const std::vector<std::vector<CategorizedFile>> steps = {
         {entry("a.txt", "Finance", "Taxes", "report.txt"), entry("b.txt", "Finance", "Taxes", "summary.txt")},
         {entry("c\xff.txt", "Finance", "Taxes", "report.txt"), unlabelled, entry("e.txt", "con", "Notes", "e.txt")},
         {entry("f.txt", "Travel", "Trains", "trip.txt"), entry("g.txt", "Finance", "Taxes", "report_1.txt")},
@@ -102,10 +102,10 @@ TEST_F(HeadlessReviewPreviewTest, EachPieceReadsAsADryRunOfTheWholeBatchSoFar)
 
         HeadlessReviewPreview preview(nullptr, provider, nullptr, options);
         std::vector<CategorizedFile> batch;
-        for (const auto& piece : pieces) {
+        for (const auto& step : steps) {
             const std::size_t first = batch.size();
-            batch.insert(batch.end(), piece.begin(), piece.end());
-            preview.add(piece);
+            batch.insert(batch.end(), step.begin(), step.end());
+            preview.add(step);
             ASSERT_EQ(preview.size(), batch.size());
             EXPECT_EQ(preview.document_from(first).to_json(QJsonDocument::Compact).toStdString(),
                       full_rebuild(batch, options, first).toStdString())
