@@ -6,9 +6,11 @@
 #include "headless/HeadlessAnalysisWorkflowHost.hpp"
 #include "headless/HeadlessJobPaths.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessReviewPreview.hpp"
 #include "headless/HeadlessSettingsOverridesJson.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
+#include "headless/HeadlessStopFileCheck.hpp"
 #include "headless/HeadlessStopRequestMonitor.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
@@ -112,9 +114,9 @@ HeadlessReviewApplyService::Options apply_options_for(const Command::Options& op
 // batch position "firstEntryIndex"), with the counts of the whole preview so
 // far, so that a preview costs time and output in proportion to what changed
 // and the lines on the output stream together list every entry once. The
-// final status lists the whole batch. Between previews at least a second
-// passes (each one sets up a dry run of its own); the lines in between carry
-// their message alone.
+// dry run itself is kept from one preview to the next and grows with the
+// batch. The final status lists the whole batch. Between previews at least a
+// second passes; the lines in between carry their message alone.
 class RunningPreview {
 public:
     static constexpr std::chrono::milliseconds kPreviewInterval{1000};
@@ -127,28 +129,38 @@ public:
         }
         candidates_ = host.preview_candidate_count();
         next_ = now + kPreviewInterval;
+        const std::size_t restarts = cursor_.restarts;
         const auto entries = host.preview_review_entries_since(cursor_);
+        if (!preview_ || cursor_.restarts != restarts) {
+            // The run rebuilt its lists: the preview starts over with them.
+            preview_.emplace(&host.db_manager(), host.storage_provider(), host.core_logger(),
+                             apply_options_for(options, host));
+        }
         if (entries.empty()) {
             return std::nullopt;
         }
-        const HeadlessReviewApplyService service(&host.db_manager(), host.storage_provider(), host.core_logger(),
-                                                 nullptr);
-        HeadlessReviewApplyService::Result result = service.apply(entries, apply_options_for(options, host));
-        const std::size_t first = previewed_;
-        previewed_ += result.entry_count;
-        skipped_ += result.skipped_count;
-        result.entry_count = previewed_;
-        result.skipped_count = skipped_;
-        HeadlessJsonDocument preview = HeadlessStatusJson::apply_result_document(result, false);
+        const std::size_t first = preview_->size();
+        preview_->add(entries);
+        HeadlessJsonDocument preview = preview_->document_from(first);
         preview.object().insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
         return preview;
     }
 
+    // The members of a status that lists result: entries the preview holds
+    // just so are not serialised again.
+    HeadlessJsonDocument document_for(const HeadlessReviewApplyService::Result& result, bool review_required) const
+    {
+        if (!preview_) {
+            return HeadlessStatusJson::apply_result_document(result, review_required);
+        }
+        return HeadlessStatusJson::apply_result_document(result, preview_->texts_for(result.entries),
+                                                         review_required);
+    }
+
 private:
     Host::PreviewCursor cursor_;
+    std::optional<HeadlessReviewPreview> preview_;
     std::size_t candidates_ = 0;
-    std::size_t previewed_ = 0;
-    std::size_t skipped_ = 0;
     std::chrono::steady_clock::time_point next_{};
 };
 
@@ -276,6 +288,10 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     // it: without one the line would repeat the last progress message word
     // for word, once more for every file.
     host_options.review_preview_callback = [&]() {
+        // A result was just stored, and the run may commit it next: the
+        // lines that led to it go out first, so that a job killed without
+        // warning has written the lines of every result it kept.
+        status.flush_lines();
         if (host_pointer != nullptr) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {
@@ -283,7 +299,11 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
             }
         }
     };
-    host_options.stop_callback = [&]() { return HeadlessStopRequestMonitor::stop_requested(options.status_file); };
+    // Asked a few times for every file: between two files the job notices a
+    // stop file made while it worked on the first, so it sends no request
+    // after that; the monitor below ends a request that waits meanwhile.
+    HeadlessStopFileCheck stop_check(options.status_file);
+    host_options.stop_callback = [&]() { return stop_check.requested(); };
     // The job's own files and the program's folders are never entries.
     for (const auto& own : HeadlessJobPaths::own_files(options)) {
         host_options.excluded_paths.push_back(own.path);
@@ -389,7 +409,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         status.report("failed", "Could not write headless review plan.", error);
         code = Command::kExitFailed;
     } else {
-        HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, true);
+        HeadlessJsonDocument extra = running_preview.document_for(result, true);
         extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
         status.report("review_required",
                       "Headless " + Command::operation_to_string(options.operation) +

@@ -330,7 +330,9 @@ std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entrie
 std::vector<CategorizedFile> HeadlessAnalysisWorkflowHost::preview_review_entries_since(PreviewCursor& cursor) const
 {
     if (cursor.cached > cached_entries_.size() || cursor.fresh > new_entries_.size()) {
+        const std::size_t restarts = cursor.restarts + 1;
         cursor = PreviewCursor{};
+        cursor.restarts = restarts;
     }
     if (!cursor.selected && !options_.selected_paths.empty()) {
         const auto keys = selected_keys();

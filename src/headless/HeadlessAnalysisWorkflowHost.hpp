@@ -97,6 +97,7 @@ public:
         std::size_t fresh = 0;
         std::unordered_set<std::string> seen;
         std::optional<std::unordered_set<std::string>> selected;
+        std::size_t restarts = 0; // how often the cursor started over
     };
     // The entries preview_review_entries would add to what the cursor has
     // handed out, in the same order and with the same rules. Lists that

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -127,15 +128,18 @@ void HeadlessJsonDocument::FlatObject::set_string(int slot, const QString& text)
 
 void HeadlessJsonDocument::FlatObject::set_integer(int slot, std::int64_t value)
 {
+    // The digits QByteArray::number gives, without a buffer of its own.
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
     begin(slot);
-    values_ += QByteArray::number(static_cast<qint64>(value));
+    values_.append(digits, static_cast<qsizetype>(written.ptr - digits));
     end(slot);
 }
 
 void HeadlessJsonDocument::FlatObject::set_bool(int slot, bool value)
 {
     begin(slot);
-    values_ += value ? "true" : "false";
+    values_.append(value ? "true" : "false", value ? 4 : 5);
     end(slot);
 }
 

@@ -1,5 +1,7 @@
 #include "headless/HeadlessReviewApplyService.hpp"
 
+#include "headless/HeadlessEntrySources.hpp"
+
 #include "analysis/FolderTreeRoutingRecordBuilder.hpp"
 #include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
@@ -149,119 +151,18 @@ std::optional<std::string> label_pair_refusal(const std::string& category, const
     return std::nullopt;
 }
 
-// --- Where an entry may come from ------------------------------------------
+// --- Where an entry may come from ---------------------------------------
 
-bool is_single_component(const std::string& name)
+// Per entry position: why its source may not be applied (outside the
+// reviewed paths, or named by another entry too), or nothing.
+HeadlessEntrySources source_refusals_for(const std::vector<CategorizedFile>& entries,
+                                         const HeadlessReviewApplyService::Options& options)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
-// Whether path is root or lies below it, compared lexically.
-bool lies_at_or_below(const fs::path& path, const fs::path& root)
-{
-    fs::path normal_root = root.lexically_normal();
-    if (normal_root.filename().empty() && normal_root.has_relative_path()) {
-        normal_root = normal_root.parent_path();
+    HeadlessEntrySources sources(options.allowed_source_roots);
+    for (const auto& entry : entries) {
+        sources.add(entry);
     }
-    const fs::path normal_path = path.lexically_normal();
-    auto root_it = normal_root.begin();
-    auto path_it = normal_path.begin();
-    for (; root_it != normal_root.end(); ++root_it, ++path_it) {
-        if (root_it->empty()) {
-            continue; // the empty last element of a path ending in "/"
-        }
-        if (path_it == normal_path.end() || *path_it != *root_it) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<std::string> origin_refusal(const CategorizedFile& entry)
-{
-    if (!Utils::utf8_to_path(entry.filePath).is_absolute()) {
-        return "Entry folder is not an absolute path.";
-    }
-    if (!is_single_component(entry.fileName)) {
-        return "Entry file name is not a single path component.";
-    }
-    return std::nullopt;
-}
-
-fs::path without_trailing_separator(fs::path path)
-{
-    if (path.filename().empty() && path.has_relative_path()) {
-        path = path.parent_path();
-    }
-    return path;
-}
-
-// The path with every link resolved (as far as it exists), else as written.
-fs::path resolved_or_normal(const fs::path& path)
-{
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(path, error);
-    if (error || resolved.empty()) {
-        resolved = path;
-    }
-    return without_trailing_separator(resolved.lexically_normal());
-}
-
-// Which entries may not be applied for where their source lies. The source
-// is the entry's folder with its links resolved, joined with the entry's own
-// name (the entry itself may be a link; it moves as one). So a link to a
-// folder elsewhere, inside a reviewed path, does not carry an entry out of
-// it; and two entries that name one file (spelled differently, or named
-// through a link) are both refused, since nobody can tell which one the
-// user approved.
-std::vector<std::optional<std::string>> source_refusals_for(const std::vector<CategorizedFile>& entries,
-                                                            const HeadlessReviewApplyService::Options& options)
-{
-    std::vector<fs::path> roots;
-    if (options.allowed_source_roots) {
-        for (const auto& root : *options.allowed_source_roots) {
-            const fs::path root_path = without_trailing_separator(Utils::utf8_to_path(root).lexically_normal());
-            if (!root_path.is_absolute()) {
-                continue;
-            }
-            roots.push_back(resolved_or_normal(root_path));
-            // A reviewed path that is itself a link (a selected file that is
-            // one) is also taken by its own name.
-            if (root_path.has_filename()) {
-                roots.push_back(resolved_or_normal(root_path.parent_path()) / root_path.filename());
-            }
-        }
-    }
-    std::vector<std::optional<std::string>> refusals(entries.size());
-    std::vector<std::string> keys(entries.size());
-    std::unordered_map<std::string, fs::path> folders;
-    std::unordered_map<std::string, std::size_t> uses;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const CategorizedFile& entry = entries[i];
-        if (origin_refusal(entry)) {
-            continue; // refused on its own
-        }
-        auto folder = folders.find(entry.filePath);
-        if (folder == folders.end()) {
-            folder = folders.emplace(entry.filePath, resolved_or_normal(Utils::utf8_to_path(entry.filePath))).first;
-        }
-        const fs::path source = folder->second / Utils::utf8_to_path(entry.fileName);
-        if (options.allowed_source_roots &&
-            std::none_of(roots.begin(), roots.end(),
-                         [&source](const fs::path& root) { return lies_at_or_below(source, root); })) {
-            refusals[i] = "Entry lies outside the reviewed paths.";
-            continue;
-        }
-        keys[i] = source.native();
-        ++uses[keys[i]];
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!keys[i].empty() && uses[keys[i]] > 1) {
-            refusals[i] = "Another entry names the same file.";
-        }
-    }
-    return refusals;
+    return sources;
 }
 
 // Why the entry is no longer what the user approved, or nothing.
@@ -466,7 +367,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     moves.reserve(working.size());
     DestinationChecks destination_checks;
     BatchDirectories batch_created_directories;
-    const SourceRefusals source_refusals = source_refusals_for(working, options);
+    const HeadlessEntrySources source_refusals = source_refusals_for(working, options);
 
     // One scan of the destination tree serves the routing decisions of the
     // whole batch; a folder the batch creates makes the next one scan again.
@@ -482,7 +383,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
-                            source_refusals);
+                            source_refusals.refusal(i));
             }
         }
         if (!result.stopped) {
@@ -525,7 +426,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                 break;
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
-                        journal ? &*journal : nullptr, nullptr, source_refusals, &routing,
+                        journal ? &*journal : nullptr, nullptr, source_refusals.refusal(i), &routing,
                         options.apply_changes ? nullptr : &destination_checks);
             if (journal) {
                 journal->entry_finished(i, moves);
@@ -557,6 +458,20 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     return result;
 }
 
+HeadlessReviewApplyService::EntryResult HeadlessReviewApplyService::preview_entry(
+    const CategorizedFile& entry, const Options& options, std::size_t index,
+    const std::optional<std::string>& source_refusal, DestinationChecks& destination_checks) const
+{
+    Result result;
+    std::vector<MoveRecord> no_moves;
+    BatchDirectories no_directories;
+    Options preview = options;
+    preview.apply_changes = false;
+    apply_entry(entry, preview, result, no_moves, no_directories, index, nullptr, nullptr, source_refusal, nullptr,
+                &destination_checks);
+    return std::move(result.entries.back());
+}
+
 void HeadlessReviewApplyService::remove_unused_folders(const BatchDirectories& batch_created_directories) const
 {
     if (batch_created_directories.attempted.empty()) {
@@ -574,7 +489,7 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              BatchDirectories& batch_created_directories, std::size_t index,
                                              ApplyUndoJournal* journal,
                                              std::vector<std::pair<std::size_t, MoveRecord>>* planned,
-                                             const SourceRefusals& source_refusals,
+                                             const std::optional<std::string>& source_refusal,
                                              FolderTreeRoutingRecordBuilder* routing,
                                              DestinationChecks* destination_checks) const
 {
@@ -582,7 +497,7 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                          {},    {},      {},     false, false, routing, destination_checks};
     context.target_name = target_name_for(entry, options);
     context.name_changed = context.target_name != entry.fileName;
-    context.source = Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName));
+    context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
 
     EntryResult& r = context.entry_result;
     r.source = context.source;
@@ -599,12 +514,12 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
     r.target_folder_exists = entry.targetFolderExists;
     r.rename_only = entry.renameOnly;
 
-    if (const auto refusal = origin_refusal(entry)) {
+    if (const auto refusal = HeadlessEntrySources::origin_refusal(entry)) {
         context.skip(*refusal);
         return;
     }
-    if (index < source_refusals.size() && source_refusals[index]) {
-        context.skip(*source_refusals[index]);
+    if (source_refusal) {
+        context.skip(*source_refusal);
         return;
     }
     // Looked at when the entry's turn comes; the planning pass before the
@@ -839,6 +754,10 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     if (is_missing_category_label(subcategory)) {
         subcategory = category;
     }
+    if (context.destination_checks != nullptr) {
+        preview_category_entry(context, category, subcategory);
+        return;
+    }
     if (const auto refusal = label_pair_refusal(category, subcategory, options.use_subcategories)) {
         context.skip(*refusal);
         return;
@@ -850,17 +769,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     r.destination = preview_paths.destination;
     const std::string destination_folder =
         Utils::path_to_utf8(Utils::utf8_to_path(preview_paths.destination).parent_path());
-    std::optional<std::string> refusal;
-    if (context.destination_checks != nullptr) {
-        const auto [check, first] = context.destination_checks->try_emplace(destination_folder);
-        if (first) {
-            check->second = request.destination_refusal(options.use_subcategories);
-        }
-        refusal = check->second;
-    } else {
-        refusal = request.destination_refusal(options.use_subcategories);
-    }
-    if (refusal) {
+    if (const auto refusal = request.destination_refusal(options.use_subcategories)) {
         context.skip(*refusal);
         return;
     }
@@ -927,6 +836,46 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
             logger_->warn("Could not update the cache for '{}': {}", entry.fileName, error.what());
         }
     }
+}
+
+// A preview's category entry, worked out once for each pair of labels: the
+// checks and the folder depend on the labels alone (the entry's own folder
+// and names passed their checks before), and a preview changes nothing on
+// disk. Only the name at the destination is the entry's own.
+void HeadlessReviewApplyService::preview_category_entry(EntryContext& context, const std::string& category,
+                                                        const std::string& subcategory) const
+{
+    const CategorizedFile& entry = context.entry;
+    const Options& options = context.options;
+    std::string key = category;
+    key += '\0';
+    key += subcategory;
+    auto [at, first] = context.destination_checks->try_emplace(std::move(key));
+    LabelDestination& labels = at->second;
+    if (first) {
+        labels.label_refusal = label_pair_refusal(category, subcategory, options.use_subcategories);
+    }
+    if (labels.label_refusal) {
+        context.skip(*labels.label_refusal);
+        return;
+    }
+    if (!labels.folder_known) {
+        // Whatever this throws leaves nothing known; the next entry with
+        // these labels tries again.
+        const MovableCategorizedFile request(provider_, entry.filePath, options.base_dir, category, subcategory,
+                                             entry.fileName, context.target_name);
+        labels.folder = Utils::path_to_utf8(
+            Utils::utf8_to_path(request.preview_move_paths(options.use_subcategories).destination).parent_path());
+        labels.folder_refusal = request.destination_refusal(options.use_subcategories);
+        labels.folder_known = true;
+    }
+    EntryResult& r = context.entry_result;
+    r.destination = Utils::path_to_utf8(Utils::utf8_to_path(labels.folder) / Utils::utf8_to_path(context.target_name));
+    if (labels.folder_refusal) {
+        context.skip(*labels.folder_refusal);
+        return;
+    }
+    context.wait_for_approval(context.source, r.destination, {});
 }
 
 bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const

@@ -82,6 +82,8 @@ public:
         bool moved = false;
         bool renamed = false;
         bool skipped = false;
+
+        bool operator==(const EntryResult&) const = default;
     };
 
     struct Result {
@@ -105,31 +107,46 @@ public:
 
     Result apply(const std::vector<CategorizedFile>& entries, const Options& options) const;
 
+    // In a preview, by the labels an entry is sorted by (category, a NUL,
+    // subcategory): what the labels say, where they lead and why no entry
+    // may go there. The entries of a batch share a few label pairs, and a
+    // preview changes nothing on disk; an apply checks each move afresh.
+    struct LabelDestination {
+        std::optional<std::string> label_refusal;
+        bool folder_known = false;
+        std::string folder; // where entries with these labels go
+        std::optional<std::string> folder_refusal;
+    };
+    using DestinationChecks = std::unordered_map<std::string, LabelDestination>;
+    // The preview of one entry, as apply() with apply_changes false gives
+    // it at position index of a batch: entry as apply() works with it (its
+    // proposed name made unique within the batch), source_refusal what the
+    // batch's sources say of it (HeadlessEntrySources), destination_checks
+    // the folders checked so far (for a disk that does not change).
+    EntryResult preview_entry(const CategorizedFile& entry, const Options& options, std::size_t index,
+                              const std::optional<std::string>& source_refusal,
+                              DestinationChecks& destination_checks) const;
+
     // The least time between two saves of the undo plan while a batch runs.
     static constexpr int kUndoPlanSaveIntervalMs = 1000;
 
 private:
     struct EntryContext;
     using BatchDirectories = ApplyBatchDirectories;
-    // Per entry position: why its source may not be applied (outside the
-    // reviewed paths, or named by another entry too), or nothing.
-    using SourceRefusals = std::vector<std::optional<std::string>>;
-    // In a preview, by destination folder: why no entry may go there, or
-    // nothing. The entries of a batch share a few folders, and a preview
-    // changes none of them; an apply checks each move afresh.
-    using DestinationChecks = std::unordered_map<std::string, std::optional<std::string>>;
 
     void apply_entry(const CategorizedFile& entry, const Options& options, Result& result,
                      std::vector<MoveRecord>& moves, BatchDirectories& batch_created_directories,
                      std::size_t index, ApplyUndoJournal* journal,
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
-                     const SourceRefusals& source_refusals,
+                     const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
                      DestinationChecks* destination_checks = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;
     void category_branch(EntryContext& context) const;
+    void preview_category_entry(EntryContext& context, const std::string& category,
+                                const std::string& subcategory) const;
     bool persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const;
     void record_history_entry(const CategorizedFile& entry, ReviewHistoryStore::Operation operation,
                               const std::string& source, const std::string& destination,

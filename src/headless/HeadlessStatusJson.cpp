@@ -78,7 +78,9 @@ const HeadlessJsonDocument::Keys& entry_result_keys()
     return keys;
 }
 
-HeadlessJsonDocument::FlatObject entry_result_text(const HeadlessReviewApplyService::EntryResult& entry)
+} // namespace
+
+HeadlessJsonDocument::FlatObject HeadlessStatusJson::entry_result_text(const HeadlessReviewApplyService::EntryResult& entry)
 {
     HeadlessJsonDocument::FlatObject object(entry_result_keys());
     object.set_string(kSource, entry.source);
@@ -99,6 +101,8 @@ HeadlessJsonDocument::FlatObject entry_result_text(const HeadlessReviewApplyServ
     object.set_bool(kSkipped, entry.skipped);
     return object;
 }
+
+namespace {
 
 // apply_result_to_json's members around its entries (entries: what
 // "entries" holds).
@@ -293,6 +297,13 @@ HeadlessJsonDocument HeadlessStatusJson::apply_result_document(const HeadlessRev
     for (const auto& entry : result.entries) {
         entries->push_back(entry_result_text(entry));
     }
+    return apply_result_document(result, std::move(entries), review_required);
+}
+
+HeadlessJsonDocument HeadlessStatusJson::apply_result_document(const HeadlessReviewApplyService::Result& result,
+                                                               std::shared_ptr<const HeadlessJsonDocument::Array> entries,
+                                                               bool review_required)
+{
     return HeadlessJsonDocument(apply_result_members(result, HeadlessJsonDocument::placeholder(), review_required),
                                 QStringLiteral("entries"), std::move(entries));
 }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,6 +67,13 @@ public:
     // entries serialised once (they are listed twice).
     static HeadlessJsonDocument apply_result_document(const HeadlessReviewApplyService::Result& result,
                                                       bool review_required);
+    // The same with the counts of result and the entries given as texts
+    // (result's own entries are not looked at).
+    static HeadlessJsonDocument apply_result_document(const HeadlessReviewApplyService::Result& result,
+                                                      std::shared_ptr<const HeadlessJsonDocument::Array> entries,
+                                                      bool review_required);
+    // One entry of the array above.
+    static HeadlessJsonDocument::FlatObject entry_result_text(const HeadlessReviewApplyService::EntryResult& entry);
     static QString path_to_json_string(const std::filesystem::path& path);
 
     // Indented JSON, replaced atomically; missing parent folders are

@@ -5,6 +5,7 @@
 #include "config/JsonFields.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
+#include "headless/HeadlessEntrySources.hpp"
 
 #include <QDateTime>
 #include <QFile>
@@ -104,8 +105,8 @@ void set_text(HeadlessJsonDocument::FlatObject& object, int slot, const std::str
 // A folder gets neither: its size and time change with anything inside.
 void insert_reviewed_state(HeadlessJsonDocument::FlatObject& object, const CategorizedFile& entry)
 {
-    const ReviewedEntryCheck::State state = ReviewedEntryCheck::snapshot(
-        Utils::path_to_utf8(Utils::utf8_to_path(entry.filePath) / Utils::utf8_to_path(entry.fileName)), entry.type);
+    const ReviewedEntryCheck::State state =
+        ReviewedEntryCheck::snapshot(HeadlessEntrySources::joined(entry.filePath, entry.fileName), entry.type);
     if (!state.size || !state.mtime || !state.mtime_nsec) {
         return;
     }
@@ -272,9 +273,7 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
             return fail("Review preview does not match the review entries.");
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string source = Utils::path_to_utf8(Utils::utf8_to_path(entries[i].filePath) /
-                                                           Utils::utf8_to_path(entries[i].fileName));
-            if (source != preview->entries[i].source) {
+            if (preview->entries[i].source != HeadlessEntrySources::joined(entries[i].filePath, entries[i].fileName)) {
                 return fail("Review preview source does not match the review entry.");
             }
         }

@@ -7,6 +7,7 @@
 #include "config/Utils.hpp"
 
 #include <QJsonArray>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QProcess>
 
@@ -206,4 +207,46 @@ TEST_F(HeadlessJobOutputTest, RunningPreviewsListEachEntryOnceInOrder)
     EXPECT_LE(previewed.size(), 8u);
     // The final status still holds the whole batch.
     EXPECT_EQ(read_json(work / "job.json").value("entries").toArray().size(), 8);
+}
+
+// Progress lines go out together rather than each with a write of its own,
+// but none is held back for long: while the job waits for the model, a
+// reader of the pipe (a log, `tail -f`) has every line it wrote before.
+TEST_F(HeadlessJobOutputTest, WhileTheJobWaitsForTheModelItsReaderHasEveryLineWrittenBefore)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    endpoint.hold_answers(true);
+
+    QProcess process;
+    start_tessary(process, categorize({"--review-only"}));
+    for (int i = 0; i < 1200 && endpoint.started_requests() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_GT(endpoint.started_requests(), 0u);
+    // Well beyond the longest a line waits, on a loaded machine too.
+    std::string seen;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+         std::chrono::steady_clock::now() < until;) {
+        process.waitForReadyRead(50);
+        seen += process.readAllStandardOutput().toStdString();
+    }
+    // Lines stamped before this were written before the wait above began.
+    const std::string written_before =
+        QDateTime::currentDateTimeUtc().addMSecs(-1000).toString("yyyy-MM-ddTHH:mm:ss.zzzZ").toStdString();
+    endpoint.hold_answers(false);
+    const auto outcome = finish_tessary(process);
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), '\n') << "a line was cut";
+    std::size_t stamped_before = 0;
+    for (const auto& line : status_lines(seen + outcome.out)) {
+        if (line.value("updatedAtUtc").toString().toStdString() < written_before) {
+            ++stamped_before;
+        }
+    }
+    EXPECT_GT(stamped_before, 1u);
+    EXPECT_EQ(status_lines(seen).size(), stamped_before) << seen;
 }

@@ -1,0 +1,182 @@
+// A running preview is built a few entries at a time as the batch grows; read at
+// any point it must say what a dry run of the whole batch so far says.
+#include "IsolatedTest.hpp"
+
+#include "config/Utils.hpp"
+#include "headless/HeadlessReviewApplyService.hpp"
+#include "headless/HeadlessReviewPreview.hpp"
+#include "headless/HeadlessStatusJson.hpp"
+#include "storage/LocalFsProvider.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace tessary::test;
+namespace fs = std::filesystem;
+using Service = HeadlessReviewApplyService;
+
+namespace {
+
+class HeadlessReviewPreviewTest : public IsolatedTest {
+protected:
+    void SetUp() override
+    {
+        IsolatedTest::SetUp();
+        root = env().make_dir("work");
+        in = root / "in";
+        out = root / "out";
+        fs::create_directories(in);
+        fs::create_directories(out / "Travel" / "Trains");
+        // Already at a destination: a name proposed for it takes a number.
+        std::ofstream(out / "Travel" / "Trains" / "trip.txt") << "there before";
+        std::ofstream(in / "notes.txt") << "there before";
+        // The same folder by another name: an entry through it names a file
+        // that another entry names too.
+        fs::create_directory_symlink(in, root / "alias");
+    }
+
+    CategorizedFile entry(const std::string& name, const std::string& category, const std::string& subcategory,
+                          const std::string& suggestion, const fs::path& folder = {})
+    {
+        const fs::path where = folder.empty() ? in : folder;
+        if (!fs::exists(where / name)) {
+            std::ofstream(where / name) << name;
+        }
+        CategorizedFile file;
+        file.filePath = Utils::path_to_utf8(where);
+        file.fileName = name;
+        file.category = category;
+        file.subcategory = subcategory;
+        file.suggestedName = suggestion;
+        return file;
+    }
+
+    // What a dry run of the whole batch so far gives, listed from first on.
+    QByteArray full_rebuild(const std::vector<CategorizedFile>& batch, const Service::Options& options,
+                            std::size_t first, QJsonDocument::JsonFormat format = QJsonDocument::Compact)
+    {
+        Service::Result result = Service(nullptr, provider, nullptr, nullptr).apply(batch, options);
+        result.entries.erase(result.entries.begin(), result.entries.begin() + static_cast<std::ptrdiff_t>(first));
+        return HeadlessStatusJson::apply_result_document(result, false).to_json(format);
+    }
+
+    fs::path root, in, out;
+    LocalFsProvider provider;
+};
+
+} // namespace
+
+TEST_F(HeadlessReviewPreviewTest, EachStepReadsAsADryRunOfTheWholeBatchSoFar)
+{
+    CategorizedFile unlabelled = entry("unlabelled.txt", "", "", "");
+    unlabelled.unassignedReason = "The model gave no usable answer.";
+    CategorizedFile renamed_before = entry("done.txt", "Finance", "Taxes", "report.txt");
+    renamed_before.renameApplied = true;
+    // Added in these steps, in this order.
+    const std::vector<std::vector<CategorizedFile>> steps = {
+        {entry("a.txt", "Finance", "Taxes", "report.txt"), entry("b.txt", "Finance", "Taxes", "summary.txt")},
+        {entry("c\xff.txt", "Finance", "Taxes", "report.txt"), unlabelled, entry("e.txt", "con", "Notes", "e.txt")},
+        {entry("f.txt", "Travel", "Trains", "trip.txt"), entry("g.txt", "Finance", "Taxes", "report_1.txt")},
+        {entry("a.txt", "Finance", "Taxes", "other.txt", root / "alias"), renamed_before,
+         entry("h\xfe.txt", "Finance", "Taxes", "notes.txt"), entry("i.txt", "Finance", "Taxes", "summary.txt")},
+        {entry("j.txt", "Travel", "Trains", "trip_1.txt"), entry("k.txt", "Finance", "Taxes", "report.txt")},
+    };
+
+    struct Case {
+        const char* name;
+        bool apply_suggested_names;
+        bool move_categorized_entries;
+    };
+    for (const Case& c : {Case{"categorize", false, true}, Case{"rename", true, false},
+                          Case{"categorize and rename", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Service::Options options;
+        options.base_dir = Utils::path_to_utf8(out);
+        options.apply_changes = false;
+        options.apply_suggested_names = c.apply_suggested_names;
+        options.move_categorized_entries = c.move_categorized_entries;
+
+        HeadlessReviewPreview preview(nullptr, provider, nullptr, options);
+        std::vector<CategorizedFile> batch;
+        for (const auto& step : steps) {
+            const std::size_t first = batch.size();
+            batch.insert(batch.end(), step.begin(), step.end());
+            preview.add(step);
+            ASSERT_EQ(preview.size(), batch.size());
+            EXPECT_EQ(preview.document_from(first).to_json(QJsonDocument::Compact).toStdString(),
+                      full_rebuild(batch, options, first).toStdString())
+                << "after " << batch.size() << " entries";
+        }
+        // The whole batch, as a status file holds it.
+        EXPECT_EQ(preview.document_from(0).to_json(QJsonDocument::Indented).toStdString(),
+                  full_rebuild(batch, options, 0, QJsonDocument::Indented).toStdString());
+
+        // The final status takes the preview's texts only where they still
+        // say what the final dry run says: here a destination that now
+        // leads out of the destination folder.
+        const Service service(nullptr, provider, nullptr, nullptr);
+        for (const bool moved_away : {false, true}) {
+            if (moved_away) {
+                fs::create_directories(root / "elsewhere");
+                fs::create_directory_symlink(root / "elsewhere", out / "Finance");
+            }
+            const Service::Result final_run = service.apply(batch, options);
+            EXPECT_EQ(HeadlessStatusJson::apply_result_document(final_run, preview.texts_for(final_run.entries), true)
+                          .to_json(QJsonDocument::Compact)
+                          .toStdString(),
+                      HeadlessStatusJson::apply_result_document(final_run, true)
+                          .to_json(QJsonDocument::Compact)
+                          .toStdString())
+                << (moved_away ? "after the change" : "before the change");
+        }
+        fs::remove(out / "Finance");
+    }
+}
+
+// A preview works out each pair of labels once; what it says of every entry
+// is still where the apply then puts it.
+TEST_F(HeadlessReviewPreviewTest, APreviewNamesWhereTheApplyPutsEachEntry)
+{
+    struct Case {
+        const char* name;
+        std::string base; // the destination as the settings spell it
+        bool use_subcategories;
+        bool apply_suggested_names;
+    };
+    const std::string out_text = Utils::path_to_utf8(out);
+    const std::string doubled = Utils::path_to_utf8(out.parent_path()) + "//" + Utils::path_to_utf8(out.filename());
+    for (const Case& c : {Case{"plain", out_text, true, false}, Case{"trailing separator", out_text + "/", true, true},
+                          Case{"doubled separator", doubled, false, true}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(in);
+        fs::remove_all(out);
+        fs::create_directories(in);
+        const std::vector<CategorizedFile> batch = {
+            entry("one\xff.txt", "Finance", "Taxes", "report\xfe.txt"),
+            entry("two.txt", "Finance", "Taxes", "summary.txt"),
+            entry("three.txt", "Finance", "Invoices", ""),
+            entry("four.txt", "Travel", "Trains", "trip.txt"),
+        };
+        Service::Options options;
+        options.base_dir = c.base;
+        options.undo_dir = Utils::path_to_utf8(root / "undo");
+        options.use_subcategories = c.use_subcategories;
+        options.apply_suggested_names = c.apply_suggested_names;
+        options.apply_changes = false;
+        const Service service(nullptr, provider, nullptr, nullptr);
+        const Service::Result preview = service.apply(batch, options);
+
+        options.apply_changes = true;
+        const Service::Result applied = service.apply(batch, options);
+        ASSERT_EQ(applied.moved_count, batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            EXPECT_EQ(preview.entries[i].message, "Waiting for review approval.");
+            EXPECT_EQ(preview.entries[i].destination, applied.entries[i].destination) << i;
+            EXPECT_TRUE(fs::exists(Utils::utf8_to_path(preview.entries[i].destination))) << i;
+        }
+    }
+}
