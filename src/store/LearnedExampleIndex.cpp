@@ -5,6 +5,7 @@
 #include "store/TextEmbeddingService.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -178,7 +179,7 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
     // distinct tokens any entry holds) and the query's vector (every token
     // counted, as TextEmbeddingService::embed counts them).
     std::vector<std::uint32_t> known_tokens;
-    std::vector<std::int32_t> bucket_sums(kDimension, 0);
+    std::array<std::int32_t, kDimension> bucket_sums{};
     bool any_token = false;
     std::string buffer;
     TextEmbeddingService::for_each_token(query, buffer, [&](const std::string& token) {
@@ -207,17 +208,28 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
     // products (zeros) leave every sum as it is and are skipped, and the
     // others are added in component order.
     std::vector<double> similarities(entries_.size(), 0.0);
-    const std::vector<float> query_vector = TextEmbeddingService::normalize_sums(bucket_sums);
+    // The query's vector exactly as TextEmbeddingService::normalize_sums
+    // scales it, from its non-zero sums alone: a zero adds nothing to the
+    // sum of squares and stays zero.
     double query_sum = 0.0;
     double query_components[kDimension];
     std::uint32_t nonzero[kDimension];
     std::size_t nonzero_count = 0;
+    double sum_of_squares = 0.0;
     for (std::size_t i = 0; i < kDimension; ++i) {
-        const double x = query_vector[i];
-        query_sum += x * x;
-        if (x != 0.0) {
-            query_components[nonzero_count] = x;
+        if (bucket_sums[i] != 0) {
+            const float component = static_cast<float>(bucket_sums[i]);
+            sum_of_squares += static_cast<double>(component) * static_cast<double>(component);
+            query_components[nonzero_count] = component;
             nonzero[nonzero_count++] = static_cast<std::uint32_t>(i);
+        }
+    }
+    if (sum_of_squares > 0.0) {
+        const float length = static_cast<float>(std::sqrt(sum_of_squares));
+        for (std::size_t n = 0; n < nonzero_count; ++n) {
+            const double x = static_cast<float>(query_components[n]) / length;
+            query_components[n] = x;
+            query_sum += x * x;
         }
     }
     if (query_sum > 0.0) {
