@@ -103,6 +103,30 @@ void BM_RetrieveTaxonomyCandidates(benchmark::State& state)
 }
 BENCHMARK(BM_RetrieveTaxonomyCandidates)->Arg(50)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// What a categorization run against a new profile pays per file: a store
+// holding only range(0) imported whitelist labels, no examples, looked up
+// with a file's description while nothing changes it.
+void BM_RetrieveAmongImportedLabels(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const std::string config_dir = dir.path().toStdString();
+    UserLearningStore store(config_dir);
+    std::vector<UserLearningStore::TaxonomyCandidate> labels;
+    for (int i = 0; i < state.range(0); ++i) {
+        labels.push_back({"Label " + std::to_string(i) + (i % 3 == 0 ? " Documents" : " Media"), "",
+                          "whitelist:Default"});
+    }
+    if (!store.import_taxonomy_candidates(labels)) throw std::runtime_error("import failed");
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const auto candidates =
+            store.retrieve_taxonomy_candidates("File: note_4711.txt\nPath: /home/user/in/note_4711.txt", 5);
+        found += candidates.size();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_RetrieveAmongImportedLabels)->Arg(40)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 // The floor under a retrieval: the same read of every entry, example and
 // vector, with the texts fetched but not tokenised.
 void BM_RetrievalReadOnly(benchmark::State& state)

@@ -44,13 +44,13 @@ void AnalysisEntryRouter::split_entries_for_analysis(
 
         const auto path = Utils::utf8_to_path(entry.full_path);
         if (LlavaImageAnalyzer::is_supported_image(path)) {
-            // A link is categorized by its name alone: its target may lie
-            // anywhere, and its content is not the folder's to send.
-            const bool link = is_symbolic_link(path);
             if (process_documents_only && !process_images_only) {
                 continue;
             }
-            if (analyze_images && !link) {
+            // A link is categorized by its name alone: its target may lie
+            // anywhere, and its content is not the folder's to send. Asked
+            // only where content would be read.
+            if (analyze_images && !is_symbolic_link(path)) {
                 if (!settled) {
                     image_entries.push_back(entry);
                 } else if (!rename_images_only) {
@@ -62,11 +62,10 @@ void AnalysisEntryRouter::split_entries_for_analysis(
             continue;
         }
         if (DocumentTextAnalyzer::is_supported_document(path)) {
-            const bool link = is_symbolic_link(path);
             if (process_images_only && !process_documents_only) {
                 continue;
             }
-            if (analyze_documents && !link) {
+            if (analyze_documents && !is_symbolic_link(path)) {
                 if (!settled) {
                     document_entries.push_back(entry);
                 } else if (!rename_documents_only) {

@@ -741,23 +741,8 @@ QString AnalysisRun::tr(const char* source) const
 
 void AnalysisRun::progress(const char* source, std::initializer_list<std::string> arguments)
 {
-    QString text = tr(source);
-    std::vector<QString> a;
-    a.reserve(arguments.size());
-    for (const auto& argument : arguments) {
-        a.push_back(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
-    }
-    // One pass over the placeholders, so that an argument holding "%2" is
-    // never filled in itself.
-    switch (a.size()) {
-    case 0: break;
-    case 1: text = text.arg(a[0]); break;
-    case 2: text = text.arg(a[0], a[1]); break;
-    case 3: text = text.arg(a[0], a[1], a[2]); break;
-    case 4: text = text.arg(a[0], a[1], a[2], a[3]); break;
-    default: text = text.arg(a[0], a[1], a[2], a[3], a[4]); break;
-    }
-    ctx_.append_message(text.toUtf8().toStdString());
+    // Translated each time (the window's language may change during a run).
+    ctx_.append_message(progress_texts_[source].make(tr(source), arguments));
     step_write_batch();
 }
 

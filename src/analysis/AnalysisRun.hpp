@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisProgressText.hpp"
 #include "analysis/AnalysisRunResult.hpp"
 #include "analysis/AnalysisWorkflowContext.hpp"
 #include "categorize/CategorizationService.hpp"
@@ -209,6 +210,8 @@ private:
     std::unique_ptr<ILLMClient> localization_client_;
     std::unordered_map<std::string, std::string> localized_names_;
     std::unordered_map<std::string, std::string> media_names_;
+    // The form of each progress text of the run, by its source text.
+    std::unordered_map<const char*, AnalysisProgressText> progress_texts_;
 
     // The picture analyzer's state within the run.
     struct VisualState {

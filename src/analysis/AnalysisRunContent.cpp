@@ -444,15 +444,24 @@ std::optional<CategorizationService::PromptOverride> AnalysisRun::prompt_overrid
 
 std::string AnalysisRun::suggested_name_for(const FileEntry& entry)
 {
-    const std::string key = key_of(entry);
+    // Called for every file of a pass, most of which have no content result
+    // and are no media: the key is made only where something is looked up.
+    std::optional<std::string> key;
+    const auto key_text = [&]() -> const std::string& {
+        if (!key) key = key_of(entry);
+        return *key;
+    };
     const auto localized = [&](std::unordered_map<std::string, AnalysisInfo>& results) -> std::optional<std::string> {
-        const auto found = results.find(key);
+        if (results.empty()) {
+            return std::nullopt;
+        }
+        const auto found = results.find(key_text());
         if (found == results.end()) {
             return std::nullopt;
         }
         AnalysisInfo& info = found->second;
         if (!info.localized_name) {
-            info.localized_name = localize_name(key, entry.file_name, info.suggested_name, info.translatable);
+            info.localized_name = localize_name(*key, entry.file_name, info.suggested_name, info.translatable);
         }
         return *info.localized_name;
     };
@@ -463,17 +472,19 @@ std::string AnalysisRun::suggested_name_for(const FileEntry& entry)
         if (auto name = localized(document_results_)) return *name;
     }
     if (opt_.add_media_metadata && media_metadata_ && entry.type == FileType::File) {
-        if (auto known = media_names_.find(key); known != media_names_.end()) {
+        // Whether a file is media depends on its name alone.
+        const auto path = Utils::utf8_to_path(entry.full_path);
+        if (!MediaRenameMetadataService::is_supported_media(path)) {
+            return {};
+        }
+        if (auto known = media_names_.find(key_text()); known != media_names_.end()) {
             return known->second;
         }
         std::string name;
-        const auto path = Utils::utf8_to_path(entry.full_path);
-        if (MediaRenameMetadataService::is_supported_media(path)) {
-            if (auto proposed = media_metadata_->suggest_name(path)) {
-                name = localize_name(key, entry.file_name, *proposed, true);
-            }
+        if (auto proposed = media_metadata_->suggest_name(path)) {
+            name = localize_name(*key, entry.file_name, *proposed, true);
         }
-        media_names_.emplace(key, name);
+        media_names_.emplace(*key, name);
         return name;
     }
     return {};

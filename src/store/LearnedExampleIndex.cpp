@@ -5,6 +5,7 @@
 #include "store/TextEmbeddingService.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -174,34 +175,62 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
     if (limit == 0 || entries_.empty()) {
         return candidates;
     }
-    std::vector<std::string> tokens = TextEmbeddingService::tokenize(query);
-    if (tokens.empty()) {
+    // One pass over the query gives both what the texts are scored on (the
+    // distinct tokens any entry holds) and the query's vector (every token
+    // counted, as TextEmbeddingService::embed counts them).
+    std::vector<std::uint32_t> known_tokens;
+    std::array<std::int32_t, kDimension> bucket_sums{};
+    bool any_token = false;
+    std::string buffer;
+    TextEmbeddingService::for_each_token(query, buffer, [&](const std::string& token) {
+        any_token = true;
+        TextEmbeddingService::add_token_sign(token, bucket_sums.data());
+        if (const auto found = token_ids_.find(token); found != token_ids_.end()) {
+            known_tokens.push_back(found->second);
+        }
+    });
+    if (!any_token) {
         return candidates;
     }
-    std::sort(tokens.begin(), tokens.end());
-    tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+    std::sort(known_tokens.begin(), known_tokens.end());
+    known_tokens.erase(std::unique(known_tokens.begin(), known_tokens.end()), known_tokens.end());
 
     std::vector<int> scores(entries_.size(), 0);
-    for (const auto& token : tokens) {
-        const auto found = token_ids_.find(token);
-        if (found == token_ids_.end()) {
-            continue;
-        }
-        for (const Posting& posting : postings_[found->second]) {
+    for (const std::uint32_t token : known_tokens) {
+        for (const Posting& posting : postings_[token]) {
             scores[posting.entry] += posting.weight;
         }
     }
 
     // The cosine of each stored vector with the query's, added up exactly as
     // TextEmbeddingService::cosine_similarity does: component by component.
+    // A query has a few tokens, so most of its components are zero; their
+    // products (zeros) leave every sum as it is and are skipped, and the
+    // others are added in component order.
     std::vector<double> similarities(entries_.size(), 0.0);
-    const std::vector<float> query_vector = TextEmbeddingService::embed(query);
+    // The query's vector exactly as TextEmbeddingService::normalize_sums
+    // scales it, from its non-zero sums alone: a zero adds nothing to the
+    // sum of squares and stays zero.
     double query_sum = 0.0;
     double query_components[kDimension];
+    std::uint32_t nonzero[kDimension];
+    std::size_t nonzero_count = 0;
+    double sum_of_squares = 0.0;
     for (std::size_t i = 0; i < kDimension; ++i) {
-        const double x = query_vector[i];
-        query_components[i] = x;
-        query_sum += x * x;
+        if (bucket_sums[i] != 0) {
+            const float component = static_cast<float>(bucket_sums[i]);
+            sum_of_squares += static_cast<double>(component) * static_cast<double>(component);
+            query_components[nonzero_count] = component;
+            nonzero[nonzero_count++] = static_cast<std::uint32_t>(i);
+        }
+    }
+    if (sum_of_squares > 0.0) {
+        const float length = static_cast<float>(std::sqrt(sum_of_squares));
+        for (std::size_t n = 0; n < nonzero_count; ++n) {
+            const double x = static_cast<float>(query_components[n]) / length;
+            query_components[n] = x;
+            query_sum += x * x;
+        }
     }
     if (query_sum > 0.0) {
         const double query_length = std::sqrt(query_sum);
@@ -211,9 +240,9 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
             // Eight sums in registers: each one still adds its products in
             // component order.
             double d0 = 0.0, d1 = 0.0, d2 = 0.0, d3 = 0.0, d4 = 0.0, d5 = 0.0, d6 = 0.0, d7 = 0.0;
-            for (std::size_t i = 0; i < kDimension; ++i) {
-                const double x = query_components[i];
-                const float* c = group + i * kLanes;
+            for (std::size_t n = 0; n < nonzero_count; ++n) {
+                const double x = query_components[n];
+                const float* c = group + nonzero[n] * kLanes;
                 d0 += x * static_cast<double>(c[0]);
                 d1 += x * static_cast<double>(c[1]);
                 d2 += x * static_cast<double>(c[2]);

@@ -74,11 +74,7 @@ void TextEmbeddingService::add_token_signs(std::string_view text, std::vector<st
 {
     sums.resize(kDimension, 0);
     std::string buffer;
-    for_each_token(text, buffer, [&](const std::string& token) {
-        const std::uint64_t hash = fnv1a_64(token);
-        const std::size_t bucket = static_cast<std::size_t>(hash & (kDimension - 1));
-        sums[bucket] += (hash >> 63) == 0 ? 1 : -1;
-    });
+    for_each_token(text, buffer, [&](const std::string& token) { add_token_sign(token, sums.data()); });
 }
 
 std::vector<float> TextEmbeddingService::normalize_sums(const std::vector<std::int32_t>& sums)

@@ -61,6 +61,13 @@ public:
     // (kDimension of them). Texts split at a non-token byte add up, so the
     // sums of a text can grow by what is appended to it.
     static void add_token_signs(std::string_view text, std::vector<std::int32_t>& sums);
+    // One token's part of those sums: its sign added to its bucket (sums
+    // holds kDimension of them).
+    static void add_token_sign(std::string_view token, std::int32_t* sums)
+    {
+        const std::uint64_t hash = fnv1a_64(token);
+        sums[static_cast<std::size_t>(hash & (kDimension - 1))] += (hash >> 63) == 0 ? 1 : -1;
+    }
     // The sums scaled to unit length exactly as embed scales its own.
     static std::vector<float> normalize_sums(const std::vector<std::int32_t>& sums);
     // source_hash of a text followed by more, from the text's source_hash
