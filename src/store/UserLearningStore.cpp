@@ -278,8 +278,7 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
     // whether another process changed them: on the rollback journal a read
     // lock and a look for a hot journal per file.
     std::string journal_reason;
-    uses_write_ahead_log = SqliteWriteAheadLog::use(db, &journal_reason);
-    if (!uses_write_ahead_log) {
+    if (!SqliteWriteAheadLog::use(db, &journal_reason)) {
         log_db(spdlog::level::warn, "User learning database '{}' keeps the rollback journal ({})", path_text,
                journal_reason);
     }
@@ -302,7 +301,6 @@ UserLearningStore::UserLearningStore(std::string config_dir) : db_path(database_
 UserLearningStore::~UserLearningStore()
 {
     retrieval_index.reset();
-    wal_index = nullptr;
     data_version_statement = SqliteStatement();
     statements.clear();
     if (db != nullptr) {

@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -238,16 +237,8 @@ private:
 
     // The kept index is current when neither number changed since it was
     // read: PRAGMA data_version moves with other connections' commits,
-    // sqlite3_total_changes64 with this connection's own writes. On the
-    // write-ahead log the header of the log's shared index answers first
-    // (wal_index_header): while it and this connection's count stay as they
-    // were, nothing was committed anywhere, and no read lock is taken.
+    // sqlite3_total_changes64 with this connection's own writes.
     bool retrieval_index_current() const;
-    // The log index header as every connection of every process sees it:
-    // SQLite's two copies of it, read as SQLite reads them; false when there
-    // is no mapped log index or the copies differ (a commit is writing it).
-    bool wal_index_header(std::array<std::uint32_t, 12>& header) const;
-    void map_wal_index() const;
 
     sqlite3* db = nullptr;
     SqliteStatementCache statements;
@@ -259,9 +250,4 @@ private:
     mutable SqliteStatement data_version_statement;
     mutable std::int64_t index_data_version = -1;
     mutable std::int64_t index_total_changes = -1;
-    bool uses_write_ahead_log = false;
-    mutable bool wal_index_looked_up = false;
-    mutable const volatile std::uint32_t* wal_index = nullptr;
-    mutable bool index_header_known = false;
-    mutable std::array<std::uint32_t, 12> index_header{};
 };

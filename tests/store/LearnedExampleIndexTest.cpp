@@ -3,7 +3,6 @@
 // must agree on every candidate, score, similarity and position, while the
 // data changes through the store itself and through another connection.
 
-#include "ChildProgram.hpp"
 #include "IsolatedTest.hpp"
 #include "StoreTestHelpers.hpp"
 
@@ -247,37 +246,6 @@ TEST_F(LearnedExampleIndexTest, WriteThroughAnotherConnectionIsSeenByTheNextCall
     // The new file name adds its weight; without an earlier match the
     // confirmed bonus and the example count come with it.
     EXPECT_EQ(score_of(after), before == 0 ? 4 + 2 + 1 : before + 4);
-
-    // A log that starts over after a checkpoint can come to as many frames
-    // as it held at the last look-up; the same write again is still seen.
-    const auto write_after_checkpoint = [&](const std::string& name) {
-        return raw.exec("PRAGMA wal_checkpoint(TRUNCATE);") &&
-               raw.run("INSERT INTO approved_category_examples (taxonomy_entry_id, file_name, file_type, dir_path, "
-                       "extension, suggested_name, context_text) VALUES (?1, ?2, 'F', '/x', '.jpg', '', '');",
-                       {std::to_string(id), name});
-    };
-    ASSERT_TRUE(write_after_checkpoint("platypus_1.jpg"));
-    const int before_second = score_of(store.retrieve_taxonomy_candidates("platypus", 5));
-    ASSERT_TRUE(write_after_checkpoint("platypus_2.jpg"));
-    const auto after_second = store.retrieve_taxonomy_candidates("platypus", 5);
-    EXPECT_TRUE(same(after_second, reference_ranking(raw.get(), "platypus", 5))) << describe(after_second);
-    ASSERT_GT(before_second, 0);
-    EXPECT_EQ(score_of(after_second), before_second + 4); // one more file name holds the word
-
-    // Another process (the window beside a headless job) writes through its
-    // own mapping of the log index.
-    const int before_process = score_of(store.retrieve_taxonomy_candidates("numbat", 5));
-    const ProgramOutcome written = run_program(
-        QStringLiteral("sqlite3"),
-        {QString::fromStdString(Utils::path_to_utf8(store.database_path())),
-         QStringLiteral("PRAGMA busy_timeout = 5000; INSERT INTO approved_category_examples (taxonomy_entry_id, "
-                        "file_name, file_type, dir_path, extension, suggested_name, context_text) VALUES (%1, "
-                        "'numbat.png', 'F', '/x', '.png', '', '');")
-             .arg(id)});
-    ASSERT_EQ(written.exit_code, 0) << written.err;
-    const auto after_process = store.retrieve_taxonomy_candidates("numbat", 5);
-    EXPECT_TRUE(same(after_process, reference_ranking(raw.get(), "numbat", 5))) << describe(after_process);
-    EXPECT_EQ(score_of(after_process), before_process == 0 ? 4 + 2 + 1 : before_process + 4);
 
     // This store's own writes count as well.
     m.file_name = "wombat.txt";
