@@ -236,6 +236,10 @@ private:
     void ensure_alias_mapping(int taxonomy_id, const std::string& normalized_category,
                               const std::string& normalized_subcategory);
     const TaxonomyEntry* find_taxonomy_entry(int taxonomy_id) const;
+    // Every change of the taxonomy maps, and every write that may change
+    // them, goes through here: the answers kept for resolve_category were
+    // read from the maps as they were.
+    void taxonomy_changed();
 
     // The rows of one entry under every text of its folder and name.
     struct StoredRow {
@@ -290,6 +294,13 @@ private:
     std::unordered_map<std::string, int> canonical_lookup;
     std::unordered_map<std::string, int> alias_lookup;
     std::unordered_map<int, std::size_t> taxonomy_index;
+    // resolve_category's answers by the labels given, while the maps stay as
+    // they are: a run resolves the same few labels for every file, and
+    // normalising them was most of the cost. Only an answer that changed
+    // nothing is kept, so one that wrote (or failed to write) a row is
+    // worked out again the next time.
+    std::unordered_map<std::string, ResolvedCategory> resolved_labels;
+    std::uint64_t taxonomy_changes = 0;
     std::unordered_map<std::string, ResolvedCategory> translation_entries;
     std::unordered_map<std::string, int> translation_lookup;
     // Guards the provider pointer only; statements are serialised by the

@@ -508,6 +508,7 @@ bool DatabaseManager::clear_all_categorizations(bool include_taxonomy)
     sqlite3_free(error);
     cached_categories.clear();
     if (include_taxonomy) {
+        taxonomy_changed();
         taxonomy_entries.clear();
         canonical_lookup.clear();
         alias_lookup.clear();
