@@ -252,6 +252,11 @@ private:
         std::string dir_key;
         std::string name_key;
         std::vector<StoredRow> rows;
+        // Whether the alias table holds the very texts asked for. The
+        // folder's is known whenever it does; the name's only when some
+        // text of the folder is there.
+        bool dir_text_known = false;
+        bool name_text_known = false;
     };
     // False, with SQLite's or the key's words in error, when the look-up
     // failed. Call with the connection's mutex held.
