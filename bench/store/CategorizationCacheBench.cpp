@@ -145,7 +145,10 @@ void BM_AliasRebuildAfterForeignWrite(benchmark::State& state)
         sqlite3_step(insert);
         sqlite3_finalize(insert);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fixture.manager->ensure_path_aliases());
+        if (!fixture.manager->ensure_path_aliases()) {
+            state.SkipWithError("the alias table was not rebuilt");
+            break;
+        }
     }
     sqlite3_close(other);
 }

@@ -552,13 +552,35 @@ bool DatabaseManager::ensure_path_aliases() const
         db_log(err, "Failed to refresh cache path lookup: {}", sqlite3_errmsg(db));
         return false;
     };
-    // Kept by its text alone (no row id): a new text is one b-tree less to
-    // write.
+    // One b-tree in the order of the look-ups, by key and then text (no row
+    // id, no second index): a new text is one b-tree write. A text has one
+    // key, so the pair is as unique as the text.
     if (!exec_sql(db,
                   "CREATE TEMP TABLE IF NOT EXISTS tsry_path_alias ("
-                  "path TEXT PRIMARY KEY, comparison_key TEXT NOT NULL) WITHOUT ROWID; "
-                  "CREATE INDEX IF NOT EXISTS temp.idx_tsry_path_alias_key ON tsry_path_alias(comparison_key, path); "
+                  "comparison_key TEXT NOT NULL, path TEXT NOT NULL, PRIMARY KEY(comparison_key, path)) "
+                  "WITHOUT ROWID; "
                   "DELETE FROM temp.tsry_path_alias;",
+                  nullptr)) {
+        return fail();
+    }
+    // Each distinct text of every path column is keyed once: the union
+    // leaves out the texts met before.
+    std::string texts;
+    for (const auto& table : path_tables()) {
+        for (const char* column : table.columns) {
+            if (texts.empty()) {
+                // The first select names the union's column.
+                texts = std::string("SELECT ") + column + " AS path";
+            } else {
+                texts += std::string(" UNION SELECT ") + column;
+            }
+            texts += std::string(" FROM main.") + table.table;
+        }
+    }
+    if (!exec_sql(db,
+                  "INSERT OR IGNORE INTO temp.tsry_path_alias(comparison_key, path) "
+                  "SELECT tsry_path_key(path), path FROM (" +
+                      texts + ") WHERE path IS NOT NULL;",
                   nullptr)) {
         return fail();
     }
@@ -566,14 +588,6 @@ bool DatabaseManager::ensure_path_aliases() const
         std::string column_list;
         std::string trigger_body;
         for (const char* column : table.columns) {
-            // Each distinct text is keyed once.
-            const std::string fill = std::string("INSERT OR IGNORE INTO temp.tsry_path_alias(path, comparison_key) "
-                                                 "SELECT path, tsry_path_key(path) FROM (SELECT DISTINCT ") +
-                                     column + " AS path FROM main." + table.table + " WHERE " + column +
-                                     " NOT IN (SELECT path FROM temp.tsry_path_alias));";
-            if (!exec_sql(db, fill, nullptr)) {
-                return fail();
-            }
             if (!column_list.empty()) column_list += ",";
             column_list += column;
             trigger_body += std::string("INSERT OR IGNORE INTO tsry_path_alias(path, comparison_key) VALUES (NEW.") +
