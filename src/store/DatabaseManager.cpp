@@ -145,6 +145,8 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     open_registration = SqliteOpenFiles::Registration(db_file);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_handler(db, &DatabaseManager::wait_while_busy, this);
+    sqlite3_commit_hook(db, &DatabaseManager::count_commit, this);
+    sqlite3_rollback_hook(db, &DatabaseManager::count_rollback, this);
 
     // Opening is lazy: a file that is not a database only shows at the first
     // read, so read the schema once and treat a failure as a failed open.
@@ -226,6 +228,18 @@ int DatabaseManager::wait_while_busy(void* manager, int attempts)
     }
     std::this_thread::sleep_for(kBusyRetry);
     return 1;
+}
+
+int DatabaseManager::count_commit(void* manager)
+{
+    // Called with the connection's mutex held, on the thread that commits.
+    ++static_cast<DatabaseManager*>(manager)->transactions_ended;
+    return 0; // the commit goes ahead
+}
+
+void DatabaseManager::count_rollback(void* manager)
+{
+    ++static_cast<DatabaseManager*>(manager)->transactions_ended;
 }
 
 bool DatabaseManager::check_usable(std::string* reason) const
@@ -524,6 +538,14 @@ bool DatabaseManager::ensure_path_aliases() const
     }
     SqliteConnectionLock connection_lock(db);
 
+    // A run stores every result inside a write batch's transaction: the
+    // version read at its first store holds for the rest of it.
+    const bool in_write = sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE;
+    if (path_aliases_ready && in_write && path_aliases_checked_in_write == transactions_ended) {
+        return true;
+    }
+    path_aliases_checked_in_write.reset();
+
     if (data_version_stmt == nullptr &&
         sqlite3_prepare_v2(db, "PRAGMA main.data_version;", -1, &data_version_stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(data_version_stmt);
@@ -540,6 +562,9 @@ bool DatabaseManager::ensure_path_aliases() const
         return false;
     }
     if (path_aliases_ready && *version == path_aliases_data_version) {
+        if (in_write) {
+            path_aliases_checked_in_write = transactions_ended;
+        }
         return true;
     }
 
@@ -610,5 +635,8 @@ bool DatabaseManager::ensure_path_aliases() const
     }
     path_aliases_ready = true;
     path_aliases_data_version = *version;
+    if (in_write) {
+        path_aliases_checked_in_write = transactions_ended;
+    }
     return true;
 }

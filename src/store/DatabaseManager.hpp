@@ -214,6 +214,8 @@ private:
     void close_database();
     void close_as_unusable(std::string reason);
     static int wait_while_busy(void* manager, int attempts);
+    static int count_commit(void* manager);
+    static void count_rollback(void* manager);
 
     // Start-up steps of the taxonomy (migrations and cache loads).
     enum class MigrationOutcome { Done, NeedsWriteLock, Busy, Failed };
@@ -290,6 +292,12 @@ private:
     std::shared_ptr<const IStorageProvider> storage_provider;
     mutable bool path_aliases_ready = false;
     mutable std::int32_t path_aliases_data_version = 0;
+    // Transactions of this connection ended so far (committed or rolled
+    // back), counted by SQLite's hooks; and the count when the version was
+    // last read inside a write transaction. While that transaction lasts no
+    // other connection can commit, so the version read holds.
+    std::uint64_t transactions_ended = 0;
+    mutable std::optional<std::uint64_t> path_aliases_checked_in_write;
     std::string config_dir;
     std::string db_file;
     std::string unavailable_reason_;

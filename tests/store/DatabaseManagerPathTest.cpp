@@ -197,6 +197,46 @@ TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundUnderEitherSpelli
     }
 }
 
+// Inside a write transaction nobody else can commit, so a batch reads the
+// file's version once per transaction; a row another connection committed
+// after one transaction ended is found in the next.
+TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundInTheBatchTransactionAfter)
+{
+    RawConnection other(db().database_path());
+    sqlite3_busy_timeout(other.get(), 2000);
+    // The database rolls back the transaction of whoever stores this name.
+    ASSERT_TRUE(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON file_categorization "
+                           "WHEN NEW.file_name = 'refused' BEGIN SELECT RAISE(ROLLBACK, 'refused'); END;"));
+    struct Case {
+        const char* what;
+        bool rolled_back;
+    };
+    const Case cases[] = {{"after a commit", false}, {"after the database rolled it back", true}};
+    int serial = 0;
+    for (const auto& c : cases) {
+        const std::string dir = "/shared/" + std::to_string(++serial);
+        {
+            DatabaseWriteBatch first(db());
+            ASSERT_TRUE(first.active());
+            ASSERT_TRUE(store(dir, "mine.txt")) << c.what; // the alias table is current now
+            if (c.rolled_back) {
+                EXPECT_FALSE(store(dir, "refused")) << c.what;
+            }
+            EXPECT_EQ(first.finish(), !c.rolled_back) << c.what;
+        }
+        ASSERT_TRUE(other.run("INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory) "
+                              "VALUES (?1, 'F', ?2, 'Food', 'Menus');",
+                              {kCafeNfd + ".pdf", dir + "/" + kCafeNfd}));
+        DatabaseWriteBatch next(db());
+        ASSERT_TRUE(next.active());
+        ASSERT_TRUE(store(dir, "more.txt")) << c.what;
+        const auto hit = db().get_categorized_file(dir + "/" + kCafeNfc, kCafeNfc + ".pdf", FileType::File);
+        ASSERT_TRUE(hit.has_value()) << c.what;
+        EXPECT_EQ(hit->category, "Food") << c.what;
+        EXPECT_TRUE(next.finish()) << c.what;
+    }
+}
+
 TEST_F(DatabaseManagerPathTest, ProviderKeysDefineEqualityAndTheManagerKeepsItsShare)
 {
     ASSERT_TRUE(store("/Data/Reports", "Q1.PDF"));
