@@ -615,15 +615,6 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
             return std::nullopt;
         }
     }
-    struct StatementReset {
-        sqlite3_stmt* stmt;
-        ~StatementReset()
-        {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        }
-    } reset{categorized_file_stmt};
-
     std::string dir_key;
     std::string name_key;
     try {
@@ -632,9 +623,18 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
     } catch (const std::exception&) {
         return std::nullopt; // a provider that cannot key a path finds nothing
     }
-    if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_TRANSIENT,
+    // Reset before the keys go: SQLite reads them in place.
+    struct StatementReset {
+        sqlite3_stmt* stmt;
+        ~StatementReset()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } reset{categorized_file_stmt};
+    if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_STATIC,
                             SQLITE_UTF8) != SQLITE_OK ||
-        sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_TRANSIENT,
+        sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_STATIC,
                             SQLITE_UTF8) != SQLITE_OK ||
         sqlite3_bind_text(categorized_file_stmt, 3, type_text(type), -1, SQLITE_STATIC) != SQLITE_OK) {
         return std::nullopt;
