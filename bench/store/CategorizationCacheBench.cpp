@@ -145,7 +145,10 @@ void BM_AliasRebuildAfterForeignWrite(benchmark::State& state)
         sqlite3_step(insert);
         sqlite3_finalize(insert);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(fixture.manager->ensure_path_aliases());
+        if (!fixture.manager->ensure_path_aliases()) {
+            state.SkipWithError("the alias table was not rebuilt");
+            break;
+        }
     }
     sqlite3_close(other);
 }
@@ -185,5 +188,27 @@ void BM_StoreNewResults(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StoreNewResults)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A run's resolutions: the model's few answers, each met again for file
+// after file.
+void BM_ResolveRepeatedLabels(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    DatabaseManager manager(Utils::path_to_utf8(dir.path().toStdString()));
+    if (!manager.is_open()) {
+        state.SkipWithError("cache did not open");
+        return;
+    }
+    const std::pair<const char*, const char*> answers[] = {
+        {"Finance", "Taxes"}, {"Documents", "Invoices"}, {"Images", "Screenshots"}, {"Music", "Live Recordings"}};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [category, subcategory] = answers[next++ % std::size(answers)];
+        auto resolved = manager.resolve_category(category, subcategory);
+        benchmark::DoNotOptimize(resolved);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ResolveRepeatedLabels);
 
 } // namespace

@@ -327,6 +327,11 @@ std::string abbreviate_user_path(const std::string& utf8_path)
 
 std::string filesystem_comparison_key(const std::string& utf8_path)
 {
+    // ASCII text is its own NFC form, and most paths are ASCII: the cache
+    // keys each file's folder and name several times.
+    if (std::all_of(utf8_path.begin(), utf8_path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return utf8_path;
+    }
     // A Linux name that is not UTF-8 keeps its bytes as its key: replacing the
     // bad bytes would give different files one key, and a store keyed by it
     // would take one file for another.

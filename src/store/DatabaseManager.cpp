@@ -145,6 +145,8 @@ DatabaseManager::DatabaseManager(std::string config_dir_arg, std::chrono::millis
     open_registration = SqliteOpenFiles::Registration(db_file);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_handler(db, &DatabaseManager::wait_while_busy, this);
+    sqlite3_commit_hook(db, &DatabaseManager::count_commit, this);
+    sqlite3_rollback_hook(db, &DatabaseManager::count_rollback, this);
 
     // Opening is lazy: a file that is not a database only shows at the first
     // read, so read the schema once and treat a failure as a failed open.
@@ -226,6 +228,18 @@ int DatabaseManager::wait_while_busy(void* manager, int attempts)
     }
     std::this_thread::sleep_for(kBusyRetry);
     return 1;
+}
+
+int DatabaseManager::count_commit(void* manager)
+{
+    // Called with the connection's mutex held, on the thread that commits.
+    ++static_cast<DatabaseManager*>(manager)->transactions_ended;
+    return 0; // the commit goes ahead
+}
+
+void DatabaseManager::count_rollback(void* manager)
+{
+    ++static_cast<DatabaseManager*>(manager)->transactions_ended;
 }
 
 bool DatabaseManager::check_usable(std::string* reason) const
@@ -524,6 +538,14 @@ bool DatabaseManager::ensure_path_aliases() const
     }
     SqliteConnectionLock connection_lock(db);
 
+    // A run stores every result inside a write batch's transaction: the
+    // version read at its first store holds for the rest of it.
+    const bool in_write = sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE;
+    if (path_aliases_ready && in_write && path_aliases_checked_in_write == transactions_ended) {
+        return true;
+    }
+    path_aliases_checked_in_write.reset();
+
     if (data_version_stmt == nullptr &&
         sqlite3_prepare_v2(db, "PRAGMA main.data_version;", -1, &data_version_stmt, nullptr) != SQLITE_OK) {
         sqlite3_finalize(data_version_stmt);
@@ -540,6 +562,9 @@ bool DatabaseManager::ensure_path_aliases() const
         return false;
     }
     if (path_aliases_ready && *version == path_aliases_data_version) {
+        if (in_write) {
+            path_aliases_checked_in_write = transactions_ended;
+        }
         return true;
     }
 
@@ -552,13 +577,35 @@ bool DatabaseManager::ensure_path_aliases() const
         db_log(err, "Failed to refresh cache path lookup: {}", sqlite3_errmsg(db));
         return false;
     };
-    // Kept by its text alone (no row id): a new text is one b-tree less to
-    // write.
+    // One b-tree in the order of the look-ups, by key and then text (no row
+    // id, no second index): a new text is one b-tree write. A text has one
+    // key, so the pair is as unique as the text.
     if (!exec_sql(db,
                   "CREATE TEMP TABLE IF NOT EXISTS tsry_path_alias ("
-                  "path TEXT PRIMARY KEY, comparison_key TEXT NOT NULL) WITHOUT ROWID; "
-                  "CREATE INDEX IF NOT EXISTS temp.idx_tsry_path_alias_key ON tsry_path_alias(comparison_key, path); "
+                  "comparison_key TEXT NOT NULL, path TEXT NOT NULL, PRIMARY KEY(comparison_key, path)) "
+                  "WITHOUT ROWID; "
                   "DELETE FROM temp.tsry_path_alias;",
+                  nullptr)) {
+        return fail();
+    }
+    // Each distinct text of every path column is keyed once: the union
+    // leaves out the texts met before.
+    std::string texts;
+    for (const auto& table : path_tables()) {
+        for (const char* column : table.columns) {
+            if (texts.empty()) {
+                // The first select names the union's column.
+                texts = std::string("SELECT ") + column + " AS path";
+            } else {
+                texts += std::string(" UNION SELECT ") + column;
+            }
+            texts += std::string(" FROM main.") + table.table;
+        }
+    }
+    if (!exec_sql(db,
+                  "INSERT OR IGNORE INTO temp.tsry_path_alias(comparison_key, path) "
+                  "SELECT tsry_path_key(path), path FROM (" +
+                      texts + ") WHERE path IS NOT NULL;",
                   nullptr)) {
         return fail();
     }
@@ -566,14 +613,6 @@ bool DatabaseManager::ensure_path_aliases() const
         std::string column_list;
         std::string trigger_body;
         for (const char* column : table.columns) {
-            // Each distinct text is keyed once.
-            const std::string fill = std::string("INSERT OR IGNORE INTO temp.tsry_path_alias(path, comparison_key) "
-                                                 "SELECT path, tsry_path_key(path) FROM (SELECT DISTINCT ") +
-                                     column + " AS path FROM main." + table.table + " WHERE " + column +
-                                     " NOT IN (SELECT path FROM temp.tsry_path_alias));";
-            if (!exec_sql(db, fill, nullptr)) {
-                return fail();
-            }
             if (!column_list.empty()) column_list += ",";
             column_list += column;
             trigger_body += std::string("INSERT OR IGNORE INTO tsry_path_alias(path, comparison_key) VALUES (NEW.") +
@@ -596,5 +635,8 @@ bool DatabaseManager::ensure_path_aliases() const
     }
     path_aliases_ready = true;
     path_aliases_data_version = *version;
+    if (in_write) {
+        path_aliases_checked_in_write = transactions_ended;
+    }
     return true;
 }

@@ -214,6 +214,8 @@ private:
     void close_database();
     void close_as_unusable(std::string reason);
     static int wait_while_busy(void* manager, int attempts);
+    static int count_commit(void* manager);
+    static void count_rollback(void* manager);
 
     // Start-up steps of the taxonomy (migrations and cache loads).
     enum class MigrationOutcome { Done, NeedsWriteLock, Busy, Failed };
@@ -236,6 +238,10 @@ private:
     void ensure_alias_mapping(int taxonomy_id, const std::string& normalized_category,
                               const std::string& normalized_subcategory);
     const TaxonomyEntry* find_taxonomy_entry(int taxonomy_id) const;
+    // Every change of the taxonomy maps, and every write that may change
+    // them, goes through here: the answers kept for resolve_category were
+    // read from the maps as they were.
+    void taxonomy_changed();
 
     // The rows of one entry under every text of its folder and name.
     struct StoredRow {
@@ -248,6 +254,11 @@ private:
         std::string dir_key;
         std::string name_key;
         std::vector<StoredRow> rows;
+        // Whether the alias table holds the very texts asked for. The
+        // folder's is known whenever it does; the name's only when some
+        // text of the folder is there.
+        bool dir_text_known = false;
+        bool name_text_known = false;
     };
     // False, with SQLite's or the key's words in error, when the look-up
     // failed. Call with the connection's mutex held.
@@ -281,6 +292,12 @@ private:
     std::shared_ptr<const IStorageProvider> storage_provider;
     mutable bool path_aliases_ready = false;
     mutable std::int32_t path_aliases_data_version = 0;
+    // Transactions of this connection ended so far (committed or rolled
+    // back), counted by SQLite's hooks; and the count when the version was
+    // last read inside a write transaction. While that transaction lasts no
+    // other connection can commit, so the version read holds.
+    std::uint64_t transactions_ended = 0;
+    mutable std::optional<std::uint64_t> path_aliases_checked_in_write;
     std::string config_dir;
     std::string db_file;
     std::string unavailable_reason_;
@@ -290,6 +307,13 @@ private:
     std::unordered_map<std::string, int> canonical_lookup;
     std::unordered_map<std::string, int> alias_lookup;
     std::unordered_map<int, std::size_t> taxonomy_index;
+    // resolve_category's answers by the labels given, while the maps stay as
+    // they are: a run resolves the same few labels for every file, and
+    // normalising them was most of the cost. Only an answer that changed
+    // nothing is kept, so one that wrote (or failed to write) a row is
+    // worked out again the next time.
+    std::unordered_map<std::string, ResolvedCategory> resolved_labels;
+    std::uint64_t taxonomy_changes = 0;
     std::unordered_map<std::string, ResolvedCategory> translation_entries;
     std::unordered_map<std::string, int> translation_lookup;
     // Guards the provider pointer only; statements are serialised by the

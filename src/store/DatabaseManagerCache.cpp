@@ -152,11 +152,12 @@ bool DatabaseManager::insert_or_update_file_with_categorization(const std::strin
             return false;
         }
     }
-    // A new row's texts join the alias table first (a row that was there
-    // under them has them already): a text there without its row is
-    // harmless, a row without its text would be missed under other
-    // spellings.
-    if (!exact_row && !(remember_path_text(dir_path, found.dir_key) && remember_path_text(file_name, found.name_key))) {
+    // A new row's texts join the alias table first, unless the look-up saw
+    // them there (a run stores every file of a folder under the folder's
+    // one text): a text there without its row is harmless, a row without
+    // its text would be missed under other spellings.
+    if (!exact_row && !((found.dir_text_known || remember_path_text(dir_path, found.dir_key)) &&
+                        (found.name_text_known || remember_path_text(file_name, found.name_key)))) {
         db_log(err, "SQL error during insert/update: {}", sqlite3_errmsg(db));
         return false;
     }
@@ -275,13 +276,17 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
     // Both keys through the alias index, then one probe of the table's
     // unique (name, type, folder) index per pair of texts. The
     // "IN (SELECT ...)" form of the same condition made SQLite build a
-    // temporary b-tree for every execution.
+    // temporary b-tree for every execution. The outer joins (which keep
+    // this order of the loops) give a line for every text of the folder,
+    // also without a name or a row, so the same look-up tells which of the
+    // texts asked for the alias table holds already.
     static const std::string join =
-        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, fc.dir_path = ?4 AND fc.file_name = ?5 "
-        "FROM temp.tsry_path_alias AS d CROSS JOIN temp.tsry_path_alias AS n "
-        "CROSS JOIN main.file_categorization AS fc "
-        "WHERE d.comparison_key = ?1 AND n.comparison_key = ?2 "
-        "AND fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path";
+        "SELECT fc.id, fc.rename_applied, fc.categorization_policy, d.path = ?4, n.path = ?5 "
+        "FROM temp.tsry_path_alias AS d "
+        "LEFT JOIN temp.tsry_path_alias AS n ON n.comparison_key = ?2 "
+        "LEFT JOIN main.file_categorization AS fc "
+        "ON fc.file_name = n.path AND fc.file_type = ?3 AND fc.dir_path = d.path "
+        "WHERE d.comparison_key = ?1";
     static const std::string unordered_sql = join + ";";
     static const std::string latest_first_sql = join + " ORDER BY fc.timestamp DESC, fc.id DESC;";
     auto select = statements.acquire(db, latest_first ? latest_first_sql : unordered_sql);
@@ -293,8 +298,14 @@ bool DatabaseManager::find_entry_rows(const std::string& dir_path, const std::st
     }
     int rc = SQLITE_ROW;
     while ((rc = select->step()) == SQLITE_ROW) {
-        found.rows.push_back(
-            {select->column_int(0), select->column_int(1), select->column_text(2), select->column_int(3) != 0});
+        const bool dir_text = select->column_int(3) != 0;
+        const bool name_text = select->column_int(4) != 0;
+        found.dir_text_known = found.dir_text_known || dir_text;
+        found.name_text_known = found.name_text_known || name_text;
+        if (!select->column_is_null(0)) {
+            found.rows.push_back(
+                {select->column_int(0), select->column_int(1), select->column_text(2), dir_text && name_text});
+        }
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db);
@@ -508,6 +519,7 @@ bool DatabaseManager::clear_all_categorizations(bool include_taxonomy)
     sqlite3_free(error);
     cached_categories.clear();
     if (include_taxonomy) {
+        taxonomy_changed();
         taxonomy_entries.clear();
         canonical_lookup.clear();
         alias_lookup.clear();
@@ -603,15 +615,6 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
             return std::nullopt;
         }
     }
-    struct StatementReset {
-        sqlite3_stmt* stmt;
-        ~StatementReset()
-        {
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-        }
-    } reset{categorized_file_stmt};
-
     std::string dir_key;
     std::string name_key;
     try {
@@ -620,9 +623,18 @@ std::optional<CategorizedFile> DatabaseManager::get_categorized_file(const std::
     } catch (const std::exception&) {
         return std::nullopt; // a provider that cannot key a path finds nothing
     }
-    if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_TRANSIENT,
+    // Reset before the keys go: SQLite reads them in place.
+    struct StatementReset {
+        sqlite3_stmt* stmt;
+        ~StatementReset()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } reset{categorized_file_stmt};
+    if (sqlite3_bind_text64(categorized_file_stmt, 1, dir_key.data(), dir_key.size(), SQLITE_STATIC,
                             SQLITE_UTF8) != SQLITE_OK ||
-        sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_TRANSIENT,
+        sqlite3_bind_text64(categorized_file_stmt, 2, name_key.data(), name_key.size(), SQLITE_STATIC,
                             SQLITE_UTF8) != SQLITE_OK ||
         sqlite3_bind_text(categorized_file_stmt, 3, type_text(type), -1, SQLITE_STATIC) != SQLITE_OK) {
         return std::nullopt;

@@ -14,6 +14,7 @@ namespace {
 using spdlog::level::err;
 
 constexpr double kFuzzyMatchThreshold = 0.85;
+constexpr std::size_t kResolvedLabelsKept = 4096;
 constexpr std::string_view kLiteralPrefix = "literal:";
 
 // Whitelisted labels are matched by their exact letters, only NFC and case
@@ -61,11 +62,31 @@ DatabaseManager::ResolvedCategory DatabaseManager::resolve_category(const std::s
     if (db == nullptr) {
         return result;
     }
+    // The category's length first: no two pairs of labels share a key.
+    std::string labels = std::to_string(category.size());
+    labels += ':';
+    labels += category;
+    labels += subcategory;
+    if (const auto known = resolved_labels.find(labels); known != resolved_labels.end()) {
+        return known->second;
+    }
+    const std::uint64_t changes_before = taxonomy_changes;
+    const auto keep = [&](ResolvedCategory answer) {
+        if (taxonomy_changes == changes_before) {
+            // A run meets few labels; a session that meets very many keeps
+            // the latest ones.
+            if (resolved_labels.size() >= kResolvedLabelsKept) {
+                resolved_labels.clear();
+            }
+            resolved_labels.emplace(std::move(labels), answer);
+        }
+        return answer;
+    };
 
     const auto literal = canonical_lookup.find(make_key(literal_category_key(category), literal_category_key(subcategory)));
     if (literal != canonical_lookup.end()) {
         result.taxonomy_id = literal->second;
-        return result;
+        return keep(std::move(result));
     }
 
     const auto normalized = DatabaseTaxonomyNormalizer::normalize_category(category, subcategory);
@@ -75,8 +96,14 @@ DatabaseManager::ResolvedCategory DatabaseManager::resolve_category(const std::s
         id = resolve_existing_taxonomy(make_key(normalized.normalized_category, normalized.normalized_subcategory),
                                        normalized.normalized_category, normalized.normalized_subcategory);
     }
-    return build_resolved_category(id, normalized.category, normalized.subcategory, normalized.normalized_category,
-                                   normalized.stripped_subcategory);
+    return keep(build_resolved_category(id, normalized.category, normalized.subcategory,
+                                        normalized.normalized_category, normalized.stripped_subcategory));
+}
+
+void DatabaseManager::taxonomy_changed()
+{
+    ++taxonomy_changes;
+    resolved_labels.clear();
 }
 
 int DatabaseManager::resolve_existing_taxonomy(const std::string& key, const std::string& normalized_category,
@@ -144,6 +171,7 @@ int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category
     if (db == nullptr) {
         return -1;
     }
+    taxonomy_changed();
     SqliteStatement insert(db,
                            "INSERT INTO category_taxonomy (canonical_category, canonical_subcategory, "
                            "normalized_category, normalized_subcategory, frequency) VALUES (?1, ?2, ?3, ?4, 0);");
@@ -200,6 +228,7 @@ void DatabaseManager::ensure_alias_mapping(int taxonomy_id, const std::string& n
     if (alias_lookup.count(key) != 0) {
         return;
     }
+    taxonomy_changed();
     SqliteStatement insert(db,
                            "INSERT OR IGNORE INTO category_alias (alias_category_norm, alias_subcategory_norm, "
                            "taxonomy_id) VALUES (?1, ?2, ?3);");
@@ -290,6 +319,7 @@ void DatabaseManager::refresh_taxonomy_frequencies()
 
 void DatabaseManager::load_taxonomy_cache()
 {
+    taxonomy_changed();
     taxonomy_entries.clear();
     canonical_lookup.clear();
     alias_lookup.clear();

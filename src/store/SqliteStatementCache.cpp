@@ -1,23 +1,24 @@
 #include "store/SqliteStatementCache.hpp"
 
+#include <algorithm>
 #include <utility>
 
-SqliteStatementCache::Lease::Lease(SqliteStatementCache* owner, std::string sql, SqliteStatement statement)
-    : owner_(owner), sql_(std::move(sql)), statement_(std::move(statement))
+SqliteStatementCache::Lease::Lease(SqliteStatementCache* owner, Entry* entry, SqliteStatement own)
+    : owner_(owner), entry_(entry), own_(std::move(own)), statement_(entry != nullptr ? &entry->statement : &own_)
 {
 }
 
 SqliteStatementCache::Lease::Lease(Lease&& other) noexcept
-    : owner_(std::exchange(other.owner_, nullptr)), sql_(std::move(other.sql_)),
-      statement_(std::move(other.statement_))
+    : owner_(std::exchange(other.owner_, nullptr)), entry_(std::exchange(other.entry_, nullptr)),
+      own_(std::move(other.own_)), statement_(entry_ != nullptr ? &entry_->statement : &own_)
 {
 }
 
 SqliteStatementCache::Lease::~Lease()
 {
-    if (owner_ != nullptr && statement_.ok()) {
-        statement_.reset();
-        owner_->give_back(std::move(sql_), std::move(statement_));
+    if (owner_ != nullptr && entry_ != nullptr) {
+        entry_->statement.reset();
+        owner_->give_back(entry_);
     }
 }
 
@@ -25,21 +26,47 @@ SqliteStatementCache::Lease SqliteStatementCache::acquire(sqlite3* db, const std
 {
     {
         std::lock_guard lock(mutex_);
-        auto it = idle_.find(sql);
-        if (it != idle_.end()) {
-            SqliteStatement statement = std::move(it->second);
-            idle_.erase(it);
-            return Lease(this, sql, std::move(statement));
+        const auto it = entries_.find(sql);
+        if (it != entries_.end() && !it->second->leased) {
+            it->second->leased = true;
+            return Lease(this, it->second.get(), SqliteStatement());
         }
     }
-    return Lease(this, sql, SqliteStatement(db, sql));
+    // Prepared without the cache's mutex: preparing takes the connection's,
+    // which a writer may hold while it waits for ours.
+    SqliteStatement statement(db, sql);
+    if (!statement.ok()) {
+        return Lease(this, nullptr, std::move(statement));
+    }
+    std::lock_guard lock(mutex_);
+    const auto [it, inserted] = entries_.try_emplace(sql);
+    if (!inserted) {
+        // A nested use of a text that is kept: this statement is its own.
+        return Lease(this, nullptr, std::move(statement));
+    }
+    it->second = std::make_unique<Entry>();
+    it->second->statement = std::move(statement);
+    it->second->leased = true;
+    return Lease(this, it->second.get(), SqliteStatement());
 }
 
-void SqliteStatementCache::give_back(std::string sql, SqliteStatement statement)
+void SqliteStatementCache::give_back(Entry* entry)
 {
-    std::lock_guard lock(mutex_);
-    // A second statement for the same text (from a nested use) is dropped.
-    idle_.try_emplace(std::move(sql), std::move(statement));
+    std::unique_ptr<Entry> finished;
+    {
+        std::lock_guard lock(mutex_);
+        entry->leased = false;
+        if (!entry->dropped) {
+            return;
+        }
+        const auto it = std::find_if(dropped_.begin(), dropped_.end(),
+                                     [entry](const std::unique_ptr<Entry>& held) { return held.get() == entry; });
+        if (it != dropped_.end()) {
+            finished = std::move(*it);
+            dropped_.erase(it);
+        }
+    }
+    // finished goes here, outside the cache's mutex.
 }
 
 void SqliteStatementCache::clear()
@@ -47,9 +74,17 @@ void SqliteStatementCache::clear()
     // Finalizing takes the connection's mutex, and a writer that holds that
     // mutex may be waiting for ours (acquire inside a transaction): the
     // statements are finalized only after ours is released.
-    decltype(idle_) idle;
+    std::vector<std::unique_ptr<Entry>> idle;
     {
         std::lock_guard lock(mutex_);
-        idle.swap(idle_);
+        for (auto& [sql, entry] : entries_) {
+            if (entry->leased) {
+                entry->dropped = true;
+                dropped_.push_back(std::move(entry));
+            } else {
+                idle.push_back(std::move(entry));
+            }
+        }
+        entries_.clear();
     }
 }

@@ -2,11 +2,11 @@
 
 #include "store/SqliteStatement.hpp"
 
-#include <sqlite3.h>
-
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Prepared statements kept for reuse on one connection, by SQL text. A
 // statement that runs once per entry of a long batch is parsed once instead
@@ -14,6 +14,8 @@
 // use) gets a fresh statement, and a statement comes back reset, bindings
 // cleared. Clear it before the connection closes.
 class SqliteStatementCache {
+    struct Entry;
+
 public:
     class Lease {
     public:
@@ -22,16 +24,18 @@ public:
         Lease(const Lease&) = delete;
         ~Lease();
 
-        SqliteStatement& operator*() { return statement_; }
-        SqliteStatement* operator->() { return &statement_; }
+        SqliteStatement& operator*() { return *statement_; }
+        SqliteStatement* operator->() { return statement_; }
 
     private:
         friend class SqliteStatementCache;
-        Lease(SqliteStatementCache* owner, std::string sql, SqliteStatement statement);
+        // A kept statement, or (entry null) one of this lease alone.
+        Lease(SqliteStatementCache* owner, Entry* entry, SqliteStatement own);
 
         SqliteStatementCache* owner_;
-        std::string sql_;
-        SqliteStatement statement_;
+        Entry* entry_;
+        SqliteStatement own_;
+        SqliteStatement* statement_;
     };
 
     SqliteStatementCache() = default;
@@ -40,12 +44,21 @@ public:
 
     // A statement for sql on db; check ok() before use.
     Lease acquire(sqlite3* db, const std::string& sql);
-    // Finalises every idle statement.
+    // Finalises every idle statement; one leased out now is finalised when
+    // its lease ends.
     void clear();
 
 private:
-    void give_back(std::string sql, SqliteStatement statement);
+    // Stays where it is while leased: the lease keeps its address, so
+    // giving it back costs no look-up of its text.
+    struct Entry {
+        SqliteStatement statement;
+        bool leased = false;
+        bool dropped = false; // cleared while leased
+    };
+    void give_back(Entry* entry);
 
     std::mutex mutex_;
-    std::unordered_map<std::string, SqliteStatement> idle_;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> dropped_;
 };

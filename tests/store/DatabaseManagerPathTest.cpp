@@ -136,6 +136,51 @@ TEST_F(DatabaseManagerPathTest, UpsertUnderBothSpellingsLeavesOneRowWithTheLates
     }
 }
 
+// A store adds to the alias table only the texts it does not hold yet; the
+// row is found under every spelling of its folder and name either way.
+TEST_F(DatabaseManagerPathTest, ARowUnderTextsKnownOrNewIsFoundUnderEverySpelling)
+{
+    const std::string nfc_dir = "/srv/" + kCafeNfc;
+    const std::string nfd_dir = "/srv/" + kCafeNfd;
+    const auto name = [](const std::string& cafe, int i) { return cafe + "-" + std::to_string(i) + ".txt"; };
+    // Texts the table holds from rows of other entries.
+    ASSERT_TRUE(store(nfc_dir, "seed.txt"));
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(store("/elsewhere", name(kCafeNfc, i)));
+    }
+    struct Case {
+        const char* what;
+        std::string dir;
+        std::string name;
+        std::string other_dir;
+        std::string other_name;
+    };
+    const Case cases[] = {
+        {"known folder, new name", nfc_dir, name(kCafeNfd, 1), nfd_dir, name(kCafeNfc, 1)},
+        {"new folder, known name", nfd_dir, name(kCafeNfc, 2), nfc_dir, name(kCafeNfd, 2)},
+        {"both known, no row under the pair", nfc_dir, name(kCafeNfc, 3), nfd_dir, name(kCafeNfd, 3)},
+        {"both new", "/srv/new-" + kCafeNfd, name(kCafeNfd, 4), "/srv/new-" + kCafeNfc, name(kCafeNfc, 4)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(store(c.dir, c.name, "Menus")) << c.what;
+        for (const auto& [dir, file] : {std::pair{c.dir, c.name}, std::pair{c.other_dir, c.other_name},
+                                        std::pair{c.dir, c.other_name}, std::pair{c.other_dir, c.name}}) {
+            const auto hit = db().get_categorized_file(dir, file, FileType::File);
+            ASSERT_TRUE(hit.has_value()) << c.what << ": " << dir << " " << file;
+            EXPECT_EQ(hit->fileName, c.name) << c.what;
+            EXPECT_EQ(hit->category, "Menus") << c.what;
+        }
+        // Stored again under the other spellings, it stays one row.
+        ASSERT_TRUE(store(c.other_dir, c.other_name, "Food")) << c.what;
+        RawConnection raw(db().database_path());
+        EXPECT_EQ(raw.rows("SELECT dir_path, category FROM file_categorization WHERE file_name IN (?1, ?2) "
+                           "AND dir_path <> '/elsewhere';",
+                           {c.name, c.other_name}),
+                  (std::vector<std::vector<std::string>>{{c.other_dir, "Food"}}))
+            << c.what;
+    }
+}
+
 TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundUnderEitherSpelling)
 {
     ASSERT_TRUE(store("/warm", "up.txt")); // the alias table is built now
@@ -149,6 +194,46 @@ TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundUnderEitherSpelli
         ASSERT_TRUE(hit.has_value()) << spelling;
         EXPECT_EQ(hit->category, "Food");
         EXPECT_EQ(db().get_categorized_files("/srv/" + spelling).size(), 1u);
+    }
+}
+
+// Inside a write transaction nobody else can commit, so a batch reads the
+// file's version once per transaction; a row another connection committed
+// after one transaction ended is found in the next.
+TEST_F(DatabaseManagerPathTest, RowsOfAnotherConnectionAreFoundInTheBatchTransactionAfter)
+{
+    RawConnection other(db().database_path());
+    sqlite3_busy_timeout(other.get(), 2000);
+    // The database rolls back the transaction of whoever stores this name.
+    ASSERT_TRUE(other.exec("CREATE TRIGGER refuse BEFORE INSERT ON file_categorization "
+                           "WHEN NEW.file_name = 'refused' BEGIN SELECT RAISE(ROLLBACK, 'refused'); END;"));
+    struct Case {
+        const char* what;
+        bool rolled_back;
+    };
+    const Case cases[] = {{"after a commit", false}, {"after the database rolled it back", true}};
+    int serial = 0;
+    for (const auto& c : cases) {
+        const std::string dir = "/shared/" + std::to_string(++serial);
+        {
+            DatabaseWriteBatch first(db());
+            ASSERT_TRUE(first.active());
+            ASSERT_TRUE(store(dir, "mine.txt")) << c.what; // the alias table is current now
+            if (c.rolled_back) {
+                EXPECT_FALSE(store(dir, "refused")) << c.what;
+            }
+            EXPECT_EQ(first.finish(), !c.rolled_back) << c.what;
+        }
+        ASSERT_TRUE(other.run("INSERT INTO file_categorization (file_name, file_type, dir_path, category, subcategory) "
+                              "VALUES (?1, 'F', ?2, 'Food', 'Menus');",
+                              {kCafeNfd + ".pdf", dir + "/" + kCafeNfd}));
+        DatabaseWriteBatch next(db());
+        ASSERT_TRUE(next.active());
+        ASSERT_TRUE(store(dir, "more.txt")) << c.what;
+        const auto hit = db().get_categorized_file(dir + "/" + kCafeNfc, kCafeNfc + ".pdf", FileType::File);
+        ASSERT_TRUE(hit.has_value()) << c.what;
+        EXPECT_EQ(hit->category, "Food") << c.what;
+        EXPECT_TRUE(next.finish()) << c.what;
     }
 }
 

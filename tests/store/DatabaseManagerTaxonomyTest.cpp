@@ -4,6 +4,10 @@
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseTaxonomyNormalizer.hpp"
+#include "store/DatabaseWriteBatch.hpp"
+
+#include <functional>
+#include <optional>
 
 using namespace tessary::test;
 using Rows = std::vector<std::vector<std::string>>;
@@ -113,6 +117,65 @@ TEST_F(DatabaseManagerTaxonomyTest, LiteralRowsKeepTheUsersSpellingAndNeverMatch
 
     EXPECT_EQ(db().resolve_literal_category("", "x").taxonomy_id, -1);
     EXPECT_EQ(db().resolve_literal_category("x", "").taxonomy_id, -1);
+}
+
+// A pair of labels resolved before is answered again without normalising
+// it; whatever changed the taxonomy since must show in the next answer.
+TEST_F(DatabaseManagerTaxonomyTest, AnAnswerGivenAgainFollowsTheTaxonomyChangedSince)
+{
+    // Another process's rule that makes the database roll back the
+    // transaction of whoever stores this name.
+    ASSERT_TRUE(raw().exec("CREATE TRIGGER refuse BEFORE INSERT ON file_categorization "
+                           "WHEN NEW.file_name = 'refused' BEGIN SELECT RAISE(ROLLBACK, 'refused'); END;"));
+    std::optional<DatabaseWriteBatch> batch;
+    struct Case {
+        const char* what;
+        std::string category;
+        std::string subcategory;
+        // The first answer comes inside a write batch.
+        bool in_batch;
+        // Changes the taxonomy after the first answer; gives the id the next
+        // answer must carry, or 0 for a row that holds the labels.
+        std::function<int(const DatabaseManager::ResolvedCategory& first)> change;
+    };
+    const Case cases[] = {
+        {"a whitelisted row for the same labels", "Steuer", "Belege", false,
+         [&](const auto&) { return db().resolve_literal_category("Steuer", "Belege").taxonomy_id; }},
+        {"the taxonomy cleared, its first id taken by other labels", "Work", "Invoices", false,
+         [&](const auto&) {
+             EXPECT_TRUE(db().clear_all_categorizations(true));
+             EXPECT_EQ(db().resolve_category("Home", "Bills").taxonomy_id, 1);
+             return 0;
+         }},
+        {"the first answer's row made in a batch the database rolled back", "Travel", "Tickets", true,
+         [&](const auto& first) {
+             EXPECT_FALSE(db().insert_or_update_file_with_categorization("refused", "F", "/d", first, false, "",
+                                                                         false, false));
+             EXPECT_FALSE(batch->finish());
+             EXPECT_EQ(raw().count("SELECT COUNT(*) FROM category_taxonomy WHERE canonical_category = 'Travel';"), 0);
+             return 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        if (c.in_batch) {
+            batch.emplace(db());
+            ASSERT_TRUE(batch->active());
+        }
+        // The first answer makes the row; the second is the one kept.
+        db().resolve_category(c.category, c.subcategory);
+        const auto first = db().resolve_category(c.category, c.subcategory);
+        ASSERT_GT(first.taxonomy_id, 0) << c.what;
+        const int expected = c.change(first);
+        batch.reset();
+        const auto again = db().resolve_category(c.category, c.subcategory);
+        EXPECT_EQ(raw().rows("SELECT canonical_category, canonical_subcategory FROM category_taxonomy WHERE id = ?1;",
+                             {std::to_string(again.taxonomy_id)}),
+                  (Rows{{c.category, c.subcategory}}))
+            << c.what;
+        if (expected != 0) {
+            EXPECT_EQ(again.taxonomy_id, expected) << c.what;
+        }
+    }
 }
 
 TEST_F(DatabaseManagerTaxonomyTest, FrequenciesAreRecounts)

@@ -57,6 +57,21 @@ TEST_F(SqliteStatementCacheTest, ANestedUseOfOneTextGetsItsOwnStatement)
     EXPECT_EQ(outer->column_text(0), "outer");
 }
 
+TEST_F(SqliteStatementCacheTest, AStatementLeasedWhileTheCacheIsClearedStaysUsableAndIsFinalisedAfter)
+{
+    {
+        auto lease = cache_.acquire(db_, "SELECT ?1;");
+        ASSERT_TRUE(lease->ok());
+        cache_.clear();
+        ASSERT_TRUE(lease->bind_text(1, "still here"));
+        ASSERT_EQ(lease->step(), SQLITE_ROW);
+        EXPECT_EQ(lease->column_text(0), "still here");
+    }
+    // Nothing is kept for the connection any more: it closes.
+    EXPECT_EQ(sqlite3_close(db_), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+}
+
 TEST_F(SqliteStatementCacheTest, TextThatDoesNotPrepareIsReportedAndNotKept)
 {
     {
