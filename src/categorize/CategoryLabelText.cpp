@@ -3,6 +3,7 @@
 #include "config/UnicodeText.hpp"
 
 #include "config/TextEncoding.hpp"
+#include "config/Utils.hpp"
 
 #include <array>
 
@@ -52,17 +53,6 @@ bool closes_inner_bracket(std::string_view text, char closing)
 bool is_closing_punctuation(char c)
 {
     return c == ',' || c == '.' || c == ':' || c == ';';
-}
-
-bool is_disallowed_label_char(char c)
-{
-    switch (c) {
-    case '<': case '>': case ':': case '"': case '/':
-    case '\\': case '|': case '?': case '*':
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool is_ascii_letter(char c)
@@ -163,7 +153,7 @@ bool CategoryLabelText::contains_only_allowed_chars(std::string_view label)
     bool beyond_ascii = false;
     for (const char c : label) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 32 || byte == 127 || is_disallowed_label_char(c)) {
+        if (byte < 32 || byte == 127 || Utils::is_reserved_in_names(c)) {
             return false;
         }
         beyond_ascii = beyond_ascii || byte >= 0x80;

@@ -342,8 +342,6 @@ std::string filesystem_comparison_key(const std::string& utf8_path)
     return UnicodeText::to_utf8(text->normalized(QString::NormalizationForm_C));
 }
 
-namespace {
-
 bool is_reserved_in_names(char c)
 {
     switch (c) {
@@ -354,6 +352,8 @@ bool is_reserved_in_names(char c)
         return false;
     }
 }
+
+namespace {
 
 // sanitize_path_label for plain ASCII, which most labels are: no byte to
 // mend, compose or hide, so only the controls, reserved characters, blanks

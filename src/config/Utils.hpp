@@ -54,6 +54,8 @@ std::string make_default_path_to_file_from_download_url(const std::string& url);
 std::string abbreviate_user_path(const std::string& utf8_path);
 std::string filesystem_comparison_key(const std::string& utf8_path);
 std::string sanitize_path_label(const std::string& utf8_label);
+// The characters a file or folder name may not hold on any supported system.
+bool is_reserved_in_names(char c);
 
 std::vector<std::uint8_t> hex_to_vector(std::string_view hex);
 const char* to_cstr(const std::u8string& text);
