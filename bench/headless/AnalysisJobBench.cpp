@@ -8,6 +8,16 @@
 // time per file, the job's peak resident memory (also per file) and how much
 // it wrote on standard output, for folders of 1,000 to 50,000 files.
 //
+// Where the job's time goes, from its own status lines: start_s from the
+// start of the program to the first "[SORT]" line (the first file put to
+// the model), loop_ms_per_file from there to the last "[AI]" line (the last
+// answer), end_s from there to the program's exit (the final dry run, the
+// plan and the status files, the stores' last commits), and
+// loop_over_floor, the loop's time per file over the POST loop's time per
+// request (what each request costs the job beyond the floor's own). The
+// lines carry their time in milliseconds and reach standard output within
+// 20 ms, so these figures are good to about 20 ms.
+//
 // TESSARY_BENCH_PROGRAMS (a ":"-separated list of program files) runs each of
 // them on the same folder and server, one after the other, before the POST
 // loop, so that two builds are compared side by side under the same load;
@@ -26,8 +36,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -154,6 +168,56 @@ void wait_for_free_ports()
     }
 }
 
+// The "updatedAtUtc" of the status line holding position (ISO 8601 with
+// milliseconds, UTC) as a time on the system clock.
+std::optional<std::chrono::system_clock::time_point> line_time(const std::string& text, std::size_t position)
+{
+    static const std::string kKey = "\"updatedAtUtc\":\"";
+    const std::size_t line_end = std::min(text.find('\n', position), text.size());
+    const std::size_t newline_before = text.rfind('\n', position);
+    const std::size_t line_start = newline_before == std::string::npos ? 0 : newline_before + 1;
+    const std::size_t key = text.rfind(kKey, line_end);
+    if (key == std::string::npos || key < line_start) {
+        return std::nullopt;
+    }
+    std::tm parts{};
+    int milliseconds = 0;
+    if (std::sscanf(text.c_str() + key + kKey.size(), "%4d-%2d-%2dT%2d:%2d:%2d.%3dZ", &parts.tm_year, &parts.tm_mon,
+                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &milliseconds) != 7) {
+        return std::nullopt;
+    }
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return std::chrono::system_clock::from_time_t(timegm(&parts)) + std::chrono::milliseconds(milliseconds);
+}
+
+struct Phases {
+    double start_s = -1;
+    double loop_s = -1;
+    double end_s = -1;
+};
+
+// Splits a job's time between its start, its requests and its end by the
+// times of its first "[SORT]" line and its last "[AI]" line.
+Phases phases_of(const fs::path& output, std::chrono::system_clock::time_point started,
+                 std::chrono::system_clock::time_point ended)
+{
+    std::ifstream in(output, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t first = text.find("\"message\":\"[SORT]");
+    const std::size_t last = text.rfind("\"message\":\"[AI]");
+    if (first == std::string::npos || last == std::string::npos) {
+        return {};
+    }
+    const auto first_time = line_time(text, first);
+    const auto last_time = line_time(text, last);
+    if (!first_time || !last_time) {
+        return {};
+    }
+    const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
+    return {seconds(*first_time - started), seconds(*last_time - *first_time), seconds(ended - *last_time)};
+}
+
 std::vector<std::string> programs_to_run()
 {
     std::vector<std::string> programs;
@@ -196,6 +260,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
 
         struct Measured {
             double seconds = 0;
+            Phases phases;
             JobRun run;
             std::uintmax_t stdout_bytes = 0;
         };
@@ -218,6 +283,7 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
                 state.ResumeTiming();
             }
             const auto started = std::chrono::steady_clock::now();
+            const auto started_at = std::chrono::system_clock::now();
             Measured one;
             one.run = run_job(programs[p],
                               {"--headless", "--operation", "categorize", "--review-only", "--path",
@@ -225,11 +291,13 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
                                Utils::path_to_utf8(env.root() / "job.json")},
                               env.root() / "stdout.txt");
             one.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const auto ended_at = std::chrono::system_clock::now();
             if (one.run.code != 0) {
                 state.SkipWithError("the job failed");
                 return;
             }
             one.stdout_bytes = fs::file_size(env.root() / "stdout.txt");
+            one.phases = phases_of(env.root() / "stdout.txt", started_at, ended_at);
             if (keep != nullptr) {
                 fs::copy_file(env.root() / "stdout.txt", std::string(keep) + (p > 0 ? "." + std::to_string(p) : ""),
                               fs::copy_options::overwrite_existing);
@@ -267,6 +335,12 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
             state.counters["rss_kib_per_file" + suffix] = static_cast<double>(one.run.rss_kib) / files;
             state.counters["job_cpu_ms_per_file" + suffix] = one.run.cpu_seconds * 1000.0 / files;
             state.counters["stdout_kib_per_file" + suffix] = static_cast<double>(one.stdout_bytes) / 1024.0 / files;
+            if (one.phases.loop_s >= 0) {
+                state.counters["start_s" + suffix] = one.phases.start_s;
+                state.counters["loop_ms_per_file" + suffix] = one.phases.loop_s * 1000.0 / files;
+                state.counters["end_s" + suffix] = one.phases.end_s;
+                state.counters["loop_over_floor" + suffix] = one.phases.loop_s / floor_seconds;
+            }
         }
     }
 }
