@@ -1,5 +1,7 @@
 #include "analysis/AnalysisProgressText.hpp"
 
+#include "config/TextEncoding.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -21,11 +23,6 @@ QString fill(const QString& text, const std::vector<QString>& a)
     case 4: return text.arg(a[0], a[1], a[2], a[3]);
     default: return text.arg(a[0], a[1], a[2], a[3], a[4]);
     }
-}
-
-bool is_ascii(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 void append_utf8(std::string& out, const QString& text)
@@ -94,7 +91,7 @@ std::string AnalysisProgressText::make(const QString& translated, std::initializ
     std::string out = pieces_.front();
     for (std::size_t i = 0; i < places_.size(); ++i) {
         const std::string& argument = a[places_[i]];
-        if (is_ascii(argument)) {
+        if (TextEncoding::is_ascii(argument)) {
             out += argument;
         } else {
             append_utf8(out, QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));

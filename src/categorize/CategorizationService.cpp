@@ -698,15 +698,6 @@ void CategorizationService::handle_empty_result(const FileEntry& entry, const st
     }
 }
 
-void CategorizationService::update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
-                                                       const ResolvedCategory& resolved, bool use_hints,
-                                                       const std::string& suggested_name,
-                                                       BatchMemory& batch_memory) const
-{
-    store_result(entry, directory_path, resolved, use_hints, suggested_name);
-    record_session_assignment(entry, resolved, batch_memory);
-}
-
 void CategorizationService::store_result(const FileEntry& entry, const std::string& directory_path,
                                          const ResolvedCategory& resolved, bool use_hints,
                                          const std::string& suggested_name) const

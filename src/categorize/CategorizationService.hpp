@@ -153,13 +153,10 @@ public:
                              const ResolvedCategory& resolved, bool use_hints,
                              const ResetCallback& categorization_reset,
                              EmptyCause cause = EmptyCause::UnusableAnswer) const;
-    void update_storage_with_result(const FileEntry& entry, const std::string& directory_path,
-                                    const ResolvedCategory& resolved, bool use_hints,
-                                    const std::string& suggested_name, BatchMemory& batch_memory) const;
-    // The stored half of update_storage_with_result: the log line and the row.
+    // A result's log line and stored row.
     void store_result(const FileEntry& entry, const std::string& directory_path, const ResolvedCategory& resolved,
                       bool use_hints, const std::string& suggested_name) const;
-    // The session's half: the labels later entries' hints are built from.
+    // The labels later entries' hints are built from.
     static void record_session_assignment(const FileEntry& entry, const ResolvedCategory& resolved,
                                           BatchMemory& batch_memory);
     static void emit_progress_message(const ProgressCallback& progress, const std::string& source_label,

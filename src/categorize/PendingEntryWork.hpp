@@ -12,7 +12,6 @@
 class PendingEntryWork {
 public:
     void add(std::function<void()> work);
-    bool empty() const { return queue_.empty(); }
 
     // Does what is queued. Rethrows the first failure, also one kept from a
     // wait; the work queued behind a failed piece is dropped, as it would

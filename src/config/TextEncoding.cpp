@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <locale>
@@ -44,6 +45,11 @@ bool is_mark(char32_t cp)
 bool TextEncoding::is_ascii_space(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool TextEncoding::is_ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::optional<int> TextEncoding::parse_leading_int(std::string_view text, std::string* error)

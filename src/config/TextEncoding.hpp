@@ -21,6 +21,8 @@ public:
     static std::string place_slug(std::string_view utf8);
     // Space, tab, line feed, vertical tab, form feed or carriage return.
     static bool is_ascii_space(char c);
+    // Every byte below 0x80 (an empty text too).
+    static bool is_ascii(std::string_view text);
     // The text without ASCII white space at either end.
     static std::string_view trim_ascii_view(std::string_view text);
     static std::string trim_ascii(std::string_view text);

@@ -329,7 +329,7 @@ std::string filesystem_comparison_key(const std::string& utf8_path)
 {
     // ASCII text is its own NFC form, and most paths are ASCII: the cache
     // keys each file's folder and name several times.
-    if (std::all_of(utf8_path.begin(), utf8_path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (TextEncoding::is_ascii(utf8_path)) {
         return utf8_path;
     }
     // A Linux name that is not UTF-8 keeps its bytes as its key: replacing the
@@ -387,8 +387,7 @@ std::string sanitize_ascii_path_label(std::string_view label)
 
 std::string sanitize_path_label(const std::string& utf8_label)
 {
-    if (std::all_of(utf8_label.begin(), utf8_label.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (TextEncoding::is_ascii(utf8_label)) {
         return sanitize_ascii_path_label(utf8_label);
     }
     QString text = UnicodeText::decode_lossy(utf8_label);

@@ -1,5 +1,6 @@
 #include "headless/HeadlessStopRequestMonitor.hpp"
 
+#include "headless/HeadlessStopFileCheck.hpp"
 #include "headless/HeadlessStopSignals.hpp"
 
 #include <chrono>
@@ -11,15 +12,8 @@ bool HeadlessStopRequestMonitor::stop_file_exists(const std::optional<fs::path>&
     if (!status_file || status_file->empty()) {
         return false;
     }
-    fs::path stop_file = *status_file;
-    stop_file += ".stop";
     std::error_code error;
-    return fs::exists(stop_file, error);
-}
-
-bool HeadlessStopRequestMonitor::stop_requested(const std::optional<fs::path>& status_file)
-{
-    return HeadlessStopSignals::received() || stop_file_exists(status_file);
+    return fs::exists(HeadlessStopFileCheck::stop_file_for(*status_file), error);
 }
 
 HeadlessStopRequestMonitor::HeadlessStopRequestMonitor(std::optional<fs::path> status_file,

@@ -25,13 +25,10 @@ public:
     // Ends the watch; on_stop is not called after this returns.
     void finish();
 
-    // Whether the caller asked to stop: the stop file exists (the test
-    // follows symbolic links) or a termination signal arrived. Cheap enough
-    // for the job thread's own checks between two polls.
-    static bool stop_requested(const std::optional<std::filesystem::path>& status_file);
+private:
+    // The stop file exists (the test follows symbolic links).
     static bool stop_file_exists(const std::optional<std::filesystem::path>& status_file);
 
-private:
     std::optional<std::filesystem::path> status_file_;
     std::function<void()> on_stop_;
     std::atomic<bool> done_{false};

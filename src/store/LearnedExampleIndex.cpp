@@ -5,7 +5,6 @@
 #include "store/TextEmbeddingService.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <unordered_set>
 
@@ -179,7 +178,7 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
     // distinct tokens any entry holds) and the query's vector (every token
     // counted, as TextEmbeddingService::embed counts them).
     std::vector<std::uint32_t> known_tokens;
-    std::array<std::int32_t, kDimension> bucket_sums{};
+    std::vector<std::int32_t> bucket_sums(kDimension, 0);
     bool any_token = false;
     std::string buffer;
     TextEmbeddingService::for_each_token(query, buffer, [&](const std::string& token) {
@@ -208,27 +207,17 @@ std::vector<LearnedExampleIndex::Candidate> LearnedExampleIndex::retrieve(std::s
     // products (zeros) leave every sum as it is and are skipped, and the
     // others are added in component order.
     std::vector<double> similarities(entries_.size(), 0.0);
-    // The query's vector exactly as TextEmbeddingService::normalize_sums
-    // scales it, from its non-zero sums alone: a zero adds nothing to the
-    // sum of squares and stays zero.
+    // Only the query's non-zero components take part.
+    const std::vector<float> query_vector = TextEmbeddingService::normalize_sums(bucket_sums);
     double query_sum = 0.0;
     double query_components[kDimension];
     std::uint32_t nonzero[kDimension];
     std::size_t nonzero_count = 0;
-    double sum_of_squares = 0.0;
     for (std::size_t i = 0; i < kDimension; ++i) {
         if (bucket_sums[i] != 0) {
-            const float component = static_cast<float>(bucket_sums[i]);
-            sum_of_squares += static_cast<double>(component) * static_cast<double>(component);
-            query_components[nonzero_count] = component;
+            const double x = query_vector[i];
+            query_components[nonzero_count] = x;
             nonzero[nonzero_count++] = static_cast<std::uint32_t>(i);
-        }
-    }
-    if (sum_of_squares > 0.0) {
-        const float length = static_cast<float>(std::sqrt(sum_of_squares));
-        for (std::size_t n = 0; n < nonzero_count; ++n) {
-            const double x = static_cast<float>(query_components[n]) / length;
-            query_components[n] = x;
             query_sum += x * x;
         }
     }
