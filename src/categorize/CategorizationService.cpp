@@ -185,6 +185,8 @@ std::vector<CategorizedFile> CategorizationService::categorize_entries(
         made.suggested_name = suggested_name_provider ? suggested_name_provider(entry) : std::string();
         made.prompt_override = prompt_override_provider ? prompt_override_provider(entry) : std::nullopt;
         made.prompt = prepare_prompt(entry, made.prompt_override, {});
+        made.prompt.cached = try_cached_categorization(entry.file_name, directory_of(entry.full_path), entry.type);
+        made.prompt.cache_asked = true;
         return made;
     };
 
@@ -303,9 +305,13 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
         try {
             cause = EmptyCause::None;
             reason.clear();
+            // A retry asks the cache again: the wait before it is long
+            // enough for another program to have stored the entry.
+            const bool first_attempt = rate_limit_errors == 0 && lost_connections == 0;
             resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
                                              prompt_name, shown_path, entry.type, queued_progress, context,
-                                             request_gate, routing_plan, &stop, &cause, &reason);
+                                             request_gate, routing_plan, &stop, &cause, &reason,
+                                             first_attempt ? prepared : nullptr);
             break;
         } catch (const RemoteTransportError& error) {
             // A server that dropped one connection may be back a moment
@@ -414,7 +420,8 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
     ILLMClient& client, bool local_model, const std::string& file_name, const std::string& current_path,
     const std::string& directory_path, const std::string& prompt_name, const std::string& shown_path, FileType type,
     const ProgressCallback& progress, const std::string& context, const RequestGate& request_gate,
-    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause, std::string* reason) const
+    FolderTreeRoutingPlan& routing_plan, const StopFlag* stop, EmptyCause* cause, std::string* reason,
+    const PreparedPrompt* prepared) const
 {
     const bool folder_tree = settings_.get_sorting_mode() == SortingMode::ExistingFolderTree;
     const auto set_cause = [cause, reason](EmptyCause value, const char* why) {
@@ -426,7 +433,10 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_with_cache(
         }
     };
 
-    if (const auto cached = try_cached_categorization(file_name, directory_path, type)) {
+    const std::optional<ResolvedCategory> cached = prepared != nullptr && prepared->cache_asked
+        ? prepared->cached
+        : try_cached_categorization(file_name, directory_path, type);
+    if (cached) {
         emit_progress_message(progress, "CACHE", file_name,
                               localize_resolved_category(client, *cached, local_model, stop), current_path,
                               shown_path);
@@ -702,8 +712,11 @@ void CategorizationService::store_result(const FileEntry& entry, const std::stri
                                          const ResolvedCategory& resolved, bool use_hints,
                                          const std::string& suggested_name) const
 {
+    // A detail of one file: it stays in the log file. At info it would reach
+    // a headless job's error stream once per file, and each info line is
+    // flushed at once.
     if (logger_) {
-        logger_->info("Categorized '{}' as '{} / {}'.", entry.file_name, resolved.category, resolved.subcategory);
+        logger_->debug("Categorized '{}' as '{} / {}'.", entry.file_name, resolved.category, resolved.subcategory);
     }
     const bool stored = database_.insert_or_update_file_with_categorization(
         entry.file_name, type_text(entry.type), directory_path, resolved, use_hints, suggested_name, false, false);

@@ -109,6 +109,10 @@ public:
     struct PreparedPrompt {
         std::string shown_path;
         std::string context;
+        // The entry's cache row, when it was asked ahead as well (the
+        // answers before it store other entries' rows only).
+        bool cache_asked = false;
+        std::optional<ResolvedCategory> cached;
     };
     PreparedPrompt prepare_prompt(const FileEntry& entry, const std::optional<PromptOverride>& prompt_override,
                                   const std::string& hint_block) const;
@@ -136,7 +140,8 @@ public:
                                            FileType type, const ProgressCallback& progress,
                                            const std::string& context, const RequestGate& request_gate,
                                            FolderTreeRoutingPlan& routing_plan, const StopFlag* stop = nullptr,
-                                           EmptyCause* cause = nullptr, std::string* reason = nullptr) const;
+                                           EmptyCause* cause = nullptr, std::string* reason = nullptr,
+                                           const PreparedPrompt* prepared = nullptr) const;
 
     std::optional<ResolvedCategory> try_cached_categorization(const std::string& file_name,
                                                               const std::string& directory_path, FileType type) const;

@@ -131,7 +131,7 @@ TEST_F(CategorizationServiceTest, GoodAnswerAbstentionAndRateLimitRetry)
     EXPECT_EQ(results[0].filePath, folder);
     EXPECT_FALSE(results[0].fromCache);
     EXPECT_TRUE(row_exists("a.txt"));
-    EXPECT_TRUE(log.contains("info Categorized 'a.txt' as 'Finance / Taxes'."));
+    EXPECT_TRUE(log.contains("debug Categorized 'a.txt' as 'Finance / Taxes'."));
     EXPECT_TRUE(has_line("[AI] a.txt\n    Category            : Finance\n    Subcat              : Taxes\n"
                          "    Current Path        : " + folder + "/a.txt" +
                          "\n    Categorization Path : " + Utils::abbreviate_user_path(folder + "/a.txt")));
@@ -428,6 +428,31 @@ TEST_F(CategorizationServiceTest, CachedAnswerIsReusedAndStoredAgain)
     script->steps = {Client::answer("Finance : Taxes")};
     run({file("a.txt")});
     EXPECT_EQ(script->requests.size(), 2u) << "the other style is asked again";
+}
+
+// The row of the entry after an asked one is looked up while that request
+// waits: a cached entry in the middle of the pass is still not asked, and
+// one whose row is not under the whitelist still is.
+TEST_F(CategorizationServiceTest, ACachedEntryBetweenAskedOnesIsNotAsked)
+{
+    store_row("b.txt", "Projects", "Plans");
+    script->steps = {Client::answer("Finance : Taxes"), Client::answer("Documents : Invoices")};
+    const auto results = run({file("a.txt"), file("b.txt"), file("c.txt")});
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_EQ(script->requests.size(), 2u);
+    EXPECT_EQ(script->requests[0].name, "a.txt");
+    EXPECT_EQ(script->requests[1].name, "c.txt");
+    EXPECT_EQ(results[1].canonicalCategory, "Projects");
+    EXPECT_EQ(lines_starting("[CACHE] b.txt").size(), 1u);
+    EXPECT_EQ(results[2].canonicalCategory, "Documents");
+
+    settings->set_use_whitelist(true);
+    settings->set_allowed_categories({"Finance", "Projects"});
+    store_row("d.txt", "Projects", "Plans");
+    script->steps = {Client::answer("Finance : Taxes"), Client::answer("Projects : Plans")};
+    run({file("c.txt"), file("d.txt")});
+    ASSERT_EQ(script->requests.size(), 4u);
+    EXPECT_EQ(script->requests[3].name, "d.txt");
 }
 
 TEST_F(CategorizationServiceTest, WhitelistRefusalAndInvalidAnswers)
