@@ -28,6 +28,9 @@
 #include "config/Settings.hpp"
 #include "config/Utils.hpp"
 
+#include <QDateTime>
+#include <QString>
+
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -36,9 +39,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -177,18 +178,15 @@ std::optional<std::chrono::system_clock::time_point> line_time(const std::string
     const std::size_t newline_before = text.rfind('\n', position);
     const std::size_t line_start = newline_before == std::string::npos ? 0 : newline_before + 1;
     const std::size_t key = text.rfind(kKey, line_end);
-    if (key == std::string::npos || key < line_start) {
+    constexpr std::size_t kTimeLength = 24; // 2026-01-31T23:59:59.999Z
+    if (key == std::string::npos || key < line_start || key + kKey.size() + kTimeLength > text.size()) {
         return std::nullopt;
     }
-    std::tm parts{};
-    int milliseconds = 0;
-    if (std::sscanf(text.c_str() + key + kKey.size(), "%4d-%2d-%2dT%2d:%2d:%2d.%3dZ", &parts.tm_year, &parts.tm_mon,
-                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &milliseconds) != 7) {
+    const auto at = QDateTime::fromString(QString::fromLatin1(text.data() + key + kKey.size(), kTimeLength), Qt::ISODateWithMs);
+    if (!at.isValid()) {
         return std::nullopt;
     }
-    parts.tm_year -= 1900;
-    parts.tm_mon -= 1;
-    return std::chrono::system_clock::from_time_t(timegm(&parts)) + std::chrono::milliseconds(milliseconds);
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(at.toMSecsSinceEpoch()));
 }
 
 struct Phases {
