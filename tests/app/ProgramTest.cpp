@@ -196,6 +196,24 @@ public:
         }
         return false;
     }
+    // Whether the program catches the signal yet: the kernel's own list of
+    // caught signals, read from /proc, so a signal sent after this returns
+    // true reaches the handler and not the default action.
+    bool catches(int signal_number, std::chrono::milliseconds timeout = std::chrono::seconds(60))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        const std::string status_path = "/proc/" + std::to_string(pid()) + "/status";
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (process_.waitForFinished(20)) return false;
+            std::ifstream status(status_path);
+            for (std::string line; std::getline(status, line);) {
+                if (!line.starts_with("SigCgt:")) continue;
+                const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+                if ((caught >> (signal_number - 1)) & 1ULL) return true;
+            }
+        }
+        return false;
+    }
     bool running() const { return process_.state() != QProcess::NotRunning; }
     qint64 pid() const { return process_.processId(); }
     bool finished_within(std::chrono::milliseconds timeout)
@@ -334,6 +352,8 @@ TEST_F(ProgramTest, ATerminationSignalClosesTheWindowAndSavesItsSettings)
         ASSERT_EQ(before.find("UseWhitelist"), std::string::npos);
         RunningProgram window({});
         ASSERT_TRUE(window.runs_with(config.parent_path() / "whitelists.ini")) << window.output();
+        // The window writes its whitelists before it takes the signals over.
+        ASSERT_TRUE(window.catches(signal_number)) << window.output();
         ASSERT_EQ(::kill(static_cast<pid_t>(window.pid()), signal_number), 0);
         ASSERT_TRUE(window.finished_within(std::chrono::seconds(60))) << window.output();
         EXPECT_TRUE(window.exited_normally()) << window.output();

@@ -5,6 +5,7 @@
 
 #include "IsolatedTest.hpp"
 #include "LlamaServer.hpp"
+#include "NormalUser.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "TinyModel.hpp"
 
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <dlfcn.h>
 
@@ -212,4 +214,48 @@ TEST(IsolatedEnvironmentFixture, RedirectsEveryUserFolderAndRestoresThem)
     }
     EXPECT_EQ(Utils::getenv_utf8("HOME"), home_before);
     EXPECT_EQ(Utils::getenv_utf8("TESSARY_CONFIG_DIR"), config_before);
+}
+
+// A test that reruns itself as the normal user must be skipped, not failed,
+// where that user cannot make the test's temporary folders.
+TEST(NormalUserFixture, ARerunNeedsATempFolderTheNormalUserMayWrite)
+{
+    if (!NormalUser::is_root()) GTEST_SKIP() << "only root reruns a test as the normal user";
+    IsolatedEnvironment env;
+    const std::filesystem::path private_temp = env.make_dir("private-temp");
+    std::filesystem::permissions(private_temp, std::filesystem::perms::owner_all);
+    const std::filesystem::path shared_temp = env.make_dir("shared-temp");
+    std::filesystem::permissions(shared_temp, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    // The parents of both must be open to the normal user for the shared one to count.
+    for (auto folder = env.root(); folder != folder.root_path(); folder = folder.parent_path()) {
+        std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+    }
+    EXPECT_FALSE(NormalUser::normal_user_can_write(Utils::path_to_utf8(private_temp)));
+    EXPECT_TRUE(NormalUser::normal_user_can_write(Utils::path_to_utf8(shared_temp)));
+    env.set("TMPDIR", Utils::path_to_utf8(private_temp));
+    EXPECT_FALSE(NormalUser::can_rerun_current_test());
+}
+
+// Asked for its usage, the model writer prints it instead of writing a model
+// file named after the option.
+TEST(TinyModelFixture, HelpPrintsTheUsageAndWritesNoFile)
+{
+    IsolatedEnvironment env;
+    const std::filesystem::path working = env.make_dir("working");
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        QProcess tool;
+        tool.setWorkingDirectory(QString::fromStdString(Utils::path_to_utf8(working)));
+        tool.start(QStringLiteral(TESSARY_TEST_TINY_GGUF_TOOL), {QString::fromLatin1(option)});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        EXPECT_EQ(tool.exitCode(), 0);
+        EXPECT_TRUE(tool.readAllStandardOutput().startsWith("usage: "));
+        EXPECT_TRUE(std::filesystem::is_empty(working));
+    }
+    QProcess misplaced;
+    misplaced.setWorkingDirectory(QString::fromStdString(Utils::path_to_utf8(working)));
+    misplaced.start(QStringLiteral(TESSARY_TEST_TINY_GGUF_TOOL), {QStringLiteral("--layers"), QStringLiteral("2")});
+    ASSERT_TRUE(misplaced.waitForFinished(30000));
+    EXPECT_EQ(misplaced.exitCode(), 2);
+    EXPECT_TRUE(std::filesystem::is_empty(working));
 }

@@ -2,13 +2,16 @@
 
 #include "config/Utils.hpp"
 
+#include <QDir>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
@@ -48,7 +51,24 @@ bool NormalUser::can_rerun_current_test()
         if ((fs::status(folder, ec).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
         if (folder == folder.root_path()) break;
     }
-    return true;
+    return normal_user_can_write(QDir::tempPath().toStdString());
+}
+
+bool NormalUser::normal_user_can_write(const std::string& folder)
+{
+    // Asked of the kernel as that user: permission bits, ACLs and a
+    // read-only mount all count, which no reading of the mode can tell.
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ::_exit(::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 ProgramOutcome NormalUser::rerun_current_test()

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <string>
+
 namespace tessary::test {
 
 // Permission checks (a read-only folder, a file without write access) mean
@@ -20,10 +22,14 @@ public:
     // program as the normal user. The test body takes the other branch
     // there, since the child is not root.
     static ProgramOutcome rerun_current_test();
-    // Whether the normal user can reach and start this test program: a
-    // checkout inside a folder only its owner may enter (mktemp -d makes
-    // one) cannot be rerun that way.
+    // Whether the normal user can reach and start this test program and
+    // make the test's temporary folders: a checkout inside a folder only its
+    // owner may enter (mktemp -d makes one), or a TMPDIR of root's own,
+    // cannot be rerun that way.
     static bool can_rerun_current_test();
+    // Whether the normal user may create entries in the folder. Only for
+    // root: it forks and drops to that user to ask.
+    static bool normal_user_can_write(const std::string& folder);
 };
 
 } // namespace tessary::test

@@ -70,8 +70,19 @@ Vocabulary make_vocabulary()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output.gguf> [--with-chat-template]\n", argv[0]);
+    const auto usage = [&](std::FILE* stream) {
+        std::fprintf(stream,
+                     "usage: %s <output.gguf> [--with-chat-template] [--embd N] [--layers N] [--feed-forward N] "
+                     "[--heads N]\n",
+                     argv[0]);
+    };
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        usage(stdout);
+        return 0;
+    }
+    // An option in the place of the file name is a mistake, not a model named after it.
+    if (argc < 2 || argv[1][0] == '-') {
+        usage(stderr);
         return 2;
     }
     const char* output = argv[1];
