@@ -8,10 +8,8 @@
 // U+FFFD), so a file name that is not UTF-8 never breaks a request body.
 class JsonEscape {
 public:
-    // The escaped text without the surrounding quotation marks.
-    static std::string escape(std::string_view text);
     // The escaped text as a JSON string literal.
     static std::string quoted(std::string_view text);
-    // Appends what quoted() returns to out, without a copy of its own.
+    // Appends what quoted() returns to out.
     static void append_quoted(std::string& out, std::string_view text);
 };

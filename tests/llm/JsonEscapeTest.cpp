@@ -6,8 +6,8 @@
 
 namespace {
 
-// Long runs are scanned eight bytes at a time: the cases put what needs an
-// escape at either side of such a word and after long clean runs.
+// Every byte that needs an escape gets it, beside others and after long
+// clean runs; the bytes just above them pass as they are.
 TEST(JsonEscape, EveryByteThatNeedsAnEscapeGetsItWhereverItStands)
 {
     const std::string run(19, 'a');
@@ -35,7 +35,6 @@ TEST(JsonEscape, EveryByteThatNeedsAnEscapeGetsItWhereverItStands)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(JsonEscape::quoted(c.text), c.literal);
-        EXPECT_EQ(JsonEscape::escape(c.text), c.literal.substr(1, c.literal.size() - 2));
         std::string body = "{\"a\":";
         JsonEscape::append_quoted(body, c.text);
         EXPECT_EQ(body, "{\"a\":" + c.literal);
