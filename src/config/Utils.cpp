@@ -353,43 +353,8 @@ bool is_reserved_in_names(char c)
     }
 }
 
-namespace {
-
-// sanitize_path_label for plain ASCII, which most labels are: no byte to
-// mend, compose or hide, so only the controls, reserved characters, blanks
-// and trailing dots are dealt with, as the general form does.
-std::string sanitize_ascii_path_label(std::string_view label)
-{
-    std::string cleaned;
-    cleaned.reserve(label.size());
-    bool blank_pending = false;
-    for (const char c : label) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            continue;
-        }
-        if (c == ' ' || is_reserved_in_names(c)) {
-            blank_pending = !cleaned.empty();
-            continue;
-        }
-        if (blank_pending) {
-            cleaned.push_back(' ');
-            blank_pending = false;
-        }
-        cleaned.push_back(c);
-    }
-    while (!cleaned.empty() && (cleaned.back() == '.' || cleaned.back() == ' ')) {
-        cleaned.pop_back();
-    }
-    return cleaned;
-}
-
-} // namespace
-
 std::string sanitize_path_label(const std::string& utf8_label)
 {
-    if (TextEncoding::is_ascii(utf8_label)) {
-        return sanitize_ascii_path_label(utf8_label);
-    }
     QString text = UnicodeText::decode_lossy(utf8_label);
     text.remove(QChar(QChar::ReplacementCharacter));
     text = text.normalized(QString::NormalizationForm_C);

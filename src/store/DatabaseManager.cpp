@@ -1,6 +1,5 @@
 #include "store/DatabaseManager.hpp"
 
-#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "storage/IStorageProvider.hpp"
 #include "store/SqliteConnectionLock.hpp"
@@ -500,16 +499,6 @@ std::string DatabaseManager::path_comparison_key(const std::string& path) const
 {
     if (const auto provider = current_provider()) {
         return provider->comparison_key(path);
-    }
-    // ASCII text is its own NFC form; this runs for every entry of a scan.
-    if (std::all_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return path;
-    }
-    // Linux names need not be UTF-8. Decoding such a name would turn every
-    // bad byte into U+FFFD and give two different files one key, so its
-    // bytes are its key.
-    if (!UnicodeText::decode_strict(path)) {
-        return path;
     }
     return Utils::filesystem_comparison_key(path);
 }
