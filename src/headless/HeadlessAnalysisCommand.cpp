@@ -10,7 +10,7 @@
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
-#include "headless/HeadlessStopRequestMonitor.hpp"
+#include "headless/HeadlessStopFileCheck.hpp"
 #include "headless/HeadlessStopSignals.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "store/DatabaseManager.hpp"
@@ -221,11 +221,9 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     apply_options.allowed_source_roots = absolute_roots(plan.paths);
     // A stop file or a termination signal ends the batch after the move in
     // progress; the undo plan then lists the moves made.
-    std::atomic<bool> stop{false};
-    HeadlessStopRequestMonitor monitor(options.status_file, [&stop]() { stop.store(true); });
-    apply_options.stop_requested = [&stop]() { return stop.load() || HeadlessStopSignals::received(); };
+    HeadlessStopFileCheck stop_check(options.status_file);
+    apply_options.stop_requested = [&stop_check]() { return stop_check.requested(); };
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
-    monitor.finish();
 
     const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
                                ". Moved: " + std::to_string(result.moved_count) +

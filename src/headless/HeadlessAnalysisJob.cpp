@@ -317,7 +317,7 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
 
     Host host(std::move(host_options));
     host_pointer = &host;
-    HeadlessStopRequestMonitor monitor(options.status_file, [&host]() { host.request_stop(); });
+    HeadlessStopRequestMonitor monitor(stop_check, [&host]() { host.request_stop(); });
 
     AnalysisRunResult run = host.execute();
     // A stopped run still returns what it categorized before the stop; the

@@ -1,23 +1,20 @@
 #pragma once
 
+#include "headless/HeadlessStopFileCheck.hpp"
+
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <thread>
 
-// Watches, on a thread of its own, for the caller's stop requests while a
-// job runs: the stop file beside the status file (the status file's name
-// with ".stop" appended, polled every quarter second) and the termination
-// signals (HeadlessStopSignals, looked at every few hundredths of a second).
-// The first request calls on_stop once; then the thread ends.
+// Asks the job's stop check, on a thread of its own, every few hundredths
+// of a second while a job runs, so that a stop ends a request that waits
+// for its answer. The first yes calls on_stop once; then the thread ends.
 class HeadlessStopRequestMonitor {
 public:
-    static constexpr std::chrono::milliseconds kStopFilePollInterval{250};
-    static constexpr std::chrono::milliseconds kSignalPollInterval{20};
+    static constexpr std::chrono::milliseconds kPollInterval{20};
 
-    HeadlessStopRequestMonitor(std::optional<std::filesystem::path> status_file, std::function<void()> on_stop);
+    HeadlessStopRequestMonitor(HeadlessStopFileCheck& check, std::function<void()> on_stop);
     ~HeadlessStopRequestMonitor();
     HeadlessStopRequestMonitor(const HeadlessStopRequestMonitor&) = delete;
     HeadlessStopRequestMonitor& operator=(const HeadlessStopRequestMonitor&) = delete;
@@ -26,10 +23,7 @@ public:
     void finish();
 
 private:
-    // The stop file exists (the test follows symbolic links).
-    static bool stop_file_exists(const std::optional<std::filesystem::path>& status_file);
-
-    std::optional<std::filesystem::path> status_file_;
+    HeadlessStopFileCheck& check_;
     std::function<void()> on_stop_;
     std::atomic<bool> done_{false};
     std::thread thread_;
