@@ -288,10 +288,6 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     // it: without one the line would repeat the last progress message word
     // for word, once more for every file.
     host_options.review_preview_callback = [&]() {
-        // A result was just stored, and the run may commit it next: the
-        // lines that led to it go out first, so that a job killed without
-        // warning has written the lines of every result it kept.
-        status.flush_lines();
         if (host_pointer != nullptr) {
             const std::string last = host_pointer->last_progress_message();
             if (!last.empty()) {

@@ -35,9 +35,7 @@ std::string one_line(const std::string& message, const std::string& error)
 
 HeadlessStatusReporter::~HeadlessStatusReporter()
 {
-    stop_line_writer();
     flush();
-    flush_lines();
     if (!closing_line_.empty()) {
         err_ << closing_line_ << '\n';
         err_.flush();
@@ -80,8 +78,6 @@ void HeadlessStatusReporter::progress(const std::string& message, const Headless
         HeadlessJsonDocument document =
             HeadlessStatusJson::status_document(options_, status, message, {}, lock_, *extra);
         document.object().insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
-        const std::lock_guard lock(out_mutex_);
-        lines_waiting_ = false; // written with this one
         HeadlessStatusJson::write_status(options_, document, out_, err_, false);
     } else {
         if (!progress_line_) {
@@ -115,59 +111,9 @@ void HeadlessStatusReporter::flush()
 
 void HeadlessStatusReporter::write_line(const QByteArray& line)
 {
-    const std::lock_guard lock(out_mutex_);
     out_.write(line.constData(), line.size());
     out_ << '\n';
-    lines_waiting_ = true;
-    if (!line_writer_.joinable() && !closing_) {
-        line_writer_ = std::thread([this]() { run_line_writer(); });
-    } else if (line_writer_idle_) {
-        // Woken only from its rest: while lines keep coming it looks by
-        // itself, and the job pays no wake-up for each.
-        line_writer_idle_ = false;
-        lines_waiting_changed_.notify_one();
-    }
-}
-
-void HeadlessStatusReporter::run_line_writer()
-{
-    std::unique_lock lock(out_mutex_);
-    while (!closing_) {
-        if (!lines_waiting_) {
-            line_writer_idle_ = true;
-            lines_waiting_changed_.wait(lock, [this]() { return closing_ || !line_writer_idle_; });
-            line_writer_idle_ = false;
-        }
-        // Lines that follow within the delay go out with the first.
-        lines_waiting_changed_.wait_for(lock, kLineDelay, [this]() { return closing_; });
-        flush_lines_locked();
-    }
-}
-
-void HeadlessStatusReporter::flush_lines()
-{
-    const std::lock_guard lock(out_mutex_);
-    flush_lines_locked();
-}
-
-void HeadlessStatusReporter::flush_lines_locked()
-{
-    if (lines_waiting_) {
-        lines_waiting_ = false;
-        out_.flush();
-    }
-}
-
-void HeadlessStatusReporter::stop_line_writer()
-{
-    {
-        const std::lock_guard lock(out_mutex_);
-        closing_ = true;
-    }
-    lines_waiting_changed_.notify_one();
-    if (line_writer_.joinable()) {
-        line_writer_.join();
-    }
+    out_.flush();
 }
 
 void HeadlessStatusReporter::tell(const std::string& text)
@@ -179,12 +125,7 @@ void HeadlessStatusReporter::tell(const std::string& text)
 void HeadlessStatusReporter::write(const HeadlessJsonDocument& document, const std::string& status)
 {
     const bool to_file = file_allowed();
-    {
-        // Written and flushed at once, with whatever lines wait before it.
-        const std::lock_guard lock(out_mutex_);
-        lines_waiting_ = false;
-        HeadlessStatusJson::write_status(options_, document, out_, err_, false);
-    }
+    HeadlessStatusJson::write_status(options_, document, out_, err_, false);
     if (to_file) {
         HeadlessStatusJson::write_status_file(options_, document, err_);
     }

@@ -8,12 +8,9 @@
 #include <QJsonObject>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 
 // Writes the statuses of one job. A change of status, and every status
 // that is not a progress report, is written at once with its full content;
@@ -21,13 +18,9 @@
 // a few times a second, the latest one winning. A held-back progress file
 // write is made before the next status and when the reporter ends.
 //
-// The lines of progress reports are written to the output stream together
-// rather than each with a write of its own (a job writes several for every
-// file): a line waits at most kLineDelay, whether the job works or waits
-// meanwhile, and every waiting line goes out before another status, on
-// flush_lines() and when the reporter ends. The job calls flush_lines()
-// before it may commit results it stored, so a job killed without warning
-// has written the lines of every result it kept.
+// Every status line is written to the output stream and flushed as it is
+// made, so a job killed without warning has written the line of every
+// result it reported.
 //
 // A job that ends "failed", "blocked" or "cancelled" also says so on the
 // error stream, in one line (its message and error), written when the
@@ -36,7 +29,6 @@
 class HeadlessStatusReporter {
 public:
     static constexpr std::chrono::milliseconds kProgressFileInterval{250};
-    static constexpr std::chrono::milliseconds kLineDelay{20};
 
     HeadlessStatusReporter(const HeadlessAnalysisCommand::Options& options, std::ostream& out, std::ostream& err);
     ~HeadlessStatusReporter();
@@ -63,18 +55,12 @@ public:
     // A "running" status that may be coalesced in the status file.
     void progress(const std::string& message, const HeadlessJsonDocument* extra = nullptr);
     void flush();
-    // The progress lines written so far go to the output stream now.
-    void flush_lines();
     // A line for the person at the terminal, on the error stream.
     void tell(const std::string& text);
 
 private:
     void write(const HeadlessJsonDocument& document, const std::string& status);
-    // A progress line, sent on with the next lines (kLineDelay at most).
     void write_line(const QByteArray& line);
-    void flush_lines_locked();
-    void run_line_writer();
-    void stop_line_writer();
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
     bool file_allowed();
@@ -96,13 +82,4 @@ private:
     std::optional<HeadlessProgressLine> progress_line_;
     std::optional<bool> file_allowed_;
     std::string closing_line_; // for the error stream, when the job did not succeed
-
-    // The output stream is written from the job's thread and flushed from
-    // the line writer's too.
-    std::mutex out_mutex_;
-    std::condition_variable lines_waiting_changed_;
-    bool lines_waiting_ = false;
-    bool line_writer_idle_ = false; // resting until a line comes
-    bool closing_ = false;
-    std::thread line_writer_; // started with the first line that waits
 };
