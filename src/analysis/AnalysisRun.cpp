@@ -741,8 +741,24 @@ QString AnalysisRun::tr(const char* source) const
 
 void AnalysisRun::progress(const char* source, std::initializer_list<std::string> arguments)
 {
-    // Translated each time (the window's language may change during a run).
-    ctx_.append_message(progress_texts_[source].make(tr(source), arguments));
+    // Translated each time (the window's language may change during a run),
+    // and filled in one pass, so that an argument holding "%2" is never
+    // filled in itself.
+    std::vector<QString> a;
+    for (const std::string& argument : arguments) {
+        a.push_back(QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size())));
+    }
+    const QString text = tr(source);
+    QString line;
+    switch (a.size()) {
+    case 0: line = text; break;
+    case 1: line = text.arg(a[0]); break;
+    case 2: line = text.arg(a[0], a[1]); break;
+    case 3: line = text.arg(a[0], a[1], a[2]); break;
+    case 4: line = text.arg(a[0], a[1], a[2], a[3]); break;
+    default: line = text.arg(a[0], a[1], a[2], a[3], a[4]); break;
+    }
+    ctx_.append_message(line.toStdString());
     step_write_batch();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "analysis/AnalysisProgressText.hpp"
 #include "analysis/AnalysisRunResult.hpp"
 #include "analysis/AnalysisWorkflowContext.hpp"
 #include "categorize/CategorizationService.hpp"
@@ -210,8 +209,6 @@ private:
     std::unique_ptr<ILLMClient> localization_client_;
     std::unordered_map<std::string, std::string> localized_names_;
     std::unordered_map<std::string, std::string> media_names_;
-    // The form of each progress text of the run, by its source text.
-    std::unordered_map<const char*, AnalysisProgressText> progress_texts_;
 
     // The picture analyzer's state within the run.
     struct VisualState {
