@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/WorkerCommitWatch.hpp"
+
 #include <chrono>
 #include <functional>
 #include <future>
@@ -13,11 +15,14 @@
 // wait_step the work runs on the calling thread, as it always did. What the
 // work touches must be safe to use from another thread (an SQLite
 // connection opened serialised), and wait_step must not start work of its
-// own on it: the calling thread waits, it does not share.
+// own on it: the calling thread waits, it does not share. A store passes its
+// watch, which then holds it to that rule.
 template <typename Work>
-std::invoke_result_t<Work&> call_with_breaks(Work&& work, const std::function<void()>& wait_step)
+std::invoke_result_t<Work&> call_with_breaks(Work&& work, const std::function<void()>& wait_step,
+                                             WorkerCommitWatch* watch = nullptr)
 {
     if (!wait_step) return work();
+    const WorkerCommitWatch::Waiting waiting(watch);
     auto result = std::async(std::launch::async, std::ref(work));
     while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) wait_step();
     return result.get();

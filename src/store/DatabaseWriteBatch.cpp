@@ -137,7 +137,7 @@ void DatabaseWriteBatch::commit_by_owner()
             SqliteConnectionLock lock(database_.db);
             commit_locked(true);
         },
-        wait_step_);
+        wait_step_, &database_.statements.worker_commit);
 }
 
 void DatabaseWriteBatch::watch()

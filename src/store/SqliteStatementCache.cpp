@@ -1,6 +1,7 @@
 #include "store/SqliteStatementCache.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 SqliteStatementCache::Lease::Lease(SqliteStatementCache* owner, Entry* entry, SqliteStatement own)
@@ -24,6 +25,7 @@ SqliteStatementCache::Lease::~Lease()
 
 SqliteStatementCache::Lease SqliteStatementCache::acquire(sqlite3* db, const std::string& sql)
 {
+    assert(!worker_commit.called_while_waiting() && "a store was used while the thread waits for its commit");
     {
         std::lock_guard lock(mutex_);
         const auto it = entries_.find(sql);

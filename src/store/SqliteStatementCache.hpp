@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/WorkerCommitWatch.hpp"
 #include "store/SqliteStatement.hpp"
 
 #include <memory>
@@ -42,11 +43,16 @@ public:
     SqliteStatementCache(const SqliteStatementCache&) = delete;
     SqliteStatementCache& operator=(const SqliteStatementCache&) = delete;
 
-    // A statement for sql on db; check ok() before use.
+    // A statement for sql on db; check ok() before use. Never while the
+    // calling thread waits for a worker commit of the same store (checked
+    // in debug builds).
     Lease acquire(sqlite3* db, const std::string& sql);
     // Finalises every idle statement; one leased out now is finalised when
     // its lease ends.
     void clear();
+
+    // The worker commits of the store that owns this connection.
+    WorkerCommitWatch worker_commit;
 
 private:
     // Stays where it is while leased: the lease keeps its address, so

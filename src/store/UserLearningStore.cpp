@@ -523,14 +523,14 @@ void UserLearningStore::record_approved_mappings(const std::vector<ApprovedMappi
     for (const int id : dirty) {
         if (!call_with_breaks(
                 [&] { return refresh_example_count(id, &message) && refresh_taxonomy_embedding(id, &message); },
-                step)) {
+                step, &statements.worker_commit)) {
             ok = false;
             break;
         }
         if (step) step();
     }
     // Writing out a transaction of tens of thousands of rows takes a while.
-    if (!ok || !call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step)) {
+    if (!ok || !call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step, &statements.worker_commit)) {
         rollback(db);
         fail_all(message);
         return;
@@ -702,7 +702,7 @@ void UserLearningStore::record_pair_rows(const std::vector<ApprovedMapping>& map
             }
             return done;
         },
-        step);
+        step, &statements.worker_commit);
     if (!ok) {
         // The rows of the pair go back; those already failed stay counted once.
         std::vector<std::pair<std::size_t, std::string>> kept;
@@ -830,7 +830,7 @@ bool UserLearningStore::withdraw_applied_moves(const std::vector<AppliedMove>& m
         if (step) step();
     }
     ok = ok && finish_withdrawal(withdrawal, &message, step);
-    if (ok && call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step)) {
+    if (ok && call_with_breaks([&] { return exec_sql(db, "COMMIT;", &message); }, step, &statements.worker_commit)) {
         if (withdrawn != nullptr) *withdrawn = withdrawal.withdrawn;
         return true;
     }
@@ -988,7 +988,9 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (const int id : touched) {
-        if (!call_with_breaks([&] { return refresh_example_count(id, error); }, step)) return false;
+        if (!call_with_breaks([&] { return refresh_example_count(id, error); }, step, &statements.worker_commit)) {
+            return false;
+        }
         if (step) step();
     }
     const auto example_count = [this](int id) -> std::optional<std::int64_t> {
@@ -1044,7 +1046,9 @@ bool UserLearningStore::finish_withdrawal(Withdrawal& withdrawal, std::string* e
         if (!step_done(db, *restore, error)) return false;
     }
     for (const int id : touched) {
-        if (!call_with_breaks([&] { return refresh_taxonomy_embedding(id, error); }, step)) return false;
+        if (!call_with_breaks([&] { return refresh_taxonomy_embedding(id, error); }, step, &statements.worker_commit)) {
+            return false;
+        }
         if (step) step();
     }
     // An entry that went may have been an imported label as well: the next

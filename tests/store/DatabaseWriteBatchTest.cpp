@@ -212,3 +212,27 @@ TEST_F(DatabaseWriteBatchTest, FrequenciesAreExactAtEveryCommit)
     ASSERT_TRUE(stored("e.pdf"));
     EXPECT_EQ(frequency(), (std::vector<std::vector<std::string>>{{"4"}}));
 }
+
+// The commit of a window's batch runs on a worker while the window answers;
+// a store call from one of those answers would share the connection with
+// the commit. A debug build stops there instead of corrupting the batch;
+// calls from the breaks that leave the store alone go through.
+TEST_F(DatabaseWriteBatchTest, AStoreCallFromABreakOfItsOwnCommitIsCaught)
+{
+    int breaks = 0;
+    {
+        DatabaseWriteBatch batch(*db_, std::chrono::hours(1), [&breaks] { ++breaks; });
+        ASSERT_TRUE(store("a.pdf"));
+        EXPECT_TRUE(batch.finish());
+    }
+    EXPECT_EQ(visible_rows(), 1u);
+#ifndef NDEBUG
+    EXPECT_DEATH(
+        {
+            DatabaseWriteBatch batch(*db_, std::chrono::hours(1), [this] { store("from-a-break.pdf"); });
+            store("b.pdf");
+            batch.finish();
+        },
+        "waits for its commit");
+#endif
+}
