@@ -6,7 +6,9 @@
 // request (floor_new_connections_s). Reports the times, the job's ratio to
 // floor_s (its overhead over the requests it cannot avoid), its processor
 // time per file, the job's peak resident memory (also per file) and how much
-// it wrote on standard output, for folders of 1,000 to 50,000 files.
+// it wrote on standard output, for folders of 1,000 to 50,000 files with an
+// endpoint that answers at once, and for 200 files with one that takes 20 ms
+// or 100 ms per answer, as real servers do (the second argument).
 //
 // Where the job's time goes, from its own status lines: start_s from the
 // start of the program to the first "[SORT]" line (the first file put to
@@ -238,13 +240,15 @@ std::vector<std::string> programs_to_run()
 void BM_HeadlessCategorizeJob(benchmark::State& state)
 {
     const auto files = static_cast<int>(state.range(0));
+    const auto answer_delay = std::chrono::milliseconds(state.range(1));
     const char* keep = std::getenv("TESSARY_BENCH_KEEP_STDOUT");
     const std::vector<std::string> programs = programs_to_run();
     for (auto _ : state) {
         state.PauseTiming();
         tessary::test::IsolatedEnvironment env;
         tessary::test::ScriptedHttpServer server;
-        server.server().Post("/v1/chat/completions", [](const httplib::Request&, httplib::Response& res) {
+        server.server().Post("/v1/chat/completions", [answer_delay](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(answer_delay);
             res.set_content(kReply, "application/json");
         });
         server.start();
@@ -345,4 +349,10 @@ void BM_HeadlessCategorizeJob(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_HeadlessCategorizeJob)->Arg(1000)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HeadlessCategorizeJob)
+    ->ArgsProduct({{1000, 10000, 50000}, {0}})
+    ->Args({200, 20})
+    ->Args({200, 100})
+    ->ArgNames({"files", "answer_ms"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

@@ -229,25 +229,25 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
                                ". Skipped: " + std::to_string(result.skipped_count) + ".";
-    HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, false);
-    extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
+    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
+    extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;
     if (!result.undo_plan_error.empty()) {
         status.report("failed",
                       "Headless " + Command::operation_to_string(job.operation) +
                           " apply failed: the undo plan could not be saved." + counts,
-                      result.undo_plan_error, extra);
+                      result.undo_plan_error, &extra);
         return Command::kExitFailed;
     }
     if (result.stopped) {
         status.report("cancelled",
                       "Headless " + Command::operation_to_string(job.operation) + " apply was cancelled." + counts,
-                      {}, extra);
+                      {}, &extra);
         return Command::kExitFailed;
     }
     status.report("completed",
                   "Headless " + Command::operation_to_string(job.operation) + " applied approved review." + counts, {},
-                  extra);
+                  &extra);
     return Command::kExitDone;
 }
 

@@ -122,7 +122,7 @@ public:
     static constexpr std::chrono::milliseconds kPreviewInterval{1000};
 
     // The preview members of a status now, or nothing when none is due.
-    std::optional<HeadlessJsonDocument> take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
+    std::optional<QJsonObject> take(const Command::Options& options, Host& host, std::chrono::steady_clock::time_point now)
     {
         if (now < next_ || host.preview_candidate_count() <= candidates_) {
             return std::nullopt;
@@ -141,20 +141,20 @@ public:
         }
         const std::size_t first = preview_->size();
         preview_->add(entries);
-        HeadlessJsonDocument preview = preview_->document_from(first);
-        preview.object().insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
+        QJsonObject preview = preview_->members_from(first);
+        preview.insert(QStringLiteral("firstEntryIndex"), static_cast<qint64>(first));
         return preview;
     }
 
     // The members of a status that lists result: entries the preview holds
-    // just so are not serialised again.
-    HeadlessJsonDocument document_for(const HeadlessReviewApplyService::Result& result, bool review_required) const
+    // just so are not made again.
+    QJsonObject members_for(const HeadlessReviewApplyService::Result& result, bool review_required) const
     {
         if (!preview_) {
-            return HeadlessStatusJson::apply_result_document(result, review_required);
+            return HeadlessStatusJson::apply_result_to_json(result, review_required);
         }
-        return HeadlessStatusJson::apply_result_document(result, preview_->texts_for(result.entries),
-                                                         review_required);
+        return HeadlessStatusJson::apply_result_to_json(result, preview_->entries_for(result.entries),
+                                                        review_required);
     }
 
 private:
@@ -170,7 +170,7 @@ private:
 void emit_running_status(const Command::Options& options, const std::string& message, Host* host,
                          HeadlessStatusReporter& status, RunningPreview& preview, bool only_with_preview = false)
 {
-    const std::optional<HeadlessJsonDocument> members =
+    const std::optional<QJsonObject> members =
         host != nullptr ? preview.take(options, *host, std::chrono::steady_clock::now()) : std::nullopt;
     if (!members) {
         if (!only_with_preview) {
@@ -242,11 +242,11 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
     }
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
                std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
-    HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(*applied, false);
+    QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
     if (removed_plan) {
-        extra.object().insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
+        extra.insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
     }
-    status.report("completed", message, std::string(), extra);
+    status.report("completed", message, std::string(), &extra);
     return Command::kExitDone;
 }
 
@@ -344,23 +344,23 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
     apply_options.stop_requested = [&host]() { return host.should_stop(); };
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
     if (!result.undo_plan_error.empty()) {
-        const HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, false);
+        const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
         status.report("failed",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " apply failed: the undo plan could not be saved. Review entries: " +
                           std::to_string(result.entry_count) + ". Moved: " + std::to_string(result.moved_count) +
                           ". Renamed: " + std::to_string(result.renamed_count) +
                           ". Skipped: " + std::to_string(result.skipped_count) + ".",
-                      result.undo_plan_error, extra);
+                      result.undo_plan_error, &extra);
         monitor.finish();
         return Command::kExitFailed;
     }
     if (result.stopped || (!apply_options.apply_changes && host.should_stop())) {
         // What was moved before the stop is in the result and the undo plan;
         // no review plan is written after the caller asked to stop.
-        status.report("cancelled", "Headless categorization was cancelled.", std::string(),
-                      apply_options.apply_changes ? HeadlessStatusJson::apply_result_document(result, false)
-                                                  : HeadlessJsonDocument());
+        const QJsonObject extra =
+            apply_options.apply_changes ? HeadlessStatusJson::apply_result_to_json(result, false) : QJsonObject();
+        status.report("cancelled", "Headless categorization was cancelled.", std::string(), &extra);
         monitor.finish();
         return Command::kExitFailed;
     }
@@ -405,13 +405,13 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
         status.report("failed", "Could not write headless review plan.", error);
         code = Command::kExitFailed;
     } else {
-        HeadlessJsonDocument extra = running_preview.document_for(result, true);
-        extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
+        QJsonObject extra = running_preview.members_for(result, true);
+        extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*plan_path));
         status.report("review_required",
                       "Headless " + Command::operation_to_string(options.operation) +
                           " prepared review. Review entries: " + std::to_string(result.entry_count) +
                           ". No files were moved or renamed.",
-                      std::string(), extra);
+                      std::string(), &extra);
     }
     monitor.finish();
     return code;

@@ -28,11 +28,11 @@ struct HeadlessReviewPreview::State {
     HeadlessReviewApplyService::Options options;
 
     // By batch position: the entry as given, as the dry run works with it
-    // (its proposal made unique), its result and the result's text.
+    // (its proposal made unique), its result and the result's JSON.
     std::vector<CategorizedFile> given;
     std::vector<CategorizedFile> working;
     std::vector<HeadlessReviewApplyService::EntryResult> results;
-    std::vector<HeadlessJsonDocument::FlatObject> texts;
+    std::vector<QJsonObject> texts;
     std::size_t skipped = 0;
 
     HeadlessEntrySources sources;
@@ -88,10 +88,10 @@ struct HeadlessReviewPreview::State {
         if (i < results.size()) {
             skipped -= results[i].skipped ? 1 : 0;
             results[i] = std::move(result);
-            texts[i] = HeadlessStatusJson::entry_result_text(results[i]);
+            texts[i] = HeadlessStatusJson::entry_result_to_json(results[i]);
         } else {
             results.push_back(std::move(result));
-            texts.push_back(HeadlessStatusJson::entry_result_text(results.back()));
+            texts.push_back(HeadlessStatusJson::entry_result_to_json(results.back()));
         }
         skipped += results[i].skipped ? 1 : 0;
     }
@@ -176,31 +176,29 @@ std::size_t HeadlessReviewPreview::size() const
     return state_->results.size();
 }
 
-HeadlessJsonDocument HeadlessReviewPreview::document_from(std::size_t first) const
+QJsonObject HeadlessReviewPreview::members_from(std::size_t first) const
 {
     const State& s = *state_;
     HeadlessReviewApplyService::Result counts;
     counts.entry_count = s.results.size();
     counts.skipped_count = s.skipped;
-    auto entries = std::make_shared<HeadlessJsonDocument::Array>();
-    if (first < s.texts.size()) {
-        entries->assign(s.texts.begin() + static_cast<std::ptrdiff_t>(first), s.texts.end());
+    QJsonArray entries;
+    for (std::size_t i = first; i < s.texts.size(); ++i) {
+        entries.append(s.texts[i]);
     }
-    return HeadlessStatusJson::apply_result_document(counts, std::move(entries), false);
+    return HeadlessStatusJson::apply_result_to_json(counts, entries, false);
 }
 
-std::shared_ptr<const HeadlessJsonDocument::Array> HeadlessReviewPreview::texts_for(
-    const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const
+QJsonArray HeadlessReviewPreview::entries_for(const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const
 {
     const State& s = *state_;
-    auto texts = std::make_shared<HeadlessJsonDocument::Array>();
-    texts->reserve(entries.size());
+    QJsonArray array;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (i < s.results.size() && s.results[i] == entries[i]) {
-            texts->push_back(s.texts[i]);
+            array.append(s.texts[i]);
         } else {
-            texts->push_back(HeadlessStatusJson::entry_result_text(entries[i]));
+            array.append(HeadlessStatusJson::entry_result_to_json(entries[i]));
         }
     }
-    return texts;
+    return array;
 }

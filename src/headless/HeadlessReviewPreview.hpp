@@ -1,8 +1,10 @@
 #pragma once
 
-#include "headless/HeadlessJsonDocument.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "records/CategorizedFile.hpp"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <cstddef>
 #include <memory>
@@ -18,7 +20,7 @@ class IStorageProvider;
 // shared and takes a number, a file that another entry names too), so that
 // the preview always reads as HeadlessReviewApplyService::apply would give
 // it over the whole batch so far, on the same disk, while it costs in
-// proportion to what changed. Each entry's text is serialised once, when
+// proportion to what changed. Each entry's JSON object is made once, when
 // its result changes.
 class HeadlessReviewPreview {
 public:
@@ -33,15 +35,14 @@ public:
     void add(const std::vector<CategorizedFile>& entries);
 
     std::size_t size() const;
-    // The preview members of a status (HeadlessStatusJson::apply_result_document)
+    // The preview members of a status (HeadlessStatusJson::apply_result_to_json)
     // listing the entries from position first on, with the counts of the
     // whole batch so far.
-    HeadlessJsonDocument document_from(std::size_t first) const;
-    // The texts of entries (HeadlessStatusJson::entry_result_text), each
+    QJsonObject members_from(std::size_t first) const;
+    // The JSON of entries (HeadlessStatusJson::entry_result_to_json), each
     // taken from the preview where it holds the very same result at that
-    // position, else serialised now.
-    std::shared_ptr<const HeadlessJsonDocument::Array> texts_for(
-        const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const;
+    // position, else made now.
+    QJsonArray entries_for(const std::vector<HeadlessReviewApplyService::EntryResult>& entries) const;
 
 private:
     struct State;

@@ -5,13 +5,11 @@
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -39,7 +37,10 @@ QJsonObject lock_to_json(const AnalysisRuntimeLock::Metadata& lock)
     return object;
 }
 
-QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry)
+
+} // namespace
+
+QJsonObject HeadlessStatusJson::entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry)
 {
     QJsonObject object;
     object.insert(QStringLiteral("source"), from_utf8(entry.source));
@@ -58,47 +59,6 @@ QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& 
     object.insert(QStringLiteral("moved"), entry.moved);
     object.insert(QStringLiteral("renamed"), entry.renamed);
     object.insert(QStringLiteral("skipped"), entry.skipped);
-    return object;
-}
-
-// The members of entry_result_to_json, numbered for the text form.
-enum EntryMember {
-    kSource, kDestination, kFileName, kDestinationName, kCategory, kSubcategory, kTargetFolder, kFolderTreeMode,
-    kFolderTreeRoutingExplanation, kTargetFolderSuggestedNew, kTargetFolderExists, kMessage, kRenameOnly, kMoved,
-    kRenamed, kSkipped,
-};
-
-const HeadlessJsonDocument::Keys& entry_result_keys()
-{
-    static const HeadlessJsonDocument::Keys keys{
-        "source", "destination", "fileName", "destinationName", "category", "subcategory", "targetFolder",
-        "folderTreeMode", "folderTreeRoutingExplanation", "targetFolderSuggestedNew", "targetFolderExists",
-        "message", "renameOnly", "moved", "renamed", "skipped",
-    };
-    return keys;
-}
-
-} // namespace
-
-HeadlessJsonDocument::FlatObject HeadlessStatusJson::entry_result_text(const HeadlessReviewApplyService::EntryResult& entry)
-{
-    HeadlessJsonDocument::FlatObject object(entry_result_keys());
-    object.set_string(kSource, entry.source);
-    object.set_string(kDestination, entry.destination);
-    object.set_string(kFileName, entry.file_name);
-    object.set_string(kDestinationName, entry.destination_name);
-    object.set_string(kCategory, entry.category);
-    object.set_string(kSubcategory, entry.subcategory);
-    object.set_string(kTargetFolder, entry.target_folder);
-    object.set_bool(kFolderTreeMode, entry.folder_tree_mode);
-    object.set_string(kFolderTreeRoutingExplanation, entry.folder_tree_routing_explanation);
-    object.set_bool(kTargetFolderSuggestedNew, entry.target_folder_suggested_new);
-    object.set_bool(kTargetFolderExists, entry.target_folder_exists);
-    object.set_string(kMessage, entry.message);
-    object.set_bool(kRenameOnly, entry.rename_only);
-    object.set_bool(kMoved, entry.moved);
-    object.set_bool(kRenamed, entry.renamed);
-    object.set_bool(kSkipped, entry.skipped);
     return object;
 }
 
@@ -141,31 +101,7 @@ QJsonObject apply_result_members(const HeadlessReviewApplyService::Result& resul
 
 std::string HeadlessStatusJson::updated_at_now()
 {
-    // Every output line carries one: formatted here rather than through a
-    // date object and a locale, in the same form ("2026-01-31T23:59:59.123Z").
-    // Lines come many to a second; the date and time of day are formatted
-    // once for each second, the milliseconds for each line.
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    thread_local std::time_t formatted_second = -1;
-    thread_local char text[40] = {};
-    thread_local int prefix = 0; // up to and with the '.'
-    if (seconds != formatted_second || prefix == 0) {
-        std::tm utc{};
-        gmtime_r(&seconds, &utc);
-        prefix = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.", utc.tm_year + 1900,
-                               utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
-        formatted_second = seconds;
-    }
-    std::string stamp(text, static_cast<std::size_t>(prefix));
-    const int ms = static_cast<int>(milliseconds < 0 ? milliseconds + 1000 : milliseconds);
-    stamp += static_cast<char>('0' + ms / 100);
-    stamp += static_cast<char>('0' + ms / 10 % 10);
-    stamp += static_cast<char>('0' + ms % 10);
-    stamp += 'Z';
-    return stamp;
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")).toStdString();
 }
 
 QString HeadlessStatusJson::path_to_json_string(const std::filesystem::path& path)
@@ -217,32 +153,25 @@ QJsonObject HeadlessStatusJson::status_object(const HeadlessAnalysisCommand::Opt
 bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                                       std::ostream& out, std::ostream& err, bool write_file)
 {
-    return write_status(options, HeadlessJsonDocument(object), out, err, write_file);
-}
-
-bool HeadlessStatusJson::write_status(const HeadlessAnalysisCommand::Options& options,
-                                      const HeadlessJsonDocument& document, std::ostream& out, std::ostream& err,
-                                      bool write_file)
-{
-    const QByteArray line = document.to_json(QJsonDocument::Compact);
+    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
     out.write(line.constData(), line.size());
     out << '\n';
     out.flush();
     if (!write_file) {
         return true;
     }
-    return write_status_file(options, document, err);
+    return write_status_file(options, object, err);
 }
 
 bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Options& options,
-                                           const HeadlessJsonDocument& document, std::ostream& err)
+                                           const QJsonObject& object, std::ostream& err)
 {
     if (!options.status_file) {
         return true;
     }
     std::string error;
     // Owner-only like the review plan: it lists the same paths.
-    if (write_json_file(*options.status_file, document.to_json(QJsonDocument::Indented), &error, true)) {
+    if (write_json_file(*options.status_file, QJsonDocument(object), &error, true)) {
         return true;
     }
     if (auto logger = Logger::get_logger("core_logger")) {
@@ -251,15 +180,6 @@ bool HeadlessStatusJson::write_status_file(const HeadlessAnalysisCommand::Option
     err << "Could not write headless status file: " << error << '\n';
     err.flush();
     return false;
-}
-
-HeadlessJsonDocument HeadlessStatusJson::status_document(const HeadlessAnalysisCommand::Options& options,
-                                                         const std::string& status, const std::string& message,
-                                                         const std::string& error,
-                                                         const std::optional<AnalysisRuntimeLock::Metadata>& lock,
-                                                         const HeadlessJsonDocument& extra)
-{
-    return extra.with_object(status_object(options, status, message, error, lock, &extra.object()));
 }
 
 bool HeadlessStatusJson::emit_status(const HeadlessAnalysisCommand::Options& options, const std::string& status,
@@ -289,23 +209,10 @@ QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplySe
     return apply_result_members(result, entries, review_required);
 }
 
-HeadlessJsonDocument HeadlessStatusJson::apply_result_document(const HeadlessReviewApplyService::Result& result,
-                                                               bool review_required)
+QJsonObject HeadlessStatusJson::apply_result_to_json(const HeadlessReviewApplyService::Result& result,
+                                                     const QJsonArray& entries, bool review_required)
 {
-    auto entries = std::make_shared<HeadlessJsonDocument::Array>();
-    entries->reserve(result.entries.size());
-    for (const auto& entry : result.entries) {
-        entries->push_back(entry_result_text(entry));
-    }
-    return apply_result_document(result, std::move(entries), review_required);
-}
-
-HeadlessJsonDocument HeadlessStatusJson::apply_result_document(const HeadlessReviewApplyService::Result& result,
-                                                               std::shared_ptr<const HeadlessJsonDocument::Array> entries,
-                                                               bool review_required)
-{
-    return HeadlessJsonDocument(apply_result_members(result, HeadlessJsonDocument::placeholder(), review_required),
-                                QStringLiteral("entries"), std::move(entries));
+    return apply_result_members(result, entries, review_required);
 }
 
 bool HeadlessStatusJson::write_json_file(const std::filesystem::path& file, const QJsonDocument& document,

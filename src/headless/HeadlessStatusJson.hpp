@@ -3,15 +3,14 @@
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "records/CategorizedFile.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
-#include "headless/HeadlessJsonDocument.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -45,35 +44,22 @@ public:
                                      const QJsonObject* extra);
     // The time a status is stamped with ("updatedAtUtc"), now.
     static std::string updated_at_now();
-    // The same with extra's members, its array of entries among them.
-    static HeadlessJsonDocument status_document(const HeadlessAnalysisCommand::Options& options,
-                                                const std::string& status, const std::string& message,
-                                                const std::string& error,
-                                                const std::optional<AnalysisRuntimeLock::Metadata>& lock,
-                                                const HeadlessJsonDocument& extra);
     // Writes an object built by status_object: the line on out, the file when
     // the options name one (write_file false: the line only).
     static bool write_status(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
                              std::ostream& out, std::ostream& err, bool write_file = true);
-    static bool write_status(const HeadlessAnalysisCommand::Options& options, const HeadlessJsonDocument& document,
-                             std::ostream& out, std::ostream& err, bool write_file = true);
     // The status file alone, when the options name one.
-    static bool write_status_file(const HeadlessAnalysisCommand::Options& options,
-                                  const HeadlessJsonDocument& document, std::ostream& err);
+    static bool write_status_file(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object,
+                                  std::ostream& err);
 
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result);
     static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result, bool review_required);
-    // The members of apply_result_to_json(result, review_required), its
-    // entries serialised once (they are listed twice).
-    static HeadlessJsonDocument apply_result_document(const HeadlessReviewApplyService::Result& result,
-                                                      bool review_required);
-    // The same with the counts of result and the entries given as texts
-    // (result's own entries are not looked at).
-    static HeadlessJsonDocument apply_result_document(const HeadlessReviewApplyService::Result& result,
-                                                      std::shared_ptr<const HeadlessJsonDocument::Array> entries,
-                                                      bool review_required);
+    // The same with the counts of result and the entries given (result's
+    // own entries are not looked at).
+    static QJsonObject apply_result_to_json(const HeadlessReviewApplyService::Result& result,
+                                            const QJsonArray& entries, bool review_required);
     // One entry of the array above.
-    static HeadlessJsonDocument::FlatObject entry_result_text(const HeadlessReviewApplyService::EntryResult& entry);
+    static QJsonObject entry_result_to_json(const HeadlessReviewApplyService::EntryResult& entry);
     static QString path_to_json_string(const std::filesystem::path& path);
 
     // Indented JSON, replaced atomically; missing parent folders are

@@ -65,54 +65,19 @@ std::filesystem::path working_folder()
     return error ? std::filesystem::path() : folder;
 }
 
-// The members of a plan entry, numbered for its text form; a text that
-// may not be valid UTF-8 has its "Bytes" member right after it.
-enum PlanMember {
-    kFilePath, kFilePathBytes, kFileName, kFileNameBytes, kType, kCategory, kSubcategory, kTaxonomyId, kFromCache,
-    kUsedConsistencyHints, kSuggestedName, kSuggestedNameBytes, kRenameOnly, kRenameApplied, kCanonicalCategory,
-    kCanonicalSubcategory, kLearningContext, kTargetFolder, kTargetFolderBytes, kFolderTreeRoutingExplanation,
-    kFolderTreeMode, kTargetFolderSuggestedNew, kTargetFolderExists, kFolderTreeAllowNewFolders, kUnassignedReason,
-    kSize, kMtime, kMtimeNsec, kPlannedDestination,
-};
-
-const HeadlessJsonDocument::Keys& plan_entry_keys()
-{
-    static const HeadlessJsonDocument::Keys keys{
-        "filePath", "filePathBytes", "fileName", "fileNameBytes", "type", "category", "subcategory", "taxonomyId",
-        "fromCache", "usedConsistencyHints", "suggestedName", "suggestedNameBytes", "renameOnly", "renameApplied",
-        "canonicalCategory", "canonicalSubcategory", "learningContext", "targetFolder", "targetFolderBytes",
-        "folderTreeRoutingExplanation", "folderTreeMode", "targetFolderSuggestedNew", "targetFolderExists",
-        "folderTreeAllowNewFolders", "unassignedReason", "size", "mtime", "mtimeNsec", "plannedDestination",
-    };
-    return keys;
-}
-
-// insert_text for a plan entry (slot + 1 is the text's "Bytes" member).
-void set_text(HeadlessJsonDocument::FlatObject& object, int slot, const std::string& text)
-{
-    object.set_string(slot, text);
-    // ASCII reads back as it is; only other text may need its bytes.
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && JsonExactText::needs_bytes(text)) {
-        object.set_string(slot + 1, JsonExactText::escaped_bytes(text));
-    } else {
-        object.remove(slot + 1);
-    }
-}
-
 // What the entry is at the moment the plan is written (the link itself for
 // a link), so the apply can tell an entry that changed after the review.
 // A folder gets neither: its size and time change with anything inside.
-void insert_reviewed_state(HeadlessJsonDocument::FlatObject& object, const CategorizedFile& entry)
+void insert_reviewed_state(QJsonObject& object, const CategorizedFile& entry)
 {
     const ReviewedEntryCheck::State state =
         ReviewedEntryCheck::snapshot(HeadlessEntrySources::joined(entry.filePath, entry.fileName), entry.type);
     if (!state.size || !state.mtime || !state.mtime_nsec) {
         return;
     }
-    object.set_integer(kSize, static_cast<qint64>(*state.size));
-    object.set_integer(kMtime, static_cast<qint64>(*state.mtime));
-    object.set_integer(kMtimeNsec, static_cast<qint64>(*state.mtime_nsec));
+    object.insert(QStringLiteral("size"), static_cast<qint64>(*state.size));
+    object.insert(QStringLiteral("mtime"), static_cast<qint64>(*state.mtime));
+    object.insert(QStringLiteral("mtimeNsec"), static_cast<qint64>(*state.mtime_nsec));
 }
 
 std::optional<std::int64_t> integer_or_none(const QJsonObject& object, const char* key)
@@ -178,32 +143,33 @@ HeadlessReviewApplyService::Options apply_options_from_json(const QJsonValue& va
     return options;
 }
 
-HeadlessJsonDocument::FlatObject entry_to_json(const CategorizedFile& entry)
+QJsonObject entry_to_json(const CategorizedFile& entry)
 {
-    HeadlessJsonDocument::FlatObject object(plan_entry_keys());
-    set_text(object, kFilePath, entry.filePath);
-    set_text(object, kFileName, entry.fileName);
-    object.set_string(kType, std::string_view(entry.type == FileType::Directory ? "directory" : "file"));
-    object.set_string(kCategory, entry.category);
-    object.set_string(kSubcategory, entry.subcategory);
-    object.set_integer(kTaxonomyId, entry.taxonomyId);
-    object.set_bool(kFromCache, entry.fromCache);
-    object.set_bool(kUsedConsistencyHints, entry.usedConsistencyHints);
-    set_text(object, kSuggestedName, entry.suggestedName);
-    object.set_bool(kRenameOnly, entry.renameOnly);
-    object.set_bool(kRenameApplied, entry.renameApplied);
-    object.set_string(kCanonicalCategory, entry.canonicalCategory);
-    object.set_string(kCanonicalSubcategory, entry.canonicalSubcategory);
-    object.set_string(kLearningContext, entry.learningContext);
-    set_text(object, kTargetFolder, entry.targetFolder);
-    object.set_string(kFolderTreeRoutingExplanation, entry.folderTreeRoutingExplanation);
-    object.set_bool(kFolderTreeMode, entry.folderTreeMode);
-    object.set_bool(kTargetFolderSuggestedNew, entry.targetFolderSuggestedNew);
-    object.set_bool(kTargetFolderExists, entry.targetFolderExists);
-    object.set_bool(kFolderTreeAllowNewFolders, entry.folderTreeAllowNewFolders);
+    QJsonObject object;
+    insert_text(object, "filePath", entry.filePath);
+    insert_text(object, "fileName", entry.fileName);
+    object.insert(QStringLiteral("type"),
+                  entry.type == FileType::Directory ? QStringLiteral("directory") : QStringLiteral("file"));
+    object.insert(QStringLiteral("category"), from_utf8(entry.category));
+    object.insert(QStringLiteral("subcategory"), from_utf8(entry.subcategory));
+    object.insert(QStringLiteral("taxonomyId"), entry.taxonomyId);
+    object.insert(QStringLiteral("fromCache"), entry.fromCache);
+    object.insert(QStringLiteral("usedConsistencyHints"), entry.usedConsistencyHints);
+    insert_text(object, "suggestedName", entry.suggestedName);
+    object.insert(QStringLiteral("renameOnly"), entry.renameOnly);
+    object.insert(QStringLiteral("renameApplied"), entry.renameApplied);
+    object.insert(QStringLiteral("canonicalCategory"), from_utf8(entry.canonicalCategory));
+    object.insert(QStringLiteral("canonicalSubcategory"), from_utf8(entry.canonicalSubcategory));
+    object.insert(QStringLiteral("learningContext"), from_utf8(entry.learningContext));
+    insert_text(object, "targetFolder", entry.targetFolder);
+    object.insert(QStringLiteral("folderTreeRoutingExplanation"), from_utf8(entry.folderTreeRoutingExplanation));
+    object.insert(QStringLiteral("folderTreeMode"), entry.folderTreeMode);
+    object.insert(QStringLiteral("targetFolderSuggestedNew"), entry.targetFolderSuggestedNew);
+    object.insert(QStringLiteral("targetFolderExists"), entry.targetFolderExists);
+    object.insert(QStringLiteral("folderTreeAllowNewFolders"), entry.folderTreeAllowNewFolders);
     // Only an unassigned entry has one; other entries keep their form.
     if (!entry.unassignedReason.empty()) {
-        object.set_string(kUnassignedReason, entry.unassignedReason);
+        object.insert(QStringLiteral("unassignedReason"), from_utf8(entry.unassignedReason));
     }
     return object;
 }
@@ -306,24 +272,22 @@ bool HeadlessStatusJson::write_review_plan_file(const std::filesystem::path& pla
     }
     plan.insert(QStringLiteral("applyOptions"), apply_options_to_json(apply_options));
 
-    auto entry_array = std::make_shared<HeadlessJsonDocument::Array>();
-    entry_array->reserve(entries.size());
+    QJsonArray entry_array;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        HeadlessJsonDocument::FlatObject object = entry_to_json(entries[i]);
+        QJsonObject object = entry_to_json(entries[i]);
         insert_reviewed_state(object, entries[i]);
         if (preview != nullptr) {
             const auto& planned = preview->entries[i];
-            object.set_string(kPlannedDestination, planned.destination);
+            object.insert(QStringLiteral("plannedDestination"), from_utf8(planned.destination));
             if (apply_options.apply_suggested_names && !entries[i].renameApplied && !planned.destination.empty()) {
-                set_text(object, kSuggestedName, planned.destination_name);
+                insert_text(object, "suggestedName", planned.destination_name);
             }
         }
-        entry_array->push_back(std::move(object));
+        entry_array.append(object);
     }
-    plan.insert(QStringLiteral("entries"), HeadlessJsonDocument::placeholder());
-    const HeadlessJsonDocument document(std::move(plan), QStringLiteral("entries"), std::move(entry_array));
+    plan.insert(QStringLiteral("entries"), entry_array);
     // A plan names files and folders of the user: only the owner reads it.
-    return write_json_file(plan_path, document.to_json(QJsonDocument::Indented), error, true);
+    return write_json_file(plan_path, QJsonDocument(plan), error, true);
 }
 
 bool HeadlessStatusJson::read_review_plan_file(const std::filesystem::path& plan_path, ReviewPlan* plan,

@@ -43,49 +43,28 @@ HeadlessStatusReporter::~HeadlessStatusReporter()
 }
 
 void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
-                                  const QJsonObject* extra)
-{
-    report(status, message, error, HeadlessJsonDocument(extra != nullptr ? *extra : QJsonObject()));
-}
-
-void HeadlessStatusReporter::report(const std::string& status, const std::string& message, const std::string& error,
-                                    const HeadlessJsonDocument& extra)
+                                    const QJsonObject* extra)
 {
     pending_.reset(); // replaced by this status
-    write(HeadlessStatusJson::status_document(options_, status, message, error, lock_, extra), status);
+    write(HeadlessStatusJson::status_object(options_, status, message, error, lock_, extra), status);
     const bool unsuccessful = status == "failed" || status == "blocked" || status == "cancelled";
     closing_line_ = unsuccessful ? one_line(message, error) : std::string();
 }
 
-void HeadlessStatusReporter::progress(const std::string& message, const HeadlessJsonDocument* extra)
+void HeadlessStatusReporter::progress(const std::string& message, const QJsonObject* extra)
 {
     const std::string status = "running";
     const auto now = std::chrono::steady_clock::now();
     const bool file_due = last_status_ != status || now - last_file_write_ >= kProgressFileInterval;
+    QJsonObject object = HeadlessStatusJson::status_object(options_, status, message, {}, lock_, extra);
     if (file_due) {
         pending_.reset();
-        write(extra != nullptr ? HeadlessStatusJson::status_document(options_, status, message, {}, lock_, *extra)
-                               : HeadlessJsonDocument(HeadlessStatusJson::status_object(options_, status, message,
-                                                                                        {}, lock_, nullptr)),
-              status);
+        write(object, status);
         return;
     }
-    // Only the line goes out now; the file gets the latest one later, and
-    // its object is built then.
-    Pending pending{message, HeadlessStatusJson::updated_at_now(), std::nullopt};
-    if (extra != nullptr) {
-        pending.extra = *extra;
-        HeadlessJsonDocument document =
-            HeadlessStatusJson::status_document(options_, status, message, {}, lock_, *extra);
-        document.object().insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
-        HeadlessStatusJson::write_status(options_, document, out_, err_, false);
-    } else {
-        if (!progress_line_) {
-            progress_line_.emplace(HeadlessStatusJson::status_object(options_, status, {}, {}, lock_, nullptr));
-        }
-        write_line(progress_line_->line(message, pending.updated_at));
-    }
-    pending_ = std::move(pending);
+    // Only the line goes out now; the file gets the latest one later.
+    HeadlessStatusJson::write_status(options_, object, out_, err_, false);
+    pending_ = std::move(object);
 }
 
 void HeadlessStatusReporter::flush()
@@ -93,27 +72,13 @@ void HeadlessStatusReporter::flush()
     if (!pending_) {
         return;
     }
-    const Pending pending = std::move(*pending_);
+    const QJsonObject pending = std::move(*pending_);
     pending_.reset();
     // The line went out already; only the file is behind.
     if (file_allowed()) {
-        HeadlessJsonDocument document =
-            pending.extra ? HeadlessStatusJson::status_document(options_, "running", pending.message, {}, lock_,
-                                                                *pending.extra)
-                          : HeadlessJsonDocument(HeadlessStatusJson::status_object(options_, "running",
-                                                                                   pending.message, {}, lock_,
-                                                                                   nullptr));
-        document.object().insert(QStringLiteral("updatedAtUtc"), QString::fromStdString(pending.updated_at));
-        HeadlessStatusJson::write_status_file(options_, document, err_);
+        HeadlessStatusJson::write_status_file(options_, pending, err_);
     }
     last_file_write_ = std::chrono::steady_clock::now();
-}
-
-void HeadlessStatusReporter::write_line(const QByteArray& line)
-{
-    out_.write(line.constData(), line.size());
-    out_ << '\n';
-    out_.flush();
 }
 
 void HeadlessStatusReporter::tell(const std::string& text)
@@ -122,12 +87,12 @@ void HeadlessStatusReporter::tell(const std::string& text)
     err_.flush();
 }
 
-void HeadlessStatusReporter::write(const HeadlessJsonDocument& document, const std::string& status)
+void HeadlessStatusReporter::write(const QJsonObject& object, const std::string& status)
 {
     const bool to_file = file_allowed();
-    HeadlessStatusJson::write_status(options_, document, out_, err_, false);
+    HeadlessStatusJson::write_status(options_, object, out_, err_, false);
     if (to_file) {
-        HeadlessStatusJson::write_status_file(options_, document, err_);
+        HeadlessStatusJson::write_status_file(options_, object, err_);
     }
     last_status_ = status;
     last_file_write_ = std::chrono::steady_clock::now();

@@ -2,8 +2,6 @@
 
 #include "analysis/AnalysisRuntimeLock.hpp"
 #include "headless/HeadlessAnalysisCommand.hpp"
-#include "headless/HeadlessJsonDocument.hpp"
-#include "headless/HeadlessProgressLine.hpp"
 
 #include <QJsonObject>
 
@@ -36,31 +34,20 @@ public:
     HeadlessStatusReporter& operator=(const HeadlessStatusReporter&) = delete;
 
     // The options whose operation, job id and paths the statuses show.
-    void set_options(const HeadlessAnalysisCommand::Options& options)
-    {
-        options_ = options;
-        progress_line_.reset();
-    }
-    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock)
-    {
-        lock_ = std::move(lock);
-        progress_line_.reset();
-    }
+    void set_options(const HeadlessAnalysisCommand::Options& options) { options_ = options; }
+    void set_lock(std::optional<AnalysisRuntimeLock::Metadata> lock) { lock_ = std::move(lock); }
 
-    void report(const std::string& status, const std::string& message, const std::string& error = {},
-              const QJsonObject* extra = nullptr);
     // extra: members of the status, a batch's entries among them.
-    void report(const std::string& status, const std::string& message, const std::string& error,
-                const HeadlessJsonDocument& extra);
+    void report(const std::string& status, const std::string& message, const std::string& error = {},
+                const QJsonObject* extra = nullptr);
     // A "running" status that may be coalesced in the status file.
-    void progress(const std::string& message, const HeadlessJsonDocument* extra = nullptr);
+    void progress(const std::string& message, const QJsonObject* extra = nullptr);
     void flush();
     // A line for the person at the terminal, on the error stream.
     void tell(const std::string& text);
 
 private:
-    void write(const HeadlessJsonDocument& document, const std::string& status);
-    void write_line(const QByteArray& line);
+    void write(const QJsonObject& object, const std::string& status);
     // Whether statuses go to the status file: one was named, and what is
     // there may be replaced (asked once, before the first write).
     bool file_allowed();
@@ -72,14 +59,7 @@ private:
     std::string last_status_;
     std::chrono::steady_clock::time_point last_file_write_{};
     // A progress status whose line went out but whose file write waits.
-    struct Pending {
-        std::string message;
-        std::string updated_at;
-        std::optional<HeadlessJsonDocument> extra;
-    };
-    std::optional<Pending> pending_;
-    // The members of a progress line that stay the same for the job.
-    std::optional<HeadlessProgressLine> progress_line_;
+    std::optional<QJsonObject> pending_;
     std::optional<bool> file_allowed_;
     std::string closing_line_; // for the error stream, when the job did not succeed
 };

@@ -56,12 +56,12 @@ protected:
     }
 
     // What a dry run of the whole batch so far gives, listed from first on.
-    QByteArray full_rebuild(const std::vector<CategorizedFile>& batch, const Service::Options& options,
-                            std::size_t first, QJsonDocument::JsonFormat format = QJsonDocument::Compact)
+    QJsonObject full_rebuild(const std::vector<CategorizedFile>& batch, const Service::Options& options,
+                             std::size_t first)
     {
         Service::Result result = Service(nullptr, provider, nullptr, nullptr).apply(batch, options);
         result.entries.erase(result.entries.begin(), result.entries.begin() + static_cast<std::ptrdiff_t>(first));
-        return HeadlessStatusJson::apply_result_document(result, false).to_json(format);
+        return HeadlessStatusJson::apply_result_to_json(result, false);
     }
 
     fs::path root, in, out;
@@ -107,15 +107,13 @@ TEST_F(HeadlessReviewPreviewTest, EachStepReadsAsADryRunOfTheWholeBatchSoFar)
             batch.insert(batch.end(), step.begin(), step.end());
             preview.add(step);
             ASSERT_EQ(preview.size(), batch.size());
-            EXPECT_EQ(preview.document_from(first).to_json(QJsonDocument::Compact).toStdString(),
-                      full_rebuild(batch, options, first).toStdString())
+            EXPECT_EQ(preview.members_from(first), full_rebuild(batch, options, first))
                 << "after " << batch.size() << " entries";
         }
         // The whole batch, as a status file holds it.
-        EXPECT_EQ(preview.document_from(0).to_json(QJsonDocument::Indented).toStdString(),
-                  full_rebuild(batch, options, 0, QJsonDocument::Indented).toStdString());
+        EXPECT_EQ(preview.members_from(0), full_rebuild(batch, options, 0));
 
-        // The final status takes the preview's texts only where they still
+        // The final status takes the preview's entries only where they still
         // say what the final dry run says: here a destination that now
         // leads out of the destination folder.
         const Service service(nullptr, provider, nullptr, nullptr);
@@ -125,12 +123,8 @@ TEST_F(HeadlessReviewPreviewTest, EachStepReadsAsADryRunOfTheWholeBatchSoFar)
                 fs::create_directory_symlink(root / "elsewhere", out / "Finance");
             }
             const Service::Result final_run = service.apply(batch, options);
-            EXPECT_EQ(HeadlessStatusJson::apply_result_document(final_run, preview.texts_for(final_run.entries), true)
-                          .to_json(QJsonDocument::Compact)
-                          .toStdString(),
-                      HeadlessStatusJson::apply_result_document(final_run, true)
-                          .to_json(QJsonDocument::Compact)
-                          .toStdString())
+            EXPECT_EQ(HeadlessStatusJson::apply_result_to_json(final_run, preview.entries_for(final_run.entries), true),
+                      HeadlessStatusJson::apply_result_to_json(final_run, true))
                 << (moved_away ? "after the change" : "before the change");
         }
         fs::remove(out / "Finance");

@@ -1,17 +1,18 @@
 #include "IsolatedTest.hpp"
 
 #include "config/Utils.hpp"
-#include "headless/HeadlessJsonDocument.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,6 @@ const std::string& text_at(std::size_t i)
     return tricky_texts()[i % tricky_texts().size()];
 }
 
-QByteArray qt_string(const QString& text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
 // A batch whose every text runs through the table, shifted per member so
 // that each member meets each text.
 HeadlessReviewApplyService::Result result_with(std::size_t count)
@@ -110,74 +105,108 @@ std::string file_bytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-} // namespace
-
-TEST(HeadlessJsonDocumentTest, AStringIsWrittenAsQtWritesIt)
+// What a status or plan must hold for a text, read independently of how it
+// was written: the program's UTF-8 (or a name's raw bytes) as Qt decodes it.
+QString expected(const std::string& text)
 {
-    for (const std::string& text : tricky_texts()) {
-        const QString read = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        QByteArray from_utf8;
-        HeadlessJsonDocument::append_string(from_utf8, text);
-        EXPECT_EQ(from_utf8, qt_string(read)) << text.substr(0, 60);
-        QByteArray from_qstring;
-        HeadlessJsonDocument::append_string(from_qstring, read);
-        EXPECT_EQ(from_qstring, qt_string(read)) << text.substr(0, 60);
-    }
-    // A lone surrogate only a QString can hold.
-    const QString lone = QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" end");
-    QByteArray written;
-    HeadlessJsonDocument::append_string(written, lone);
-    EXPECT_EQ(written, qt_string(lone));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The status a batch ends with lists its entries twice; written from texts
-// made once per entry, it must be the bytes Qt writes for the whole object,
-// in both forms (the output line and the status file), for no entries, a
-// few and many.
-TEST(HeadlessJsonDocumentTest, AStatusWithEntriesIsQtsOwnSerialisation)
+// One status line as the job writes it, parsed back.
+QJsonObject written_line(const HeadlessAnalysisCommand::Options& options, const QJsonObject& object)
 {
-    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, tricky_texts().size() + 3, std::size_t{600}}) {
-        const HeadlessReviewApplyService::Result result = result_with(count);
-        for (const bool review_required : {false, true}) {
-            const HeadlessJsonDocument document = HeadlessStatusJson::apply_result_document(result, review_required);
-            const QJsonDocument whole(HeadlessStatusJson::apply_result_to_json(result, review_required));
-            for (const auto format : {QJsonDocument::Compact, QJsonDocument::Indented}) {
-                EXPECT_EQ(document.to_json(format), whole.toJson(format))
-                    << count << " entries, format " << format << ", review " << review_required;
-            }
-        }
-    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_TRUE(HeadlessStatusJson::write_status(options, object, out, err, false));
+    std::string line = out.str();
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
 
-    // Under the status members, beside texts that equal the placeholder.
+void expect_entry(const QJsonObject& member, const HeadlessReviewApplyService::EntryResult& entry, std::size_t i)
+{
+    SCOPED_TRACE(i);
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"source", &entry.source},
+        {"destination", &entry.destination},
+        {"fileName", &entry.file_name},
+        {"destinationName", &entry.destination_name},
+        {"category", &entry.category},
+        {"subcategory", &entry.subcategory},
+        {"targetFolder", &entry.target_folder},
+        {"folderTreeRoutingExplanation", &entry.folder_tree_routing_explanation},
+        {"message", &entry.message},
+    };
+    for (const auto& [key, text] : texts) {
+        EXPECT_EQ(member.value(key).toString(), expected(*text)) << key;
+    }
+    const std::pair<const char*, bool> flags[] = {
+        {"folderTreeMode", entry.folder_tree_mode},
+        {"targetFolderSuggestedNew", entry.target_folder_suggested_new},
+        {"targetFolderExists", entry.target_folder_exists},
+        {"renameOnly", entry.rename_only},
+        {"moved", entry.moved},
+        {"renamed", entry.renamed},
+        {"skipped", entry.skipped},
+    };
+    for (const auto& [key, flag] : flags) {
+        EXPECT_EQ(member.value(key), QJsonValue(flag)) << key;
+    }
+    EXPECT_EQ(member.size(), std::size(texts) + std::size(flags)) << "no other members";
+}
+
+} // namespace
+
+// A status lists its batch twice (under "entries" and "review"), with the
+// counts; every entry must read back as the result it was made from, with
+// texts of every kind, in batches from none to hundreds.
+TEST(HeadlessStatusJsonTextsTest, AStatusReadsBackAsTheBatchItWasMadeFrom)
+{
     HeadlessAnalysisCommand::Options options;
     options.operation = HeadlessAnalysisCommand::Operation::Categorize;
     options.job_id = "job \"1\"";
-    options.paths = {"/data/in", "/data/caf\xe9", std::string("\0spliced array\0", 15)};
+    options.paths = {"/data/in", "/data/caf\xe9"};
     AnalysisRuntimeLock::Metadata lock;
     lock.owner = AnalysisRuntimeLock::Owner::Headless;
     lock.pid = 9;
     lock.description = "Headless categorize";
-    const HeadlessReviewApplyService::Result result = result_with(tricky_texts().size());
-    HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, true);
-    extra.object().insert("reviewFile", "/data/in/job.review.json");
-    const std::string message(std::string("\0spliced array\0", 15));
-    const HeadlessJsonDocument document =
-        HeadlessStatusJson::status_document(options, "review_required", message, "", lock, extra);
-    QJsonObject members = HeadlessStatusJson::apply_result_to_json(result, true);
-    members.insert("reviewFile", "/data/in/job.review.json");
-    QJsonObject whole = HeadlessStatusJson::status_object(options, "review_required", message, "", lock, &members);
-    whole.insert("updatedAtUtc", document.object().value("updatedAtUtc"));
-    for (const auto format : {QJsonDocument::Compact, QJsonDocument::Indented}) {
-        EXPECT_EQ(document.to_json(format), QJsonDocument(whole).toJson(format)) << format;
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, tricky_texts().size() + 3, std::size_t{600}}) {
+        const HeadlessReviewApplyService::Result result = result_with(count);
+        for (const bool review_required : {false, true}) {
+            SCOPED_TRACE(std::to_string(count) + " entries, review " + std::to_string(review_required));
+            QJsonObject members = HeadlessStatusJson::apply_result_to_json(result, review_required);
+            members.insert("reviewFile", "/data/in/job.review.json");
+            const std::string message = text_at(count);
+            const QJsonObject status = written_line(
+                options, HeadlessStatusJson::status_object(options, "review_required", message, "", lock, &members));
+
+            EXPECT_EQ(status.value("status").toString(), "review_required");
+            EXPECT_EQ(status.value("message").toString(), expected(message));
+            EXPECT_EQ(status.value("jobId").toString(), "job \"1\"");
+            EXPECT_EQ(status.value("reviewFile").toString(), "/data/in/job.review.json");
+            EXPECT_EQ(status.value("lock").toObject().value("pid").toString(), "9");
+            EXPECT_EQ(status.value("entryCount").toInteger(), static_cast<qint64>(count));
+            EXPECT_EQ(status.value("movedCount").toInteger(), static_cast<qint64>(result.moved_count));
+            EXPECT_EQ(status.value("apply").toObject().value("undoPlanSaved").toBool(), result.undo_plan_saved);
+            EXPECT_EQ(status.value("reviewRequired").toBool(), review_required);
+            const QJsonArray entries = status.value("entries").toArray();
+            ASSERT_EQ(entries.size(), static_cast<qsizetype>(count));
+            EXPECT_EQ(status.value("review").toObject().value("entries").toArray(), entries);
+            for (std::size_t i = 0; i < count; ++i) {
+                expect_entry(entries.at(static_cast<qsizetype>(i)).toObject(), result.entries[i], i);
+            }
+        }
     }
 }
 
-// The plan is written from texts made once per entry; read and written back
-// by Qt it must come out byte for byte the same, and every name must read
-// back as the bytes it was, a name that is not UTF-8 included.
-class HeadlessJsonDocumentPlanTest : public IsolatedTest {};
+// Every member of a plan entry reads back as the entry it was written from,
+// and every name as the bytes it was, a name that is not UTF-8 included.
+class HeadlessStatusJsonPlanTextsTest : public IsolatedTest {};
 
-TEST_F(HeadlessJsonDocumentPlanTest, APlanIsQtsOwnSerialisationOfWhatItHolds)
+TEST_F(HeadlessStatusJsonPlanTextsTest, APlanReadsBackAsTheEntriesItWasWrittenFrom)
 {
     const fs::path folder = env().make_dir("in");
     HeadlessAnalysisCommand::Options options;
@@ -228,7 +257,9 @@ TEST_F(HeadlessJsonDocumentPlanTest, APlanIsQtsOwnSerialisationOfWhatItHolds)
             HeadlessStatusJson::write_review_plan_file(plan, options, entries, apply, &error, &preview))
             << error;
         const QByteArray written = QByteArray::fromStdString(file_bytes(plan));
-        EXPECT_EQ(written, QJsonDocument::fromJson(written).toJson(QJsonDocument::Indented)) << count;
+        QJsonParseError parse_error;
+        QJsonDocument::fromJson(written, &parse_error);
+        ASSERT_EQ(parse_error.error, QJsonParseError::NoError) << count;
 
         HeadlessStatusJson::ReviewPlan read;
         ASSERT_TRUE(HeadlessStatusJson::read_review_plan_file(plan, &read, &error)) << error;
@@ -239,7 +270,21 @@ TEST_F(HeadlessJsonDocumentPlanTest, APlanIsQtsOwnSerialisationOfWhatItHolds)
             EXPECT_EQ(read.entries[i].unassignedReason.empty(), entries[i].unassignedReason.empty()) << i;
             const QJsonObject member = members.at(static_cast<qsizetype>(i)).toObject();
             EXPECT_EQ(member.contains("size"), i % 4 != 3 && i % 5 != 4) << i;
-            EXPECT_EQ(member.contains("plannedDestination"), true) << i;
+            EXPECT_EQ(member.value("plannedDestination").toString(), expected(preview.entries[i].destination)) << i;
+            EXPECT_EQ(member.value("category").toString(), expected(entries[i].category)) << i;
+            EXPECT_EQ(member.value("subcategory").toString(), expected(entries[i].subcategory)) << i;
+            EXPECT_EQ(member.value("learningContext").toString(), expected(entries[i].learningContext)) << i;
+            EXPECT_EQ(member.value("folderTreeRoutingExplanation").toString(),
+                      expected(entries[i].folderTreeRoutingExplanation))
+                << i;
+            EXPECT_EQ(member.value("taxonomyId").toInt(), entries[i].taxonomyId) << i;
+            EXPECT_EQ(member.value("type").toString(), entries[i].type == FileType::Directory ? "directory" : "file");
+            EXPECT_EQ(read.entries[i].targetFolder, entries[i].targetFolder) << i;
+            // The proposal the plan carries is the one the preview made unique.
+            const std::string proposed = !entries[i].renameApplied && !preview.entries[i].destination.empty()
+                                             ? preview.entries[i].destination_name
+                                             : entries[i].suggestedName;
+            EXPECT_EQ(read.entries[i].suggestedName, proposed) << i;
         }
     }
     // Qt's temporary folder cannot remove names that are not UTF-8.
