@@ -2,6 +2,9 @@
 
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestRefusedError.hpp"
+
+#include <fmt/format.h>
 
 template <typename Request>
 std::string ServerFailureWatch::watched(Request&& request)
@@ -11,11 +14,41 @@ std::string ServerFailureWatch::watched(Request&& request)
         answered_ = true;
         return answer;
     } catch (const RemoteServerError& error) {
-        if (!answered_ && ++failures_ >= kFailuresBeforeGivingUp) {
-            throw RemoteTransportError(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+        if (!error.temporarily_unavailable()) {
+            count_failure(error);
         }
         throw;
+    } catch (const RequestRefusedError& error) {
+        count_refusal(error);
+        throw;
     }
+}
+
+bool ServerFailureWatch::gives_up()
+{
+    return !answered_ && ++failures_ >= kFailuresBeforeGivingUp;
+}
+
+void ServerFailureWatch::count_failure(const RemoteServerError& error)
+{
+    if (gives_up()) {
+        throw RemoteTransportError(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+    }
+}
+
+void ServerFailureWatch::count_refusal(const RequestRefusedError& error)
+{
+    if (first_failure_.empty()) {
+        first_failure_ = error.detail.empty() ? error.what() : error.detail;
+    }
+    if (!gives_up()) {
+        return;
+    }
+    if (error.status != 0) {
+        throw RemoteTransportError(error.what(), RemoteTransportError::Kind::RequestsRefused, error.host);
+    }
+    throw std::runtime_error(fmt::format("The local model could not process any of the first {} requests: {}", failures_,
+                                         first_failure_));
 }
 
 std::string ServerFailureWatch::categorize_file(const std::string& file_name, const std::string& file_path,
