@@ -3,6 +3,7 @@
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
 #include "llm/RequestRefusedError.hpp"
+#include "llm/UnusableReplyError.hpp"
 
 #include <fmt/format.h>
 
@@ -44,11 +45,31 @@ void ServerFailureWatch::count_refusal(const RequestRefusedError& error)
     if (!gives_up()) {
         return;
     }
+    // The first files may all have been refused for what they carried (names
+    // the model's tokenizer cannot take, say): a short request of plain text
+    // tells such a model from one that refuses every request.
+    if (accepts_plain_request()) {
+        answered_ = true;
+        return;
+    }
     if (error.status != 0) {
         throw RemoteTransportError(error.what(), RemoteTransportError::Kind::RequestsRefused, error.host);
     }
     throw std::runtime_error(fmt::format("The local model could not process any of the first {} requests: {}", failures_,
                                          first_failure_));
+}
+
+bool ServerFailureWatch::accepts_plain_request()
+{
+    try {
+        client_.complete_prompt(kPlainPrompt, kPlainPromptTokens);
+        return true;
+    } catch (const UnusableReplyError&) {
+        // Answered, if with nothing to use: the request went through.
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::string ServerFailureWatch::categorize_file(const std::string& file_name, const std::string& file_path,

@@ -14,7 +14,8 @@ class RequestRefusedError;
 // requests of the pass all fail (on the server's side, HTTP 500 and above as
 // a proxy in front of a dead server answers too; or refused by the server or
 // the local model as requests it cannot process) and none was answered, the
-// model is taken as failing every request, and the request that reaches the
+// model is taken as failing every request (refusals only when it refuses a
+// short request of plain text as well), and the request that reaches the
 // limit ends the pass: RemoteTransportError of kind ServerErrors or
 // RequestsRefused for a remote server, as a server that went away does, and
 // a runtime error naming the first failure for the local model. Once one
@@ -27,6 +28,10 @@ class RequestRefusedError;
 class ServerFailureWatch : public ILLMClient, public ILLMRequestControl {
 public:
     static constexpr std::size_t kFailuresBeforeGivingUp = 3;
+    // The request that tells a model refusing every request from one that
+    // refused what the first ones carried.
+    static constexpr const char* kPlainPrompt = "Reply with the word OK.";
+    static constexpr int kPlainPromptTokens = 4;
 
     explicit ServerFailureWatch(ILLMClient& client) : client_(client) {}
 
@@ -51,6 +56,8 @@ private:
     std::string watched(Request&& request);
 
     void count_refusal(const RequestRefusedError& error);
+    // Whether the model goes through with kPlainPrompt.
+    bool accepts_plain_request();
     // Whether a failure now ends the pass: none answered, the limit reached.
     bool gives_up();
 

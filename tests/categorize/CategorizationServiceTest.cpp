@@ -609,26 +609,31 @@ TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentA
 }
 
 // A server that fails every request (itself, or a proxy answering for a
-// dead one), or refuses each as one it cannot process, ends the pass after
-// the first few requests, as a server that went away does; once it has
-// answered one, such a failure fails only its own entry and the pass goes on.
+// dead one), or refuses each as one it cannot process (a short request of
+// plain text as well), ends the pass after the first few requests, as a
+// server that went away does; once it has answered one, such a failure
+// fails only its own entry and the pass goes on. A server that refused the
+// first files for what they carried and answers plain text is one of those.
 TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheFirstFew)
 {
     struct Case {
         const char* name;
         int status;
         bool first_answered;
+        bool plain_text_answered;
         std::size_t asked;
         bool ends;
         RemoteTransportError::Kind kind;
         const char* reason_part;
     };
     const std::vector<Case> cases = {
-        {"every request fails", 500, false, 3, true, RemoteTransportError::Kind::ServerErrors, "HTTP 500"},
-        {"the first is answered", 500, true, 6, false, {}, "HTTP 500"},
-        {"every request is refused", 400, false, 3, true, RemoteTransportError::Kind::RequestsRefused,
+        {"every request fails", 500, false, false, 3, true, RemoteTransportError::Kind::ServerErrors, "HTTP 500"},
+        {"the first is answered", 500, true, false, 6, false, {}, "HTTP 500"},
+        {"every request is refused", 400, false, false, 4, true, RemoteTransportError::Kind::RequestsRefused,
          "The model could not process this file: no backend"},
-        {"the first is answered, the rest refused", 400, true, 6, false, {},
+        {"the first is answered, the rest refused", 400, true, false, 6, false, {},
+         "The model could not process this file: no backend"},
+        {"the files are refused, plain text is not", 400, false, true, 7, false, {},
          "The model could not process this file: no backend"},
     };
     settings->set_llm_choice(LLMChoice::Remote_OpenAI);
@@ -636,15 +641,13 @@ TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheF
     settings->set_remote_requests_per_minute(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool first_answered = c.first_answered;
-        const int status = c.status;
         VanishingModelServer server(VanishingModelServer::kNeverVanishes,
-                                    [first_answered, status](std::size_t number,
-                                                             const std::string&) -> VanishingModelServer::Reply {
-                                        if (first_answered && number == 1) {
+                                    [&c](std::size_t number, const std::string& body) -> VanishingModelServer::Reply {
+                                        const bool plain = body.find("Reply with the word OK.") != std::string::npos;
+                                        if ((c.first_answered && number == 1) || (plain && c.plain_text_answered)) {
                                             return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
                                         }
-                                        return {status, R"({"error":{"message":"no backend"}})"};
+                                        return {c.status, R"({"error":{"message":"no backend"}})"};
                                     });
         const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
         std::vector<FileEntry> entries;
@@ -751,8 +754,9 @@ TEST_F(CategorizationServiceTest, ARequestTheServerCannotProcessFailsOnlyItsEntr
 }
 
 // The local model failing on one prompt (its tokenizer cannot take the
-// name) fails that entry alone and the pass goes on; a model that fails on
-// every one of the first prompts ends the pass with one message.
+// name) fails that entry alone and the pass goes on, also when it fails on
+// each of the first prompts and answers plain text; a model that fails on
+// plain text as well ends the pass with one message.
 TEST_F(CategorizationServiceTest, ALocalModelFailingOnOnePromptFailsOnlyThatEntry)
 {
     script->steps = {Client::answer("Finance : Taxes"), Client::refuse("unordered_map::at"),
@@ -765,17 +769,33 @@ TEST_F(CategorizationServiceTest, ALocalModelFailingOnOnePromptFailsOnlyThatEntr
     EXPECT_EQ(results[2].canonicalCategory, "Finance");
     EXPECT_EQ(done.size(), 3u);
 
-    script->steps.assign(6, Client::refuse("unordered_map::at"));
-    handled.clear();
-    try {
-        run({file("c.txt"), file("d.txt"), file("e.txt"), file("f.txt"), file("g.txt")});
-        FAIL() << "a model failing on every prompt must end the pass";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "The local model could not process any of the first 3 requests: unordered_map::at");
+    const std::vector<FileEntry> refused = {file("c.txt"), file("d.txt"), file("e.txt"), file("f.txt")};
+    for (const bool plain_text_answered : {true, false}) {
+        SCOPED_TRACE(plain_text_answered);
+        script->steps.assign(refused.size(), Client::refuse("unordered_map::at"));
+        script->prompts.clear();
+        script->complete = [plain_text_answered](const std::string&) -> std::string {
+            if (!plain_text_answered) {
+                throw RequestRefusedError("unordered_map::at", "unordered_map::at");
+            }
+            return "OK";
+        };
+        handled.clear();
+        try {
+            run(refused);
+            EXPECT_TRUE(plain_text_answered) << "a model failing on every prompt must end the pass";
+            EXPECT_EQ(handled.size(), refused.size());
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(plain_text_answered) << error.what();
+            EXPECT_EQ(std::string(error.what()),
+                      "The local model could not process any of the first 3 requests: unordered_map::at");
+            EXPECT_EQ(handled.size(), 2u);
+        }
+        EXPECT_EQ(script->prompts, std::vector<std::string>{"Reply with the word OK."});
+        for (const auto& record : handled) {
+            EXPECT_EQ(record.unassignedReason, "The model could not process this file: unordered_map::at");
+        }
     }
-    EXPECT_EQ(handled.size(), 2u);
-    EXPECT_EQ(script->steps.size(), 3u);
 }
 
 // A server still loading its model answers 503 for its first seconds (a job
