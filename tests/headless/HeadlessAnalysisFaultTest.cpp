@@ -81,6 +81,17 @@ protected:
         return arguments + extra;
     }
 
+    // The tiny model run in-process on the CPU, as a custom local model.
+    void choose_tiny_local_model()
+    {
+        for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
+            env().set(name, std::nullopt);
+        }
+        env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
+        install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+        choose_custom_local_model(TinyModel::path());
+    }
+
     fs::path work;
     fs::path in;
 };
@@ -233,12 +244,7 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerThatDoesNotAnswerInTimeIsNamedLike
 // asked, and the job ends as it would without the long one.
 TEST_F(HeadlessAnalysisFaultTest, AnEntryWhosePromptCannotFitDoesNotEndTheRun)
 {
-    for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
-        env().set(name, std::nullopt);
-    }
-    env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
-    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
-    choose_custom_local_model(TinyModel::path());
+    choose_tiny_local_model();
     choose_sorting_mode(SortingMode::GeneratedCategories);
 
     std::ofstream(in / "c.txt") << "meeting minutes";
@@ -456,13 +462,9 @@ TEST_F(HeadlessAnalysisFaultTest, OneFileTheModelCannotProcessFailsAlone)
         SCOPED_TRACE(model);
         const bool local = std::string(model) == "local model";
         if (local) {
-            for (const char* name : {"GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
-                env().set(name, std::nullopt);
-            }
-            env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
+            // The categorization prompt does not fit the default context of so small a model.
             env().set("TESSARY_CTX_TOKENS", std::string("4096"));
-            install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
-            choose_custom_local_model(TinyModel::path());
+            choose_tiny_local_model();
         } else {
             choose_custom_endpoint(server.base_url());
         }
