@@ -55,8 +55,8 @@ void ServerFailureWatch::count_refusal(const RequestRefusedError& error)
     if (error.status != 0) {
         throw RemoteTransportError(error.what(), RemoteTransportError::Kind::RequestsRefused, error.host);
     }
-    throw std::runtime_error(fmt::format("The local model could not process any of the first {} requests: {}", failures_,
-                                         first_failure_));
+    throw std::runtime_error(
+        fmt::format("The local model could not process any of the first {} requests: {}", failures_, first_failure_));
 }
 
 bool ServerFailureWatch::accepts_plain_request()

@@ -686,16 +686,17 @@ TEST_F(CategorizationServiceTest, ARequestTheServerCannotProcessFailsOnlyItsEntr
         std::string ends_with;
     };
     const std::vector<Case> cases = {
-        {400, R"({"error":{"message":"unordered_map::at"}})", "The model could not process this file: unordered_map::at",
-         ""},
-        {422, R"({"error":{"message":"invalid 'messages'"}})", "The model could not process this file: invalid 'messages'",
-         ""},
+        {400, R"({"error":{"message":"unordered_map::at"}})",
+         "The model could not process this file: unordered_map::at", ""},
+        {422, R"({"error":{"message":"invalid 'messages'"}})",
+         "The model could not process this file: invalid 'messages'", ""},
         {413, R"({"error":{"message":"request entity too large"}})",
          "The model could not process this file: Remote LLM input exceeds its context budget: request entity too "
          "large",
          ""},
         {401, "", "", "Authentication Error: Remote LLM returned HTTP 401"},
-        {403, R"({"error":{"message":"forbidden"}})", "", "Authorization Error: Remote LLM returned HTTP 403: forbidden"},
+        {403, R"({"error":{"message":"forbidden"}})", "",
+         "Authorization Error: Remote LLM returned HTTP 403: forbidden"},
         {404, R"({"error":{"message":"model 'm' not found"}})", "",
          "Client Error: Remote LLM returned HTTP 404: model 'm' not found"},
     };
