@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt den væk, så oprettes en ny cache), og start derefter Tessary igen.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analysen stoppede: modelserveren på %1 kunne ikke behandle nogen af de første anmodninger (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analysen stoppede: modelserveren på %1 sendte et svar større end %2 MiB, som ikke blev læst.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vælger kategorier</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Modellen kunne ikke behandle denne fil: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Venter på serveren: den indlæser sin model. Prøver %1 igen om %2 s...</translation>
     </message>
 </context>
 <context>

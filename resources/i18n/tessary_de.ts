@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ordner (oder verschieben Sie sie, dann wird ein neuer Cache angelegt) und starten Sie Tessary dann erneut.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 konnte keine der ersten Anfragen verarbeiten (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Die Analyse wurde beendet: Der Modellserver unter %1 hat eine Antwort von mehr als %2 MiB gesendet, die nicht gelesen wurde.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategorien werden gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Das Modell konnte diese Datei nicht verarbeiten: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Warten auf den Server: Er lädt sein Modell. Neuer Versuch für %1 in %2 s...</translation>
     </message>
 </context>
 <context>

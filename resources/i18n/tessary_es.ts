@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o muévalo a otro lugar y se creará una caché nueva) y vuelva a iniciar Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 no pudo procesar ninguna de las primeras solicitudes (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>El análisis se detuvo: el servidor del modelo en %1 envió una respuesta de más de %2 MiB, que no se leyó.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Eligiendo categorías</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>El modelo no pudo procesar este archivo: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Esperando al servidor: está cargando su modelo. Nuevo intento con %1 en %2 s...</translation>
     </message>
 </context>
 <context>

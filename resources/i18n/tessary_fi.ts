@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai siirrä se pois, jolloin luodaan uusi välimuisti) ja käynnistä sitten Tessary uudelleen.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 ei pystynyt käsittelemään yhtäkään ensimmäisistä pyynnöistä (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analyysi pysähtyi: mallipalvelin osoitteessa %1 lähetti yli %2 MiB:n vastauksen, jota ei luettu.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Valitaan luokkia</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Malli ei pystynyt käsittelemään tätä tiedostoa: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Odotetaan palvelinta: se lataa malliaan. Yritetään tiedostoa %1 uudelleen %2 s kuluttua...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dossier (ou déplacez-le, et un nouveau cache sera créé), puis relancez Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 n&apos;a pu traiter aucune des premières requêtes (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>L&apos;analyse s&apos;est arrêtée : le serveur de modèle à %1 a envoyé une réponse de plus de %2 Mio, qui n&apos;a pas été lue.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Cette action est irréversible.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Choix des catégories</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Le modèle n&apos;a pas pu traiter ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] En attente du serveur : il charge son modèle. Nouvel essai pour %1 dans %2 s...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 मॉडल को कोई फ़ाइल नहीं भेजी गई। फ़ाइल और उसका फ़ोल्डर जाँचें (या उसे कहीं और ले जाएँ, तब नया कैश बनाया जाएगा), फिर Tessary को दोबारा शुरू करें।</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर पहले अनुरोधों में से किसी को भी संसाधित नहीं कर सका (%2)।</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>विश्लेषण रुक गया: %1 पर मॉडल सर्वर ने %2 MiB से बड़ा उत्तर भेजा, जिसे पढ़ा नहीं गया।</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>श्रेणियाँ चुनी जा रही हैं</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>मॉडल इस फ़ाइल को संसाधित नहीं कर सका: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] सर्वर की प्रतीक्षा: वह अपना मॉडल लोड कर रहा है। %1 के लिए %2 सेकंड में फिर से प्रयास...</translation>
     </message>
 </context>
 <context>

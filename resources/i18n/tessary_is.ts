@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða færðu hana burt, þá verður nýtt skyndiminni búið til) og ræstu síðan Tessary aftur.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 gat ekki unnið úr neinni af fyrstu beiðnunum (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Greiningin stöðvaðist: líkanaþjónninn á %1 sendi svar stærra en %2 MiB, sem var ekki lesið.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vel flokka</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Líkanið gat ekki unnið úr þessari skrá: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Beðið eftir þjóninum: hann er að hlaða inn líkaninu sínu. Reynt aftur við %1 eftir %2 s...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Nessun file è stato inviato al modello. Controlla il file e la sua cartella (oppure spostalo altrove e verrà creata una nuova cache), poi riavvia Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 non ha potuto elaborare nessuna delle prime richieste (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>L&apos;analisi si è interrotta: il server del modello su %1 ha inviato una risposta più grande di %2 MiB, che non è stata letta.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Scelta delle categorie</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Il modello non ha potuto elaborare questo file: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] In attesa del server: sta caricando il suo modello. Nuovo tentativo per %1 tra %2 s...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 모델로 보낸 파일은 없습니다. 파일과 해당 폴더를 확인한 다음(또는 파일을 다른 곳으로 옮기면 새 캐시가 만들어집니다) Tessary를 다시 시작하십시오.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 처음 요청들을 하나도 처리하지 못했습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>분석이 중지되었습니다. %1의 모델 서버가 %2MiB보다 큰 응답을 보내 읽지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>카테고리 선택 중</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>모델이 이 파일을 처리하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] 서버를 기다리는 중: 서버가 모델을 불러오고 있습니다. %2초 후 %1을(를) 다시 시도합니다...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bort, så opprettes en ny hurtigbuffer), og start deretter Tessary på nytt.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analysen stoppet: modellserveren på %1 kunne ikke behandle noen av de første forespørslene (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analysen stoppet: modellserveren på %1 sendte et svar større enn %2 MiB, som ikke ble lest.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Velger kategorier</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Modellen kunne ikke behandle denne filen: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Venter på serveren: den laster inn modellen sin. Prøver %1 igjen om %2 s...</translation>
     </message>
 </context>
 <context>

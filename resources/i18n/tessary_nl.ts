@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Er is geen bestand naar het model gestuurd. Controleer het bestand en de map ervan (of verplaats het, dan wordt een nieuwe cache gemaakt) en start Tessary daarna opnieuw.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>De analyse is gestopt: de modelserver op %1 kon geen van de eerste verzoeken verwerken (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>De analyse is gestopt: de modelserver op %1 stuurde een antwoord groter dan %2 MiB, dat niet is gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Categorieën kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Het model kon dit bestand niet verwerken: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Wachten op de server: die laadt zijn model. Nieuwe poging voor %1 over %2 s...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Żaden plik nie został wysłany do modelu. Sprawdź plik i jego folder (albo przenieś go w inne miejsce, a zostanie utworzona nowa pamięć podręczna), a następnie ponownie uruchom Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 nie mógł przetworzyć żadnego z pierwszych żądań (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analiza została przerwana: serwer modelu pod adresem %1 wysłał odpowiedź większą niż %2 MiB, której nie odczytano.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Wybieranie kategorii</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Model nie mógł przetworzyć tego pliku: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Oczekiwanie na serwer: wczytuje swój model. Ponowna próba dla %1 za %2 s...</translation>
     </message>
 </context>
 <context>

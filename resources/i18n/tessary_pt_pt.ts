@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta (ou mova-o para outro local e será criada uma nova cache) e volte a iniciar o Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>A análise parou: o servidor do modelo em %1 não conseguiu processar nenhum dos primeiros pedidos (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>A análise parou: o servidor do modelo em %1 enviou uma resposta maior do que %2 MiB, que não foi lida.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>A escolher categorias</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>O modelo não conseguiu processar este ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] A aguardar o servidor: está a carregar o seu modelo. Nova tentativa para %1 dentro de %2 s...</translation>
     </message>
 </context>
 <context>

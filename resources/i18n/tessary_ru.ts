@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Ни один файл не был отправлен модели. Проверьте файл и его папку (или переместите его, и будет создан новый кэш), затем снова запустите Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 не смог обработать ни один из первых запросов (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Анализ остановлен: сервер модели по адресу %1 прислал ответ больше %2 МиБ, который не был прочитан.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>Выбор категорий</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Модель не смогла обработать этот файл: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Ожидание сервера: он загружает свою модель. Повтор для %1 через %2 с...</translation>
     </message>
 </context>
 <context>

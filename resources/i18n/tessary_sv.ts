@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta undan den, så skapas en ny cache) och starta sedan Tessary igen.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analysen stoppades: modellservern på %1 kunde inte behandla någon av de första begärandena (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analysen stoppades: modellservern på %1 skickade ett svar större än %2 MiB, som inte lästes.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Väljer kategorier</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Modellen kunde inte behandla den här filen: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Väntar på servern: den läser in sin modell. Försöker igen med %1 om %2 s...</translation>
     </message>
 </context>
 <context>

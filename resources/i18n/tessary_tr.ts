@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da dosyayı başka bir yere taşıyın; yeni bir önbellek oluşturulur), ardından Tessary&apos;yi yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu ilk isteklerin hiçbirini işleyemedi (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Analiz durdu: %1 adresindeki model sunucusu %2 MiB&apos;tan büyük bir yanıt gönderdi; yanıt okunmadı.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategoriler seçiliyor</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Model bu dosyayı işleyemedi: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Sunucu bekleniyor: modelini yüklüyor. %1 için %2 sn sonra yeniden denenecek...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 Жодного файлу не надіслано моделі. Перевірте файл і його теку (або перемістіть його, і буде створено новий кеш), потім знову запустіть Tessary.</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 не зміг обробити жоден із перших запитів (%2).</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>Аналіз зупинено: сервер моделі за адресою %1 надіслав відповідь, більшу за %2 МіБ, яку не було прочитано.</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>Вибір категорій</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>Модель не змогла обробити цей файл: %1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] Очікування сервера: він завантажує свою модель. Повтор для %1 через %2 с...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
 
 没有向模型发送任何文件。请检查该文件及其所在文件夹（或将其移走，程序会新建缓存），然后重新启动 Tessary。</translation>
     </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 could not process any of the first requests (%2).</source>
+        <translation>分析已停止：位于 %1 的模型服务器未能处理最初的任何请求（%2）。</translation>
+    </message>
+    <message>
+        <source>The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, which was not read.</source>
+        <translation>分析已停止：位于 %1 的模型服务器发送的回答超过 %2 MiB，未被读取。</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -769,6 +777,17 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>正在选择类别</translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationService</name>
+    <message>
+        <source>The model could not process this file: %1</source>
+        <translation>模型无法处理此文件：%1</translation>
+    </message>
+    <message>
+        <source>[REMOTE] Waiting for the server: it is loading its model. Retrying %1 in %2s...</source>
+        <translation>[REMOTE] 正在等待服务器：它正在加载模型。将在 %2 秒后重试 %1...</translation>
     </message>
 </context>
 <context>

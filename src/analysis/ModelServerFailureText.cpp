@@ -1,5 +1,6 @@
 #include "analysis/ModelServerFailureText.hpp"
 
+#include "llm/RemoteHttpRequest.hpp"
 #include "llm/RemoteTransportError.hpp"
 
 #include <QCoreApplication>
@@ -33,6 +34,14 @@ const char* what_failed(RemoteTransportError::Kind kind)
         return QT_TRANSLATE_NOOP("AnalysisCoordinator",
                                  "The analysis stopped: the model server at %1 answered every request with a "
                                  "server error.");
+    case RemoteTransportError::Kind::RequestsRefused:
+        return QT_TRANSLATE_NOOP("AnalysisCoordinator",
+                                 "The analysis stopped: the model server at %1 could not process any of the first "
+                                 "requests (%2).");
+    case RemoteTransportError::Kind::TooLarge:
+        return QT_TRANSLATE_NOOP("AnalysisCoordinator",
+                                 "The analysis stopped: the model server at %1 sent an answer larger than %2 MiB, "
+                                 "which was not read.");
     case RemoteTransportError::Kind::Other:
         break;
     }
@@ -49,7 +58,13 @@ std::string ModelServerFailureText::compose(const RemoteTransportError& error, s
         return translate ? translate(text) : QString::fromUtf8(text);
     };
     const QString host = error.host().empty() ? QStringLiteral("?") : QString::fromStdString(error.host());
-    const QString text = translated(what_failed(error.kind())).arg(host) + QStringLiteral("\n\n") +
+    QString what = translated(what_failed(error.kind())).arg(host);
+    if (error.kind() == RemoteTransportError::Kind::RequestsRefused) {
+        what = what.arg(QString::fromStdString(error.what()));
+    } else if (error.kind() == RemoteTransportError::Kind::TooLarge) {
+        what = what.arg(QString::number(RemoteHttpRequest::kMaxResponseBytes / (1024 * 1024)));
+    }
+    const QString text = what + QStringLiteral("\n\n") +
                          translated(kWhatToCheck) + QStringLiteral("\n\n") +
                          translated(kAnalyzedBefore).arg(QString::number(analyzed), QString::number(pending));
     return text.toStdString();

@@ -18,16 +18,19 @@
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestRefusedError.hpp"
 #include "llm/RequestWaitWork.hpp"
 #include "llm/UnusableReplyError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/UserLearningStore.hpp"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -44,6 +47,15 @@ const char* skipped_reason(const DatabaseManager::ResolvedCategory& resolved)
 {
     return resolved.taxonomy_id == -1 ? "Categorization returned invalid category/subcategory and was skipped."
                                       : "Categorization returned no result.";
+}
+
+// The reason of an entry whose request the model could not process (the
+// server's or the model's own words after it).
+std::string could_not_process(const std::string& why)
+{
+    return QCoreApplication::translate("CategorizationService", "The model could not process this file: %1")
+        .arg(QString::fromStdString(why))
+        .toStdString();
 }
 
 std::string directory_of(const std::string& full_path)
@@ -301,13 +313,14 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
     ResolvedCategory resolved;
     EmptyCause cause = EmptyCause::None;
     std::string reason;
-    for (int rate_limit_errors = 0, lost_connections = 0;;) {
+    int unavailable_waited = 0;
+    for (int rate_limit_errors = 0, lost_connections = 0, unavailable_wait = 1;;) {
         try {
             cause = EmptyCause::None;
             reason.clear();
             // A retry asks the cache again: the wait before it is long
             // enough for another program to have stored the entry.
-            const bool first_attempt = rate_limit_errors == 0 && lost_connections == 0;
+            const bool first_attempt = rate_limit_errors == 0 && lost_connections == 0 && unavailable_waited == 0;
             resolved = categorize_with_cache(client, local_model, entry.file_name, current_path, directory_path,
                                              prompt_name, shown_path, entry.type, queued_progress, context,
                                              request_gate, routing_plan, &stop, &cause, &reason,
@@ -329,6 +342,54 @@ std::optional<CategorizedFile> CategorizationService::categorize_single_entry(
                     return std::nullopt;
                 }
                 timing.sleep(std::chrono::seconds(1));
+            }
+        } catch (const RemoteServerError& error) {
+            // A server still loading its model answers 503 for its first
+            // seconds (a job started together with it): the request is asked
+            // again after the delay the server names, or a short growing
+            // one. A server still unavailable after kMaxUnavailableWaitSeconds
+            // fails the entry as any server error does.
+            if (!error.temporarily_unavailable()) {
+                throw;
+            }
+            const int left = kMaxUnavailableWaitSeconds - unavailable_waited;
+            if (left <= 0) {
+                if (auto* watch = dynamic_cast<ServerFailureWatch*>(&client)) {
+                    watch->count_failure(error);
+                }
+                if (queued_progress) {
+                    queued_progress(fmt::format("[LLM-ERROR] {} ({})", entry.file_name, error.what()));
+                }
+                if (logger_) {
+                    logger_->error("LLM error while categorizing '{}': {}", entry.file_name, error.what());
+                }
+                resolved = {};
+                cause = EmptyCause::EntryFailed;
+                reason = fmt::format("The model could not categorize this entry: {}", error.what());
+                break;
+            }
+            const int named = error.retry_after_seconds.value_or(0);
+            const int wait = std::min(named > 0 ? named : unavailable_wait, left);
+            unavailable_wait *= 2;
+            unavailable_waited += wait;
+            if (progress) {
+                progress(QCoreApplication::translate("CategorizationService",
+                                                     "[REMOTE] Waiting for the server: it is loading its model. "
+                                                     "Retrying %1 in %2s...")
+                             .arg(QString::fromStdString(entry.file_name), QString::number(wait))
+                             .toStdString());
+            }
+            if (logger_) {
+                logger_->warn("Model server unavailable for '{}' ({}); retrying in {}s", entry.file_name,
+                              error.what(), wait);
+            }
+            // In slices, so that a stop ends the wait at once.
+            for (auto remaining = std::chrono::milliseconds(std::chrono::seconds(wait));
+                 remaining.count() > 0; remaining -= kUnavailableWaitSlice) {
+                if (stop.load(std::memory_order_acquire)) {
+                    return std::nullopt;
+                }
+                timing.sleep(std::min(remaining, kUnavailableWaitSlice));
             }
         } catch (const BackoffError& error) {
             // One retry after a rate limit; a second refusal ends the pass at
@@ -649,19 +710,36 @@ DatabaseManager::ResolvedCategory CategorizationService::categorize_via_llm(
         }
         throw;
     } catch (const std::exception& error) {
+        // A server still loading its model is waited for by the entry.
+        if (const auto* server = dynamic_cast<const RemoteServerError*>(&error);
+            server != nullptr && server->temporarily_unavailable()) {
+            throw;
+        }
         if (progress) {
             progress(fmt::format("[LLM-ERROR] {} ({})", file_name, error.what()));
         }
         if (logger_) {
             logger_->error("LLM error while categorizing '{}': {}", file_name, error.what());
         }
-        // A prompt that cannot fit the model's context fails the same way on
-        // every run, a server error answers this one request, and a reply
-        // without an answer in it is this request's: all belong to this
-        // entry, which stays unassigned, and the pass goes on. A server that
-        // cannot be reached, or refuses the client, ends the pass.
-        if (dynamic_cast<const PromptBudgetError*>(&error) != nullptr
-            || dynamic_cast<const RemoteServerError*>(&error) != nullptr
+        // A request the model could not process (a server that refused it,
+        // a local model that failed on its prompt) or whose prompt cannot
+        // fit its context belongs to this entry alone.
+        const auto* refused = dynamic_cast<const RequestRefusedError*>(&error);
+        if (refused != nullptr || dynamic_cast<const PromptBudgetError*>(&error) != nullptr) {
+            if (cause != nullptr) {
+                *cause = EmptyCause::EntryFailed;
+            }
+            if (reason != nullptr) {
+                *reason = could_not_process(refused != nullptr && !refused->detail.empty() ? refused->detail
+                                                                                           : error.what());
+            }
+            return {};
+        }
+        // A server error answers this one request, and a reply without an
+        // answer in it is this request's: both belong to this entry, which
+        // stays unassigned, and the pass goes on. A server that cannot be
+        // reached, or refuses the client, ends the pass.
+        if (dynamic_cast<const RemoteServerError*>(&error) != nullptr
             || dynamic_cast<const UnusableReplyError*>(&error) != nullptr) {
             if (cause != nullptr) {
                 *cause = EmptyCause::EntryFailed;

@@ -11,6 +11,7 @@
 #include <spdlog/logger.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,11 @@ public:
     // How long an entry waits before it asks again after the server dropped
     // or refused its connection once.
     static constexpr int kServerRetryWaitSeconds = 2;
+    // How long in all an entry's request waits for a server that is not
+    // ready yet (HTTP 503, still loading its model), and the steps in which
+    // that wait looks at the stop flag.
+    static constexpr int kMaxUnavailableWaitSeconds = 30;
+    static constexpr std::chrono::milliseconds kUnavailableWaitSlice{250};
     static constexpr const char* kWhitelistPolicyPrefix = "literal-whitelist-v1:";
 
     CategorizationService(Settings& settings, DatabaseManager& database, std::shared_ptr<spdlog::logger> logger,

@@ -2,6 +2,10 @@
 
 #include "llm/RemoteServerError.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestRefusedError.hpp"
+#include "llm/UnusableReplyError.hpp"
+
+#include <fmt/format.h>
 
 template <typename Request>
 std::string ServerFailureWatch::watched(Request&& request)
@@ -11,10 +15,60 @@ std::string ServerFailureWatch::watched(Request&& request)
         answered_ = true;
         return answer;
     } catch (const RemoteServerError& error) {
-        if (!answered_ && ++failures_ >= kFailuresBeforeGivingUp) {
-            throw RemoteTransportError(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+        if (!error.temporarily_unavailable()) {
+            count_failure(error);
         }
         throw;
+    } catch (const RequestRefusedError& error) {
+        count_refusal(error);
+        throw;
+    }
+}
+
+bool ServerFailureWatch::gives_up()
+{
+    return !answered_ && ++failures_ >= kFailuresBeforeGivingUp;
+}
+
+void ServerFailureWatch::count_failure(const RemoteServerError& error)
+{
+    if (gives_up()) {
+        throw RemoteTransportError(error.what(), RemoteTransportError::Kind::ServerErrors, error.host);
+    }
+}
+
+void ServerFailureWatch::count_refusal(const RequestRefusedError& error)
+{
+    if (first_failure_.empty()) {
+        first_failure_ = error.detail.empty() ? error.what() : error.detail;
+    }
+    if (!gives_up()) {
+        return;
+    }
+    // The first files may all have been refused for what they carried (names
+    // the model's tokenizer cannot take, say): a short request of plain text
+    // tells such a model from one that refuses every request.
+    if (accepts_plain_request()) {
+        answered_ = true;
+        return;
+    }
+    if (error.status != 0) {
+        throw RemoteTransportError(error.what(), RemoteTransportError::Kind::RequestsRefused, error.host);
+    }
+    throw std::runtime_error(
+        fmt::format("The local model could not process any of the first {} requests: {}", failures_, first_failure_));
+}
+
+bool ServerFailureWatch::accepts_plain_request()
+{
+    try {
+        client_.complete_prompt(kPlainPrompt, kPlainPromptTokens);
+        return true;
+    } catch (const UnusableReplyError&) {
+        // Answered, if with nothing to use: the request went through.
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

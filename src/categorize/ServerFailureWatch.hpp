@@ -5,19 +5,33 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+
+class RemoteServerError;
+class RequestRefusedError;
 
 // The model client of one categorization pass, watched: when the first
-// requests of the pass all fail on the server's side (HTTP 500 and above,
-// as a proxy in front of a dead server answers too) and none was answered,
-// the server is taken as failing, and the request that reaches the limit
-// throws RemoteTransportError of kind ServerErrors, which ends the pass as a
-// server that went away does. Once one request was answered, a server error
-// fails only its own request. A request deadline reaches the watched client
-// when it takes one, and the watch ends its requests at the deadline when the
-// watched client does, as it would without the watch.
+// requests of the pass all fail (on the server's side, HTTP 500 and above as
+// a proxy in front of a dead server answers too; or refused by the server or
+// the local model as requests it cannot process) and none was answered, the
+// model is taken as failing every request (refusals only when it refuses a
+// short request of plain text as well), and the request that reaches the
+// limit ends the pass: RemoteTransportError of kind ServerErrors or
+// RequestsRefused for a remote server, as a server that went away does, and
+// a runtime error naming the first failure for the local model. Once one
+// request was answered, each failure fails only its own request. A server
+// still loading its model (HTTP 503) is not counted here: the pass waits for
+// it, and counts it (count_failure) only when it outlasts the wait. A request
+// deadline reaches the watched client when it takes one, and the watch ends
+// its requests at the deadline when the watched client does, as it would
+// without the watch.
 class ServerFailureWatch : public ILLMClient, public ILLMRequestControl {
 public:
     static constexpr std::size_t kFailuresBeforeGivingUp = 3;
+    // The request that tells a model refusing every request from one that
+    // refused what the first ones carried.
+    static constexpr const char* kPlainPrompt = "Reply with the word OK.";
+    static constexpr int kPlainPromptTokens = 4;
 
     explicit ServerFailureWatch(ILLMClient& client) : client_(client) {}
 
@@ -33,11 +47,23 @@ public:
     void set_request_deadline(std::optional<std::chrono::steady_clock::time_point> deadline) override;
     bool ends_requests_at_deadline() const override;
 
+    // Counts a server failure the pass met outside a watched request (a 503
+    // that outlasted its wait); throws as above when it reaches the limit.
+    void count_failure(const RemoteServerError& error);
+
 private:
     template <typename Request>
     std::string watched(Request&& request);
 
+    void count_refusal(const RequestRefusedError& error);
+    // Whether the model goes through with kPlainPrompt.
+    bool accepts_plain_request();
+    // Whether a failure now ends the pass: none answered, the limit reached.
+    bool gives_up();
+
     ILLMClient& client_;
     bool answered_ = false;
     std::size_t failures_ = 0;
+    // The local model's first failure, named when the pass ends.
+    std::string first_failure_;
 };

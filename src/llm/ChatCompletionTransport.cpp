@@ -7,7 +7,6 @@
 #include "llm/ChatCompletionCancelled.hpp"
 #include "llm/RemoteApiError.hpp"
 #include "llm/RemoteHttpRequest.hpp"
-#include "llm/RemoteServerError.hpp"
 #include "llm/UnusableReplyError.hpp"
 
 #include <json/json.h>
@@ -187,13 +186,9 @@ std::string ChatCompletionTransport::complete(const std::string& json_body, cons
     response.retry_after = latin1_to_utf8(response.retry_after);
 
     if (response.status >= 400) {
-        try {
-            RemoteApiError::throw_for_http_error("Remote LLM", response.status, response.body, response.retry_after,
-                                                 Logger::get_logger("core_logger"), api_key_);
-        } catch (RemoteServerError& error) {
-            error.host = RemoteHttpRequest::host_of(url);
-            throw;
-        }
+        RemoteApiError::throw_for_http_error("Remote LLM", response.status, response.body, response.retry_after,
+                                             Logger::get_logger("core_logger"), api_key_,
+                                             RemoteHttpRequest::host_of(url));
     }
     return extract_answer(response.body);
 }

@@ -8,7 +8,6 @@
 #include "llm/LLMClient.hpp"
 #include "llm/LocalLLMPromptBuilder.hpp"
 #include "llm/RemoteApiError.hpp"
-#include "llm/RemoteServerError.hpp"
 #include "llm/UnusableReplyError.hpp"
 #include "llm/RemoteClientText.hpp"
 #include "llm/RemoteHttpRequest.hpp"
@@ -277,13 +276,8 @@ std::string GeminiClient::attempt(const std::string& version, const std::string&
         throw std::runtime_error("Client Error: Gemini returned HTTP 404");
     }
     if (status >= 400) {
-        try {
-            RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger,
-                                                 api_key_);
-        } catch (RemoteServerError& error) {
-            error.host = RemoteHttpRequest::host_of(endpoint);
-            throw;
-        }
+        RemoteApiError::throw_for_http_error("Gemini", status, response.body, response.retry_after, logger,
+                                             api_key_, RemoteHttpRequest::host_of(endpoint));
     }
     return extract_text(response.body, logger);
 }

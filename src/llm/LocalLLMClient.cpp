@@ -11,6 +11,7 @@
 #include "llm/NativeChatTemplate.hpp"
 #include "llm/NativeJsonSchemaGrammar.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RequestRefusedError.hpp"
 #include "llm/ResponseConstraintError.hpp"
 #include "llm/UnixGgmlRuntime.hpp"
 
@@ -826,7 +827,10 @@ std::string LocalLLMClient::run_attempts(const std::string& user_prompt, int out
                 if (logger_) logger_->error("Failed to reload model on CPU after GPU error");
             }
             if (logger_) logger_->error("LLM generation failed: {}", message);
-            throw;
+            // What failed is this prompt (a tokenizer that cannot take its
+            // text, a decode that gave up on it): the model itself is still
+            // loaded, and the next prompt may well go through.
+            throw RequestRefusedError(message, message);
         }
     }
 }

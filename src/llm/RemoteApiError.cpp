@@ -4,6 +4,7 @@
 #include "llm/BackoffError.hpp"
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteServerError.hpp"
+#include "llm/RequestRefusedError.hpp"
 
 #include <json/json.h>
 
@@ -212,6 +213,23 @@ bool exceeds_context(const std::optional<Json::Value>& root, const std::string& 
         || (lowered.find("input token count") != std::string::npos && lowered.find("exceed") != std::string::npos);
 }
 
+// A Gemini key that is not valid comes back as HTTP 400: no request can go
+// through with it, whatever it asks.
+bool names_invalid_key(const std::optional<Json::Value>& root)
+{
+    const auto* error = root ? member_of(*root, "error") : nullptr;
+    const auto* details = error != nullptr ? member_of(*error, "details") : nullptr;
+    if (details == nullptr || !details->isArray()) {
+        return false;
+    }
+    for (const auto& detail : *details) {
+        if (detail.isObject() && string_member(detail, "reason") == "API_KEY_INVALID") {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string mask_secret(std::string text, std::string_view secret)
 {
     if (secret.empty()) {
@@ -283,7 +301,7 @@ std::optional<int> parse_retry_after_seconds(std::string_view text)
 
 void throw_for_http_error(std::string_view provider_view, long status, std::string_view body,
                           std::string_view retry_after, const std::shared_ptr<spdlog::logger>& logger,
-                          std::string_view secret)
+                          std::string_view secret, std::string_view host)
 {
     const std::string provider(provider_view);
     const auto root = parse_object(body);
@@ -308,7 +326,20 @@ void throw_for_http_error(std::string_view provider_view, long status, std::stri
         message += ": " + error_text;
     }
     if (status >= 500) {
-        throw RemoteServerError(message, status);
+        RemoteServerError error(message, status);
+        error.host = std::string(host);
+        if (status == 503) {
+            error.retry_after_seconds = retry_delay(retry_after, root);
+        }
+        throw error;
+    }
+    // The server is there and read the request, and could not process this
+    // one (its tokenizer cannot take the prompt, a value it does not accept):
+    // the next request may well go through.
+    if ((status == 400 || status == 422) && !names_invalid_key(root)) {
+        RequestRefusedError error(message, error_text, status);
+        error.host = std::string(host);
+        throw error;
     }
     throw std::runtime_error(message);
 }

@@ -10,16 +10,21 @@
 // The one mapping of a failed HTTP answer of a remote model service (status
 // 400 or above) to an exception: BackoffError when the service asks to slow
 // down, PromptBudgetError when the request was too large for the model's
-// context, RemoteServerError for a status of 500 or above, otherwise a
-// runtime error naming the kind, provider and status.
+// context, RequestRefusedError when the server could not process this one
+// request (HTTP 400 for another reason, 422), RemoteServerError for a status
+// of 500 or above, otherwise a runtime error naming the kind, provider and
+// status (an authentication failure, a model the server does not have: no
+// request can go through).
 namespace RemoteApiError {
 
 // Always throws. Every occurrence of secret (the caller's API key, when not
 // empty) in the service's error text is masked before it is logged or thrown,
-// since services may echo a rejected key back.
+// since services may echo a rejected key back. host, the "host" or
+// "host:port" of the address asked, goes into the errors that name their
+// server.
 [[noreturn]] void throw_for_http_error(std::string_view provider, long status, std::string_view body,
                                        std::string_view retry_after, const std::shared_ptr<spdlog::logger>& logger,
-                                       std::string_view secret = {});
+                                       std::string_view secret = {}, std::string_view host = {});
 
 std::string extract_error_message(std::string_view body);
 std::optional<int> parse_retry_after_seconds(std::string_view text);

@@ -26,6 +26,7 @@ size_t write_body(char* data, size_t size, size_t count, void* user)
     auto* response = static_cast<RemoteHttpRequest::Response*>(user);
     const size_t bytes = size * count;
     if (bytes > RemoteHttpRequest::kMaxResponseBytes - response->body.size()) {
+        response->over_cap = true;
         return 0; // libcurl ends the transfer with a write error
     }
     try {
@@ -363,6 +364,15 @@ RemoteHttpRequest::Response RemoteHttpRequest::post(const std::string& url, cons
     }
     if (result == CURLE_ABORTED_BY_CALLBACK && cancelled_ != nullptr) {
         throw ChatCompletionCancelled();
+    }
+    if (result == CURLE_WRITE_ERROR && response.over_cap) {
+        // The server is there and answering; its answer is what is wrong.
+        const std::string message = "Network Error: The answer is larger than " +
+                                    std::to_string(kMaxResponseBytes / (1024 * 1024)) + " MiB and was not read.";
+        if (failure_logger_) {
+            failure_logger_->error("cURL request failed: {}", message);
+        }
+        throw RemoteTransportError(message, RemoteTransportError::Kind::TooLarge, host_of(url));
     }
     if (result != CURLE_OK) {
         throw_transfer_failure(result, url, deadline_limits && result == CURLE_OPERATION_TIMEDOUT);

@@ -26,6 +26,8 @@ public:
         std::string body;
         // The raw Retry-After value, blanks trimmed, as the header's bytes.
         std::string retry_after;
+        // The reply went past kMaxResponseBytes and was cut off there.
+        bool over_cap = false;
     };
 
     // Throws "Initialization Error: ..." when libcurl cannot make a handle.
@@ -56,8 +58,8 @@ public:
     void set_failure_logger(std::shared_ptr<spdlog::logger> logger);
 
     // Throws RemoteTransportError ("Network Error: ...") when the transfer
-    // fails (a reply over kMaxResponseBytes fails it too); any HTTP status
-    // is returned.
+    // fails (a reply over kMaxResponseBytes fails it too, of kind TooLarge);
+    // any HTTP status is returned.
     Response post(const std::string& url, const std::string& body, long timeout_seconds);
 
     static constexpr std::size_t kMaxResponseBytes = 8u * 1024u * 1024u;

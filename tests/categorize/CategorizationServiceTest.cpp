@@ -5,6 +5,7 @@
 #include "llm/ILLMRequestControl.hpp"
 #include "llm/LLMClient.hpp"
 #include "llm/RemoteTransportError.hpp"
+#include "llm/RequestRefusedError.hpp"
 #include "routing/FolderTreeRoutingPlan.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/UserLearningStore.hpp"
@@ -608,33 +609,45 @@ TEST_F(CategorizationServiceTest, EntryFailuresLeaveTheirEntriesAServerThatWentA
 }
 
 // A server that fails every request (itself, or a proxy answering for a
-// dead one) ends the pass after the first few requests, as a server that
-// went away does; once it has answered one, a server error fails only its
-// own entry and the pass goes on.
+// dead one), or refuses each as one it cannot process (a short request of
+// plain text as well), ends the pass after the first few requests, as a
+// server that went away does; once it has answered one, such a failure
+// fails only its own entry and the pass goes on. A server that refused the
+// first files for what they carried and answers plain text is one of those.
 TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheFirstFew)
 {
     struct Case {
         const char* name;
+        int status;
         bool first_answered;
+        bool plain_text_answered;
         std::size_t asked;
         bool ends;
+        RemoteTransportError::Kind kind;
+        const char* reason_part;
     };
     const std::vector<Case> cases = {
-        {"every request fails", false, 3, true},
-        {"the first is answered", true, 6, false},
+        {"every request fails", 500, false, false, 3, true, RemoteTransportError::Kind::ServerErrors, "HTTP 500"},
+        {"the first is answered", 500, true, false, 6, false, {}, "HTTP 500"},
+        {"every request is refused", 400, false, false, 4, true, RemoteTransportError::Kind::RequestsRefused,
+         "The model could not process this file: no backend"},
+        {"the first is answered, the rest refused", 400, true, false, 6, false, {},
+         "The model could not process this file: no backend"},
+        {"the files are refused, plain text is not", 400, false, true, 7, false, {},
+         "The model could not process this file: no backend"},
     };
     settings->set_llm_choice(LLMChoice::Remote_OpenAI);
     settings->set_openai_api_key("sk-test");
     settings->set_remote_requests_per_minute(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool first_answered = c.first_answered;
         VanishingModelServer server(VanishingModelServer::kNeverVanishes,
-                                    [first_answered](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
-                                        if (first_answered && number == 1) {
+                                    [&c](std::size_t number, const std::string& body) -> VanishingModelServer::Reply {
+                                        const bool plain = body.find("Reply with the word OK.") != std::string::npos;
+                                        if ((c.first_answered && number == 1) || (plain && c.plain_text_answered)) {
                                             return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
                                         }
-                                        return {503, R"({"error":{"message":"no backend"}})"};
+                                        return {c.status, R"({"error":{"message":"no backend"}})"};
                                     });
         const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
         std::vector<FileEntry> entries;
@@ -646,7 +659,7 @@ TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheF
                                         [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
         } catch (const RemoteTransportError& error) {
             ended = true;
-            EXPECT_EQ(error.kind(), RemoteTransportError::Kind::ServerErrors);
+            EXPECT_EQ(error.kind(), c.kind);
             EXPECT_EQ(error.host(), server.host());
         }
         EXPECT_EQ(ended, c.ends);
@@ -654,9 +667,239 @@ TEST_F(CategorizationServiceTest, AServerFailingEveryRequestEndsThePassAfterTheF
         EXPECT_EQ(delivered.size(), c.ends ? 2u : 6u);
         for (const auto& record : delivered) {
             if (record.taxonomyId != -1) continue;
-            EXPECT_NE(record.unassignedReason.find("HTTP 503"), std::string::npos) << record.unassignedReason;
+            EXPECT_NE(record.unassignedReason.find(c.reason_part), std::string::npos) << record.unassignedReason;
         }
     }
+}
+
+// A request the server cannot process (its tokenizer cannot take one file's
+// name, a value it does not accept) fails that entry alone, with the
+// server's own words as its reason, and the pass goes on; so does a request
+// too large for it. A key the server refuses or a model it does not have
+// fails every request alike and ends the pass at once.
+TEST_F(CategorizationServiceTest, ARequestTheServerCannotProcessFailsOnlyItsEntry)
+{
+    struct Case {
+        int status;
+        std::string body;
+        std::string reason; // empty: the pass ends with `ends_with`
+        std::string ends_with;
+    };
+    const std::vector<Case> cases = {
+        {400, R"({"error":{"message":"unordered_map::at"}})",
+         "The model could not process this file: unordered_map::at", ""},
+        {422, R"({"error":{"message":"invalid 'messages'"}})",
+         "The model could not process this file: invalid 'messages'", ""},
+        {413, R"({"error":{"message":"request entity too large"}})",
+         "The model could not process this file: Remote LLM input exceeds its context budget: request entity too "
+         "large",
+         ""},
+        {401, "", "", "Authentication Error: Remote LLM returned HTTP 401"},
+        {403, R"({"error":{"message":"forbidden"}})", "",
+         "Authorization Error: Remote LLM returned HTTP 403: forbidden"},
+        {404, R"({"error":{"message":"model 'm' not found"}})", "",
+         "Client Error: Remote LLM returned HTTP 404: model 'm' not found"},
+    };
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    const std::string refused = "Caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        progress.clear();
+        database->remove_file_categorization(folder, "a.txt", FileType::File);
+        database->remove_file_categorization(folder, "b.txt", FileType::File);
+        VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                    [&c](std::size_t, const std::string& body) -> VanishingModelServer::Reply {
+                                        if (body.find("Caf") != std::string::npos) {
+                                            return {c.status, c.body};
+                                        }
+                                        return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
+                                    });
+        const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+        std::vector<CategorizedFile> delivered;
+        const auto pass = [&] {
+            service->categorize_entries({file("a.txt"), file(refused), file("b.txt")}, false, stop,
+                                        [this](const std::string& line) { progress.push_back(line); }, {}, {}, {},
+                                        factory, {}, {},
+                                        [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
+        };
+        if (!c.ends_with.empty()) {
+            try {
+                pass();
+                ADD_FAILURE() << "the pass must end";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(error.what(), c.ends_with);
+            }
+            ASSERT_EQ(delivered.size(), 1u);
+            EXPECT_EQ(server.requests(), 2u);
+            continue;
+        }
+        ASSERT_NO_THROW(pass());
+        ASSERT_EQ(delivered.size(), 3u);
+        for (const auto& record : delivered) {
+            SCOPED_TRACE(record.fileName);
+            if (record.fileName == refused) {
+                EXPECT_EQ(record.taxonomyId, -1);
+                EXPECT_TRUE(record.category.empty());
+                EXPECT_EQ(record.unassignedReason, c.reason);
+                EXPECT_FALSE(row_exists(refused));
+                EXPECT_EQ(lines_starting("[LLM-ERROR] " + refused + " (").size(), 1u);
+            } else {
+                EXPECT_EQ(record.canonicalCategory, "Finance");
+                EXPECT_TRUE(record.unassignedReason.empty()) << record.unassignedReason;
+                EXPECT_TRUE(row_exists(record.fileName));
+            }
+        }
+    }
+}
+
+// The local model failing on one prompt (its tokenizer cannot take the
+// name) fails that entry alone and the pass goes on, also when it fails on
+// each of the first prompts and answers plain text; a model that fails on
+// plain text as well ends the pass with one message.
+TEST_F(CategorizationServiceTest, ALocalModelFailingOnOnePromptFailsOnlyThatEntry)
+{
+    script->steps = {Client::answer("Finance : Taxes"), Client::refuse("unordered_map::at"),
+                     Client::answer("Finance : Taxes")};
+    const auto results = run({file("a.txt"), file("na\xc3\xafve.txt"), file("b.txt")});
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].canonicalCategory, "Finance");
+    EXPECT_EQ(results[1].taxonomyId, -1);
+    EXPECT_EQ(results[1].unassignedReason, "The model could not process this file: unordered_map::at");
+    EXPECT_EQ(results[2].canonicalCategory, "Finance");
+    EXPECT_EQ(done.size(), 3u);
+
+    const std::vector<FileEntry> refused = {file("c.txt"), file("d.txt"), file("e.txt"), file("f.txt")};
+    for (const bool plain_text_answered : {true, false}) {
+        SCOPED_TRACE(plain_text_answered);
+        script->steps.assign(refused.size(), Client::refuse("unordered_map::at"));
+        script->prompts.clear();
+        script->complete = [plain_text_answered](const std::string&) -> std::string {
+            if (!plain_text_answered) {
+                throw RequestRefusedError("unordered_map::at", "unordered_map::at");
+            }
+            return "OK";
+        };
+        handled.clear();
+        try {
+            run(refused);
+            EXPECT_TRUE(plain_text_answered) << "a model failing on every prompt must end the pass";
+            EXPECT_EQ(handled.size(), refused.size());
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(plain_text_answered) << error.what();
+            EXPECT_EQ(std::string(error.what()),
+                      "The local model could not process any of the first 3 requests: unordered_map::at");
+            EXPECT_EQ(handled.size(), 2u);
+        }
+        EXPECT_EQ(script->prompts, std::vector<std::string>{"Reply with the word OK."});
+        for (const auto& record : handled) {
+            EXPECT_EQ(record.unassignedReason, "The model could not process this file: unordered_map::at");
+        }
+    }
+}
+
+// A server still loading its model answers 503 for its first seconds (a job
+// started together with it): each request waits, for the delay the server
+// names or a growing one of 1, 2, 4 s..., at most 30 s in all, and says so;
+// every entry is categorized once the model is loaded. A server still
+// loading after that fails its entry, and the first few such entries end the
+// pass as a server failing every request does. A stop ends a wait at once.
+TEST_F(CategorizationServiceTest, AServerStillLoadingItsModelIsWaitedFor)
+{
+    struct Case {
+        const char* name;
+        std::size_t loading;    // requests answered "Loading model"
+        const char* headers;
+        std::vector<int> waits; // seconds, in the order waited
+        bool ends;
+    };
+    const std::size_t kForever = VanishingModelServer::kNeverVanishes;
+    const std::vector<Case> cases = {
+        {"a growing delay", 3, "", {1, 2, 4}, false},
+        {"the delay the server names", 2, "Retry-After: 5\r\n", {5, 5}, false},
+        {"a model that never loads", kForever, "", {1, 2, 4, 8, 15, 1, 2, 4, 8, 15, 1, 2, 4, 8, 15}, true},
+    };
+    settings->set_llm_choice(LLMChoice::Remote_OpenAI);
+    settings->set_openai_api_key("sk-test");
+    settings->set_remote_requests_per_minute(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.clear();
+        clock.sleeps.clear();
+        const Case* current = &c;
+        VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                    [current](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
+                                        if (current->loading == VanishingModelServer::kNeverVanishes
+                                            || number <= current->loading) {
+                                            return {503, R"({"error":{"code":503,"message":"Loading model"}})",
+                                                    current->headers};
+                                        }
+                                        return {200, R"({"choices":[{"message":{"content":"Finance : Taxes"}}]})"};
+                                    });
+        const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", server.base_url()); };
+        std::vector<FileEntry> entries;
+        for (int i = 0; i < 4; ++i) entries.push_back(file(std::string(c.name) + std::to_string(i) + ".txt"));
+        std::vector<CategorizedFile> delivered;
+        bool ended = false;
+        try {
+            service->categorize_entries(entries, false, stop,
+                                        [this](const std::string& line) { progress.push_back(line); }, {}, {}, {},
+                                        factory, {}, {},
+                                        [&delivered](const CategorizedFile& f) { delivered.push_back(f); }, nullptr);
+        } catch (const RemoteTransportError& error) {
+            ended = true;
+            EXPECT_EQ(error.kind(), RemoteTransportError::Kind::ServerErrors);
+        }
+        EXPECT_EQ(ended, c.ends);
+
+        int total = 0;
+        std::vector<std::string> expected_lines;
+        std::size_t entry = 0;
+        for (std::size_t i = 0; i < c.waits.size(); ++i) {
+            total += c.waits[i];
+            expected_lines.push_back("[REMOTE] Waiting for the server: it is loading its model. Retrying " +
+                                     entries[entry].file_name + " in " + std::to_string(c.waits[i]) + "s...");
+            if (c.ends && c.waits[i] == 15) ++entry; // the wait of that entry is used up
+        }
+        EXPECT_EQ(lines_starting("[REMOTE] Waiting for the server"), expected_lines);
+        EXPECT_EQ(clock.slept(), std::chrono::seconds(total));
+        for (const auto& slice : clock.sleeps) {
+            EXPECT_LE(slice, std::chrono::milliseconds(250));
+        }
+        if (c.ends) {
+            // Three entries, each asked six times, failed with the server's error.
+            EXPECT_EQ(server.requests(), 18u);
+            ASSERT_EQ(delivered.size(), 2u);
+            for (const auto& record : delivered) {
+                EXPECT_EQ(record.unassignedReason, "The model could not categorize this entry: Server Error: Remote "
+                                                   "LLM returned HTTP 503: Loading model");
+            }
+        } else {
+            EXPECT_EQ(server.requests(), c.loading + entries.size());
+            ASSERT_EQ(delivered.size(), entries.size());
+            for (const auto& record : delivered) {
+                EXPECT_EQ(record.canonicalCategory, "Finance") << record.fileName;
+            }
+        }
+    }
+
+    // A stop during the wait: no record for the entry, the pass ends.
+    VanishingModelServer loading(VanishingModelServer::kNeverVanishes,
+                                 [](std::size_t, const std::string&) -> VanishingModelServer::Reply {
+                                     return {503, R"({"error":{"message":"Loading model"}})"};
+                                 });
+    const auto factory = [&] { return std::make_unique<LLMClient>("sk-test", "m", loading.base_url()); };
+    clock.sleeps.clear();
+    clock.on_sleep = [this] { stop.store(true); };
+    std::vector<CategorizedFile> delivered;
+    EXPECT_NO_THROW(service->categorize_entries({file("x.txt"), file("y.txt")}, false, stop, {}, {}, {}, {}, factory,
+                                                {}, {},
+                                                [&delivered](const CategorizedFile& f) { delivered.push_back(f); },
+                                                nullptr));
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(loading.requests(), 1u);
+    EXPECT_EQ(clock.sleeps.size(), 1u);
 }
 
 // The pass watches its client for a failing server; a local model's client

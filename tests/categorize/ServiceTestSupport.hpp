@@ -4,6 +4,7 @@
 #include "categorize/RequestTiming.hpp"
 #include "llm/BackoffError.hpp"
 #include "llm/ILLMClient.hpp"
+#include "llm/RequestRefusedError.hpp"
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -35,6 +36,9 @@ public:
         std::string answer;
         bool backoff = false;
         std::optional<std::int32_t> retry_after;
+        // When set, the request fails as one the local model could not
+        // process, with this text.
+        std::string refusal = {};
     };
 
     struct Script {
@@ -55,6 +59,7 @@ public:
     {
         return {{}, true, retry_after};
     }
+    static Step refuse(std::string text) { return {{}, false, std::nullopt, std::move(text)}; }
 
     std::string categorize_file(const std::string& name, const std::string&, FileType,
                                 const std::string& context) override
@@ -70,6 +75,9 @@ public:
         script_->steps.pop_front();
         if (step.backoff) {
             throw BackoffError("Too many requests", step.retry_after);
+        }
+        if (!step.refusal.empty()) {
+            throw RequestRefusedError(step.refusal, step.refusal);
         }
         return step.answer;
     }

@@ -81,6 +81,17 @@ protected:
         return arguments + extra;
     }
 
+    // The tiny model run in-process on the CPU, as a custom local model.
+    void choose_tiny_local_model()
+    {
+        for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
+            env().set(name, std::nullopt);
+        }
+        env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
+        install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
+        choose_custom_local_model(TinyModel::path());
+    }
+
     fs::path work;
     fs::path in;
 };
@@ -233,12 +244,7 @@ TEST_F(HeadlessAnalysisFaultTest, AModelServerThatDoesNotAnswerInTimeIsNamedLike
 // asked, and the job ends as it would without the long one.
 TEST_F(HeadlessAnalysisFaultTest, AnEntryWhosePromptCannotFitDoesNotEndTheRun)
 {
-    for (const char* name : {"TESSARY_GPU_BACKEND", "GGML_DISABLE_CUDA", "LLAMA_ARG_DEVICE", "TESSARY_GGML_DIR"}) {
-        env().set(name, std::nullopt);
-    }
-    env().set("TESSARY_GPU_BACKEND", std::string("cpu"));
-    install_cpu_pack(fs::path(TESSARY_EXECUTABLE).parent_path());
-    choose_custom_local_model(TinyModel::path());
+    choose_tiny_local_model();
     choose_sorting_mode(SortingMode::GeneratedCategories);
 
     std::ofstream(in / "c.txt") << "meeting minutes";
@@ -405,7 +411,7 @@ TEST_F(HeadlessAnalysisFaultTest, AServerFailingEveryRequestEndsTheJobAfterTheFi
         std::ofstream(in / ("more" + std::to_string(i) + ".txt")) << "notes " << i;
     }
     choose_sorting_mode(SortingMode::GeneratedCategories);
-    for (const int http_status : {500, 502, 503}) {
+    for (const int http_status : {500, 502, 504}) {
         SCOPED_TRACE(http_status);
         fs::remove(work / "job.json");
         VanishingModelServer server(VanishingModelServer::kNeverVanishes,
@@ -434,4 +440,126 @@ TEST_F(HeadlessAnalysisFaultTest, AServerFailingEveryRequestEndsTheJobAfterTheFi
         EXPECT_EQ(server.requests(), 3u);
         EXPECT_FALSE(fs::exists(work / "job.review.json"));
     }
+}
+
+// One file whose request the model cannot process (the server's tokenizer,
+// or the local model's, cannot take its name) fails alone with the model's
+// own words as its reason; every other file is asked, and the job ends as
+// usual.
+TEST_F(HeadlessAnalysisFaultTest, OneFileTheModelCannotProcessFailsAlone)
+{
+    const std::string refused = "Caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9.txt";
+    std::ofstream(in / Utils::utf8_to_path(refused)) << "curriculum vitae";
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                [](std::size_t, const std::string& body) -> VanishingModelServer::Reply {
+                                    if (body.find("Caf") != std::string::npos) {
+                                        return {400, R"({"error":{"code":400,"message":"unordered_map::at"}})"};
+                                    }
+                                    return {200, chat_reply("Finance : Taxes")};
+                                });
+    for (const char* model : {"remote server", "local model"}) {
+        SCOPED_TRACE(model);
+        const bool local = std::string(model) == "local model";
+        if (local) {
+            // The categorization prompt does not fit the default context of so small a model.
+            env().set("TESSARY_CTX_TOKENS", std::string("4096"));
+            choose_tiny_local_model();
+        } else {
+            choose_custom_endpoint(server.base_url());
+        }
+        fs::remove_all(Utils::utf8_to_path(Settings().get_config_dir()) / "categorization_results.db");
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+
+        const auto outcome = run_tessary(categorize({"--review-only"}));
+        ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+        const QJsonObject status = read_json(work / "job.json");
+        const QString word = status.value("status").toString();
+        EXPECT_TRUE(word == "review_required" || word == "completed") << outcome.out;
+        EXPECT_EQ(status.value("entryCount").toInt(), 3) << outcome.out;
+        std::map<std::string, QJsonObject> entries;
+        for (const auto& value : status.value("entries").toArray()) {
+            entries[value.toObject().value("fileName").toString().toStdString()] = value.toObject();
+        }
+        ASSERT_EQ(entries.count(refused), 1u) << outcome.out;
+        EXPECT_TRUE(entries[refused].value("category").toString().isEmpty());
+        EXPECT_EQ(entries[refused].value("message").toString().toStdString(),
+                  "The model could not process this file: unordered_map::at")
+            << QJsonDocument(entries[refused]).toJson().toStdString();
+        const auto messages = progress_messages(outcome.out);
+        for (const std::string& name : {std::string("a.txt"), std::string("b.txt"), refused}) {
+            EXPECT_NE(std::find(messages.begin(), messages.end(), "[SORT] " + name + " (File)"), messages.end())
+                << name;
+        }
+        if (!local) {
+            // The tiny model's answers are noise; the scripted server's are not.
+            ASSERT_EQ(word, "review_required");
+            for (const auto& value : read_json(work / "job.review.json").value("entries").toArray()) {
+                const QJsonObject entry = value.toObject();
+                const std::string name = entry.value("fileName").toString().toStdString();
+                EXPECT_EQ(entry.value("category").toString().isEmpty(), name == refused) << name;
+                if (name == refused) {
+                    EXPECT_EQ(entry.value("unassignedReason").toString().toStdString(),
+                              "The model could not process this file: unordered_map::at");
+                }
+            }
+        }
+        EXPECT_TRUE(fs::exists(in / Utils::utf8_to_path(refused)));
+    }
+}
+
+// A job started together with its model server, which answers 503 while it
+// loads its model: the job waits for it, says so, and every file is
+// categorized.
+TEST_F(HeadlessAnalysisFaultTest, AServerStillLoadingItsModelIsWaitedFor)
+{
+    VanishingModelServer server(VanishingModelServer::kNeverVanishes,
+                                [](std::size_t number, const std::string&) -> VanishingModelServer::Reply {
+                                    if (number == 1) {
+                                        return {503, R"({"error":{"code":503,"message":"Loading model"}})",
+                                                "Retry-After: 1\r\n"};
+                                    }
+                                    return {200, chat_reply("Finance : Taxes")};
+                                });
+    choose_custom_endpoint(server.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(read_json(work / "job.json").value("status").toString(), "review_required") << outcome.out;
+    const auto messages = progress_messages(outcome.out);
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("[REMOTE] Waiting for the server: it is loading its model. "
+                                                        "Retrying ");
+                            }),
+              1)
+        << outcome.out;
+    const QJsonArray planned = read_json(work / "job.review.json").value("entries").toArray();
+    ASSERT_EQ(planned.size(), 2);
+    for (const auto& value : planned) {
+        EXPECT_EQ(value.toObject().value("category").toString(), "Finance");
+    }
+    EXPECT_EQ(server.requests(), 3u);
+}
+
+// An answer past the size cap ends the job saying so, not as a server that
+// could not be reached.
+TEST_F(HeadlessAnalysisFaultTest, AnAnswerOverTheSizeCapIsNamedAsSuch)
+{
+    ScriptedModelEndpoint endpoint(std::string(9u * 1024u * 1024u, 'x'));
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const auto outcome = run_tessary(categorize({"--review-only"}));
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.out << outcome.err;
+    const QJsonObject status = read_json(work / "job.json");
+    EXPECT_EQ(status.value("status").toString(), "failed") << outcome.out;
+    std::string host = endpoint.base_url().substr(std::string("http://").size());
+    host = host.substr(0, host.find('/'));
+    EXPECT_EQ(status.value("error").toString().toStdString(),
+              "The analysis stopped: the model server at " + host +
+                  " sent an answer larger than 8 MiB, which was not read.\n\nCheck that the server is running and "
+                  "reachable, and that the model chosen in Settings > Select LLM is the one it serves.\n\nFiles "
+                  "analyzed before the failure: 0 of 2. Their results are kept in the cache; the next analysis asks "
+                  "only for the rest.");
 }

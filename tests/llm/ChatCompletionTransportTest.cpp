@@ -114,12 +114,15 @@ TEST_F(TransportTest, CapsTheReplyAtEightMebibytes)
     answers_.set({200, reply_of_size(limit)});
     EXPECT_EQ(transport.complete("{}", {}).size(), limit - std::string(R"({"choices":[{"message":{"content":""}}]})").size());
 
+    // Cut off at the cap: the server answered, with too much.
     answers_.set({200, reply_of_size(limit + 1)});
     try {
         transport.complete("{}", {});
         FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with("Network Error: ")) << e.what();
+    } catch (const RemoteTransportError& e) {
+        EXPECT_EQ(std::string(e.what()), "Network Error: The answer is larger than 8 MiB and was not read.");
+        EXPECT_EQ(e.kind(), RemoteTransportError::Kind::TooLarge);
+        EXPECT_FALSE(e.ends_pass());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "llm/LLMRequestRunner.hpp"
 #include "llm/LocalLLMClient.hpp"
 #include "llm/PromptBudgetError.hpp"
+#include "llm/RequestRefusedError.hpp"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -309,4 +310,25 @@ TEST_F(LocalLLMClientTest, TheAuditRecordsTheFinishedAttemptOwnerOnly)
     EXPECT_EQ(record.value("runtime").toObject().value("requestedBackend").toString(), "cpu");
     EXPECT_EQ(record.value("returnedResponse").toObject().value("text").toString().toStdString(), answer);
     EXPECT_FALSE(record.value("generation").toObject().value("stopReason").toString().isEmpty());
+}
+
+// The tiny model's vocabulary has no pieces for text outside ASCII, and its
+// tokenizer throws on such a prompt, as a server's may on one file's name.
+// That fails the one request, as one the model could not process; the model
+// stays loaded, and the next prompt is answered.
+TEST_F(LocalLLMClientTest, APromptTheModelCannotTakeFailsOnlyItsRequest)
+{
+    env().set("TESSARY_CTX_TOKENS", "4096");
+    LocalLLMClient client(model(), nullptr, seeded());
+    for (const char* name : {"naïve.txt", "Licence é 🎉.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            client.categorize_file(name, std::string("/home/u/") + name, kFile, "");
+            FAIL() << "the tiny model's tokenizer takes this name now; the test needs another fault";
+        } catch (const RequestRefusedError& error) {
+            EXPECT_EQ(error.status, 0);
+            EXPECT_EQ(error.detail, "unordered_map::at");
+        }
+    }
+    EXPECT_NO_THROW(client.categorize_file("plain.txt", "/home/u/plain.txt", kFile, ""));
 }

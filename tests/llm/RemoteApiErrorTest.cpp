@@ -1,6 +1,8 @@
 #include "llm/BackoffError.hpp"
 #include "llm/PromptBudgetError.hpp"
 #include "llm/RemoteApiError.hpp"
+#include "llm/RemoteServerError.hpp"
+#include "llm/RequestRefusedError.hpp"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
@@ -13,7 +15,9 @@
 
 namespace {
 
-enum class Kind { Backoff, Budget, Runtime };
+// Refused: the server could not process this one request; Unavailable: it
+// cannot answer yet (still loading its model).
+enum class Kind { Backoff, Budget, Refused, Unavailable, Runtime };
 
 struct Outcome {
     Kind kind = Kind::Runtime;
@@ -32,6 +36,10 @@ Outcome map_error(long status, const std::string& body, const std::string& retry
     } catch (const PromptBudgetError& e) {
         EXPECT_FALSE(e.token_budget.has_value());
         return {Kind::Budget, e.what(), std::nullopt};
+    } catch (const RequestRefusedError& e) {
+        return {Kind::Refused, e.what(), std::nullopt};
+    } catch (const RemoteServerError& e) {
+        return {e.temporarily_unavailable() ? Kind::Unavailable : Kind::Runtime, e.what(), e.retry_after_seconds};
     } catch (const std::runtime_error& e) {
         return {Kind::Runtime, e.what(), std::nullopt};
     }
@@ -84,8 +92,21 @@ TEST(RemoteErrorMapping, MapsEachFailureToItsException)
          "", Kind::Budget,
          "Remote LLM input exceeds its context budget: The input token count (9000) exceeds the maximum",
          std::nullopt},
-        {"400 unrelated", 400, R"({"error":{"message":"Unknown parameter","code":"bad_param"}})", "", Kind::Runtime,
+        {"400 unrelated", 400, R"({"error":{"message":"Unknown parameter","code":"bad_param"}})", "", Kind::Refused,
          "Client Error: Remote LLM returned HTTP 400: Unknown parameter", std::nullopt},
+        {"400 a prompt the tokenizer cannot take", 400, R"({"error":{"message":"unordered_map::at"}})", "",
+         Kind::Refused, "Client Error: Remote LLM returned HTTP 400: unordered_map::at", std::nullopt},
+        {"422", 422, R"({"error":{"message":"invalid 'messages'"}})", "", Kind::Refused,
+         "Client Error: Remote LLM returned HTTP 422: invalid 'messages'", std::nullopt},
+        {"400 for a key that is not valid", 400,
+         R"({"error":{"code":400,"message":"API key not valid.","status":"INVALID_ARGUMENT",)"
+         R"("details":[{"reason":"API_KEY_INVALID"}]}})",
+         "", Kind::Runtime, "Client Error: Remote LLM returned HTTP 400: INVALID_ARGUMENT: API key not valid.",
+         std::nullopt},
+        {"503 still loading", 503, R"({"error":{"code":503,"message":"Loading model"}})", "", Kind::Unavailable,
+         "Server Error: Remote LLM returned HTTP 503: Loading model", std::nullopt},
+        {"503 naming its delay", 503, "busy", "7", Kind::Unavailable,
+         "Server Error: Remote LLM returned HTTP 503: busy", 7},
         {"401 empty body", 401, "", "", Kind::Runtime, "Authentication Error: Remote LLM returned HTTP 401",
          std::nullopt},
         {"403", 403, R"({"message":"forbidden"})", "", Kind::Runtime,
@@ -105,6 +126,27 @@ TEST(RemoteErrorMapping, MapsEachFailureToItsException)
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.retry, c.retry);
+    }
+}
+
+// A refused request and a server error name the server asked; a refusal
+// carries the server's own words for the entry's reason.
+TEST(RemoteErrorMapping, RefusalsAndServerErrorsNameTheirServer)
+{
+    try {
+        RemoteApiError::throw_for_http_error("Remote LLM", 400, R"({"error":{"message":"sk-1 unordered_map::at"}})",
+                                             "", nullptr, "sk-1", "127.0.0.1:8080");
+        FAIL();
+    } catch (const RequestRefusedError& e) {
+        EXPECT_EQ(e.status, 400);
+        EXPECT_EQ(e.detail, "[redacted] unordered_map::at");
+        EXPECT_EQ(e.host, "127.0.0.1:8080");
+    }
+    try {
+        RemoteApiError::throw_for_http_error("Remote LLM", 500, "", "", nullptr, {}, "127.0.0.1:8080");
+        FAIL();
+    } catch (const RemoteServerError& e) {
+        EXPECT_EQ(e.host, "127.0.0.1:8080");
     }
 }
 

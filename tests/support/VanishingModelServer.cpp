@@ -59,6 +59,10 @@ const char* reason_of(int status)
     switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 422: return "Unprocessable Content";
     case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 503: return "Service Unavailable";
@@ -171,7 +175,8 @@ bool VanishingModelServer::handle(int connection)
     const Reply reply = script_(number, body);
     send_all(connection, "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_of(reply.status) +
                              "\r\nContent-Type: application/json\r\nContent-Length: " +
-                             std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body);
+                             std::to_string(reply.body.size()) + "\r\n" + reply.headers + "Connection: close\r\n\r\n" +
+                             reply.body);
     ::close(connection);
     return true;
 }

@@ -21,6 +21,8 @@ public:
     struct Reply {
         int status = 200;
         std::string body; // a chat_reply(...) or an error body
+        // More header lines, each ending in "\r\n" ("Retry-After: 3\r\n").
+        std::string headers = {};
     };
     using Script = std::function<Reply(std::size_t number, const std::string& body)>;
     static constexpr std::size_t kNeverVanishes = static_cast<std::size_t>(-1);

@@ -1010,10 +1010,11 @@ TEST_F(MainAppAnalysisTest, AFileTheModelFailsIsMarkedFailedAndLeftOutOfTheRevie
     EXPECT_FALSE(fs::exists(folder / "note0.txt"));
 }
 
-// Against a model server that fails one file with a server error, and one
-// that is killed after two answers: the failed file is marked in the
-// progress dialog and left unticked in the review with the server's error as
-// its reason, while the killed server ends the run with a message that names
+// Against a model server that fails one file with a server error or cannot
+// process its request, and one that is killed after two answers: the failed
+// file is marked in the progress dialog and left unticked in the review with
+// the server's error as its reason, while the killed server ends the run with
+// a message that names
 // its host (never the key), what failed and what to check, and how many
 // files were analysed and kept in the cache.
 TEST_F(MainAppAnalysisTest, AServerErrorFailsItsFileAServerThatIsKilledEndsTheRunAndSaysWhere)
@@ -1023,21 +1024,30 @@ TEST_F(MainAppAnalysisTest, AServerErrorFailsItsFileAServerThatIsKilledEndsTheRu
         const char* name;
         std::size_t answered; // before the server is killed
         int files;
+        int status = 0;          // note1's answer
+        const char* error = "";  // its message
+        const char* reason = ""; // note1's reason in the review
     };
-    for (const Case c : {Case{"a server error for one file", VanishingModelServer::kNeverVanishes, 3},
-                         Case{"a server killed mid-run", 2, 5}}) {
+    for (const Case c :
+         {Case{"a server error for one file", VanishingModelServer::kNeverVanishes, 3, 500, "the model crashed",
+               "The model could not categorize this entry: Server Error: Remote LLM returned HTTP 500: the model "
+               "crashed"},
+          Case{"a file the server cannot process", VanishingModelServer::kNeverVanishes, 3, 400, "unordered_map::at",
+               "The model could not process this file: unordered_map::at"},
+          Case{"a server killed mid-run", 2, 5}}) {
         SCOPED_TRACE(c.name);
         const bool killed = c.answered != VanishingModelServer::kNeverVanishes;
         CapturedLog core("core_logger");
         CapturedLog ui("ui_logger");
         using Reply = VanishingModelServer::Reply;
-        VanishingModelServer server(c.answered, [killed](std::size_t, const std::string& body) -> Reply {
+        VanishingModelServer server(c.answered, [killed, &c](std::size_t, const std::string& body) -> Reply {
             if (!killed && body.find("note1") != std::string::npos) {
-                return {500, R"({"error":{"message":"the model crashed"}})"};
+                return {c.status, std::string(R"({"error":{"message":")") + c.error + R"("}})"};
             }
             return {200, chat_reply("Finance : Taxes")};
         });
-        MainApp& w = open_on_folder(c.files, "scripted", killed ? "killed" : "server-error");
+        MainApp& w =
+            open_on_folder(c.files, "scripted", killed ? "killed" : (c.status == 500 ? "server-error" : "refused"));
         CustomApiEndpoint custom = settings->find_custom_api_endpoint(settings->get_active_custom_api_id());
         custom.base_url = server.base_url();
         custom.api_key = key;
@@ -1080,9 +1090,7 @@ TEST_F(MainAppAnalysisTest, AServerErrorFailsItsFileAServerThatIsKilledEndsTheRu
             ASSERT_TRUE(reviewed);
             EXPECT_TRUE(answerer.seen.empty());
             ASSERT_EQ(rows.size(), 3u);
-            const std::string reason =
-                "The model could not categorize this entry: Server Error: Remote LLM returned HTTP 500: the model "
-                "crashed";
+            const std::string reason = c.reason;
             EXPECT_EQ(rows["note1.txt"], std::make_pair(false, "Failed: " + reason));
             EXPECT_EQ(tooltips["note1.txt"], reason);
             EXPECT_EQ(rows["note0.txt"].first, true);
