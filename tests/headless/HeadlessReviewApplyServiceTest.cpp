@@ -673,3 +673,28 @@ TEST_F(HeadlessReviewApplyServiceTest, APreviewRefusesEveryEntryBoundThroughALin
         EXPECT_EQ(result.skipped_count, 3u);
     }
 }
+
+TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntriesInThePlanAndTheApply)
+{
+    fs::create_directories(out);
+    std::ofstream(out / "Documentation") << "a file, not a folder";
+    const std::vector<CategorizedFile> entries{file("a.md", "Documentation", "Guides"),
+                                               file("b.md", "Documentation", "Guides"), file("c.pdf", "Finance", "Tax")};
+    const std::string refused =
+        "The destination folder cannot be made: '" + Utils::path_to_utf8(out / "Documentation") + "' is a file.";
+    for (const bool apply_changes : {false, true}) {
+        SCOPED_TRACE(apply_changes ? "apply" : "plan");
+        options.apply_changes = apply_changes;
+        const auto result = apply(entries);
+        ASSERT_EQ(result.entries.size(), entries.size());
+        for (const std::size_t i : {0u, 1u}) {
+            EXPECT_TRUE(result.entries[i].skipped) << i;
+            EXPECT_EQ(result.entries[i].message, refused) << i;
+        }
+        EXPECT_FALSE(result.entries[2].skipped);
+        EXPECT_EQ(result.skipped_count, 2u);
+        EXPECT_TRUE(fs::is_regular_file(out / "Documentation"));
+        EXPECT_TRUE(fs::exists(in / "a.md"));
+    }
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Tax" / "c.pdf"));
+}
