@@ -691,6 +691,10 @@ Dette kan ikke fortrydes.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Luk</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan ikke flyttes hertil: %1 er en fil, ikke en mappe.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -691,6 +691,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Verschieben hierhin nicht möglich: %1 ist eine Datei, kein Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

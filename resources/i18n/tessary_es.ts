@@ -691,6 +691,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>No se puede mover aquí: %1 es un archivo, no una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

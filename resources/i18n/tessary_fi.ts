@@ -691,6 +691,10 @@ Tätä ei voi kumota.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sulje</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Ei voi siirtää tänne: %1 on tiedosto, ei kansio.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

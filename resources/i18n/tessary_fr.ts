@@ -691,6 +691,10 @@ Cette action est irréversible.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Impossible de déplacer ici : %1 est un fichier, pas un dossier.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

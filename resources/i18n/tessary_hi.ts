@@ -691,6 +691,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>बंद करें(&amp;O)</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>यहाँ नहीं ले जाया जा सकता: %1 एक फ़ाइल है, फ़ोल्डर नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -691,6 +691,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Loka</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Ekki hægt að færa hingað: %1 er skrá, ekki mappa.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -691,6 +691,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Impossibile spostare qui: %1 è un file, non una cartella.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -691,6 +691,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>닫기(&amp;O)</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>여기로 옮길 수 없습니다: %1은(는) 폴더가 아니라 파일입니다.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

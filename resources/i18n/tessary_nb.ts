@@ -691,6 +691,10 @@ Dette kan ikke angres.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Lukk</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan ikke flyttes hit: %1 er en fil, ikke en mappe.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -691,6 +691,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sluiten</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan hier niet heen worden verplaatst: %1 is een bestand, geen map.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

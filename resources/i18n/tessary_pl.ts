@@ -691,6 +691,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Zamknij</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Nie można przenieść tutaj: %1 jest plikiem, a nie folderem.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

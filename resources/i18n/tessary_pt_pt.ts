@@ -691,6 +691,10 @@ Esta ação não pode ser anulada.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Não é possível mover para aqui: %1 é um ficheiro, não uma pasta.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

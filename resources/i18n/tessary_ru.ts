@@ -691,6 +691,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Сюда переместить нельзя: %1 — это файл, а не папка.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

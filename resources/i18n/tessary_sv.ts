@@ -691,6 +691,10 @@ Detta kan inte ångras.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Stäng</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan inte flyttas hit: %1 är en fil, inte en mapp.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

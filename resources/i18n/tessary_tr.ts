@@ -691,6 +691,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Kapat</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Buraya taşınamaz: %1 bir klasör değil, dosya.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

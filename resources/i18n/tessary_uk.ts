@@ -691,6 +691,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрити</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Сюди перемістити не можна: %1 — це файл, а не тека.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

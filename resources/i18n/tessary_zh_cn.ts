@@ -691,6 +691,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>关闭(&amp;O)</translation>
     </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>无法移动到此处：%1 是文件，不是文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
