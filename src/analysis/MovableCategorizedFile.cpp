@@ -178,6 +178,10 @@ std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_
     const auto through = provider_.destination_escape(dir_path_, Utils::path_to_utf8(folder));
     if (!through) {
         if (const auto file = file_in_the_way(dir_path_, Utils::path_to_utf8(folder))) {
+            if (auto logger = core_logger()) {
+                logger->warn("Refusing to move '{}' into '{}': '{}' is a file", file_name_,
+                             Utils::path_to_utf8(folder), *file);
+            }
             return "The destination folder cannot be made: '" + *file + "' is a file.";
         }
         return std::nullopt;

@@ -235,7 +235,8 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              write(out / "Finance", "INTRUDER");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         "Failed to move 'a.pdf': ", "Not a directory creating ", out / "Finance", {}},
+         // Refused before any folder is attempted, with the file named.
+         "Refusing to move 'a.pdf' into ", "The destination folder cannot be made: ", out / "Finance", {}},
         {"existing destination, category form",
          [&] {
              write(in / "a.pdf", "A");
