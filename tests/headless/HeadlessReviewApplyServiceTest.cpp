@@ -698,3 +698,44 @@ TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntr
     }
     EXPECT_TRUE(fs::exists(out / "Finance" / "Tax" / "c.pdf"));
 }
+
+TEST_F(HeadlessReviewApplyServiceTest, SameNameFilesFromSubfoldersGetTheReviewsNumbersInThePlanAndTheApply)
+{
+    options.include_subdirectories = true;
+    std::vector<CategorizedFile> entries;
+    for (int i = 0; i < 7; ++i) {
+        const fs::path folder = in / ("project" + std::to_string(i));
+        fs::create_directories(folder);
+        std::ofstream(folder / "README") << "readme " << i;
+        CategorizedFile entry;
+        entry.filePath = Utils::path_to_utf8(folder);
+        entry.fileName = "README";
+        entry.category = "Documents";
+        entry.subcategory = "Notes";
+        entries.push_back(entry);
+    }
+    const fs::path notes = out / "Documents" / "Notes";
+    const std::vector<std::string> expected{"README",     "README (1)", "README (2)", "README (3)",
+                                            "README (4)", "README (5)", "README (6)"};
+
+    options.apply_changes = false;
+    const auto plan = apply(entries);
+    ASSERT_EQ(plan.entries.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(plan.entries[i].destination, Utils::path_to_utf8(notes / expected[i])) << i;
+        EXPECT_EQ(plan.entries[i].destination_name, expected[i]) << i;
+    }
+
+    options.apply_changes = true;
+    const auto applied = apply(entries);
+    EXPECT_EQ(applied.skipped_count, 0u);
+    EXPECT_EQ(applied.moved_count, entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Where the plan said, with the file the plan named.
+        EXPECT_EQ(applied.entries[i].destination, plan.entries[i].destination) << i;
+        std::ifstream moved(notes / expected[i]);
+        std::string text;
+        std::getline(moved, text);
+        EXPECT_EQ(text, "readme " + std::to_string(i)) << i;
+    }
+}
