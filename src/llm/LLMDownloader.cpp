@@ -620,7 +620,7 @@ void LLMDownloader::transfer()
     if (attempt.write_error != 0) {
         throw std::runtime_error("Download failed: " + std::system_category().message(attempt.write_error));
     }
-    if (resume_offset_.load() == 0) {
+    if (resume_offset_.load() == 0 && !cancel_requested_.load()) {
         refuse_wrong_size();
     }
     report_end(finish_files());
