@@ -172,6 +172,11 @@ std::optional<std::string> MovableCategorizedFile::file_in_the_way(const std::st
     return std::nullopt;
 }
 
+std::string MovableCategorizedFile::file_in_the_way_reason(const std::string& file)
+{
+    return "The destination folder cannot be made: '" + file + "' is a file.";
+}
+
 std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_subcategories) const
 {
     const fs::path folder = use_subcategories ? subcategory_path_ : category_path_;
@@ -182,7 +187,7 @@ std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_
                 logger->warn("Refusing to move '{}' into '{}': '{}' is a file", file_name_,
                              Utils::path_to_utf8(folder), *file);
             }
-            return "The destination folder cannot be made: '" + *file + "' is a file.";
+            return file_in_the_way_reason(*file);
         }
         return std::nullopt;
     }

@@ -50,6 +50,8 @@ public:
     // below base) that is there but is no folder: a file named like a
     // category, in whose place no folder can be made.
     static std::optional<std::string> file_in_the_way(const std::string& base, const std::string& folder);
+    // The reason a row gives for that file.
+    static std::string file_in_the_way_reason(const std::string& file);
     // Throws std::runtime_error with the provider's reason.
     void create_cat_dirs(bool use_subcategories) const;
     // Never throws for a refused or failed move.

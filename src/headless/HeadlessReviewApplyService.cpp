@@ -674,6 +674,12 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     r.target_folder_suggested_new = !exists;
     r.destination =
         Utils::path_to_utf8(Utils::utf8_to_path(target_folder) / Utils::utf8_to_path(context.target_name));
+    // A file of the target's name, or of a folder on its way, is no folder
+    // to move into: said in the plan, not found at the move.
+    if (const auto file = MovableCategorizedFile::file_in_the_way(options.base_dir, target_folder)) {
+        context.skip(MovableCategorizedFile::file_in_the_way_reason(*file));
+        return;
+    }
     const bool allow_new = options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
     if (!exists && !allow_new) {
         context.skip("Target folder does not exist.");

@@ -678,8 +678,13 @@ TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntr
 {
     fs::create_directories(out);
     std::ofstream(out / "Documentation") << "a file, not a folder";
+    auto routed = file("d.md", "", "");
+    routed.folderTreeMode = true;
+    routed.folderTreeAllowNewFolders = true;
+    routed.targetFolder = "Documentation/Guides";
     const std::vector<CategorizedFile> entries{file("a.md", "Documentation", "Guides"),
-                                               file("b.md", "Documentation", "Guides"), file("c.pdf", "Finance", "Tax")};
+                                               file("b.md", "Documentation", "Guides"), routed,
+                                               file("c.pdf", "Finance", "Tax")};
     const std::string refused =
         "The destination folder cannot be made: '" + Utils::path_to_utf8(out / "Documentation") + "' is a file.";
     for (const bool apply_changes : {false, true}) {
@@ -687,12 +692,12 @@ TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntr
         options.apply_changes = apply_changes;
         const auto result = apply(entries);
         ASSERT_EQ(result.entries.size(), entries.size());
-        for (const std::size_t i : {0u, 1u}) {
+        for (const std::size_t i : {0u, 1u, 2u}) {
             EXPECT_TRUE(result.entries[i].skipped) << i;
             EXPECT_EQ(result.entries[i].message, refused) << i;
         }
-        EXPECT_FALSE(result.entries[2].skipped);
-        EXPECT_EQ(result.skipped_count, 2u);
+        EXPECT_FALSE(result.entries[3].skipped);
+        EXPECT_EQ(result.skipped_count, 3u);
         EXPECT_TRUE(fs::is_regular_file(out / "Documentation"));
         EXPECT_TRUE(fs::exists(in / "a.md"));
     }
