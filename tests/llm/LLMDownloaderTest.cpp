@@ -130,6 +130,21 @@ protected:
                                          return true;
                                      });
         });
+        // The same, refusing every range outright.
+        s.Get("/wrong-size-416/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "GET" && req.has_header("Range")) {
+                res.status = 416;
+                res.set_header("Content-Range", "bytes */" + std::to_string(body_.size()));
+                return;
+            }
+            const std::size_t announced = req.method == "HEAD" ? body_.size() + kOverAnnounced : body_.size();
+            res.set_content_provider(announced, "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset >= body_.size()) return false;
+                                         sink.write(body_.data() + offset, std::min(length, body_.size() - offset));
+                                         return true;
+                                     });
+        });
         s.Get("/error-500/model.gguf", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         s.Get("/get-500/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
             if (req.method == "HEAD") {
@@ -624,20 +639,21 @@ TEST_F(LLMDownloaderTest, AServerThatAnnouncesMoreThanItSendsIsNamedOnceAndNever
                                    " bytes, got " + sent + " bytes. The server's size for this file is wrong.";
     struct Case {
         const char* name;
+        const char* path;
         std::size_t kept;  // bytes already in the ".part" file
         std::vector<std::string> ranges;
     } cases[] = {
-        {"a fresh download", 0, {""}},
-        // The range asked for lies past what the server has: HTTP 416.
-        {"a partial file holding all the server sends", 300000, {"bytes=300000-", ""}},
-        {"a partial file shorter than that", 1000, {"bytes=1000-", ""}},
+        {"a fresh download", "/wrong-size/model.gguf", 0, {""}},
+        {"a partial file holding all the server sends", "/wrong-size/model.gguf", 300000, {"bytes=300000-", ""}},
+        {"a partial file shorter than that", "/wrong-size/model.gguf", 1000, {"bytes=1000-", ""}},
+        {"a range answered with HTTP 416", "/wrong-size-416/model.gguf", 300000, {"bytes=300000-", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(Utils::utf8_to_path(dest() + ".tsry.meta"));
         const std::size_t asked_before = ranges_of_gets().size();
         if (c.kept > 0) write_text(Utils::utf8_to_path(part()), body_.substr(0, c.kept));
-        LLMDownloader downloader(url("/wrong-size/model.gguf"), dest());
+        LLMDownloader downloader(url(c.path), dest());
         downloader.init_if_needed(false);
         ASSERT_EQ(downloader.get_real_content_length(), static_cast<std::int64_t>(body_.size() + kOverAnnounced));
         for (int attempt = 0; attempt < 2; ++attempt) {
