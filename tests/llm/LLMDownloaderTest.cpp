@@ -120,19 +120,9 @@ protected:
             res.set_redirect(elsewhere_.base_url() + "/model.gguf");
         });
         // The header probe announces more than any GET sends, as a mirror
-        // whose index is out of date does.
-        s.Get("/wrong-size/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
-            const std::size_t announced = req.method == "HEAD" ? body_.size() + kOverAnnounced : body_.size();
-            res.set_content_provider(announced, "application/octet-stream",
-                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                         if (offset >= body_.size()) return false;
-                                         sink.write(body_.data() + offset, std::min(length, body_.size() - offset));
-                                         return true;
-                                     });
-        });
-        // The same, refusing every range outright.
-        s.Get("/wrong-size-416/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
-            if (req.method == "GET" && req.has_header("Range")) {
+        // whose index is out of date does; "-416" also refuses every range.
+        const auto wrong_size = [this](const httplib::Request& req, httplib::Response& res, bool refuse_ranges) {
+            if (refuse_ranges && req.method == "GET" && req.has_header("Range")) {
                 res.status = 416;
                 res.set_header("Content-Range", "bytes */" + std::to_string(body_.size()));
                 return;
@@ -144,7 +134,9 @@ protected:
                                          sink.write(body_.data() + offset, std::min(length, body_.size() - offset));
                                          return true;
                                      });
-        });
+        };
+        s.Get("/wrong-size/model.gguf", [wrong_size](const auto& req, auto& res) { wrong_size(req, res, false); });
+        s.Get("/wrong-size-416/model.gguf", [wrong_size](const auto& req, auto& res) { wrong_size(req, res, true); });
         s.Get("/error-500/model.gguf", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         s.Get("/get-500/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
             if (req.method == "HEAD") {
