@@ -323,6 +323,14 @@ Ingen fil blev sendt til modellen. Kontrollér filen og dens mappe (eller flyt d
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakkeserveren %1 kunne ikke nås (%2). Kontrollér netværksforbindelsen, og prøv igen, eller brug »Installer fra ZIP...« med en downloadet pakke.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Denne pakke er downloadet før og gemt på denne computer. Den kontrolleres og installeres uden at blive downloadet igen.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakkeserveren %1 svarede med en fejl (HTTP %2). Prøv igen senere, eller brug »Installer fra ZIP...« med en downloadet pakke.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan ikke flyttes hertil: %1 er en fil, ikke en mappe.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Understøtter mange sprog til kategorisering.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfejl: downloadserveren %1 svarede ikke i tide. Kontrollér netværksforbindelsen, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Downloadfejl: downloadserveren %1 svarede med en fejl (HTTP %2). Prøv igen senere.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Downloadfejl: der er ikke mere plads i %1. Frigør noget plads der, og prøv igen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Downloadfejl: downloadserveren %1 oplyste %2 for denne fil, men sendte %3, så dens størrelse er forkert. Prøv igen senere, eller brug en anden downloadkilde.</translation>
     </message>
 </context>
 <context>

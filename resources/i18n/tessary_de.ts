@@ -323,6 +323,14 @@ Es wurde keine Datei an das Modell gesendet. Prüfen Sie die Datei und ihren Ord
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Der Paketserver %1 war nicht erreichbar (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut, oder verwenden Sie „Aus ZIP installieren...“ mit einem heruntergeladenen Paket.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Dieses Paket wurde bereits heruntergeladen und liegt auf diesem Computer. Es wird geprüft und installiert, ohne es erneut herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Der Paketserver %1 hat mit einem Fehler geantwortet (HTTP %2). Versuchen Sie es später erneut, oder verwenden Sie „Aus ZIP installieren...“ mit einem heruntergeladenen Paket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Verschieben hierhin nicht möglich: %1 ist eine Datei, kein Ordner.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Unterstützt viele Sprachen für die Kategorisierung.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfehler: Der Downloadserver %1 hat nicht rechtzeitig geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Downloadfehler: Der Downloadserver %1 hat mit einem Fehler geantwortet (HTTP %2). Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Downloadfehler: In %1 ist kein Speicherplatz mehr frei. Geben Sie dort Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Downloadfehler: Der Downloadserver %1 hat für diese Datei %2 angekündigt, aber %3 gesendet; seine Größenangabe ist also falsch. Versuchen Sie es später erneut oder verwenden Sie eine andere Downloadquelle.</translation>
     </message>
 </context>
 <context>

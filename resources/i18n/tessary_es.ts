@@ -323,6 +323,14 @@ No se envió ningún archivo al modelo. Compruebe el archivo y su carpeta (o mu�
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>No se pudo contactar con el servidor de paquetes %1 (%2). Compruebe la conexión de red e inténtelo de nuevo, o use «Instalar desde ZIP...» con un paquete descargado.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Este paquete ya se descargó y se conserva en este equipo. Se comprueba y se instala sin volver a descargarlo.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>El servidor de paquetes %1 respondió con un error (HTTP %2). Inténtelo de nuevo más tarde, o use «Instalar desde ZIP...» con un paquete descargado.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>No se puede mover aquí: %1 es un archivo, no una carpeta.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Admite muchos idiomas para la categorización.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Error de descarga: el servidor de descarga %1 no respondió a tiempo. Compruebe la conexión de red e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Error de descarga: el servidor de descarga %1 respondió con un error (HTTP %2). Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Error de descarga: no queda espacio en %1. Libere algo de espacio allí e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Error de descarga: el servidor de descarga %1 anunció %2 para este archivo pero envió %3, así que su tamaño es incorrecto. Inténtelo de nuevo más tarde o use otra fuente de descarga.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Mallille ei lähetetty yhtään tiedostoa. Tarkista tiedosto ja sen kansio (tai 
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakettipalvelimeen %1 ei saatu yhteyttä (%2). Tarkista verkkoyhteys ja yritä uudelleen, tai käytä toimintoa ”Asenna ZIP-tiedostosta...” ladatun paketin kanssa.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Tämä paketti on ladattu aiemmin ja säilytetty tällä tietokoneella. Se tarkistetaan ja asennetaan lataamatta sitä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakettipalvelin %1 vastasi virheellä (HTTP %2). Yritä myöhemmin uudelleen, tai käytä toimintoa ”Asenna ZIP-tiedostosta...” ladatun paketin kanssa.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sulje</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Ei voi siirtää tänne: %1 on tiedosto, ei kansio.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Tukee monia kieliä luokittelussa.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Latausvirhe: latauspalvelin %1 ei vastannut ajoissa. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Latausvirhe: latauspalvelin %1 vastasi virheellä (HTTP %2). Yritä myöhemmin uudelleen.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Latausvirhe: kohteessa %1 ei ole enää tilaa. Vapauta sieltä tilaa ja yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Latausvirhe: latauspalvelin %1 ilmoitti tämän tiedoston kooksi %2 mutta lähetti %3, joten sen koko on väärä. Yritä myöhemmin uudelleen tai käytä toista latauslähdettä.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Aucun fichier n&apos;a été envoyé au modèle. Vérifiez le fichier et son dos
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Le serveur de paquets %1 est injoignable (%2). Vérifiez la connexion réseau et réessayez, ou utilisez « Installer depuis un ZIP... » avec un paquet téléchargé.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Ce paquet a déjà été téléchargé et est conservé sur cet ordinateur. Il est vérifié et installé sans être téléchargé à nouveau.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Le serveur de paquets %1 a répondu par une erreur (HTTP %2). Réessayez plus tard, ou utilisez « Installer depuis un ZIP... » avec un paquet téléchargé.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Impossible de déplacer ici : %1 est un fichier, pas un dossier.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Prend en charge de nombreuses langues pour la catégorisation.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Erreur de téléchargement : le serveur de téléchargement %1 n&apos;a pas répondu à temps. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Erreur de téléchargement : le serveur de téléchargement %1 a répondu par une erreur (HTTP %2). Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Erreur de téléchargement : il ne reste plus d&apos;espace dans %1. Libérez de l&apos;espace à cet endroit et réessayez.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Erreur de téléchargement : le serveur de téléchargement %1 a annoncé %2 pour ce fichier mais a envoyé %3 ; sa taille est donc erronée. Réessayez plus tard ou utilisez une autre source de téléchargement.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>पैक सर्वर %1 तक नहीं पहुँचा जा सका (%2)। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें, या डाउनलोड किए गए पैक के साथ &quot;ZIP से इंस्टॉल करें...&quot; का उपयोग करें।</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>यह पैक पहले डाउनलोड किया गया था और इस कंप्यूटर पर रखा है। इसे फिर से डाउनलोड किए बिना जाँचा और इंस्टॉल किया जाता है।</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>पैक सर्वर %1 ने त्रुटि के साथ उत्तर दिया (HTTP %2)। बाद में फिर से प्रयास करें, या डाउनलोड किए गए पैक के साथ &quot;ZIP से इंस्टॉल करें...&quot; का उपयोग करें।</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>बंद करें(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>यहाँ नहीं ले जाया जा सकता: %1 एक फ़ाइल है, फ़ोल्डर नहीं।</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supports many languages for categorization.</source>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने समय पर उत्तर नहीं दिया। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने त्रुटि के साथ उत्तर दिया (HTTP %2)। बाद में फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>डाउनलोड त्रुटि: %1 में कोई स्थान नहीं बचा है। वहाँ कुछ स्थान खाली करें और फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने इस फ़ाइल के लिए %2 बताया पर %3 भेजा, इसलिए उसका आकार गलत है। बाद में फिर से प्रयास करें या कोई दूसरा डाउनलोड स्रोत उपयोग करें।</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Engin skrá var send til líkansins. Athugaðu skrána og möppu hennar (eða f�
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Ekki náðist í pakkaþjóninn %1 (%2). Athugaðu nettenginguna og reyndu aftur, eða notaðu „Setja upp úr ZIP...“ með niðurhöluðum pakka.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Þessum pakka var hlaðið niður áður og hann er geymdur á þessari tölvu. Hann er athugaður og settur upp án þess að honum sé hlaðið niður aftur.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakkaþjónninn %1 svaraði með villu (HTTP %2). Reyndu aftur síðar, eða notaðu „Setja upp úr ZIP...“ með niðurhöluðum pakka.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Loka</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Ekki hægt að færa hingað: %1 er skrá, ekki mappa.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Styður mörg tungumál við flokkun.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Villa í niðurhali: niðurhalsþjónninn %1 svaraði ekki í tæka tíð. Athugaðu nettenginguna og reyndu aftur.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Villa í niðurhali: niðurhalsþjónninn %1 svaraði með villu (HTTP %2). Reyndu aftur síðar.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Villa í niðurhali: ekkert pláss er eftir í %1. Losaðu um pláss þar og reyndu aftur.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Villa í niðurhali: niðurhalsþjónninn %1 gaf upp %2 fyrir þessa skrá en sendi %3, svo stærð hennar er röng. Reyndu aftur síðar eða notaðu annan niðurhalsstað.</translation>
     </message>
 </context>
 <context>

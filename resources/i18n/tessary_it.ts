@@ -323,6 +323,14 @@ Nessun file è stato inviato al modello. Controlla il file e la sua cartella (op
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Impossibile raggiungere il server dei pacchetti %1 (%2). Controlla la connessione di rete e riprova, oppure usa «Installa da ZIP...» con un pacchetto scaricato.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Questo pacchetto è già stato scaricato ed è conservato su questo computer. Viene verificato e installato senza scaricarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Il server dei pacchetti %1 ha risposto con un errore (HTTP %2). Riprova più tardi, oppure usa «Installa da ZIP...» con un pacchetto scaricato.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Impossibile spostare qui: %1 è un file, non una cartella.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supporta molte lingue per la categorizzazione.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Errore di download: il server di download %1 non ha risposto in tempo. Controlla la connessione di rete e riprova.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Errore di download: il server di download %1 ha risposto con un errore (HTTP %2). Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Errore di download: non c&apos;è più spazio in %1. Libera un po&apos; di spazio lì e riprova.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Errore di download: il server di download %1 ha annunciato %2 per questo file ma ne ha inviati %3, quindi la sua dimensione è errata. Riprova più tardi o usa un&apos;altra fonte di download.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>팩 서버 %1에 연결할 수 없습니다(%2). 네트워크 연결을 확인하고 다시 시도하거나, 내려받은 팩으로 &quot;ZIP에서 설치...&quot;를 사용하세요.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>이 팩은 이전에 내려받아 이 컴퓨터에 보관되어 있습니다. 다시 내려받지 않고 확인한 뒤 설치합니다.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>팩 서버 %1이(가) 오류로 응답했습니다(HTTP %2). 나중에 다시 시도하거나, 내려받은 팩으로 &quot;ZIP에서 설치...&quot;를 사용하세요.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>닫기(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>여기로 옮길 수 없습니다: %1은(는) 폴더가 아니라 파일입니다.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supports many languages for categorization.</source>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>다운로드 오류: 다운로드 서버 %1이(가) 제때 응답하지 않았습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>다운로드 오류: 다운로드 서버 %1이(가) 오류로 응답했습니다(HTTP %2). 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>다운로드 오류: %1에 남은 공간이 없습니다. 그곳의 공간을 확보한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>다운로드 오류: 다운로드 서버 %1이(가) 이 파일의 크기를 %2(으)로 알렸지만 %3을(를) 보냈으므로 크기 정보가 잘못되었습니다. 나중에 다시 시도하거나 다른 다운로드 원본을 사용하세요.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Ingen fil ble sendt til modellen. Kontroller filen og mappen (eller flytt den bo
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Pakkeserveren %1 kunne ikke nås (%2). Kontroller nettverkstilkoblingen og prøv igjen, eller bruk «Installer fra ZIP...» med en nedlastet pakke.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Denne pakken er lastet ned før og ligger på denne datamaskinen. Den kontrolleres og installeres uten å lastes ned på nytt.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Pakkeserveren %1 svarte med en feil (HTTP %2). Prøv igjen senere, eller bruk «Installer fra ZIP...» med en nedlastet pakke.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan ikke flyttes hit: %1 er en fil, ikke en mappe.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Støtter mange språk for kategorisering.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Nedlastingsfeil: nedlastingsserveren %1 svarte ikke i tide. Kontroller nettverkstilkoblingen og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Nedlastingsfeil: nedlastingsserveren %1 svarte med en feil (HTTP %2). Prøv igjen senere.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Nedlastingsfeil: det er ikke mer plass i %1. Frigjør litt plass der og prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Nedlastingsfeil: nedlastingsserveren %1 oppga %2 for denne filen, men sendte %3, så størrelsen er feil. Prøv igjen senere eller bruk en annen nedlastingskilde.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Er is geen bestand naar het model gestuurd. Controleer het bestand en de map erv
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>De pakketserver %1 is niet bereikbaar (%2). Controleer de netwerkverbinding en probeer het opnieuw, of gebruik ‘Installeren uit ZIP...’ met een gedownload pakket.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Dit pakket is eerder gedownload en wordt op deze computer bewaard. Het wordt gecontroleerd en geïnstalleerd zonder het opnieuw te downloaden.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>De pakketserver %1 antwoordde met een fout (HTTP %2). Probeer het later opnieuw, of gebruik ‘Installeren uit ZIP...’ met een gedownload pakket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan hier niet heen worden verplaatst: %1 is een bestand, geen map.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Ondersteunt veel talen voor categorisatie.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfout: de downloadserver %1 antwoordde niet op tijd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Downloadfout: de downloadserver %1 antwoordde met een fout (HTTP %2). Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Downloadfout: er is geen ruimte meer in %1. Maak daar wat ruimte vrij en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Downloadfout: de downloadserver %1 kondigde %2 aan voor dit bestand maar stuurde %3, dus de grootte klopt niet. Probeer het later opnieuw of gebruik een andere downloadbron.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Nie udało się połączyć z serwerem pakietów %1 (%2). Sprawdź połączenie sieciowe i spróbuj ponownie albo użyj „Zainstaluj z pliku ZIP...” z pobranym pakietem.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Ten pakiet został już pobrany i jest przechowywany na tym komputerze. Zostanie sprawdzony i zainstalowany bez ponownego pobierania.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Serwer pakietów %1 odpowiedział błędem (HTTP %2). Spróbuj ponownie później albo użyj „Zainstaluj z pliku ZIP...” z pobranym pakietem.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Nie można przenieść tutaj: %1 jest plikiem, a nie folderem.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Obsługuje wiele języków kategoryzacji.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Błąd pobierania: serwer pobierania %1 nie odpowiedział na czas. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Błąd pobierania: serwer pobierania %1 odpowiedział błędem (HTTP %2). Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Błąd pobierania: w %1 nie ma już miejsca. Zwolnij tam trochę miejsca i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Błąd pobierania: serwer pobierania %1 zapowiedział %2 dla tego pliku, ale wysłał %3, więc jego rozmiar jest błędny. Spróbuj ponownie później lub użyj innego źródła pobierania.</translation>
     </message>
 </context>
 <context>

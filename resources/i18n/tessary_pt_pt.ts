@@ -323,6 +323,14 @@ Nenhum ficheiro foi enviado ao modelo. Verifique o ficheiro e a respetiva pasta 
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Não foi possível contactar o servidor de pacotes %1 (%2). Verifique a ligação de rede e tente novamente, ou use «Instalar a partir de ZIP...» com um pacote transferido.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Este pacote já foi transferido e está guardado neste computador. É verificado e instalado sem o transferir novamente.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>O servidor de pacotes %1 respondeu com um erro (HTTP %2). Tente novamente mais tarde, ou use «Instalar a partir de ZIP...» com um pacote transferido.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Não é possível mover para aqui: %1 é um ficheiro, não uma pasta.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Suporta muitos idiomas na categorização.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Erro de transferência: o servidor de transferência %1 não respondeu a tempo. Verifique a ligação de rede e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Erro de transferência: o servidor de transferência %1 respondeu com um erro (HTTP %2). Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Erro de transferência: não há mais espaço em %1. Liberte algum espaço aí e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Erro de transferência: o servidor de transferência %1 anunciou %2 para este ficheiro mas enviou %3, pelo que o seu tamanho está errado. Tente novamente mais tarde ou use outra origem de transferência.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Не удалось связаться с сервером пакетов %1 (%2). Проверьте сетевое подключение и повторите попытку или используйте «Установить из ZIP...» с загруженным пакетом.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Этот пакет уже был загружен и хранится на этом компьютере. Он будет проверен и установлен без повторной загрузки.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Сервер пакетов %1 ответил ошибкой (HTTP %2). Повторите попытку позже или используйте «Установить из ZIP...» с загруженным пакетом.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Сюда переместить нельзя: %1 — это файл, а не папка.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supports many languages for categorization.</source>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Ошибка загрузки: сервер загрузки %1 не ответил вовремя. Проверьте сетевое подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Ошибка загрузки: сервер загрузки %1 ответил ошибкой (HTTP %2). Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Ошибка загрузки: в %1 не осталось места. Освободите там место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Ошибка загрузки: сервер загрузки %1 сообщил размер %2 для этого файла, но отправил %3, то есть его размер указан неверно. Повторите попытку позже или используйте другой источник загрузки.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ Ingen fil skickades till modellen. Kontrollera filen och dess mapp (eller flytta
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Paketservern %1 kunde inte nås (%2). Kontrollera nätverksanslutningen och försök igen, eller använd ”Installera från ZIP...” med ett nedladdat paket.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Det här paketet har laddats ned tidigare och finns kvar på den här datorn. Det kontrolleras och installeras utan att laddas ned igen.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Paketservern %1 svarade med ett fel (HTTP %2). Försök igen senare, eller använd ”Installera från ZIP...” med ett nedladdat paket.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Stäng</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Kan inte flyttas hit: %1 är en fil, inte en mapp.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Stöder många språk för kategorisering.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Nedladdningsfel: nedladdningsservern %1 svarade inte i tid. Kontrollera nätverksanslutningen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Nedladdningsfel: nedladdningsservern %1 svarade med ett fel (HTTP %2). Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Nedladdningsfel: det finns inget utrymme kvar i %1. Frigör lite utrymme där och försök igen.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Nedladdningsfel: nedladdningsservern %1 angav %2 för den här filen men skickade %3, så storleken är fel. Försök igen senare eller använd en annan nedladdningskälla.</translation>
     </message>
 </context>
 <context>

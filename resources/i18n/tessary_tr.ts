@@ -323,6 +323,14 @@ Modele hiçbir dosya gönderilmedi. Dosyayı ve klasörünü denetleyin (ya da d
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>%1 paket sunucusuna ulaşılamadı (%2). Ağ bağlantısını denetleyip yeniden deneyin veya indirilmiş bir paketle &quot;ZIP&apos;ten kur...&quot; seçeneğini kullanın.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Bu paket daha önce indirildi ve bu bilgisayarda saklanıyor. Yeniden indirilmeden denetlenip kurulur.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>%1 paket sunucusu bir hatayla yanıt verdi (HTTP %2). Daha sonra yeniden deneyin veya indirilmiş bir paketle &quot;ZIP&apos;ten kur...&quot; seçeneğini kullanın.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Buraya taşınamaz: %1 bir klasör değil, dosya.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Kategorilendirmede birçok dili destekler.</translation>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>İndirme hatası: %1 indirme sunucusu zamanında yanıt vermedi. Ağ bağlantısını denetleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>İndirme hatası: %1 indirme sunucusu bir hatayla yanıt verdi (HTTP %2). Daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>İndirme hatası: %1 içinde boş alan kalmadı. Orada biraz yer açıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>İndirme hatası: %1 indirme sunucusu bu dosya için %2 bildirdi ama %3 gönderdi; yani boyutu yanlış. Daha sonra yeniden deneyin veya başka bir indirme kaynağı kullanın.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>Не вдалося зв’язатися із сервером пакетів %1 (%2). Перевірте мережеве з’єднання та спробуйте ще раз або скористайтеся «Встановити з ZIP...» із завантаженим пакетом.</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>Цей пакет уже було завантажено, і він зберігається на цьому комп’ютері. Його буде перевірено та встановлено без повторного завантаження.</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>Сервер пакетів %1 відповів помилкою (HTTP %2). Спробуйте пізніше або скористайтеся «Встановити з ZIP...» із завантаженим пакетом.</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>Сюди перемістити не можна: %1 — це файл, а не тека.</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supports many languages for categorization.</source>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Помилка завантаження: сервер завантаження %1 не відповів вчасно. Перевірте мережеве з’єднання та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>Помилка завантаження: сервер завантаження %1 відповів помилкою (HTTP %2). Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>Помилка завантаження: у %1 не залишилося місця. Звільніть там місце та спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>Помилка завантаження: сервер завантаження %1 повідомив розмір %2 для цього файлу, але надіслав %3, тож його розмір указано неправильно. Спробуйте пізніше або скористайтеся іншим джерелом завантаження.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@ No file was sent to the model. Check the file and its folder (or move it away, a
         <source>The pack server %1 could not be reached (%2). Check the network connection and try again, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
         <translation>无法连接到软件包服务器 %1（%2）。请检查网络连接后重试，或使用“从 ZIP 安装...”安装已下载的软件包。</translation>
     </message>
+    <message>
+        <source>This pack was downloaded before and is kept on this computer. It is checked and installed without downloading it again.</source>
+        <translation>此软件包以前已下载并保存在这台计算机上。将对其进行检查并安装，无需重新下载。</translation>
+    </message>
+    <message>
+        <source>The pack server %1 answered with an error (HTTP %2). Try again later, or use &quot;Install from ZIP...&quot; with a downloaded pack.</source>
+        <translation>软件包服务器 %1 返回了错误（HTTP %2）。请稍后重试，或使用“从 ZIP 安装...”安装已下载的软件包。</translation>
+    </message>
 </context>
 <context>
     <name>CacheMaintenanceDialog</name>
@@ -690,6 +698,10 @@ This cannot be undone.</source>
     <message>
         <source>Cl&amp;ose</source>
         <translation>关闭(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Cannot move here: %1 is a file, not a folder.</source>
+        <translation>无法移动到此处：%1 是文件，不是文件夹。</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +1895,18 @@ Supports many languages for categorization.</source>
     <message>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>下载错误：下载服务器 %1 未能及时应答。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 answered with an error (HTTP %2). Try again later.</source>
+        <translation>下载错误：下载服务器 %1 返回了错误（HTTP %2）。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Download error: no space is left in %1. Free some space there and try again.</source>
+        <translation>下载错误：%1 中已没有剩余空间。请在那里释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>Download error: the download server %1 announced %2 for this file but sent %3, so its size is wrong. Try again later or use another download source.</source>
+        <translation>下载错误：下载服务器 %1 声明此文件为 %2，但实际发送了 %3，因此其大小信息有误。请稍后重试或使用其他下载来源。</translation>
     </message>
 </context>
 <context>

@@ -148,11 +148,47 @@ MovableCategorizedFile::PreviewPaths MovableCategorizedFile::preview_move_paths(
     return PreviewPaths{Utils::path_to_utf8(paths.source), Utils::path_to_utf8(paths.destination)};
 }
 
+std::optional<std::string> MovableCategorizedFile::file_in_the_way(const std::string& base, const std::string& folder)
+{
+    const fs::path base_path = Utils::utf8_to_path(base);
+    const fs::path relative = Utils::utf8_to_path(folder).lexically_relative(base_path);
+    if (relative.empty() || *relative.begin() == "..") {
+        return std::nullopt;
+    }
+    fs::path step = base_path;
+    for (const fs::path& part : relative) {
+        if (part == ".") continue;
+        step /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::status(step, ec);
+        if (status.type() == fs::file_type::not_found) {
+            // Nothing below a missing folder can be in the way.
+            return std::nullopt;
+        }
+        if (!ec && status.type() != fs::file_type::directory) {
+            return Utils::path_to_utf8(step);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MovableCategorizedFile::file_in_the_way_reason(const std::string& file)
+{
+    return "The destination folder cannot be made: '" + file + "' is a file.";
+}
+
 std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_subcategories) const
 {
     const fs::path folder = use_subcategories ? subcategory_path_ : category_path_;
     const auto through = provider_.destination_escape(dir_path_, Utils::path_to_utf8(folder));
     if (!through) {
+        if (const auto file = file_in_the_way(dir_path_, Utils::path_to_utf8(folder))) {
+            if (auto logger = core_logger()) {
+                logger->warn("Refusing to move '{}' into '{}': '{}' is a file", file_name_,
+                             Utils::path_to_utf8(folder), *file);
+            }
+            return file_in_the_way_reason(*file);
+        }
         return std::nullopt;
     }
     if (auto logger = core_logger()) {

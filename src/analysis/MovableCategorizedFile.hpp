@@ -42,9 +42,16 @@ public:
 
     PreviewPaths preview_move_paths(bool use_subcategories) const;
     // Why the move's folder would not be the one it names below dir_path: a
-    // folder on the way is a link that leads out of it. Checked again by
-    // create_cat_dirs and the move, since links can change in between.
+    // folder on the way is a link that leads out of it, or a file of that
+    // name is in its place. Checked again by create_cat_dirs and the move,
+    // since links can change in between.
     std::optional<std::string> destination_refusal(bool use_subcategories) const;
+    // The first entry from below base down to folder (both absolute, folder
+    // below base) that is there but is no folder: a file named like a
+    // category, in whose place no folder can be made.
+    static std::optional<std::string> file_in_the_way(const std::string& base, const std::string& folder);
+    // The reason a row gives for that file.
+    static std::string file_in_the_way_reason(const std::string& file);
     // Throws std::runtime_error with the provider's reason.
     void create_cat_dirs(bool use_subcategories) const;
     // Never throws for a refused or failed move.

@@ -1,5 +1,6 @@
 #include "analysis/ReviewFileNaming.hpp"
 
+#include "analysis/ReviewNameValidator.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
 #include "content/DocumentTextAnalyzer.hpp"
@@ -254,6 +255,51 @@ void ensure_unique_suggested_names(std::vector<CategorizedFile>& files, const st
             build_unique_suggested_name(file.suggestedName, target, state.used_names, state.counters, count > 1);
         state.used_names.insert(to_lower_copy_str(file.suggestedName));
     }
+}
+
+std::vector<std::string> plan_move_names(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
+                                         bool use_subcategories)
+{
+    struct FolderState {
+        UsedNames used_names;
+        SuffixCounters counters;
+    };
+    // Folders compared as the move names them, without a final separator.
+    const auto folder_key = [](const fs::path& folder) {
+        std::string key = Utils::path_to_utf8(folder.lexically_normal());
+        while (key.size() > 1 && key.back() == '/') key.pop_back();
+        return key;
+    };
+    std::vector<std::string> names(requests.size());
+    std::unordered_map<std::string, FolderState> folders;
+    folders.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const MoveNameRequest& request = requests[i];
+        if (request.file == nullptr || request.file->renameOnly || request.desired_name.empty()) continue;
+        const CategorizedFile& file = *request.file;
+        fs::path target;
+        if (file.folderTreeMode && !file.targetFolder.empty()) {
+            target = build_suggested_target_dir(file, base_dir, use_subcategories, true);
+        } else {
+            const std::string& category = file.category.empty() ? file.canonicalCategory : file.category;
+            if (ReviewNameValidator::is_missing_category_label(category)) continue;
+            std::string subcategory = file.subcategory.empty() ? file.canonicalSubcategory : file.subcategory;
+            if (ReviewNameValidator::is_missing_category_label(subcategory)) subcategory = category;
+            target = Utils::utf8_to_path(base_dir.empty() ? file.filePath : base_dir) / Utils::utf8_to_path(category);
+            if (use_subcategories) target /= Utils::utf8_to_path(subcategory);
+        }
+        const std::string key = folder_key(target);
+        FolderState& state = folders[key];
+        const std::string& desired = request.desired_name;
+        const std::string lowered = to_lower_copy_str(desired);
+        // A file already where it would go does not take its own name away.
+        const bool stays = desired == file.fileName && folder_key(Utils::utf8_to_path(file.filePath)) == key;
+        names[i] = stays && !state.used_names.contains(lowered)
+                       ? desired
+                       : build_unique_move_name(desired, target, state.used_names, state.counters);
+        state.used_names.insert(to_lower_copy_str(names[i]));
+    }
+    return names;
 }
 
 } // namespace ReviewFileNaming

@@ -47,6 +47,25 @@ std::string build_unique_suggested_name(const std::string& desired_name, const s
 std::string build_unique_move_name(const std::string& desired_name, const std::filesystem::path& target_dir,
                                    UsedNames& used_names, SuffixCounters& counters);
 
+// One entry of a batch whose move names are planned together.
+struct MoveNameRequest {
+    // Its folder, name, labels, target folder and rename-only flag.
+    const CategorizedFile* file = nullptr;
+    // The name it is to have where it goes (its own, or the proposal).
+    std::string desired_name;
+};
+
+// The one plan of move names of a batch from several folders, taken by the
+// review and by the headless plan and apply alike: in the given order, each
+// entry gets its desired name in the folder it moves to, numbered
+// "stem (N).ext" when an earlier entry of the batch was given that name there
+// or a file of that name is already there; an entry that is already where it
+// would go keeps its name. Entries that do not move (rename only, no
+// category outside a destination tree) get an empty name. A subcategory that
+// is missing stands for the category, as in the move itself.
+std::vector<std::string> plan_move_names(const std::vector<MoveNameRequest>& requests, const std::string& base_dir,
+                                         bool use_subcategories);
+
 // Rewrites the suggestedName of entries whose proposals collide, per target
 // folder. Directories, entries without a proposal, proposals that only
 // change letter case and entries already renamed take no part.

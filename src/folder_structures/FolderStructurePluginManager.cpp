@@ -1,6 +1,7 @@
 #include "folder_structures/FolderStructurePluginManager.hpp"
 
 #include "config/AtomicFileWriter.hpp"
+#include "config/Logger.hpp"
 #include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
@@ -463,10 +464,34 @@ bool FolderStructurePluginManager::install(const std::string& id, FolderStructur
                             fetch_error.empty() ? "Failed to download folder-structure plugin package." : fetch_error);
     }
     std::string install_error;
-    if (!install_from_archive_internal(archive, entry, nullptr, &install_error)) {
+    bool refused = false;
+    if (!install_from_archive_internal(archive, entry, nullptr, &install_error, &refused)) {
+        // A refused download is no copy worth keeping: a later install would
+        // take it from the cache and be refused the same way.
+        if (refused) remove_downloaded_archive(archive);
         return fail_install(error, install_error);
     }
     return true;
+}
+
+void FolderStructurePluginManager::remove_downloaded_archive(const fs::path& archive) const
+{
+    const fs::path downloads = download_directory_for_config_dir(config_dir_);
+    std::error_code ec;
+    fs::remove(archive, ec);
+    if (ec) {
+        if (auto logger = Logger::get_logger("core_logger")) {
+            logger->warn("Could not remove refused plugin download '{}': {}", Utils::path_to_utf8(archive),
+                         ec.message());
+        }
+        return;
+    }
+    // The id and version folders of the cache go with their last file (a
+    // folder that still holds something is not removed).
+    for (fs::path folder = archive.parent_path();
+         folder != downloads && folder.native().starts_with(downloads.native() + "/"); folder = folder.parent_path()) {
+        if (!fs::remove(folder, ec) || ec) break;
+    }
 }
 
 bool FolderStructurePluginManager::install_from_archive(const fs::path& archive, std::string* installed_id,
@@ -485,10 +510,14 @@ bool FolderStructurePluginManager::install_from_archive(const fs::path& archive,
 
 bool FolderStructurePluginManager::install_from_archive_internal(
     const fs::path& archive, const std::optional<FolderStructurePluginCatalogEntry>& catalog_entry,
-    std::string* installed_id, std::string* error)
+    std::string* installed_id, std::string* error, bool* refused)
 {
+    const auto refuse = [&](const std::string& text) {
+        if (refused) *refused = true;
+        return fail(error, text);
+    };
     if (!PluginArchiveExtractor::supports_archive(archive)) {
-        return fail(error, "Only .tsryplugin and .zip plugin packages are supported.");
+        return refuse("Only .tsryplugin and .zip plugin packages are supported.");
     }
     std::error_code ec;
     fs::create_directories(staging_root(), ec);
@@ -501,25 +530,28 @@ bool FolderStructurePluginManager::install_from_archive_internal(
     }
     const FolderRemover remove_extraction(*extraction_folder);
     const auto extracted = PluginArchiveExtractor::extract_archive(archive, *extraction_folder);
-    if (!extracted.ok()) return fail(error, extracted.error);
+    if (!extracted.ok()) return refuse(extracted.error);
     const fs::path root = extracted.manifest_path.parent_path();
     std::string signer;
-    if (!verify_folder_structure_plugin_package(root, trusted_keys(), &signer, error)) return false;
-    auto manifest = load_folder_structure_plugin_manifest_from_file(extracted.manifest_path, error);
-    if (!manifest) return false;
+    std::string check_error;
+    if (!verify_folder_structure_plugin_package(root, trusted_keys(), &signer, &check_error)) {
+        return refuse(check_error);
+    }
+    auto manifest = load_folder_structure_plugin_manifest_from_file(extracted.manifest_path, &check_error);
+    if (!manifest) return refuse(check_error);
     if (catalog_entry) {
         if (manifest->id != catalog_entry->id) {
-            return fail(error, "The downloaded plugin archive does not match the requested plugin id.");
+            return refuse("The downloaded plugin archive does not match the requested plugin id.");
         }
         if (!catalog_entry->version.empty() && manifest->version != catalog_entry->version) {
-            return fail(error, "The downloaded plugin archive version does not match the catalog entry.");
+            return refuse("The downloaded plugin archive version does not match the catalog entry.");
         }
     }
     manifest->signing_key_id = signer;
     std::string profile_error;
     if (load_folder_structure_plugin_profiles(*manifest, &profile_error).empty()) {
-        return fail(error, profile_error.empty() ? "Folder-structure plugin package contains no usable profiles."
-                                                 : profile_error);
+        return refuse(profile_error.empty() ? "Folder-structure plugin package contains no usable profiles."
+                                            : profile_error);
     }
     if (!store_package(root, *manifest, error)) return false;
     if (installed_id) *installed_id = manifest->id;

@@ -88,9 +88,13 @@ private:
     std::optional<FolderStructurePluginManifest> load_verified_manifest(const std::filesystem::path& package_folder,
                                                                         std::string* error) const;
     bool save_disabled_plugin_ids(std::vector<std::string> ids, std::string* error) const;
+    // `refused`, when given, tells a package that was refused (not a
+    // package, badly signed, another plugin) from a failure of this machine
+    // (no staging folder, a copy that failed).
     bool install_from_archive_internal(const std::filesystem::path& archive,
                                        const std::optional<FolderStructurePluginCatalogEntry>& catalog_entry,
-                                       std::string* installed_id, std::string* error);
+                                       std::string* installed_id, std::string* error, bool* refused = nullptr);
+    void remove_downloaded_archive(const std::filesystem::path& archive) const;
     bool store_package(const std::filesystem::path& package_root, const FolderStructurePluginManifest& manifest,
                        std::string* error);
     std::filesystem::path plugins_root() const;

@@ -151,6 +151,24 @@ std::optional<std::string> label_pair_refusal(const std::string& category, const
     return std::nullopt;
 }
 
+// With subfolders, the names the review's one plan gives a batch from
+// several folders, so that two files of one name get "README" and
+// "README (1)" in the plan and in the apply, as in the window; empty
+// otherwise (each entry keeps the name it asks for).
+std::vector<std::string> plan_move_names(const std::vector<CategorizedFile>& entries,
+                                         const HeadlessReviewApplyService::Options& options)
+{
+    if (!options.include_subdirectories || !options.move_categorized_entries) {
+        return {};
+    }
+    std::vector<ReviewFileNaming::MoveNameRequest> requests;
+    requests.reserve(entries.size());
+    for (const CategorizedFile& entry : entries) {
+        requests.push_back({&entry, target_name_for(entry, options)});
+    }
+    return ReviewFileNaming::plan_move_names(requests, options.base_dir, options.use_subcategories);
+}
+
 // --- Where an entry may come from ---------------------------------------
 
 // Per entry position: why its source may not be applied (outside the
@@ -354,6 +372,11 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
                                                         options.move_categorized_entries);
     }
     const std::vector<CategorizedFile>& working = options.apply_suggested_names ? renamed : entries;
+    const std::vector<std::string> move_names = plan_move_names(working, options);
+    const auto move_name = [&move_names](std::size_t i) -> const std::string& {
+        static const std::string none;
+        return i < move_names.size() ? move_names[i] : none;
+    };
 
     // Once asked, the answer stays: the batch never resumes after a stop.
     const auto stop_now = [&options, &result]() {
@@ -383,7 +406,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
-                            source_refusals.refusal(i));
+                            source_refusals.refusal(i), nullptr, nullptr, move_name(i));
             }
         }
         if (!result.stopped) {
@@ -427,7 +450,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
                         journal ? &*journal : nullptr, nullptr, source_refusals.refusal(i), &routing,
-                        options.apply_changes ? nullptr : &destination_checks);
+                        options.apply_changes ? nullptr : &destination_checks, move_name(i));
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -491,11 +514,12 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                                              const std::optional<std::string>& source_refusal,
                                              FolderTreeRoutingRecordBuilder* routing,
-                                             DestinationChecks* destination_checks) const
+                                             DestinationChecks* destination_checks,
+                                             const std::string& planned_name) const
 {
     EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
                          {},    {},      {},     false, false, routing, destination_checks};
-    context.target_name = target_name_for(entry, options);
+    context.target_name = planned_name.empty() ? target_name_for(entry, options) : planned_name;
     context.name_changed = context.target_name != entry.fileName;
     context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
 
@@ -650,6 +674,12 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     r.target_folder_suggested_new = !exists;
     r.destination =
         Utils::path_to_utf8(Utils::utf8_to_path(target_folder) / Utils::utf8_to_path(context.target_name));
+    // A file of the target's name, or of a folder on its way, is no folder
+    // to move into: said in the plan, not found at the move.
+    if (const auto file = MovableCategorizedFile::file_in_the_way(options.base_dir, target_folder)) {
+        context.skip(MovableCategorizedFile::file_in_the_way_reason(*file));
+        return;
+    }
     const bool allow_new = options.allow_new_folder_targets || entry.folderTreeAllowNewFolders;
     if (!exists && !allow_new) {
         context.skip("Target folder does not exist.");

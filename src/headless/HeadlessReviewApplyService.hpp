@@ -140,7 +140,8 @@ private:
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                      const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
-                     DestinationChecks* destination_checks = nullptr) const;
+                     DestinationChecks* destination_checks = nullptr,
+                     const std::string& planned_name = {}) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;

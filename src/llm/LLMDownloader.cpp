@@ -129,14 +129,55 @@ struct CurlCleanup {
 };
 using CurlHandle = std::unique_ptr<CURL, CurlCleanup>;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 std::size_t discard_body(char*, std::size_t size, std::size_t count, void*)
 {
     return size * count;
+}
+
+// The ".part" file a transfer writes, with the first error a write met:
+// libcurl's own words for it ("Failed writing received data to
+// disk/application") do not tell a full disk from anything else.
+struct PartFile {
+    explicit PartFile(std::FILE* opened) : file(opened) {}
+    ~PartFile()
+    {
+        if (file != nullptr) std::fclose(file);
+    }
+    PartFile(const PartFile&) = delete;
+    PartFile& operator=(const PartFile&) = delete;
+    std::FILE* file = nullptr;
+    int error = 0;
+};
+
+std::size_t write_part(char* data, std::size_t size, std::size_t count, void* target)
+{
+    auto* part = static_cast<PartFile*>(target);
+    const std::size_t length = size * count;
+    errno = 0;
+    if (std::fwrite(data, 1, length, part->file) != length) {
+        part->error = errno != 0 ? errno : EIO;
+        return 0;
+    }
+    return length;
+}
+
+// Closes the file; a buffered write that fails only now is an error too.
+void close_part(PartFile& part)
+{
+    errno = 0;
+    if (std::fflush(part.file) != 0 && part.error == 0) part.error = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (std::fclose(part.file) != 0 && part.error == 0) part.error = errno != 0 ? errno : EIO;
+    part.file = nullptr;
+}
+
+bool is_no_space(int error) { return error == ENOSPC || error == EDQUOT; }
+
+long response_code(CURL* handle)
+{
+    long code = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &code);
+    return code;
 }
 
 // Leading blanks and a sign allowed, trailing text ignored; 0 when there is
@@ -212,15 +253,14 @@ std::chrono::seconds LLMDownloader::stall_timeout()
 
 void LLMDownloader::set_up_destination()
 {
+    // Only names the files: a downloader also stands behind a status line
+    // that follows a folder field as it is typed, and each prefix typed
+    // would otherwise become a folder on disk. The transfer makes the one
+    // folder it writes into.
     if (!explicit_destination_.empty()) {
-        const fs::path parent = Utils::utf8_to_path(explicit_destination_).parent_path();
-        default_folder_ = Utils::path_to_utf8(parent);
-        if (!parent.empty()) {
-            fs::create_directories(parent);
-        }
+        default_folder_ = Utils::path_to_utf8(Utils::utf8_to_path(explicit_destination_).parent_path());
         destination_ = explicit_destination_;
     } else {
-        fs::create_directories(Utils::utf8_to_path(default_folder_));
         destination_ = Utils::make_default_path_to_file_from_download_url(url_);
     }
     if (total_length_.load() <= 0) {
@@ -361,7 +401,7 @@ void LLMDownloader::probe_headers()
         headers_.clear();
     }
     total_length_ = 0;
-    timed_out_ = false;
+    set_failure({});
     prepare_handle(handle.get());
     curl_easy_setopt(handle.get(), CURLOPT_NOBODY, 1L);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, &discard_body);
@@ -374,7 +414,7 @@ void LLMDownloader::probe_headers()
         throw std::runtime_error("CURL HEAD request failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
     if (rc != CURLE_OK) {
-        timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
+        note_curl_failure(rc, response_code(handle.get()));
         throw std::runtime_error(std::string("CURL HEAD request failed: ") + curl_easy_strerror(rc));
     }
     // A probe given up on (its files may be gone meanwhile) leaves nothing.
@@ -454,7 +494,7 @@ void LLMDownloader::start_download(std::function<void(double)> on_progress, std:
         worker_.join();
     }
     cancel_requested_ = false;
-    timed_out_ = false;
+    set_failure({});
     progress_callback_ = std::move(on_progress);
     completed_callback_ = std::move(on_completed);
     status_callback_ = std::move(on_status);
@@ -507,53 +547,151 @@ void LLMDownloader::transfer()
         return;
     }
 
+    if (const fs::path folder = Utils::utf8_to_path(destination_).parent_path(); !folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (ec) {
+            throw std::runtime_error("Failed to create folder '" + Utils::path_to_utf8(folder) + "': " + ec.message());
+        }
+    }
+    // The probe ran before the folder was there: the side file, which tells
+    // an interrupted download's total without the network, is written now.
+    write_side_file();
+
     const std::string partial = get_partial_download_destination();
+    struct Attempt {
+        CURLcode rc = CURLE_OK;
+        long http_status = 0;
+        int write_error = 0;
+    };
     const auto perform = [&](CURL* curl, std::int64_t offset) {
-        FileHandle file(std::fopen(partial.c_str(), offset > 0 ? "ab" : "wb"));
-        if (!file) {
+        PartFile part(std::fopen(partial.c_str(), offset > 0 ? "ab" : "wb"));
+        if (part.file == nullptr) {
+            if (is_no_space(errno)) throw_no_space();
             throw std::runtime_error("Failed to open file: " + partial);
         }
         prepare_handle(curl);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, nullptr);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.get());
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_part);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &part);
         curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
         if (offset >= 1) {
             curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(offset));
         }
-        const CURLcode rc = curl_easy_perform(curl);
-        file.reset();
-        return rc;
+        Attempt attempt;
+        attempt.rc = curl_easy_perform(curl);
+        close_part(part);
+        attempt.http_status = response_code(curl);
+        attempt.write_error = part.error;
+        return attempt;
     };
 
-    CURLcode rc = perform(handle.get(), resume_offset_.load());
-    if (rc != CURLE_OK) {
-        // A cancel that is pending here (a delete, a closing dialog) must
-        // also stop the full retry, or its caller waits for a whole file.
-        if (rc != CURLE_ABORTED_BY_CALLBACK && !cancel_requested_.load() && resume_offset_.load() > 0 &&
-            (rc == CURLE_RANGE_ERROR || rc == CURLE_BAD_DOWNLOAD_RESUME)) {
-            log_warning("Range resume failed ({}). Retrying full download.", curl_easy_strerror(rc));
-            resume_offset_ = 0;
-            std::error_code ignored;
-            fs::remove(Utils::utf8_to_path(partial), ignored);
-            handle.reset(curl_easy_init());
-            if (!handle) {
-                throw std::runtime_error("Failed to initialize curl");
-            }
-            rc = perform(handle.get(), 0);
+    Attempt attempt = perform(handle.get(), resume_offset_.load());
+    // A cancel that is pending here (a delete, a closing dialog) must also
+    // stop the full retry, or its caller waits for a whole file.
+    if (resume_offset_.load() > 0 && attempt.rc != CURLE_ABORTED_BY_CALLBACK && !cancel_requested_.load() &&
+        attempt.write_error == 0 && resume_needs_full_retry(attempt.rc, attempt.http_status)) {
+        const std::string reason = attempt.http_status == 416 ? std::string("HTTP 416")
+                                   : attempt.rc == CURLE_OK   ? std::string("the resumed file has another length")
+                                                              : std::string(curl_easy_strerror(attempt.rc));
+        log_warning("Range resume failed ({}). Retrying full download.", reason);
+        resume_offset_ = 0;
+        std::error_code ignored;
+        fs::remove(Utils::utf8_to_path(partial), ignored);
+        handle.reset(curl_easy_init());
+        if (!handle) {
+            throw std::runtime_error("Failed to initialize curl");
         }
+        attempt = perform(handle.get(), 0);
     }
     if (const auto refused = TransferUrlPolicy::refused_address(handle.get())) {
         throw std::runtime_error("Download failed: " + TransferUrlPolicy::refusal_text(*refused));
     }
-    if (rc == CURLE_ABORTED_BY_CALLBACK) {
+    if (attempt.rc == CURLE_ABORTED_BY_CALLBACK) {
         report_end(false);
         return;
     }
-    if (rc != CURLE_OK) {
-        timed_out_ = rc == CURLE_OPERATION_TIMEDOUT;
-        throw std::runtime_error(std::string("Download failed: ") + curl_easy_strerror(rc));
+    if (is_no_space(attempt.write_error)) {
+        throw_no_space();
+    }
+    if (attempt.rc != CURLE_OK) {
+        note_curl_failure(attempt.rc, attempt.http_status);
+        throw std::runtime_error(std::string("Download failed: ") + curl_easy_strerror(attempt.rc));
+    }
+    if (attempt.write_error != 0) {
+        throw std::runtime_error("Download failed: " + std::system_category().message(attempt.write_error));
+    }
+    if (resume_offset_.load() == 0 && !cancel_requested_.load()) {
+        refuse_wrong_size();
     }
     report_end(finish_files());
+}
+
+bool LLMDownloader::resume_needs_full_retry(int rc, long http_status) const
+{
+    if (rc == CURLE_RANGE_ERROR || rc == CURLE_BAD_DOWNLOAD_RESUME || http_status == 416) {
+        return true;
+    }
+    // The ".part" already held all the server sends (or a file that changed
+    // meanwhile): resuming cannot give the announced length, a whole
+    // transfer tells whether the server's size is right.
+    const std::int64_t total = total_length_.load();
+    return rc == CURLE_OK && total > 0 && size_of(get_partial_download_destination()) != total;
+}
+
+void LLMDownloader::refuse_wrong_size()
+{
+    const std::int64_t total = total_length_.load();
+    const std::string partial = get_partial_download_destination();
+    const std::int64_t size = size_of(partial);
+    if (total <= 0 || size <= 0 || size == total) {
+        return;
+    }
+    // The server ended a whole transfer of its own accord: what it sends is
+    // the file as it has it, and no resume can ever reach the length it
+    // announced. Keeping the bytes would only offer a resume that fails.
+    std::error_code ignored;
+    fs::remove(Utils::utf8_to_path(partial), ignored);
+    Failure failure;
+    failure.kind = Failure::Kind::WrongSize;
+    failure.announced = total;
+    failure.received = size;
+    set_failure(failure);
+    throw std::runtime_error("Downloaded file size mismatch for '" + partial + "': expected " + std::to_string(total) +
+                             " bytes, got " + std::to_string(size) +
+                             " bytes. The server's size for this file is wrong.");
+}
+
+void LLMDownloader::throw_no_space()
+{
+    Failure failure;
+    failure.kind = Failure::Kind::NoSpace;
+    set_failure(failure);
+    throw std::runtime_error("Download failed: no space left on the disk of '" +
+                             Utils::path_to_utf8(Utils::utf8_to_path(destination_).parent_path()) + "'");
+}
+
+void LLMDownloader::note_curl_failure(int rc, long http_status)
+{
+    Failure failure;
+    if (rc == CURLE_OPERATION_TIMEDOUT) {
+        failure.kind = Failure::Kind::TimedOut;
+    } else if (rc == CURLE_HTTP_RETURNED_ERROR && http_status >= 400) {
+        failure.kind = Failure::Kind::HttpError;
+        failure.http_status = http_status;
+    }
+    set_failure(failure);
+}
+
+void LLMDownloader::set_failure(const Failure& failure)
+{
+    std::lock_guard lock(failure_mutex_);
+    failure_ = failure;
+}
+
+LLMDownloader::Failure LLMDownloader::last_failure() const
+{
+    std::lock_guard lock(failure_mutex_);
+    return failure_;
 }
 
 std::string LLMDownloader::validation_error(const std::string& file) const

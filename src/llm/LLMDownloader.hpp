@@ -41,10 +41,28 @@ public:
     bool is_download_complete() const;
     bool is_download_resumable() const;
     bool is_active() const { return active_.load(); }
-    // The last header probe or transfer failed because the server sent
-    // nothing within the connect or stall limit (not a refusal or a broken
-    // file).
-    bool timed_out() const { return timed_out_.load(); }
+    // Why the last header probe or transfer failed, for a caller that words
+    // it for the user (the error texts are libcurl's and go to the log).
+    struct Failure {
+        enum class Kind {
+            None,
+            // The server sent nothing within the connect or stall limit.
+            TimedOut,
+            // The server answered with an HTTP error status.
+            HttpError,
+            // The disk of the destination folder is full.
+            NoSpace,
+            // A whole transfer from byte 0 gave another length than the
+            // header probe announced: the server's size is wrong.
+            WrongSize,
+        };
+        Kind kind = Kind::None;
+        long http_status = 0;
+        std::int64_t announced = 0;
+        std::int64_t received = 0;
+    };
+    Failure last_failure() const;
+    bool timed_out() const { return last_failure().kind == Failure::Kind::TimedOut; }
 
     std::int64_t get_real_content_length() const { return total_length_.load(); }
     std::string get_download_destination() const { return destination_; }
@@ -100,6 +118,12 @@ private:
     std::string destination_;
     std::atomic<bool> cancel_requested_{false};
     std::atomic<bool> active_{false};
-    std::atomic<bool> timed_out_{false};
+    bool resume_needs_full_retry(int rc, long http_status) const;
+    void refuse_wrong_size();
+    [[noreturn]] void throw_no_space();
+    void note_curl_failure(int rc, long http_status);
+    void set_failure(const Failure& failure);
+    mutable std::mutex failure_mutex_;
+    Failure failure_;
     std::atomic<std::int64_t> resume_offset_{0};
 };

@@ -8,6 +8,7 @@
 #include "llm/BackendMaintenance.hpp"
 #include "llm/LLMDownloader.hpp"
 #include "llm/TransferUrlPolicy.hpp"
+#include "ui/model_selection/DownloadFailureText.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/AppIconResources.hpp"
 #include "ui/widgets/DialogUtils.hpp"
@@ -269,7 +270,11 @@ void BackendSetupDialog::update_choice()
         status_label_->setText(
             ready_ ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
                                                 "Backend installed. Restart Tessary to use local models."))
-                   : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
+            : has_kept_download(*pack)
+                ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                             "This pack was downloaded before and is kept on this computer. It is "
+                                             "checked and installed without downloading it again."))
+                : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download required.")));
     }
     update_completion_controls();
 }
@@ -332,10 +337,13 @@ void BackendSetupDialog::start_download()
     progress_bar_->show();
     status_label_->setText(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Downloading…")));
 
+    if (has_kept_download(*pack)) {
+        install_archive(download_destination(*pack), true);
+        return;
+    }
     try {
-        const fs::path folder = options_.downloads_dir / catalog_.build_id();
-        fs::create_directories(folder);
-        const fs::path destination = folder / (pack->id + ".zip");
+        const fs::path destination = download_destination(*pack);
+        fs::create_directories(destination.parent_path());
         // The previous worker has ended (the dialog was idle); join it before
         // its downloader goes.
         if (worker_.joinable()) worker_.join();
@@ -346,6 +354,25 @@ void BackendSetupDialog::start_download()
         start_worker([this, downloader] { prepare_download(downloader); });
     } catch (const std::exception& e) {
         show_failure(QString::fromUtf8(e.what()));
+    }
+}
+
+fs::path BackendSetupDialog::download_destination(const BackendPack& pack) const
+{
+    return options_.downloads_dir / catalog_.build_id() / (pack.id + ".zip");
+}
+
+bool BackendSetupDialog::has_kept_download(const BackendPack& pack) const
+{
+    if (options_.downloads_dir.empty() || !TransferUrlPolicy::is_allowed(pack.url)) return false;
+    try {
+        // The files alone tell: the side file's length for this address, and
+        // the archive's size. Its contents are checked before the install.
+        const LLMDownloader kept(QUrl(QString::fromStdString(pack.url)).toString(QUrl::FullyEncoded).toStdString(),
+                                 Utils::path_to_utf8(download_destination(pack)));
+        return kept.get_local_download_status() == LLMDownloader::Complete;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -361,12 +388,20 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
             std::string reason = e.what();
             if (reason.starts_with(kProbePrefix)) reason.erase(0, kProbePrefix.size());
             const QString host = QUrl(QString::fromStdString(downloader->get_download_url())).host();
+            const LLMDownloader::Failure failure = downloader->last_failure();
+            // A server that answered was reached: its answer is what went wrong.
             const QString message =
-                tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
-                                           "The pack server %1 could not be reached (%2). Check the network "
-                                           "connection and try again, or use \"Install from ZIP...\" with a "
-                                           "downloaded pack."))
-                    .arg(host, QString::fromStdString(reason));
+                failure.kind == LLMDownloader::Failure::Kind::HttpError
+                    ? tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                                 "The pack server %1 answered with an error (HTTP %2). Try again "
+                                                 "later, or use \"Install from ZIP...\" with a downloaded pack."))
+                          .arg(host)
+                          .arg(failure.http_status)
+                    : tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog",
+                                                 "The pack server %1 could not be reached (%2). Check the network "
+                                                 "connection and try again, or use \"Install from ZIP...\" with a "
+                                                 "downloaded pack."))
+                          .arg(host, QString::fromStdString(reason));
             post([message](BackendSetupDialog& dialog) { dialog.show_failure(message); });
             return;
         }
@@ -401,8 +436,9 @@ void BackendSetupDialog::prepare_download(LLMDownloader* downloader)
                         tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Downloaded %1")).arg(sizes));
                 });
             },
-            [this](const std::string& text) {
-                const QString message = QString::fromStdString(text);
+            [this, downloader](const std::string& text) {
+                const QString described = DownloadFailureText::describe(*downloader);
+                const QString message = described.isEmpty() ? QString::fromStdString(text) : described;
                 post([message](BackendSetupDialog& dialog) { dialog.show_failure(message); });
             });
         // A close that came between the check above and the start would be
@@ -423,7 +459,7 @@ void BackendSetupDialog::install_from_zip()
     install_archive(Utils::utf8_to_path(file.toStdString()));
 }
 
-void BackendSetupDialog::install_archive(const fs::path& archive)
+void BackendSetupDialog::install_archive(const fs::path& archive, bool kept_download)
 {
     cancel_ = false;
     try {
@@ -440,16 +476,17 @@ void BackendSetupDialog::install_archive(const fs::path& archive)
     progress_bar_->setRange(0, 0);
     progress_bar_->show();
     status_label_->setText(tr_setup(QT_TRANSLATE_NOOP("BackendSetupDialog", "Verifying and installing...")));
-    prepare_native_archive(archive, staging_dir_);
+    prepare_native_archive(archive, staging_dir_, kept_download);
 }
 
-void BackendSetupDialog::prepare_native_archive(const fs::path& archive, const fs::path& staging)
+void BackendSetupDialog::prepare_native_archive(const fs::path& archive, const fs::path& staging,
+                                                bool kept_download)
 {
     const BackendPack* pack = selected_pack();
     const std::string pack_id = pack != nullptr ? pack->id : std::string("cpu");
     const fs::path application_dir = options_.application_dir;
     const fs::path backends_root = options_.backends_root;
-    start_worker([this, archive, staging, pack_id, application_dir, backends_root] {
+    start_worker([this, archive, staging, pack_id, application_dir, backends_root, kept_download] {
         bool queueing = false;
         try {
             BackendArchiveInstaller::prepare(archive, BackendInstallPaths::manifest_path(application_dir), staging,
@@ -461,6 +498,23 @@ void BackendSetupDialog::prepare_native_archive(const fs::path& archive, const f
             if (!queueing) {
                 std::error_code ignored;
                 fs::remove_all(staging, ignored);
+            }
+            std::error_code gone;
+            if (kept_download && !queueing && !cancel_.load() && fs::remove(archive, gone) && !gone) {
+                // A kept archive that fails its checks (changed on disk, or
+                // from a pack list of before) is no download to keep.
+                if (auto logger = Logger::get_logger("core_logger")) {
+                    logger->warn("Kept backend download '{}' failed its checks ({}); downloading it again.",
+                                 Utils::path_to_utf8(archive), e.what());
+                }
+                std::error_code ignored;
+                fs::remove(Utils::utf8_to_path(Utils::path_to_utf8(archive) + ".tsry.meta"), ignored);
+                post([](BackendSetupDialog& dialog) {
+                    dialog.installing_ = false;
+                    dialog.busy_ = false;
+                    dialog.start_download();
+                });
+                return;
             }
             const QString message = QString::fromUtf8(e.what());
             post([message](BackendSetupDialog& dialog) {

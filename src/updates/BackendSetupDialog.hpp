@@ -70,8 +70,16 @@ private:
     void start_download();
     void prepare_download(LLMDownloader* downloader);
     void install_from_zip();
-    void install_archive(const std::filesystem::path& archive);
-    void prepare_native_archive(const std::filesystem::path& archive, const std::filesystem::path& staging);
+    // A kept download is checked like any archive; one that fails its
+    // checks goes and the pack is downloaded afresh.
+    void install_archive(const std::filesystem::path& archive, bool kept_download = false);
+    void prepare_native_archive(const std::filesystem::path& archive, const std::filesystem::path& staging,
+                                bool kept_download);
+    // Where the selected pack's download lives, and whether a finished one
+    // is kept there (the archive stays after an install, and after its
+    // runtime was removed).
+    std::filesystem::path download_destination(const BackendPack& pack) const;
+    bool has_kept_download(const BackendPack& pack) const;
     void finish_installation();
     void show_failure(const QString& text);
     void request_restart();

@@ -265,3 +265,40 @@ TEST_F(MovableCategorizedFileTest, WorksWithoutALogger)
 }
 
 } // namespace
+
+TEST_F(MovableCategorizedFileTest, AFileWhereACategoryFolderWouldBeRefusesTheMoveBeforeAnythingIsMade)
+{
+    std::ofstream(dest_ / "Documentation") << "a file named like the category";
+    fs::create_directories(dest_ / "Finance");
+    std::ofstream(dest_ / "Finance" / "Tax") << "a file named like the subcategory";
+    const struct {
+        const char* category;
+        const char* subcategory;
+        bool use_subcategories;
+        std::string in_the_way;  // empty: the move may go ahead
+    } cases[] = {
+        {"Documentation", "Guides", true, dest() + "/Documentation"},
+        {"Documentation", "Documentation", false, dest() + "/Documentation"},
+        {"Finance", "Tax", true, dest() + "/Finance/Tax"},
+        {"Finance", "Tax", false, ""},
+        {"Finance", "Rent", true, ""},
+        {"Letters", "Private", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + "/" + c.subcategory);
+        const MovableCategorizedFile move(local_, inbox(), dest(), c.category, c.subcategory, "a.pdf", "");
+        const auto refusal = move.destination_refusal(c.use_subcategories);
+        if (c.in_the_way.empty()) {
+            EXPECT_EQ(refusal, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(refusal, "The destination folder cannot be made: '" + c.in_the_way + "' is a file.");
+        EXPECT_EQ(message_of([&] { move.create_cat_dirs(c.use_subcategories); }), *refusal);
+        const StorageMutationResult moved = move.move_file(c.use_subcategories);
+        EXPECT_FALSE(moved.success);
+        EXPECT_TRUE(moved.skipped);
+        EXPECT_EQ(moved.message, *refusal);
+        EXPECT_TRUE(fs::exists(inbox_ / "a.pdf"));
+        EXPECT_TRUE(fs::is_regular_file(c.in_the_way));
+    }
+}

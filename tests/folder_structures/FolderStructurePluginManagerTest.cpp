@@ -415,3 +415,48 @@ TEST_F(FolderStructurePluginManagerRemoteTest, QueriesAnswerWhileARefreshWaitsFo
 }
 
 } // namespace
+
+TEST_F(FolderStructurePluginManagerRemoteTest, ARefusedDownloadIsRemovedAndAGoodOneKept)
+{
+    const fs::path downloads = env().config_dir() / "plugins" / "folder-structures" / "downloads";
+    const auto write_package = [&](const std::string& name, const PluginPackageBuilder& builder,
+                                   const TestSigningKey& signer) {
+        const fs::path path = env().make_dir("archives") / name;
+        builder.write_archive(path, signer);
+        return path;
+    };
+    const TestSigningKey stranger{"someone-else"};
+    const struct {
+        const char* name;
+        fs::path archive;
+        std::string reason;
+    } cases[] = {
+        {"untrusted", write_package("untrusted.tsryplugin", PluginPackageBuilder::folder_structure_plugin(), stranger),
+         "Folder-structure plugin was signed by an untrusted key."},
+        {"unsigned file",
+         write_package("unsigned.tsryplugin",
+                       PluginPackageBuilder::folder_structure_plugin().add_unlisted("docs/readme.txt", "hello"), key_),
+         "Folder-structure plugin contains an unsigned payload file."},
+        {"another plugin", archive("1.0.0", "another_plugin"),
+         "The downloaded plugin archive does not match the requested plugin id."},
+    };
+    const auto plugins = manager();
+    std::string error;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        serve_catalog("[" + entry_for(c.archive, "1.0.0") + "]");
+        ASSERT_TRUE(plugins->refresh_remote_catalog(&error)) << error;
+        EXPECT_FALSE(plugins->install(kJd, &error));
+        EXPECT_EQ(error, c.reason);
+        // Only the catalog's own cache stays.
+        EXPECT_EQ(names_below(downloads),
+                  (std::vector<std::string>{"catalog", "catalog/folder-structure-plugin-catalog.json"}));
+        EXPECT_FALSE(plugins->is_installed(kJd));
+    }
+
+    const fs::path good = archive("1.0.0");
+    serve_catalog("[" + entry_for(good, "1.0.0") + "]");
+    ASSERT_TRUE(plugins->refresh_remote_catalog(&error)) << error;
+    ASSERT_TRUE(plugins->install(kJd, &error)) << error;
+    EXPECT_TRUE(fs::exists(downloads / kJd / "1.0.0" / good.filename()));
+}

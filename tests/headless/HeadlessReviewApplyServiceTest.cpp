@@ -673,3 +673,74 @@ TEST_F(HeadlessReviewApplyServiceTest, APreviewRefusesEveryEntryBoundThroughALin
         EXPECT_EQ(result.skipped_count, 3u);
     }
 }
+
+TEST_F(HeadlessReviewApplyServiceTest, AFileNamedLikeACategoryFolderSkipsItsEntriesInThePlanAndTheApply)
+{
+    fs::create_directories(out);
+    std::ofstream(out / "Documentation") << "a file, not a folder";
+    auto routed = file("d.md", "", "");
+    routed.folderTreeMode = true;
+    routed.folderTreeAllowNewFolders = true;
+    routed.targetFolder = "Documentation/Guides";
+    const std::vector<CategorizedFile> entries{file("a.md", "Documentation", "Guides"),
+                                               file("b.md", "Documentation", "Guides"), routed,
+                                               file("c.pdf", "Finance", "Tax")};
+    const std::string refused =
+        "The destination folder cannot be made: '" + Utils::path_to_utf8(out / "Documentation") + "' is a file.";
+    for (const bool apply_changes : {false, true}) {
+        SCOPED_TRACE(apply_changes ? "apply" : "plan");
+        options.apply_changes = apply_changes;
+        const auto result = apply(entries);
+        ASSERT_EQ(result.entries.size(), entries.size());
+        for (const std::size_t i : {0u, 1u, 2u}) {
+            EXPECT_TRUE(result.entries[i].skipped) << i;
+            EXPECT_EQ(result.entries[i].message, refused) << i;
+        }
+        EXPECT_FALSE(result.entries[3].skipped);
+        EXPECT_EQ(result.skipped_count, 3u);
+        EXPECT_TRUE(fs::is_regular_file(out / "Documentation"));
+        EXPECT_TRUE(fs::exists(in / "a.md"));
+    }
+    EXPECT_TRUE(fs::exists(out / "Finance" / "Tax" / "c.pdf"));
+}
+
+TEST_F(HeadlessReviewApplyServiceTest, SameNameFilesFromSubfoldersGetTheReviewsNumbersInThePlanAndTheApply)
+{
+    options.include_subdirectories = true;
+    std::vector<CategorizedFile> entries;
+    for (int i = 0; i < 7; ++i) {
+        const fs::path folder = in / ("project" + std::to_string(i));
+        fs::create_directories(folder);
+        std::ofstream(folder / "README") << "readme " << i;
+        CategorizedFile entry;
+        entry.filePath = Utils::path_to_utf8(folder);
+        entry.fileName = "README";
+        entry.category = "Documents";
+        entry.subcategory = "Notes";
+        entries.push_back(entry);
+    }
+    const fs::path notes = out / "Documents" / "Notes";
+    const std::vector<std::string> expected{"README",     "README (1)", "README (2)", "README (3)",
+                                            "README (4)", "README (5)", "README (6)"};
+
+    options.apply_changes = false;
+    const auto plan = apply(entries);
+    ASSERT_EQ(plan.entries.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(plan.entries[i].destination, Utils::path_to_utf8(notes / expected[i])) << i;
+        EXPECT_EQ(plan.entries[i].destination_name, expected[i]) << i;
+    }
+
+    options.apply_changes = true;
+    const auto applied = apply(entries);
+    EXPECT_EQ(applied.skipped_count, 0u);
+    EXPECT_EQ(applied.moved_count, entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Where the plan said, with the file the plan named.
+        EXPECT_EQ(applied.entries[i].destination, plan.entries[i].destination) << i;
+        std::ifstream moved(notes / expected[i]);
+        std::string text;
+        std::getline(moved, text);
+        EXPECT_EQ(text, "readme " + std::to_string(i)) << i;
+    }
+}

@@ -3,6 +3,7 @@
 // validation of the finished file and the side files.
 
 #include "DownloadOutcome.hpp"
+#include "FullFileSystem.hpp"
 #include "IsolatedTest.hpp"
 #include "ScriptedHttpServer.hpp"
 #include "support/FakeBackendPacks.hpp"
@@ -22,6 +23,8 @@ using namespace std::chrono_literals;
 namespace {
 
 using Outcome = DownloadOutcome;
+
+constexpr std::size_t kOverAnnounced = 12345;
 
 class LLMDownloaderTest : public IsolatedTest {
 protected:
@@ -115,6 +118,32 @@ protected:
         s.Get("/switch/model.gguf", [this, serve](const httplib::Request& req, httplib::Response& res) {
             if (req.method == "HEAD") return serve(req, res, true);
             res.set_redirect(elsewhere_.base_url() + "/model.gguf");
+        });
+        // The header probe announces more than any GET sends, as a mirror
+        // whose index is out of date does; "-416" also refuses every range.
+        const auto wrong_size = [this](const httplib::Request& req, httplib::Response& res, bool refuse_ranges) {
+            if (refuse_ranges && req.method == "GET" && req.has_header("Range")) {
+                res.status = 416;
+                res.set_header("Content-Range", "bytes */" + std::to_string(body_.size()));
+                return;
+            }
+            const std::size_t announced = req.method == "HEAD" ? body_.size() + kOverAnnounced : body_.size();
+            res.set_content_provider(announced, "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset >= body_.size()) return false;
+                                         sink.write(body_.data() + offset, std::min(length, body_.size() - offset));
+                                         return true;
+                                     });
+        };
+        s.Get("/wrong-size/model.gguf", [wrong_size](const auto& req, auto& res) { wrong_size(req, res, false); });
+        s.Get("/wrong-size-416/model.gguf", [wrong_size](const auto& req, auto& res) { wrong_size(req, res, true); });
+        s.Get("/error-500/model.gguf", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        s.Get("/get-500/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.method == "HEAD") {
+                res.set_content(body_, "application/octet-stream");
+                return;
+            }
+            res.status = 500;
         });
         elsewhere_.server().Get(".*", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(body_, "application/octet-stream");
@@ -557,4 +586,127 @@ TEST_F(LLMDownloaderTest, APartialFileLongerThanTheWholeIsDiscardedNotFailedOnFo
     EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
     EXPECT_EQ(read_text(destination()), body_);
     EXPECT_EQ(ranges_of_gets(), std::vector<std::string>{""});
+}
+
+TEST_F(LLMDownloaderTest, OnlyTheTransferCreatesAFolderAndOnlyTheOneItWritesInto)
+{
+    const fs::path folder = models_ / "srv" / "models" / "one-model";
+    const std::string destination = Utils::path_to_utf8(folder / "model.gguf");
+    {
+        // Standing behind a status line: named, asked, probed, never written.
+        LLMDownloader idle(url("/ranges/model.gguf"), destination);
+        EXPECT_EQ(idle.get_download_status(), LLMDownloader::NotDownloaded);
+        idle.init_if_needed(false);
+        EXPECT_EQ(idle.get_download_status(), LLMDownloader::NotDownloaded);
+        idle.set_download_url(url("/hop/model.gguf"));
+    }
+    {
+        // The destination from the URL, below a model folder still to come.
+        Utils::set_llm_storage_directory_override(Utils::path_to_utf8(models_ / "typed"));
+        LLMDownloader from_url(url("/ranges/model.gguf"));
+        EXPECT_EQ(from_url.get_local_download_status(), LLMDownloader::NotDownloaded);
+        Utils::set_llm_storage_directory_override("");
+    }
+    EXPECT_TRUE(fs::is_empty(models_));
+
+    LLMDownloader downloader(url("/ranges/model.gguf"), destination);
+    downloader.init_if_needed(false);
+    Outcome outcome;
+    outcome.start(downloader);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_TRUE(outcome.was_completed()) << (outcome.errors().empty() ? "" : outcome.errors().front());
+    EXPECT_EQ(read_text(folder / "model.gguf"), body_);
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(models_)) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    EXPECT_EQ(folders, (std::vector<fs::path>{models_ / "srv", models_ / "srv" / "models", folder}));
+}
+
+TEST_F(LLMDownloaderTest, AServerThatAnnouncesMoreThanItSendsIsNamedOnceAndNeverLeavesAStuckResume)
+{
+    const std::string announced = std::to_string(body_.size() + kOverAnnounced);
+    const std::string sent = std::to_string(body_.size());
+    const std::string wrong_size = "Downloaded file size mismatch for '" + part() + "': expected " + announced +
+                                   " bytes, got " + sent + " bytes. The server's size for this file is wrong.";
+    struct Case {
+        const char* name;
+        const char* path;
+        std::size_t kept;  // bytes already in the ".part" file
+        std::vector<std::string> ranges;
+    } cases[] = {
+        {"a fresh download", "/wrong-size/model.gguf", 0, {""}},
+        {"a partial file holding all the server sends", "/wrong-size/model.gguf", 300000, {"bytes=300000-", ""}},
+        {"a partial file shorter than that", "/wrong-size/model.gguf", 1000, {"bytes=1000-", ""}},
+        {"a range answered with HTTP 416", "/wrong-size-416/model.gguf", 300000, {"bytes=300000-", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Utils::utf8_to_path(dest() + ".tsry.meta"));
+        const std::size_t asked_before = ranges_of_gets().size();
+        if (c.kept > 0) write_text(Utils::utf8_to_path(part()), body_.substr(0, c.kept));
+        LLMDownloader downloader(url(c.path), dest());
+        downloader.init_if_needed(false);
+        ASSERT_EQ(downloader.get_real_content_length(), static_cast<std::int64_t>(body_.size() + kOverAnnounced));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Outcome outcome;
+            outcome.start(downloader);
+            ASSERT_TRUE(outcome.wait_for_end());
+            EXPECT_FALSE(outcome.was_completed());
+            EXPECT_EQ(outcome.errors(), std::vector<std::string>{wrong_size});
+            const auto failure = downloader.last_failure();
+            EXPECT_EQ(failure.kind, LLMDownloader::Failure::Kind::WrongSize);
+            EXPECT_EQ(failure.announced, static_cast<std::int64_t>(body_.size() + kOverAnnounced));
+            EXPECT_EQ(failure.received, static_cast<std::int64_t>(body_.size()));
+            // Nothing is left that would be offered for a resume.
+            EXPECT_FALSE(fs::exists(part()));
+            EXPECT_FALSE(fs::exists(destination()));
+            EXPECT_EQ(downloader.get_download_status(), LLMDownloader::NotDownloaded);
+        }
+        // One whole transfer per Download after the first: never a range again.
+        std::vector<std::string> expected = c.ranges;
+        expected.push_back("");
+        const std::vector<std::string> asked = ranges_of_gets();
+        EXPECT_EQ(std::vector<std::string>(asked.begin() + static_cast<std::ptrdiff_t>(asked_before), asked.end()),
+                  expected);
+    }
+}
+
+TEST_F(LLMDownloaderTest, AnHttpErrorIsToldAsTheServersAnswer)
+{
+    {
+        LLMDownloader probe_fails(url("/error-500/model.gguf"), dest());
+        EXPECT_THROW(probe_fails.init_if_needed(false), std::runtime_error);
+        EXPECT_EQ(probe_fails.last_failure().kind, LLMDownloader::Failure::Kind::HttpError);
+        EXPECT_EQ(probe_fails.last_failure().http_status, 500);
+    }
+    LLMDownloader transfer_fails(url("/get-500/model.gguf"), dest());
+    transfer_fails.init_if_needed(false);
+    EXPECT_EQ(transfer_fails.last_failure().kind, LLMDownloader::Failure::Kind::None);
+    Outcome outcome;
+    outcome.start(transfer_fails);
+    ASSERT_TRUE(outcome.wait_for_end());
+    EXPECT_EQ(transfer_fails.last_failure().kind, LLMDownloader::Failure::Kind::HttpError);
+    EXPECT_EQ(transfer_fails.last_failure().http_status, 500);
+    EXPECT_FALSE(transfer_fails.timed_out());
+}
+
+TEST_F(LLMDownloaderTest, AFullDiskIsToldAsNoSpaceInTheFolder)
+{
+    for (const bool full_before : {true, false}) {
+        SCOPED_TRACE(full_before ? "full before the transfer" : "full during the transfer");
+        FullFileSystem disk(128u << 10);
+        if (!disk.mounted()) GTEST_SKIP() << "no file system of limited size can be mounted here";
+        if (full_before) disk.fill();
+        const std::string destination = Utils::path_to_utf8(disk.root() / "model.gguf");
+        LLMDownloader downloader(url("/ranges/model.gguf"), destination);
+        downloader.init_if_needed(false);
+        Outcome outcome;
+        outcome.start(downloader);
+        ASSERT_TRUE(outcome.wait_for_end());
+        EXPECT_EQ(outcome.errors(), std::vector<std::string>{"Download failed: no space left on the disk of '" +
+                                                             Utils::path_to_utf8(disk.root()) + "'"});
+        EXPECT_EQ(downloader.last_failure().kind, LLMDownloader::Failure::Kind::NoSpace);
+        EXPECT_FALSE(fs::exists(destination));
+    }
 }

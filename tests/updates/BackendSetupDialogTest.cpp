@@ -86,6 +86,7 @@ public:
     }
     std::string base_url() const { return server_.base_url() + "/packs"; }
     int port() const { return server_.port(); }
+    std::size_t requests() const { return server_.requests().size(); }
 
 private:
     ScriptedHttpServer server_;
@@ -496,4 +497,67 @@ TEST_F(BackendSetupDialogTest, AnUnreadablePackListThrowsFromTheConstructor)
 {
     fs::remove(manifest());
     EXPECT_THROW(BackendSetupDialog dialog(options()), std::runtime_error);
+}
+
+TEST_F(BackendSetupDialogTest, AKeptDownloadIsInstalledWithoutAskingTheServerUnlessItFailsItsChecks)
+{
+    const QString kept = QStringLiteral("This pack was downloaded before and is kept on this computer. It is checked "
+                                        "and installed without downloading it again.");
+    struct Case {
+        const char* name;
+        bool tampered;
+        std::size_t requests;  // what the server is asked for the install
+    } cases[] = {{"the archive as it was downloaded", false, 0}, {"an archive changed on disk", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PackServer server(build_id());
+        auto opts = options();
+        opts.download_base_url = QString::fromStdString(server.base_url());
+        const fs::path archive = downloads_ / build_id() / "cpu.zip";
+        {
+            // Downloaded, installed at the next start, then removed again
+            // ("Remove all" and a restart): the archive stays.
+            BackendSetupDialog dialog(opts);
+            child<QPushButton>(dialog, "backendDownloadButton")->click();
+            ASSERT_TRUE(wait_for([&] { return label_text(dialog, "backendSetupStatus") == kReady; }, 60s))
+                << label_text(dialog, "backendSetupStatus").toStdString();
+            BackendMaintenance::apply_queued_changes_at_startup(app_);
+            BackendMaintenance(app_, {}).schedule_remove("cpu");
+            BackendMaintenance::apply_queued_changes_at_startup(app_);
+        }
+        ASSERT_TRUE(fs::exists(archive));
+        if (c.tampered) {
+            // Same length, one byte of a packed file changed.
+            std::string bytes = read_file(archive);
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+            write_text(archive, bytes);
+        }
+        const std::size_t asked_before = server.requests();
+
+        BackendSetupDialog dialog(opts);
+        EXPECT_EQ(label_text(dialog, "backendSetupStatus"), kept);
+        child<QPushButton>(dialog, "backendDownloadButton")->click();
+        ASSERT_TRUE(wait_for([&] { return label_text(dialog, "backendSetupStatus") == kReady; }, 60s))
+            << label_text(dialog, "backendSetupStatus").toStdString();
+        EXPECT_EQ(server.requests() - asked_before, c.requests);
+        EXPECT_EQ(read_file(archive), read_file(BuildPack::archive()));
+        EXPECT_EQ(BackendMaintenance(app_, {}).pending("cpu"), BackendMaintenance::PendingChange::Install);
+        BackendMaintenance(app_, {}).cancel_pending();
+        fs::remove_all(downloads_);
+    }
+}
+
+TEST_F(BackendSetupDialogTest, APackServerAnsweringWithAnErrorIsNotCalledUnreachable)
+{
+    ScriptedHttpServer failing;
+    failing.server().Get(".*", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    failing.start();
+    auto opts = options();
+    opts.download_base_url = QString::fromStdString(failing.base_url() + "/packs");
+    BackendSetupDialog dialog(std::move(opts));
+    child<QPushButton>(dialog, "backendDownloadButton")->click();
+    ASSERT_TRUE(wait_until_idle(dialog));
+    EXPECT_EQ(label_text(dialog, "backendSetupStatus"),
+              QStringLiteral("The pack server 127.0.0.1 answered with an error (HTTP 500). Try again later, or use "
+                             "\"Install from ZIP...\" with a downloaded pack."));
 }

@@ -4,7 +4,7 @@
 #include "config/DownloadHostCheck.hpp"
 #include "config/Utils.hpp"
 #include "llm/LLMDownloader.hpp"
-#include "llm/RemoteHttpRequest.hpp"
+#include "ui/model_selection/DownloadFailureText.hpp"
 #include "ui/model_selection/LLMSelectionText.hpp"
 #include "ui/widgets/DialogUtils.hpp"
 #include "ui/widgets/DownloadProgressStyle.hpp"
@@ -34,22 +34,6 @@ using LLMSelectionText::tr_text;
 constexpr int kRetryMs = 100;
 // A transfer that has received nothing for this long says it is waiting.
 constexpr auto kStallNotice = std::chrono::seconds(5);
-
-// "host" or "host:port" of the server a download asks.
-QString server_of(const LLMDownloader& downloader)
-{
-    return QString::fromStdString(RemoteHttpRequest::host_of(downloader.get_download_url()));
-}
-
-// A time-out names the server and what to do; libcurl's own words stay in
-// the log.
-QString timed_out_text(const QString& server)
-{
-    return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog",
-                                     "Download error: the download server %1 did not answer in time. Check the "
-                                     "network connection and try again."))
-        .arg(server);
-}
 
 std::int64_t local_file_size_or_zero(const std::string& path)
 {
@@ -583,8 +567,8 @@ void ModelDownloadArea::finish_probe(const std::shared_ptr<LLMDownloader>& candi
     const bool current = downloader_ && !downloading_.load() &&
                          downloader_->get_download_url() == candidate->get_download_url() &&
                          downloader_->get_download_destination() == candidate->get_download_destination();
-    const QString reason = candidate->timed_out() ? timed_out_text(server_of(*candidate))
-                                                  : QString::fromStdString(error);
+    const QString described = DownloadFailureText::describe(*candidate);
+    const QString reason = described.isEmpty() ? QString::fromStdString(error) : described;
     if (current && then_start && (!online || !error.empty())) {
         DialogUtils::show_error_dialog(dialog_, !online ? SystemMessages::no_internet_connection()
                                                         : reason.toStdString());
@@ -676,10 +660,10 @@ void ModelDownloadArea::begin_transfer()
         [this, downloader = downloader_.get()](const std::string& text) {
             // The downloader lives while its thread calls.
             const QString reason = QString::fromStdString(text);
-            const QString timed_out_host = downloader->timed_out() ? server_of(*downloader) : QString();
+            const QString described = DownloadFailureText::describe(*downloader);
             QMetaObject::invokeMethod(
                 this,
-                [this, reason, timed_out_host] {
+                [this, reason, described] {
                     downloading_ = false;
                     stall_timer_->stop();
                     ready_ = false;
@@ -687,8 +671,8 @@ void ModelDownloadArea::begin_transfer()
                     download_button_->setEnabled(true);
                     if (reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0) {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
-                    } else if (!timed_out_host.isEmpty()) {
-                        set_status(timed_out_text(timed_out_host));
+                    } else if (!described.isEmpty()) {
+                        set_status(described);
                     } else {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download error: %1")).arg(reason));
                     }

@@ -93,14 +93,6 @@ std::string normalized_path_compare_key(const std::string& path)
     return Utils::path_to_utf8(Utils::utf8_to_path(path).lexically_normal());
 }
 
-// The same, without a separator at the end.
-std::string folder_compare_key(const std::string& path)
-{
-    std::string key = normalized_path_compare_key(path);
-    while (key.size() > 1 && key.back() == '/') key.pop_back();
-    return key;
-}
-
 std::string or_default(const std::string& text, const char* fallback)
 {
     return text.empty() ? std::string(fallback) : text;
@@ -124,11 +116,6 @@ public:
 
 private:
     std::function<void()> action_;
-};
-
-struct CollisionState {
-    ReviewFileNaming::UsedNames used_names;
-    ReviewFileNaming::SuffixCounters counters;
 };
 
 } // namespace
@@ -187,8 +174,13 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
 {
     std::vector<std::string> names(model != nullptr ? static_cast<std::size_t>(model->rowCount()) : 0);
     if (model == nullptr) return names;
-    std::unordered_map<std::string, CollisionState> states;
-    states.reserve(names.size());
+    // The rows as entries of the batch, in the order their names are given.
+    std::vector<CategorizedFile> entries;
+    std::vector<int> rows;
+    entries.reserve(names.size());
+    rows.reserve(names.size());
+    std::vector<std::string> desired_names;
+    desired_names.reserve(names.size());
     const auto plan_row = [&](int row) {
         if (row_already_applied(row)) return;
         const QStandardItem* file_item = model->item(row, kColumnFile);
@@ -223,18 +215,9 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
             entry.targetFolderExists = target->data(kRoleTargetFolderExists).toBool();
             entry.folderTreeAllowNewFolders = target->data(kRoleFolderTreeAllowNewFolders).toBool();
         }
-        const std::filesystem::path target_path =
-            ReviewFileNaming::build_suggested_target_dir(entry, base_folder, show_subcategories, true);
-        CollisionState& state = states[Utils::path_to_utf8(target_path)];
-        const std::string desired = resolve_destination_name(file_name, suggested);
-        // A file already where it would go does not take its own name away.
-        const bool stays = desired == file_name && folder_compare_key(folder) == folder_compare_key(Utils::path_to_utf8(target_path));
-        const std::string unique =
-            stays && !state.used_names.contains(ReviewFileNaming::to_lower_copy_str(desired))
-                ? desired
-                : ReviewFileNaming::build_unique_move_name(desired, target_path, state.used_names, state.counters);
-        state.used_names.insert(ReviewFileNaming::to_lower_copy_str(unique));
-        names[static_cast<std::size_t>(row)] = unique;
+        entries.push_back(std::move(entry));
+        desired_names.push_back(resolve_destination_name(file_name, suggested));
+        rows.push_back(row);
     };
     const auto selected = [this](int row) {
         const QStandardItem* process = model->item(row, kColumnProcess);
@@ -251,6 +234,12 @@ std::vector<std::string> CategorizationDialog::plan_move_names(const std::string
             if (!selected(row)) plan_row(row);
         }
     }
+    std::vector<ReviewFileNaming::MoveNameRequest> requests;
+    requests.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) requests.push_back({&entries[i], desired_names[i]});
+    const std::vector<std::string> planned =
+        ReviewFileNaming::plan_move_names(requests, base_folder, show_subcategories);
+    for (std::size_t i = 0; i < planned.size(); ++i) names[static_cast<std::size_t>(rows[i])] = planned[i];
     return names;
 }
 

@@ -4,9 +4,11 @@
 
 #include "config/UnicodeText.hpp"
 
+#include "analysis/MovableCategorizedFile.hpp"
 #include "analysis/ReviewFileNaming.hpp"
 #include "analysis/ReviewNameValidator.hpp"
 #include "config/TextConversions.hpp"
+#include "config/Utils.hpp"
 #include "ui/widgets/FlagScope.hpp"
 #include "ui/review/ReviewBatchProgress.hpp"
 #include "ui/review/ReviewPathDelegate.hpp"
@@ -213,6 +215,20 @@ void CategorizationDialog::write_destination_cell(int row)
         item->setText(QStringLiteral("-"));
         item->setToolTip(QString::fromStdString(reason));
         return;
+    }
+    // A file named like the folder the row goes to: no folder can be made
+    // there, and the row says so before anything is applied.
+    if (!record->rename_only) {
+        const std::string folder =
+            Utils::path_to_utf8(Utils::utf8_to_path(record->destination_path).parent_path());
+        if (const auto file = MovableCategorizedFile::file_in_the_way(base_dir, folder)) {
+            const QString text =
+                QCoreApplication::translate("CategorizationDialog", "Cannot move here: %1 is a file, not a folder.")
+                    .arg(UnicodeText::visible_form(QString::fromStdString(*file)));
+            item->setText(text);
+            item->setToolTip(text);
+            return;
+        }
     }
     // The name's hidden characters are written out, as in the File column.
     const QString path = UnicodeText::visible_form(QString::fromStdString(record->destination_path));

@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QPalette>
 #include <QProgressBar>
@@ -145,6 +146,16 @@ public:
                                                             std::min<std::size_t>(2048, body_.size() - offset));
                                                  return true;
                                              });
+        });
+        // The header probe announces more than the GET sends.
+        s.Get("/wrong-size/model.gguf", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::size_t announced = req.method == "HEAD" ? body_.size() + 12345 : body_.size();
+            res.set_content_provider(announced, "application/octet-stream",
+                                     [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                         if (offset >= body_.size()) return false;
+                                         sink.write(body_.data() + offset, std::min(length, body_.size() - offset));
+                                         return true;
+                                     });
         });
         s.Get("/ranges/mmproj.gguf", [serve](const auto& q, auto& r) { serve(q, r, true, false, false); });
         for (const char* path : {"/failing/model.gguf", "/failing/mmproj.gguf"}) {
@@ -816,7 +827,10 @@ TEST_F(LLMSelectionDownloadTest, AFailingProbeOfAPartialFileShowsItsReasonOnceAn
         LLMSelectionDialog dialog(*settings);
         VisualView v(dialog);
         const auto status = [&] { return c.builtin ? v.status() : v.status("LLAVA_MMPROJ_URL"); };
-        const QString reason = "CURL HEAD request failed: HTTP response code said error";
+        // The server answered: what it answered is the reason, not libcurl's words.
+        const QString reason = QString::fromStdString("Download error: the download server 127.0.0.1:" +
+                                                      std::to_string(server_.port()) +
+                                                      " answered with an error (HTTP 500). Try again later.");
         ASSERT_TRUE(wait_for([&] { return status() == reason; })) << status().toStdString();
         // The area goes on without a downloader and asks the server no more.
         wait_for([] { return false; }, 800ms);
@@ -1146,4 +1160,79 @@ TEST_F(LLMSelectionDownloadTest, AServerThatStopsSendingIsShownWaitingAndEnds)
                   " did not answer in time. Check the network connection and try again.");
     // The bytes so far stay for a resume.
     EXPECT_GT(fs::file_size(models_ / "llava-v1.6-mistral-7b" / "mmproj.gguf.part"), 0u);
+}
+
+namespace {
+
+// Every folder below `root`, as paths relative to it.
+std::set<std::string> folders_below(const fs::path& root)
+{
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_directory()) found.insert(entry.path().lexically_relative(root).string());
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(LLMSelectionDownloadTest, TypingTheStorageFolderCreatesNothingAndADownloadOnlyItsModelFolder)
+{
+    choose_qwen("/ranges/model.gguf");
+    env().set("LLAVA_MMPROJ_URL", url("/ranges/mmproj.gguf"));
+    settings->set_visual_model_id("llava-v1.6-mistral-7b");
+    const fs::path root = env().make_dir("typed");
+    LLMSelectionDialog dialog(*settings);
+    dialog.show();
+    VisualView v(dialog);
+    auto* edit = v.get<QLineEdit>("modelStorageDirEdit");
+    edit->setText(QString::fromStdString(Utils::path_to_utf8(root)) + "/");
+    // Key by key, as a user types: every prefix is a folder name for a moment.
+    QTest::keyClicks(edit, "srv/models");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.status(), "Download required.");
+    EXPECT_EQ(v.status("LLAVA_MMPROJ_URL"), "Download required.");
+    EXPECT_TRUE(folders_below(root).empty()) << *folders_below(root).begin();
+    // Appending to a folder that exists creates nothing either.
+    fs::create_directories(root / "srv" / "models");
+    QTest::keyClicks(edit, "/more");
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::NoModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(folders_below(root), (std::set<std::string>{"srv", "srv/models"}));
+
+    v.download()->click();
+    ASSERT_TRUE(v.wait_status("Model ready."));
+    EXPECT_TRUE(read_file(root / "srv" / "models" / "qwen3.5-4b" / "model.gguf") == body_);
+    EXPECT_EQ(folders_below(root), (std::set<std::string>{"srv", "srv/models", "srv/models/qwen3.5-4b"}));
+    EXPECT_FALSE(fs::exists(models_ / "qwen3.5-4b"));
+}
+
+TEST_F(LLMSelectionDownloadTest, AServerWithAWrongSizeIsNamedAndTheNextDownloadStartsAfresh)
+{
+    choose_qwen("/wrong-size/model.gguf");
+    // An earlier attempt left all the server sends: a resume asks past its end.
+    write_file(part(), body_);
+    write_side("/wrong-size/model.gguf", body_.size() + 12345);
+    LLMSelectionDialog dialog(*settings);
+    View v(dialog);
+    const QString wrong_size = QString::fromStdString(
+        "Download error: the download server 127.0.0.1:" + std::to_string(server_.port()) + " announced " +
+        Utils::format_size(static_cast<std::int64_t>(body_.size() + 12345)) + " for this file but sent " +
+        Utils::format_size(static_cast<std::int64_t>(body_.size())) +
+        ", so its size is wrong. Try again later or use another download source.");
+    // The first Download resumes, is refused and starts once from byte 0;
+    // the next one starts from byte 0 at once.
+    for (const std::size_t gets : {2u, 3u}) {
+        ASSERT_TRUE(wait_for([&] { return v.download()->isEnabled(); }));
+        v.download()->click();
+        ASSERT_TRUE(wait_for([&] { return ranges_of_gets().size() == gets; }));
+        ASSERT_TRUE(wait_for([&] { return v.status() == wrong_size && v.download()->isEnabled(); }))
+            << v.status().toStdString();
+        EXPECT_FALSE(fs::exists(part()));
+    }
+    EXPECT_EQ(ranges_of_gets(), (std::vector<std::string>{"bytes=" + std::to_string(body_.size()) + "-", "", ""}));
 }

@@ -235,7 +235,8 @@ TEST_F(CategorizationDialogApplyTest, ARowThatCannotBeAppliedIsLoggedAndItsFileL
              write(out / "Finance", "INTRUDER");
              return entry(in, "a.pdf", "Finance", "Taxes");
          },
-         "Failed to move 'a.pdf': ", "Not a directory creating ", out / "Finance", {}},
+         // Refused before any folder is attempted, with the file named.
+         "Refusing to move 'a.pdf' into ", "The destination folder cannot be made: ", out / "Finance", {}},
         {"existing destination, category form",
          [&] {
              write(in / "a.pdf", "A");
@@ -1529,4 +1530,34 @@ TEST_F(CategorizationDialogApplyTest, NamesWithHiddenCharactersAreShownWrittenOu
     QStringList originals;
     for (int row = 0; row < window.model->rowCount(); ++row) originals << window.model->item(row, 2)->text();
     for (const Name& name : names) EXPECT_TRUE(originals.contains(name.shown)) << name.shown.toStdString();
+}
+
+TEST_F(CategorizationDialogApplyTest, AFileNamedLikeACategoryFolderIsShownBeforeApplyAndItsRowsSkipped)
+{
+    write(in / "guide.md", "G");
+    write(in / "a.pdf", "A");
+    write(out / "Documentation", "a file named like the category");
+    auto dialog = make_dialog();
+    tessary::test::ModalDialogDriver driver("Dry run preview", [](QDialog& preview) { preview.accept(); });
+    const std::string refused =
+        "The destination folder cannot be made: '" + (out / "Documentation").string() + "' is a file.";
+    run(*dialog, {entry(in, "guide.md", "Documentation", "Guides"), entry(in, "a.pdf", "Finance", "Taxes")}, out,
+        [&] {
+            const int guide = row_of(*dialog, "guide.md");
+            const int pdf = row_of(*dialog, "a.pdf");
+            EXPECT_EQ(text_of(*dialog, guide, Dialog::kColumnDestination),
+                      "Cannot move here: " + (out / "Documentation").string() + " is a file, not a folder.");
+            EXPECT_EQ(text_of(*dialog, pdf, Dialog::kColumnDestination), (out / "Finance/Taxes/a.pdf").string());
+            // The dry run and the apply say the same, and nothing is made in its place.
+            for (const bool dry_run : {true, false}) {
+                SCOPED_TRACE(dry_run ? "dry run" : "apply");
+                dialog->dry_run_checkbox->setChecked(dry_run);
+                dialog->confirm_button->click();
+                EXPECT_EQ(status_of(*dialog, guide), static_cast<int>(ReviewRowStatus::Skipped));
+                EXPECT_EQ(tooltip_of(*dialog, guide), refused);
+            }
+        });
+    EXPECT_EQ(read(in / "guide.md"), "G");
+    EXPECT_EQ(read(out / "Documentation"), "a file named like the category");
+    EXPECT_EQ(read(out / "Finance/Taxes/a.pdf"), "A");
 }
