@@ -137,6 +137,15 @@ AnalysisRunResult AnalysisRun::run_phases()
 {
     check_context();
 
+    // A stop ends every wait for a lock another program holds on the cache
+    // (its statements then fail as busy), also while the batch below
+    // commits on the way out.
+    struct BusyWaitStopScope {
+        DatabaseManager& database;
+        ~BusyWaitStopScope() { database.set_busy_wait_stop(nullptr); }
+    } busy_wait_stop_scope{ctx_.database};
+    ctx_.database.set_busy_wait_stop(ctx_.stop_requested);
+
     // Every result of the run is stored through one write batch: a commit
     // per quarter second instead of a synchronised commit per row. A stop or
     // a crash loses at most the last quarter second of cache rows, which a
