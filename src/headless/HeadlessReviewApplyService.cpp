@@ -817,18 +817,17 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
                          moved.metadata, created);
     context.append();
 
-    const bool same_folder = same_directory_path(entry.filePath, options.base_dir);
-    if (database_ == nullptr || (!context.name_changed && same_folder && !options.include_subdirectories)) {
+    // The row follows the file, as an undo brings it back: left at the old
+    // place, it would answer for the next file to arrive under that name.
+    if (database_ == nullptr) {
         return;
     }
     try {
         const auto resolved =
             resolve_category_for_storage(*database_, entry, category, subcategory, options.category_language);
-        const std::string folder =
-            (options.include_subdirectories || !same_folder) ? destination_folder : options.base_dir;
         database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
         database_->insert_or_update_file_with_categorization(
-            context.target_name, file_type_code(entry), folder, resolved, entry.usedConsistencyHints,
+            context.target_name, file_type_code(entry), destination_folder, resolved, entry.usedConsistencyHints,
             context.name_changed ? context.target_name : entry.suggestedName, false,
             context.name_changed || entry.renameApplied);
     } catch (const std::exception& error) {

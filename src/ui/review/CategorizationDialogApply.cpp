@@ -1056,12 +1056,11 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     // The row shows its new name before the cache follows the file.
     if (!same_name) refresh_renamed_row(row, destination_name);
 
+    // The row follows the file, as an undo brings it back: left at the old
+    // place, it would answer for the next file to arrive under that name.
     if (database == nullptr) return;
-    const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
-    if (same_name && !include_subdirectories && !from_elsewhere) return;
     const DatabaseManager::ResolvedCategory resolved =
         resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
-    const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
     std::string suggestion = destination_name;
     bool rename_applied = true;
     if (same_name) {
@@ -1072,7 +1071,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
     database->remove_file_categorization(folder, file_name, file_type);
     database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
-                                                        cache_folder, resolved, used_consistency_hints, suggestion,
+                                                        destination_dir, resolved, used_consistency_hints, suggestion,
                                                         false, rename_applied);
 }
 

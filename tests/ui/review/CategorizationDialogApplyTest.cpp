@@ -1530,3 +1530,35 @@ TEST_F(CategorizationDialogApplyTest, NamesWithHiddenCharactersAreShownWrittenOu
     for (int row = 0; row < window.model->rowCount(); ++row) originals << window.model->item(row, 2)->text();
     for (const Name& name : names) EXPECT_TRUE(originals.contains(name.shown)) << name.shown.toStdString();
 }
+
+// Sorting a folder into itself: the cached answer follows the moved file, so
+// nothing is left at its old place to answer for the next file that arrives
+// there under the same name; an undo brings the answer back with the file.
+TEST_F(CategorizationDialogApplyTest, TheCachedAnswerFollowsAFileSortedWithinItsFolder)
+{
+    for (const bool include_subdirectories : {false, true}) {
+        SCOPED_TRACE(include_subdirectories ? "with subfolders" : "without subfolders");
+        write(in / "README.txt", "R");
+        ASSERT_TRUE(database->insert_or_update_file_with_categorization(
+            "README.txt", "F", in.string(), database->resolve_category("Documents", "Notes"), false, "", false,
+            false));
+        auto dialog = make_dialog();
+        run(
+            *dialog, {entry(in, "README.txt", "Documents", "Notes")}, in,
+            [&] {
+                dialog->confirm_button->click();
+                ASSERT_EQ(read(in / "Documents" / "Notes" / "README.txt"), "R");
+                EXPECT_FALSE(database->get_categorized_file(in.string(), "README.txt", FileType::File).has_value());
+                const auto moved = database->get_categorized_file((in / "Documents" / "Notes").string(),
+                                                                  "README.txt", FileType::File);
+                ASSERT_TRUE(moved.has_value());
+                EXPECT_EQ(moved->category, "Documents");
+
+                dialog->undo_button->click();
+                EXPECT_EQ(read(in / "README.txt"), "R");
+                EXPECT_TRUE(database->get_categorized_file(in.string(), "README.txt", FileType::File).has_value());
+            },
+            include_subdirectories);
+        ASSERT_TRUE(database->clear_all_categorizations(false));
+    }
+}
