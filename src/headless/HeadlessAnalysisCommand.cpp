@@ -230,7 +230,8 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
-                               ". Skipped: " + std::to_string(result.skipped_count) + ".";
+                               ". Skipped: " + std::to_string(result.skipped_count) + "." +
+                               HeadlessReviewApplyService::history_failure_sentence(result);
     HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(result, false);
     extra.object().insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;

@@ -241,7 +241,8 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
         return Command::kExitDone;
     }
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
-               std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
+               std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + "." +
+               HeadlessReviewApplyService::history_failure_sentence(*applied);
     HeadlessJsonDocument extra = HeadlessStatusJson::apply_result_document(*applied, false);
     if (removed_plan) {
         extra.object().insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));

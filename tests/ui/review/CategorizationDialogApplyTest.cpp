@@ -1562,3 +1562,25 @@ TEST_F(CategorizationDialogApplyTest, TheCachedAnswerFollowsAFileSortedWithinIts
         ASSERT_TRUE(database->clear_all_categorizations(false));
     }
 }
+
+// A history file that is not a database records nothing: the summary says
+// so and why, and the batch is still applied with its undo plan.
+TEST_F(CategorizationDialogApplyTest, AHistoryThatCannotRecordTheBatchIsSaidInTheSummary)
+{
+    const fs::path broken = env().root() / "broken";
+    write(broken / ReviewHistoryStore::kDatabaseFileName,
+          "this is a text file, not a database, and long enough to have a header page");
+    history = std::make_unique<ReviewHistoryStore>(broken.string());
+    ASSERT_FALSE(history->is_open());
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / "a.pdf"), "A");
+        EXPECT_EQ(plans().size(), 1u);
+        EXPECT_EQ(dialog->summary_label->text().toStdString(),
+                  "Moved or renamed: 1  |  Skipped: 0  |  Failed: 0\n"
+                  "The review history could not record this batch: file is not a database. Its undo plan was saved "
+                  "as usual.");
+    });
+}
