@@ -683,6 +683,10 @@ Dette kan ikke fortrydes.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Luk</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Gennemgangshistorikken kunne ikke registrere denne kørsel: %1. Dens fortrydelsesplan blev gemt som sædvanligt.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Der Prüfverlauf konnte diesen Lauf nicht aufzeichnen: %1. Sein Rückgängig-Plan wurde wie gewohnt gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

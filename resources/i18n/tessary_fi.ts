@@ -683,6 +683,10 @@ Tätä ei voi kumota.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Sulje</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Tarkistushistoria ei voinut tallentaa tätä erää: %1. Sen kumoamissuunnitelma tallennettiin tavalliseen tapaan.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

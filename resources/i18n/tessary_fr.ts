@@ -683,6 +683,10 @@ Cette action est irréversible.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>L’historique des révisions n’a pas pu enregistrer ce lot : %1. Son plan d’annulation a été enregistré comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>बंद करें(&amp;O)</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>समीक्षा इतिहास इस बैच को दर्ज नहीं कर सका: %1। इसकी पूर्ववत योजना हमेशा की तरह सहेजी गई।</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

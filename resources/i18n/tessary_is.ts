@@ -683,6 +683,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Loka</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Yfirferðarferillinn gat ekki skráð þessa lotu: %1. Afturköllunaráætlun hennar var vistuð eins og venjulega.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

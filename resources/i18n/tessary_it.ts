@@ -683,6 +683,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>La cronologia delle revisioni non ha potuto registrare questo lotto: %1. Il suo piano di annullamento è stato salvato come di consueto.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

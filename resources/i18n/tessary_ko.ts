@@ -683,6 +683,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>닫기(&amp;O)</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>검토 기록에 이 작업 묶음을 기록할 수 없습니다: %1. 실행 취소 계획은 평소대로 저장되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ Dette kan ikke angres.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Lukk</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Gjennomgangshistorikken kunne ikke registrere denne kjøringen: %1. Angreplanen ble lagret som vanlig.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Zamknij</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Historia przeglądu nie mogła zapisać tej partii: %1. Jej plan cofnięcia został zapisany jak zwykle.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Журнал проверки не смог записать этот пакет: %1. Его план отмены сохранён как обычно.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

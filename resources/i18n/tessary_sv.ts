@@ -683,6 +683,10 @@ Detta kan inte ångras.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Stäng</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Granskningshistoriken kunde inte registrera den här omgången: %1. Dess ångraplan sparades som vanligt.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Cl&amp;ose</source>
         <translation>&amp;Kapat</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>İnceleme geçmişi bu grubu kaydedemedi: %1. Geri alma planı her zamanki gibi kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

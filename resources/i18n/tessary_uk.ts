@@ -683,6 +683,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>&amp;Закрити</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Журнал перевірки не зміг записати цей пакет: %1. Його план скасування збережено як зазвичай.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -683,6 +683,10 @@ This cannot be undone.</source>
         <source>Cl&amp;ose</source>
         <translation>关闭(&amp;O)</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>审阅历史无法记录此批次：%1。其撤销计划已照常保存。</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>
