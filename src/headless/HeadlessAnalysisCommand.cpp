@@ -13,6 +13,7 @@
 #include "headless/HeadlessStopRequestMonitor.hpp"
 #include "headless/HeadlessStopSignals.hpp"
 #include "storage/LocalFsProvider.hpp"
+#include "store/DatabaseBusyWaitStop.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -224,7 +226,9 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     std::atomic<bool> stop{false};
     HeadlessStopRequestMonitor monitor(options.status_file, [&stop]() { stop.store(true); });
     apply_options.stop_requested = [&stop]() { return stop.load() || HeadlessStopSignals::received(); };
+    std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, database, stop);
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
+    busy_wait_stop.reset();
     monitor.finish();
 
     const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
