@@ -703,6 +703,10 @@ Dette kan ikke fortrydes.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Kan ikke flyttes hertil: %1 er en fil, ikke en mappe.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Gennemgangshistorikken kunne ikke registrere denne kørsel: %1. Dens fortrydelsesplan blev gemt som sædvanligt.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Verschieben hierhin nicht möglich: %1 ist eine Datei, kein Ordner.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Der Prüfverlauf konnte diesen Lauf nicht aufzeichnen: %1. Sein Rückgängig-Plan wurde wie gewohnt gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ Esta acción no se puede deshacer.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>No se puede mover aquí: %1 es un archivo, no una carpeta.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>El historial de revisión no pudo registrar este lote: %1. Su plan para deshacer se guardó como de costumbre.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

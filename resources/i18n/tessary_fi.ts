@@ -703,6 +703,10 @@ Tätä ei voi kumota.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Ei voi siirtää tänne: %1 on tiedosto, ei kansio.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Tarkistushistoria ei voinut tallentaa tätä erää: %1. Sen kumoamissuunnitelma tallennettiin tavalliseen tapaan.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

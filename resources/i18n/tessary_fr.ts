@@ -703,6 +703,10 @@ Cette action est irréversible.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Impossible de déplacer ici : %1 est un fichier, pas un dossier.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>L’historique des révisions n’a pas pu enregistrer ce lot : %1. Son plan d’annulation a été enregistré comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ This cannot be undone.</source>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>यहाँ नहीं ले जाया जा सकता: %1 एक फ़ाइल है, फ़ोल्डर नहीं।</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>समीक्षा इतिहास इस बैच को दर्ज नहीं कर सका: %1। इसकी पूर्ववत योजना हमेशा की तरह सहेजी गई।</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

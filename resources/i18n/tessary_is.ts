@@ -703,6 +703,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Ekki hægt að færa hingað: %1 er skrá, ekki mappa.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Yfirferðarferillinn gat ekki skráð þessa lotu: %1. Afturköllunaráætlun hennar var vistuð eins og venjulega.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Impossibile spostare qui: %1 è un file, non una cartella.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>La cronologia delle revisioni non ha potuto registrare questo lotto: %1. Il suo piano di annullamento è stato salvato come di consueto.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

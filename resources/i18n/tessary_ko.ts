@@ -703,6 +703,10 @@ This cannot be undone.</source>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>여기로 옮길 수 없습니다: %1은(는) 폴더가 아니라 파일입니다.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>검토 기록에 이 작업 묶음을 기록할 수 없습니다: %1. 실행 취소 계획은 평소대로 저장되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ Dette kan ikke angres.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Kan ikke flyttes hit: %1 er en fil, ikke en mappe.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Gjennomgangshistorikken kunne ikke registrere denne kjøringen: %1. Angreplanen ble lagret som vanlig.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

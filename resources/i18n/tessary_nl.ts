@@ -703,6 +703,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Kan hier niet heen worden verplaatst: %1 is een bestand, geen map.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>De beoordelingsgeschiedenis kon deze reeks niet vastleggen: %1. Het plan om ongedaan te maken is zoals gewoonlijk opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

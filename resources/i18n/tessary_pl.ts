@@ -703,6 +703,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Nie można przenieść tutaj: %1 jest plikiem, a nie folderem.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Historia przeglądu nie mogła zapisać tej partii: %1. Jej plan cofnięcia został zapisany jak zwykle.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

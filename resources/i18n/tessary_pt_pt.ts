@@ -703,6 +703,10 @@ Esta ação não pode ser anulada.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Não é possível mover para aqui: %1 é um ficheiro, não uma pasta.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>O histórico de revisão não conseguiu registar este lote: %1. O seu plano para anular foi guardado como habitualmente.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

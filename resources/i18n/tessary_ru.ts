@@ -703,6 +703,10 @@ This cannot be undone.</source>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Сюда переместить нельзя: %1 — это файл, а не папка.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Журнал проверки не смог записать этот пакет: %1. Его план отмены сохранён как обычно.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ Detta kan inte ångras.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Kan inte flyttas hit: %1 är en fil, inte en mapp.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Granskningshistoriken kunde inte registrera den här omgången: %1. Dess ångraplan sparades som vanligt.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

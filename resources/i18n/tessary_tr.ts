@@ -703,6 +703,10 @@ Bu işlem geri alınamaz.</translation>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Buraya taşınamaz: %1 bir klasör değil, dosya.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>İnceleme geçmişi bu grubu kaydedemedi: %1. Geri alma planı her zamanki gibi kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

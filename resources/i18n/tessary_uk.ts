@@ -703,6 +703,10 @@ This cannot be undone.</source>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>Сюди перемістити не можна: %1 — це файл, а не тека.</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>Журнал перевірки не зміг записати цей пакет: %1. Його план скасування збережено як зазвичай.</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

@@ -703,6 +703,10 @@ This cannot be undone.</source>
         <source>Cannot move here: %1 is a file, not a folder.</source>
         <translation>无法移动到此处：%1 是文件，不是文件夹。</translation>
     </message>
+    <message>
+        <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
+        <translation>审阅历史无法记录此批次：%1。其撤销计划已照常保存。</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationProgressDialog</name>

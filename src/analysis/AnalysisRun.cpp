@@ -17,6 +17,7 @@
 #include "llm/RemoteTransportError.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "store/DatabaseManager.hpp"
+#include "store/DatabaseBusyWaitStop.hpp"
 #include "store/DatabaseWriteBatch.hpp"
 
 #include <QString>
@@ -136,6 +137,11 @@ void AnalysisRun::step_write_batch()
 AnalysisRunResult AnalysisRun::run_phases()
 {
     check_context();
+
+    // A stop ends every wait for a lock another program holds on the cache
+    // (its statements then fail as busy), also while the batch below
+    // commits on the way out.
+    const DatabaseBusyWaitStop busy_wait_stop(ctx_.database, *ctx_.stop_requested);
 
     // Every result of the run is stored through one write batch: a commit
     // per quarter second instead of a synchronised commit per row. A stop or

@@ -6,6 +6,7 @@
 #include "app/ArgumentParser.hpp"
 #include "app/LlmChoiceReadiness.hpp"
 #include "app/SingleInstanceCoordinator.hpp"
+#include "app/StandardStreams.hpp"
 #include "app/WindowCloseSignals.hpp"
 #include "app/Utf8ProcessArguments.hpp"
 #include "config/EmbeddedEnv.hpp"
@@ -215,10 +216,6 @@ int run_visual_gpu_probe(const std::string& model_id_argument, std::vector<char*
 // One job without a window: usage, a command error, or the job itself.
 int run_headless(const ParsedArguments& arguments, std::vector<char*> qt_arguments)
 {
-    // A reader that goes away (`| head -1`) must not end the job half-way:
-    // the write fails instead, and the status file still gets the final
-    // status.
-    std::signal(SIGPIPE, SIG_IGN);
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QCoreApplication app(qt_argc, qt_arguments.data());
     if (arguments.headless_help_requested) {
@@ -410,17 +407,24 @@ int run_application(const ParsedArguments& arguments)
 
 int tessary_main(int argc, char** argv)
 {
+    StandardStreams::open_closed_on_null();
     Utf8ProcessArguments process_arguments(argc, argv);
+    // The headless parser runs first and marks the arguments it takes, so the
+    // program's own options and Qt never see them.
+    HeadlessAnalysisCommand::ParseResult headless =
+        HeadlessAnalysisCommand::parse(process_arguments.count(), process_arguments.data());
+    if (headless.requested) {
+        // A reader that goes away (`2>&1 | head -1`) must not end the job,
+        // not even before its first status: the write fails instead, and
+        // the status file still gets the final status.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
     ApplicationRestart::remember_arguments(process_arguments.count(), process_arguments.data());
     if (!ApplicationRestart::wait_for_previous_instance()) {
         return 1;
     }
 
     ParsedArguments arguments;
-    // The headless parser runs first and marks the arguments it takes, so the
-    // program's own options and Qt never see them.
-    HeadlessAnalysisCommand::ParseResult headless =
-        HeadlessAnalysisCommand::parse(process_arguments.count(), process_arguments.data());
     arguments.headless_requested = headless.requested;
     arguments.headless_help_requested = headless.help;
     arguments.headless_error = std::move(headless.error);

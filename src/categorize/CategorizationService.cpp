@@ -42,9 +42,14 @@ bool is_valid_result(const DatabaseManager::ResolvedCategory& resolved)
     return resolved.taxonomy_id != -1 && !resolved.category.empty() && !resolved.subcategory.empty();
 }
 
-// Why an answer without a valid result is dropped.
-const char* skipped_reason(const DatabaseManager::ResolvedCategory& resolved)
+// Why an answer without a valid result is dropped. Labels the cache could not
+// record are no fault of the answer: the entry is asked again next time.
+std::string skipped_reason(const DatabaseManager::ResolvedCategory& resolved)
 {
+    if (!resolved.store_error.empty()) {
+        return fmt::format("The answer could not be recorded: {}. The entry is asked again at the next run.",
+                           resolved.store_error);
+    }
     return resolved.taxonomy_id == -1 ? "Categorization returned invalid category/subcategory and was skipped."
                                       : "Categorization returned no result.";
 }
@@ -760,6 +765,14 @@ void CategorizationService::handle_empty_result(const FileEntry& entry, const st
     if (is_valid_result(resolved)) {
         return;
     }
+    if (!resolved.store_error.empty()) {
+        // The cache failed, not the answer: its row is left for a run that
+        // can write, and the entry is not reported as a bad answer.
+        if (logger_) {
+            logger_->warn("The answer for '{}' could not be recorded: {}.", entry.file_name, resolved.store_error);
+        }
+        return;
+    }
     if (cause == EmptyCause::NotAnswered || cause == EmptyCause::EntryFailed) {
         // Nothing was learnt about the entry: whatever is stored stays, and
         // it is not reported as a bad answer.
@@ -798,6 +811,11 @@ void CategorizationService::store_result(const FileEntry& entry, const std::stri
     }
     const bool stored = database_.insert_or_update_file_with_categorization(
         entry.file_name, type_text(entry.type), directory_path, resolved, use_hints, suggested_name, false, false);
+    if (!stored && logger_) {
+        // The answer stands for this run; without its row the next run asks
+        // for it again.
+        logger_->warn("The answer for '{}' was not recorded in the categorization cache.", entry.file_name);
+    }
     if (stored && settings_.get_effective_use_whitelist()) {
         database_.set_categorization_policy(directory_path, entry.file_name, entry.type, whitelist_cache_policy());
     }

@@ -142,7 +142,18 @@ bool IniConfig::load(const std::string& utf8_path)
     // lead the file, before its first section or key.
     bool leading = true;
     bool escapes = false;
+    bool first_line = true;
     while (std::getline(in, raw, '\n')) {
+        // A file saved by a Windows editor is the same file: its byte-order
+        // mark and the carriage return of each line end are no part of the
+        // text (the program writes a carriage return in a value as "\r").
+        if (first_line && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            raw.erase(0, 3);
+        }
+        first_line = false;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
         const std::string line = trim_blanks(raw);
         if (line.empty() || line.front() == '#' || line.front() == ';') {
             if (leading && line == kEscapeMarker) escapes = true;

@@ -10,9 +10,10 @@
 #include "headless/HeadlessReviewApplyService.hpp"
 #include "headless/HeadlessStatusJson.hpp"
 #include "headless/HeadlessStatusReporter.hpp"
-#include "headless/HeadlessStopFileCheck.hpp"
+#include "headless/HeadlessStopRequestMonitor.hpp"
 #include "headless/HeadlessStopSignals.hpp"
 #include "storage/LocalFsProvider.hpp"
+#include "store/DatabaseBusyWaitStop.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -223,12 +225,20 @@ int run_apply_branch(const Command::Options& options, const AnalysisRuntimeLock:
     // progress; the undo plan then lists the moves made.
     HeadlessStopFileCheck stop_check(options.status_file);
     apply_options.stop_requested = [&stop_check]() { return stop_check.requested(); };
+    // A wait for another program's lock on the cache cannot ask the check
+    // itself: the monitor raises the flag that ends it.
+    std::atomic<bool> stop{false};
+    HeadlessStopRequestMonitor monitor(stop_check, [&stop]() { stop.store(true); });
+    std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, database, stop);
     const HeadlessReviewApplyService::Result result = service.apply(plan.entries, apply_options);
+    busy_wait_stop.reset();
+    monitor.finish();
 
     const std::string counts = " Review entries: " + std::to_string(result.entry_count) +
                                ". Moved: " + std::to_string(result.moved_count) +
                                ". Renamed: " + std::to_string(result.renamed_count) +
-                               ". Skipped: " + std::to_string(result.skipped_count) + ".";
+                               ". Skipped: " + std::to_string(result.skipped_count) + "." +
+                               HeadlessReviewApplyService::history_failure_sentence(result);
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
     extra.insert(QStringLiteral("reviewFile"), HeadlessStatusJson::path_to_json_string(*options.review_file));
     (void)lock;

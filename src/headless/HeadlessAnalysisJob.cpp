@@ -12,6 +12,7 @@
 #include "headless/HeadlessStatusReporter.hpp"
 #include "headless/HeadlessStopFileCheck.hpp"
 #include "headless/HeadlessStopRequestMonitor.hpp"
+#include "store/DatabaseBusyWaitStop.hpp"
 #include "store/ReviewHistoryStore.hpp"
 
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -241,7 +243,8 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
         return Command::kExitDone;
     }
     message += " Moved: " + std::to_string(applied->moved_count) + ". Renamed: " +
-               std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + ".";
+               std::to_string(applied->renamed_count) + ". Skipped: " + std::to_string(applied->skipped_count) + "." +
+               HeadlessReviewApplyService::history_failure_sentence(*applied);
     QJsonObject extra = HeadlessStatusJson::apply_result_to_json(*applied, false);
     if (removed_plan) {
         extra.insert(QStringLiteral("removedReviewFile"), HeadlessStatusJson::path_to_json_string(*removed_plan));
@@ -342,7 +345,9 @@ int HeadlessAnalysisJob::run(const Command::Options& options, const fs::path& ru
                                              &history);
     // A stop during the apply ends it after the move in progress.
     apply_options.stop_requested = [&host]() { return host.should_stop(); };
+    std::optional<DatabaseBusyWaitStop> busy_wait_stop(std::in_place, host.db_manager(), host.stop_flag());
     const HeadlessReviewApplyService::Result result = service.apply(host.review_entries(), apply_options);
+    busy_wait_stop.reset();
     if (!result.undo_plan_error.empty()) {
         const QJsonObject extra = HeadlessStatusJson::apply_result_to_json(result, false);
         status.report("failed",

@@ -80,6 +80,8 @@ public:
     std::unique_ptr<ILLMClient> make_llm_client();
 
     void request_stop() { stop_flag_.store(true); }
+    // Raised by request_stop and by a stop the callback reports.
+    const std::atomic<bool>& stop_flag() const { return stop_flag_; }
     bool should_stop();
     void append_progress(const std::string& message);
     void notify_review_preview_changed();

@@ -471,14 +471,29 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     }
     result.undo_plan_saved = journal ? journal->finish(moves) : persist_undo_plan(options, moves);
     remove_unused_folders(batch_created_directories);
-    if (history_batch && !history_batch->finish() && logger_) {
-        logger_->warn("Some review history rows of this batch could not be saved; its undo plan lists every move.");
+    if (history_batch && !history_batch->finish()) {
+        if (result.history_error.empty()) {
+            result.history_error = "some of its rows could not be saved";
+        }
+        if (logger_) {
+            logger_->warn("Some review history rows of this batch could not be saved; its undo plan lists every "
+                          "move.");
+        }
     }
     if (cache_batch && !cache_batch->finish() && logger_) {
         logger_->warn("Some cache rows of this batch could not be saved; the moved entries are analysed again "
                       "next time.");
     }
     return result;
+}
+
+std::string HeadlessReviewApplyService::history_failure_sentence(const Result& result)
+{
+    if (result.history_error.empty()) {
+        return {};
+    }
+    return " The review history could not record this batch: " + result.history_error +
+           ". Its undo plan was saved as usual.";
 }
 
 HeadlessReviewApplyService::EntryResult HeadlessReviewApplyService::preview_entry(
@@ -615,7 +630,7 @@ void HeadlessReviewApplyService::rename_branch(EntryContext& context) const
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
                                        moved.metadata.revision_token, {}});
-    record_history_entry(entry, ReviewHistoryStore::Operation::Rename, context.source, r.destination,
+    record_history_entry(context.result, entry, ReviewHistoryStore::Operation::Rename, context.source, r.destination,
                          context.target_name, {}, {}, moved.metadata, {});
     context.append();
 
@@ -731,7 +746,7 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     context.moves.push_back(MoveRecord{context.source, r.destination, static_cast<std::int64_t>(moved.metadata.size_bytes),
                                        moved.metadata.mtime, moved.metadata.stable_identity,
                                        moved.metadata.revision_token, created});
-    record_history_entry(entry,
+    record_history_entry(context.result, entry,
                          context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
                                               : ReviewHistoryStore::Operation::Categorize,
                          context.source, r.destination, context.target_name, derived_category, derived_subcategory,
@@ -840,25 +855,24 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     context.moves.push_back(MoveRecord{preview_paths.source, preview_paths.destination,
                                        static_cast<std::int64_t>(moved.metadata.size_bytes), moved.metadata.mtime,
                                        moved.metadata.stable_identity, moved.metadata.revision_token, created});
-    record_history_entry(entry,
+    record_history_entry(context.result, entry,
                          context.name_changed ? ReviewHistoryStore::Operation::RenameAndCategorize
                                               : ReviewHistoryStore::Operation::Categorize,
                          preview_paths.source, preview_paths.destination, context.target_name, category, subcategory,
                          moved.metadata, created);
     context.append();
 
-    const bool same_folder = same_directory_path(entry.filePath, options.base_dir);
-    if (database_ == nullptr || (!context.name_changed && same_folder && !options.include_subdirectories)) {
+    // The row follows the file, as an undo brings it back: left at the old
+    // place, it would answer for the next file to arrive under that name.
+    if (database_ == nullptr) {
         return;
     }
     try {
         const auto resolved =
             resolve_category_for_storage(*database_, entry, category, subcategory, options.category_language);
-        const std::string folder =
-            (options.include_subdirectories || !same_folder) ? destination_folder : options.base_dir;
         database_->remove_file_categorization(entry.filePath, entry.fileName, entry.type);
         database_->insert_or_update_file_with_categorization(
-            context.target_name, file_type_code(entry), folder, resolved, entry.usedConsistencyHints,
+            context.target_name, file_type_code(entry), destination_folder, resolved, entry.usedConsistencyHints,
             context.name_changed ? context.target_name : entry.suggestedName, false,
             context.name_changed || entry.renameApplied);
     } catch (const std::exception& error) {
@@ -922,7 +936,7 @@ bool HeadlessReviewApplyService::persist_undo_plan(const Options& options, const
     return UndoManager(options.undo_dir, nullptr).save_plan(options.base_dir, provider_.id(), entries, logger_);
 }
 
-void HeadlessReviewApplyService::record_history_entry(const CategorizedFile& entry,
+void HeadlessReviewApplyService::record_history_entry(Result& result, const CategorizedFile& entry,
                                                       ReviewHistoryStore::Operation operation,
                                                       const std::string& source, const std::string& destination,
                                                       const std::string& final_name, const std::string& category,
@@ -930,7 +944,14 @@ void HeadlessReviewApplyService::record_history_entry(const CategorizedFile& ent
                                                       const StorageEntryMetadata& metadata,
                                                       const std::vector<std::string>& created_directories) const
 {
-    if (history_ == nullptr || !history_->is_open()) {
+    if (history_ == nullptr) {
+        return;
+    }
+    if (!history_->is_open()) {
+        if (result.history_error.empty()) {
+            result.history_error = history_->unavailable_reason().empty() ? std::string("the history is not open")
+                                                                           : history_->unavailable_reason();
+        }
         return;
     }
     ReviewHistoryStore::Entry record;
@@ -949,7 +970,12 @@ void HeadlessReviewApplyService::record_history_entry(const CategorizedFile& ent
     record.revision_token = metadata.revision_token;
     record.created_directories = created_directories;
     std::string error;
-    if (!history_->record_entry(record, &error) && logger_) {
-        logger_->warn("Failed to record review history for '{}': {}", entry.fileName, error);
+    if (!history_->record_entry(record, &error)) {
+        if (result.history_error.empty()) {
+            result.history_error = error;
+        }
+        if (logger_) {
+            logger_->warn("Failed to record review history for '{}': {}", entry.fileName, error);
+        }
     }
 }

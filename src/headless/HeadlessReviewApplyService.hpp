@@ -98,7 +98,15 @@ public:
         // without one, so the batch ended at that point (before the first
         // move when the first save failed), and this says why.
         std::string undo_plan_error;
+        // Not empty when the review history could not record the moves of
+        // this batch (or some of them), saying why; the undo plan lists
+        // every move all the same.
+        std::string history_error;
     };
+
+    // The sentence a status message ends with when the history failed:
+    // empty when it did not.
+    static std::string history_failure_sentence(const Result& result);
 
     using MoveRecord = ApplyMoveRecord;
 
@@ -149,7 +157,8 @@ private:
     void preview_category_entry(EntryContext& context, const std::string& category,
                                 const std::string& subcategory) const;
     bool persist_undo_plan(const Options& options, const std::vector<MoveRecord>& moves) const;
-    void record_history_entry(const CategorizedFile& entry, ReviewHistoryStore::Operation operation,
+    // A failure to record goes into the result's history_error (the first).
+    void record_history_entry(Result& result, const CategorizedFile& entry, ReviewHistoryStore::Operation operation,
                               const std::string& source, const std::string& destination,
                               const std::string& final_name, const std::string& category,
                               const std::string& subcategory, const StorageEntryMetadata& metadata,

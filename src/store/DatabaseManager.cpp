@@ -218,6 +218,12 @@ int DatabaseManager::wait_while_busy(void* manager, int attempts)
 {
     // Called with the connection's mutex held: one wait at a time.
     auto* self = static_cast<DatabaseManager*>(manager);
+    // A stop must not wait for another program's transaction: the statement
+    // fails as busy, and its caller treats that as the write it was.
+    if (const std::atomic<bool>* stop = self->busy_wait_stop_.load(std::memory_order_acquire);
+        stop != nullptr && stop->load(std::memory_order_acquire)) {
+        return 0;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (attempts == 0) {
         self->busy_since_ = now;
@@ -227,6 +233,21 @@ int DatabaseManager::wait_while_busy(void* manager, int attempts)
     }
     std::this_thread::sleep_for(kBusyRetry);
     return 1;
+}
+
+void DatabaseManager::set_busy_wait_stop(const std::atomic<bool>* stop)
+{
+    busy_wait_stop_.store(stop, std::memory_order_release);
+}
+
+std::string DatabaseManager::write_failure_text(int code, const std::string& message) const
+{
+    const std::string words = message.empty() ? std::string(sqlite3_errstr(code)) : message;
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        return "the categorization cache is locked by another program (" + words + ")";
+    }
+    return "the categorization cache could not be written (" + words + ")";
 }
 
 int DatabaseManager::count_commit(void* manager)

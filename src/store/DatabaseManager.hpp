@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -45,6 +46,10 @@ public:
         bool target_folder_suggested_new = false;
         bool target_folder_exists = false;
         bool folder_tree_allow_new_folders = false;
+        // Why the labels have no taxonomy row: the cache could not write one
+        // (a lock another program holds, a closed or read-only file). Empty
+        // when nothing failed. The answer behind them was not at fault.
+        std::string store_error;
     };
 
     struct TaxonomyEntry {
@@ -95,6 +100,11 @@ public:
     // a run asks before its first request, so that no answer is paid for
     // that cannot be kept. On false, reason holds SQLite's words.
     bool check_usable(std::string* reason) const;
+    // While set and raised (a run's stop), a statement waiting for another
+    // connection's lock gives up at once and fails as busy, instead of
+    // waiting out the busy timeout; every later statement that meets the
+    // lock fails at once too. The flag must outlive its setting; null ends it.
+    void set_busy_wait_stop(const std::atomic<bool>* stop);
 
     ContentAnalysisCache content_analysis_cache() const;
 
@@ -232,8 +242,12 @@ private:
     ResolvedCategory build_resolved_category(int taxonomy_id, const std::string& category,
                                              const std::string& subcategory, const std::string& normalized_category,
                                              const std::string& normalized_subcategory);
+    // -1 when the row could not be written; then error (when given) says why.
     int create_taxonomy_entry(const std::string& canonical_category, const std::string& canonical_subcategory,
-                              const std::string& normalized_category, const std::string& normalized_subcategory);
+                              const std::string& normalized_category, const std::string& normalized_subcategory,
+                              std::string* error = nullptr);
+    // The store_error of labels the cache could not record.
+    std::string write_failure_text(int code, const std::string& message) const;
     int find_existing_taxonomy_id(const std::string& normalized_category, const std::string& normalized_subcategory);
     void ensure_alias_mapping(int taxonomy_id, const std::string& normalized_category,
                               const std::string& normalized_subcategory);
@@ -303,6 +317,7 @@ private:
     std::string unavailable_reason_;
     std::chrono::milliseconds busy_timeout_;
     std::chrono::steady_clock::time_point busy_since_{};
+    std::atomic<const std::atomic<bool>*> busy_wait_stop_{nullptr};
     std::vector<TaxonomyEntry> taxonomy_entries;
     std::unordered_map<std::string, int> canonical_lookup;
     std::unordered_map<std::string, int> alias_lookup;

@@ -60,6 +60,7 @@ DatabaseManager::ResolvedCategory DatabaseManager::resolve_category(const std::s
     result.category = category;
     result.subcategory = subcategory;
     if (db == nullptr) {
+        result.store_error = write_failure_text(SQLITE_CANTOPEN, unavailable_reason_);
         return result;
     }
     // The category's length first: no two pairs of labels share a key.
@@ -149,7 +150,8 @@ DatabaseManager::ResolvedCategory DatabaseManager::build_resolved_category(int t
     result.category = category;
     result.subcategory = subcategory;
     if (taxonomy_id == -1) {
-        taxonomy_id = create_taxonomy_entry(category, subcategory, normalized_category, normalized_subcategory);
+        taxonomy_id = create_taxonomy_entry(category, subcategory, normalized_category, normalized_subcategory,
+                                            &result.store_error);
         if (taxonomy_id == -1) {
             return result;
         }
@@ -166,10 +168,16 @@ DatabaseManager::ResolvedCategory DatabaseManager::build_resolved_category(int t
 int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category,
                                            const std::string& canonical_subcategory,
                                            const std::string& normalized_category,
-                                           const std::string& normalized_subcategory)
+                                           const std::string& normalized_subcategory, std::string* error)
 {
-    if (db == nullptr) {
+    const auto failed = [this, error](int code) {
+        if (error != nullptr) {
+            *error = write_failure_text(code, db != nullptr ? sqlite3_errmsg(db) : unavailable_reason_);
+        }
         return -1;
+    };
+    if (db == nullptr) {
+        return failed(SQLITE_CANTOPEN);
     }
     taxonomy_changed();
     SqliteStatement insert(db,
@@ -177,12 +185,12 @@ int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category
                            "normalized_category, normalized_subcategory, frequency) VALUES (?1, ?2, ?3, ?4, 0);");
     if (!insert.ok()) {
         db_log(err, "Failed to prepare taxonomy insert: {}", sqlite3_errmsg(db));
-        return -1;
+        return failed(sqlite3_extended_errcode(db));
     }
     if (!insert.bind_text(1, canonical_category) || !insert.bind_text(2, canonical_subcategory) ||
         !insert.bind_text(3, normalized_category) || !insert.bind_text(4, normalized_subcategory)) {
         db_log(err, "Failed to insert taxonomy entry: {}", sqlite3_errmsg(db));
-        return -1;
+        return failed(sqlite3_extended_errcode(db));
     }
     const int rc = insert.step();
     if (rc == SQLITE_DONE) {
@@ -196,10 +204,11 @@ int DatabaseManager::create_taxonomy_entry(const std::string& canonical_category
     const int extended = sqlite3_extended_errcode(db);
     if (extended == SQLITE_CONSTRAINT || extended == SQLITE_CONSTRAINT_PRIMARYKEY ||
         extended == SQLITE_CONSTRAINT_UNIQUE) {
-        return find_existing_taxonomy_id(normalized_category, normalized_subcategory);
+        const int existing = find_existing_taxonomy_id(normalized_category, normalized_subcategory);
+        return existing != -1 ? existing : failed(sqlite3_extended_errcode(db));
     }
     db_log(err, "Failed to insert taxonomy entry: {}", sqlite3_errmsg(db));
-    return -1;
+    return failed(extended);
 }
 
 int DatabaseManager::find_existing_taxonomy_id(const std::string& normalized_category,
@@ -259,6 +268,9 @@ DatabaseManager::ResolvedCategory DatabaseManager::resolve_literal_category(cons
     ResolvedCategory result;
     result.category = category;
     result.subcategory = subcategory;
+    if (db == nullptr && !category.empty() && !subcategory.empty()) {
+        result.store_error = write_failure_text(SQLITE_CANTOPEN, unavailable_reason_);
+    }
     if (db == nullptr || category.empty() || subcategory.empty()) {
         return result;
     }
@@ -267,7 +279,7 @@ DatabaseManager::ResolvedCategory DatabaseManager::resolve_literal_category(cons
     if (auto it = canonical_lookup.find(make_key(lc, ls)); it != canonical_lookup.end()) {
         result.taxonomy_id = it->second;
     } else {
-        result.taxonomy_id = create_taxonomy_entry(category, subcategory, lc, ls);
+        result.taxonomy_id = create_taxonomy_entry(category, subcategory, lc, ls, &result.store_error);
     }
     return result;
 }

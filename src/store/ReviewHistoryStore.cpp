@@ -173,6 +173,7 @@ ReviewHistoryStore::ReviewHistoryStore(std::string directory) : directory_(std::
     fs::create_directories(folder, code);
     if (code) {
         log_error("Failed to create review history directory '{}': {}", directory_, code.message());
+        unavailable_reason_ = code.message();
         return;
     }
 
@@ -181,13 +182,16 @@ ReviewHistoryStore::ReviewHistoryStore(std::string directory) : directory_(std::
     // Serialised: a window's batch commits on a worker thread while it paints.
     if (sqlite3_open_v2(db_path_.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        log_error("Failed to open review history database '{}': {}", db_path_, connection_error(handle));
+        unavailable_reason_ = connection_error(handle);
+        log_error("Failed to open review history database '{}': {}", db_path_, unavailable_reason_);
         sqlite3_close(handle);
         return;
     }
     db_ = handle;
     registration_ = SqliteOpenFiles::Registration(db_path_);
     if (!initialize_schema()) {
+        // A file that is not a database opens, and fails at the schema.
+        unavailable_reason_ = connection_error(db_);
         close();
     }
 }

@@ -50,6 +50,8 @@ public:
     ReviewHistoryStore& operator=(const ReviewHistoryStore&) = delete;
 
     bool is_open() const { return db_ != nullptr; }
+    // Why the store could not be opened (SQLite's words); empty while open.
+    const std::string& unavailable_reason() const { return unavailable_reason_; }
     const std::string& database_path() const { return db_path_; }
 
     // The entry's id, created_at_utc, undone and undone_at_utc are ignored.
@@ -78,6 +80,7 @@ private:
     void close();
 
     sqlite3* db_ = nullptr;
+    std::string unavailable_reason_;
     // Prepared once: a long apply records one row per move.
     SqliteStatement insert_statement_;
     std::string directory_;

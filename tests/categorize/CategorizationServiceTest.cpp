@@ -21,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -511,29 +514,70 @@ TEST_F(CategorizationServiceTest, AnUnusableAnswerSaysWhyInItsRecord)
     EXPECT_TRUE(good[0].unassignedReason.empty());
 }
 
-// An answer the cache cannot record (its database closed or kept locked by
-// another process) has no taxonomy row: the entry is skipped with its reason
-// and carries no labels, so neither review applies it.
-TEST_F(CategorizationServiceTest, AnAnswerTheCacheCannotRecordIsSkippedWithoutLabels)
+// An answer the cache cannot record (its database closed, or kept locked by
+// another program) has no taxonomy row: the entry is skipped with a reason
+// that names the cache, never as a bad answer, carries no labels (so neither
+// review applies it) and leaves nothing behind, so a run that can write asks
+// for it again.
+TEST_F(CategorizationServiceTest, AnAnswerTheCacheCannotRecordIsSkippedWithTheCachesReason)
 {
-    const fs::path blocker = env().root() / "not-a-folder";
-    std::ofstream(blocker) << "x";
-    DatabaseManager closed(Utils::path_to_utf8(blocker));
-    ASSERT_FALSE(closed.is_open());
-    CategorizationService without_cache(*settings, closed, log.logger(), nullptr);
-    without_cache.timing = clock.timing();
-    script->steps = {Client::answer("Finance : Taxes")};
-    const auto results = without_cache.categorize_entries(
-        {file("a.txt")}, true, stop, [this](const std::string& line) { progress.push_back(line); }, {}, {},
-        [this](const CategorizedFile& f, const std::string& reason) { resets.emplace_back(f, reason); }, factory(),
-        {}, {}, {}, nullptr);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].taxonomyId, -1);
-    EXPECT_TRUE(results[0].category.empty()) << results[0].category;
-    EXPECT_TRUE(results[0].subcategory.empty()) << results[0].subcategory;
-    EXPECT_TRUE(results[0].canonicalCategory.empty()) << results[0].canonicalCategory;
-    EXPECT_EQ(results[0].unassignedReason, "Categorization returned invalid category/subcategory and was skipped.");
-    ASSERT_EQ(resets.size(), 1u);
+    struct Case {
+        const char* name;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"closed", "The answer could not be recorded: the categorization cache could not be written (unable to open "
+                   "database file). The entry is asked again at the next run."},
+        {"locked", "The answer could not be recorded: the categorization cache is locked by another program "
+                   "(database is locked). The entry is asked again at the next run."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resets.clear();
+        progress.clear();
+        script->requests.clear();
+        const bool locked = std::string(c.name) == "locked";
+        std::optional<DatabaseManager> cache;
+        // Another program's connection, holding the write lock.
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(nullptr, &sqlite3_close);
+        if (locked) {
+            cache.emplace(settings->get_config_dir(), std::chrono::milliseconds(20));
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(cache->database_path().c_str(), &raw), SQLITE_OK);
+            other.reset(raw);
+            ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            const fs::path blocker = env().root() / "not-a-folder";
+            std::ofstream(blocker) << "x";
+            cache.emplace(Utils::path_to_utf8(blocker));
+            ASSERT_FALSE(cache->is_open());
+        }
+        CategorizationService service_on_cache(*settings, *cache, log.logger(), nullptr);
+        service_on_cache.timing = clock.timing();
+        script->answer_for = [](const ScriptedRequest&) { return std::string("Finance : Taxes"); };
+        const auto results = service_on_cache.categorize_entries(
+            {file("a.txt")}, true, stop, [this](const std::string& line) { progress.push_back(line); }, {}, {},
+            [this](const CategorizedFile& f, const std::string& reason) { resets.emplace_back(f, reason); },
+            factory(), {}, {}, {}, nullptr);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].taxonomyId, -1);
+        EXPECT_TRUE(results[0].category.empty()) << results[0].category;
+        EXPECT_TRUE(results[0].subcategory.empty()) << results[0].subcategory;
+        EXPECT_TRUE(results[0].canonicalCategory.empty()) << results[0].canonicalCategory;
+        EXPECT_EQ(results[0].unassignedReason, c.reason);
+        EXPECT_TRUE(resets.empty()) << resets.front().second;
+        EXPECT_EQ(log.count("invalid"), 0u) << log.text();
+        if (!locked) {
+            continue;
+        }
+        ASSERT_EQ(sqlite3_exec(other.get(), "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+        const auto again = service_on_cache.categorize_entries(
+            {file("a.txt")}, true, stop, {}, {}, {}, {}, factory(), {}, {}, {}, nullptr);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(script->requests.size(), 2u) << "the second run was not asked again";
+        EXPECT_EQ(again[0].category, "Finance");
+        EXPECT_TRUE(again[0].unassignedReason.empty()) << again[0].unassignedReason;
+    }
 }
 
 // A request too large for the service's context and a server error belong to

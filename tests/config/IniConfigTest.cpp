@@ -73,13 +73,34 @@ TEST_F(IniConfigTest, ReadsKeysValuesAndCommentsByTheLineRules)
     EXPECT_EQ(ini.getValue("Missing", "top", "default"), "default");
 }
 
-TEST_F(IniConfigTest, WindowsLineEndsAndAByteOrderMarkAreNotSpecial)
+// A file saved by a Windows editor (line ends of CR LF, a UTF-8 byte-order
+// mark, or both) reads as the same file: the same sections, keys and values,
+// escapes included, and nothing of the mark or the carriage returns.
+TEST_F(IniConfigTest, WindowsLineEndsAndAByteOrderMarkReadAsTheSameFile)
 {
-    const auto ini = load("\xEF\xBB\xBF[First]\nx = 1\n[Second]\r\ny = 2\r\n");
-    EXPECT_EQ(ini.getValue("\xEF\xBB\xBF[First]", "x", "-"), "-");
-    EXPECT_EQ(ini.getValue("", "x", "-"), "1");       // the header behind the mark is not one
-    EXPECT_EQ(ini.getValue("", "y", "-"), "2\r");     // "[Second]\r" is no header either
-    EXPECT_FALSE(ini.hasSection("Second"));
+    const std::string lines[] = {std::string(IniConfig::kEscapeMarker), "[Settings]", "LLMChoice = Custom",
+                                 "Note = first\\nsecond", "", "[Other]", "k = v"};
+    struct Case {
+        const char* name;
+        const char* mark;
+        const char* line_end;
+    };
+    for (const Case& c : {Case{"line feeds", "", "\n"}, Case{"carriage returns", "", "\r\n"},
+                          Case{"byte-order mark", "\xEF\xBB\xBF", "\n"},
+                          Case{"both", "\xEF\xBB\xBF", "\r\n"}}) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.mark;
+        for (const auto& line : lines) text += line + c.line_end;
+        const auto ini = load(text);
+        ASSERT_EQ(ini.sections().size(), 2u);
+        EXPECT_EQ(ini.getValue("Settings", "LLMChoice", "-"), "Custom");
+        EXPECT_EQ(ini.getValue("Settings", "Note", "-"), "first\nsecond");
+        EXPECT_EQ(ini.getValue("Other", "k", "-"), "v");
+        EXPECT_EQ(ini.sections().at("Settings").size(), 2u);
+    }
+    // Only the file's first bytes can be its mark.
+    const auto later = load("[Settings]\n\xEF\xBB\xBFk = v\n");
+    EXPECT_EQ(later.getValue("Settings", "\xEF\xBB\xBFk", "-"), "v");
 }
 
 TEST_F(IniConfigTest, SavesSortedSectionsAndKeysAndMergesLoads)

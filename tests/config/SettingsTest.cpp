@@ -134,7 +134,7 @@ TEST_F(SettingsTest, GoldenFileLoadsToTheDocumentedValuesAndSavesToTheGoldenOutp
     EXPECT_EQ(settings.get_sort_folder(), "/data/inbox"); // trailing blank trimmed by the reader only
     EXPECT_EQ(settings.get_language(), Language::German);
     EXPECT_EQ(settings.get_category_language(), CategoryLanguage::TraditionalChinese);
-    EXPECT_FALSE(settings.get_consistency_pass_enabled()); // "true\r"
+    EXPECT_TRUE(settings.get_consistency_pass_enabled()); // "true\r": a Windows line end
     EXPECT_EQ(settings.get_visual_model_id(), "custom:llm_1");
     EXPECT_EQ(settings.get_recent_network_locations(),
               (std::vector<std::string>{"smb://nas/share", "//server/docs", "smb://nas/share"}));

@@ -4,6 +4,7 @@
 #include "HeadlessJobSupport.hpp"
 
 #include "analysis/AnalysisRuntimeLock.hpp"
+#include "config/Logger.hpp"
 #include "config/Utils.hpp"
 
 #include <QJsonArray>
@@ -14,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <thread>
 
 using namespace tessary::test;
@@ -102,6 +107,102 @@ TEST_F(HeadlessJobOutputTest, AReaderThatLeavesEarlyDoesNotEndTheJob)
     EXPECT_EQ(status.value("status").toString().toStdString(), "review_required");
     EXPECT_TRUE(fs::exists(work / "job.review.json"));
     EXPECT_EQ(endpoint.chat_requests(), 8u);
+}
+
+// The error stream goes into the same pipe and its reader is gone before
+// the job's first status, even before its first log line (a reader that
+// closed its end at once): the job is not ended by the broken pipe; it
+// finishes and its status file holds the final status.
+TEST_F(HeadlessJobOutputTest, AReaderOfBothStreamsThatLeavesBeforeTheFirstLineDoesNotEndTheJob)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    for (const char* reader : {"head -1", "closed at once"}) {
+        SCOPED_TRACE(reader);
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+        int exit_code = -1;
+        if (std::string(reader) == "head -1") {
+            std::string command = quoted(TESSARY_EXECUTABLE);
+            for (const auto& argument : categorize({"--review-only"})) {
+                command += " " + quoted(argument.toStdString());
+            }
+            command += " 2>&1 | head -1 >/dev/null; echo \"${PIPESTATUS[0]}\" >" + quoted((work / "code.txt").string());
+            const auto outcome =
+                run_program(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QString::fromStdString(command)});
+            ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+            exit_code = std::stoi(read_text(work / "code.txt"));
+        } else {
+            QProcess process;
+            process.setChildProcessModifier([] {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::close(ends[0]);
+                    ::dup2(ends[1], 1);
+                    ::dup2(ends[1], 2);
+                    ::close(ends[1]);
+                }
+            });
+            start_tessary(process, categorize({"--review-only"}));
+            exit_code = finish_tessary(process).exit_code;
+        }
+        EXPECT_EQ(exit_code, 0);
+        EXPECT_EQ(read_json(work / "job.json").value("status").toString().toStdString(), "review_required");
+        EXPECT_TRUE(fs::exists(work / "job.review.json"));
+    }
+}
+
+// A job started with standard streams closed (`>&-`, as some schedulers
+// start it) writes its statuses to nowhere, never into a log file; the
+// status file is complete.
+TEST_F(HeadlessJobOutputTest, ClosedStandardStreamsNeverTakeTheJobsOutputIntoTheLogs)
+{
+    ScriptedModelEndpoint endpoint("Finance : Taxes");
+    choose_custom_endpoint(endpoint.base_url());
+    choose_sorting_mode(SortingMode::GeneratedCategories);
+    const fs::path logs = Utils::utf8_to_path(Logger::get_log_directory());
+    for (const std::vector<int>& closed : std::vector<std::vector<int>>{{0}, {1}, {2}, {0, 1, 2}}) {
+        std::string name;
+        for (const int fd : closed) {
+            name += std::to_string(fd) + " ";
+        }
+        SCOPED_TRACE("closed: " + name);
+        fs::remove(work / "job.json");
+        fs::remove(work / "job.review.json");
+        fs::remove_all(logs);
+        QProcess process;
+        process.setChildProcessModifier([closed] {
+            for (const int fd : closed) {
+                ::close(fd);
+            }
+        });
+        start_tessary(process, categorize({"--review-only"}));
+        const auto outcome = finish_tessary(process);
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+        EXPECT_EQ(read_json(work / "job.json").value("status").toString().toStdString(), "review_required");
+
+        std::size_t log_files = 0;
+        for (const auto& file : fs::recursive_directory_iterator(logs)) {
+            if (!file.is_regular_file()) {
+                continue;
+            }
+            ++log_files;
+            const std::string text = read_text(file.path());
+            EXPECT_EQ(text.find("\"status\":\""), std::string::npos) << file.path() << "\n" << text;
+            // The console copy of the log must not land in its own file: the
+            // start's one line is there once.
+            if (file.path().filename() == "core.log") {
+                std::istringstream lines(text);
+                std::size_t starts = 0;
+                for (std::string line; std::getline(lines, line);) {
+                    starts += line.find("TLS certificate verification uses") != std::string::npos ? 1 : 0;
+                }
+                EXPECT_EQ(starts, 1u) << text;
+            }
+        }
+        EXPECT_GT(log_files, 0u) << logs;
+    }
 }
 
 // Every end that is not a success says why in the last line of the error

@@ -398,3 +398,27 @@ TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)
                                      "--job-id", "a/b"});
     EXPECT_EQ(bad_id.exit_code, 2);
 }
+
+// A history file that is not a database: the apply moves the batch with its
+// undo plan, and the final status says that the history could not record it
+// and why.
+TEST_F(HeadlessProgramTest, AnApplyWhoseHistoryCannotRecordTheBatchSaysSo)
+{
+    const fs::path config = env().config_dir() / "Tessary";
+    fs::create_directories(config);
+    std::ofstream(config / "review_history.sqlite")
+        << "this is a text file, not a database, and long enough to have a header page";
+    const fs::path plan = write_plan();
+    const fs::path status = work / "s.json";
+    const auto outcome = run_program({"--headless-apply", "--review-file", text(plan), "--status-file", text(status)});
+    ASSERT_EQ(outcome.exit_code, 0) << outcome.out << outcome.err;
+
+    EXPECT_TRUE(fs::exists(work / "out" / "Finance" / "Invoices" / "a.pdf"));
+    const QJsonObject final_status = read_json(status);
+    EXPECT_EQ(final_status.value("status").toString(), "completed");
+    EXPECT_EQ(final_status.value("message").toString().toStdString(),
+              "Headless categorize applied approved review. Review entries: 4. Moved: 1. Renamed: 0. Skipped: 3. The "
+              "review history could not record this batch: file is not a database. Its undo plan was saved as "
+              "usual.");
+    EXPECT_EQ(final_status.value("apply").toObject().value("undoPlanSaved"), QJsonValue(true));
+}

@@ -4,8 +4,10 @@
 #include "config/Utils.hpp"
 #include "store/DatabaseManager.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -300,4 +302,42 @@ TEST_F(DatabaseManagerSchemaTest, UpsertWaitsForAShortLockToEnd)
                                                              "", false, false));
     release.join();
     EXPECT_TRUE(db.get_categorized_file("/docs", "a.pdf", FileType::File).has_value());
+}
+
+// Another program keeps the write lock (a second window, a backup): the
+// labels that need a new taxonomy row are not recorded and say that the
+// cache is locked, and a stop ends a wait that would otherwise last the
+// whole busy timeout; the statements after it fail at once.
+TEST_F(DatabaseManagerSchemaTest, AStopEndsTheWaitForAnotherWritersLock)
+{
+    DatabaseManager db(config_dir(), std::chrono::minutes(5));
+    ASSERT_TRUE(db.is_open());
+    RawConnection other(db_path());
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE;"));
+
+    std::atomic<bool> stop{false};
+    db.set_busy_wait_stop(&stop);
+    std::atomic<bool> started{false};
+    auto waiting = std::async(std::launch::async, [&db, &started] {
+        started.store(true);
+        return db.resolve_category("Work", "Invoices");
+    });
+    while (!started.load()) {
+        std::this_thread::yield();
+    }
+    stop.store(true);
+    // Without the stop the resolution would wait five minutes.
+    ASSERT_EQ(waiting.wait_for(60s), std::future_status::ready);
+    const auto refused = waiting.get();
+    EXPECT_EQ(refused.taxonomy_id, -1);
+    EXPECT_EQ(refused.store_error, "the categorization cache is locked by another program (database is locked)");
+    EXPECT_FALSE(db.insert_or_update_file_with_categorization("a.pdf", "F", "/in", refused, false, "", false, false));
+
+    // Once the lock is free and the stop is over, the same labels get their
+    // row: nothing of the refusal was kept.
+    db.set_busy_wait_stop(nullptr);
+    ASSERT_TRUE(other.exec("ROLLBACK;"));
+    const auto recorded = db.resolve_category("Work", "Invoices");
+    EXPECT_GT(recorded.taxonomy_id, 0);
+    EXPECT_EQ(recorded.store_error, "");
 }

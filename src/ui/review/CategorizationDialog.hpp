@@ -221,7 +221,11 @@ public:
     void show_loaded_summary();
     // One line under the summary: the database lost the cache rows the
     // batch wrote, and why.
+    // Adds a line (a translatable text with %1 for the reason) below the
+    // summary.
+    void add_summary_line(const char* source_text, const std::string& reason);
     void say_cache_loss(const std::string& reason);
+    void say_history_loss(const std::string& reason);
     void show_batch_summary();
     int status_from_item(const QStandardItem* item) const;
     void update_preview_column(int row);

@@ -141,6 +141,9 @@ struct CategorizationDialog::ApplyBatch {
     FolderTreeRoutingRecordBuilder routing;
     std::optional<DatabaseWriteBatch> cache;
     std::optional<ReviewHistoryWriteBatch> history_rows;
+    // Why the history could not record moves of this batch (the first
+    // reason); empty while it recorded every one.
+    std::string history_error;
 };
 
 void CategorizationDialog::connect_apply_signals()
@@ -423,6 +426,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     };
     // Why the database lost cache rows this batch wrote, when it did.
     std::optional<std::string> cache_loss;
+    // Why the history did not record moves of this batch, when it did not.
+    std::optional<std::string> history_loss;
     const auto finish_batch = [&] {
         if (!batch) return;
         // Each closing step of a long batch takes a while: the window paints
@@ -434,10 +439,10 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         // Folders made for rows that then could not move go again.
         StorageUndoCleanup::remove_empty_created_directories(batch->directories.attempted);
         take_batch_break();
-        if (batch->history_rows && !batch->history_rows->finish() && core_logger) {
-            core_logger->warn(
-                "Some review history rows of this batch could not be saved; its undo plan lists every move.");
+        if (batch->history_rows && !batch->history_rows->finish() && batch->history_error.empty()) {
+            batch->history_error = "some of its rows could not be saved";
         }
+        if (!batch->history_error.empty()) history_loss = batch->history_error;
         take_batch_break();
         if (batch->cache && !batch->cache->finish()) cache_loss = batch->cache->loss_reason();
         take_batch_break();
@@ -636,25 +641,43 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
         end_progress();
         wait_cursor.reset();
         if (cache_loss) say_cache_loss(*cache_loss);
+        if (history_loss) say_history_loss(*history_loss);
         if (failure) show_batch_failure(*failure);
         return;
     }
     show_close_button();
     show_batch_summary();
     if (cache_loss) say_cache_loss(*cache_loss);
+    if (history_loss) say_history_loss(*history_loss);
+}
+
+void CategorizationDialog::add_summary_line(const char* source_text, const std::string& reason)
+{
+    std::function<QString()> before = summary_text;
+    set_summary_line([before = std::move(before), source_text, reason = from_utf8(reason)] {
+        const QString line = tr_text(source_text).arg(reason);
+        const QString earlier = before ? before() : QString();
+        return earlier.isEmpty() ? line : earlier + QLatin1Char('\n') + line;
+    });
 }
 
 void CategorizationDialog::say_cache_loss(const std::string& reason)
 {
     if (core_logger) core_logger->warn("The cache rows of this batch were not kept: {}", reason);
-    std::function<QString()> before = summary_text;
-    set_summary_line([before = std::move(before), reason = from_utf8(reason)] {
-        const QString line = tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
-                                                       "The cached results of this batch were not kept: %1"))
-                                 .arg(reason);
-        const QString earlier = before ? before() : QString();
-        return earlier.isEmpty() ? line : earlier + QLatin1Char('\n') + line;
-    });
+    add_summary_line(QT_TRANSLATE_NOOP("CategorizationDialog", "The cached results of this batch were not kept: %1"),
+                     reason);
+}
+
+void CategorizationDialog::say_history_loss(const std::string& reason)
+{
+    if (core_logger) {
+        core_logger->warn("The review history could not record this batch ({}); its undo plan lists every move.",
+                          reason);
+    }
+    add_summary_line(QT_TRANSLATE_NOOP("CategorizationDialog",
+                                       "The review history could not record this batch: %1. Its undo plan was "
+                                       "saved as usual."),
+                     reason);
 }
 
 bool CategorizationDialog::journal_allows_move(int row, const std::string& file_name, const std::string& source,
@@ -1045,12 +1068,11 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     // The row shows its new name before the cache follows the file.
     if (!same_name) refresh_renamed_row(row, destination_name);
 
+    // The row follows the file, as an undo brings it back: left at the old
+    // place, it would answer for the next file to arrive under that name.
     if (database == nullptr) return;
-    const bool from_elsewhere = normalized_path_compare_key(folder) != normalized_path_compare_key(base_folder);
-    if (same_name && !include_subdirectories && !from_elsewhere) return;
     const DatabaseManager::ResolvedCategory resolved =
         resolve_row_category(*model, *database, category_language, row, category, effective_subcategory);
-    const std::string cache_folder = (from_elsewhere || include_subdirectories) ? destination_dir : base_folder;
     std::string suggestion = destination_name;
     bool rename_applied = true;
     if (same_name) {
@@ -1061,7 +1083,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     if (const auto& probe = TestHooks::categorization_cache_write_probe()) probe(destination_name);
     database->remove_file_categorization(folder, file_name, file_type);
     database->insert_or_update_file_with_categorization(destination_name, file_type == FileType::Directory ? "D" : "F",
-                                                        cache_folder, resolved, used_consistency_hints, suggestion,
+                                                        destination_dir, resolved, used_consistency_hints, suggestion,
                                                         false, rename_applied);
 }
 
@@ -1085,7 +1107,15 @@ std::int64_t CategorizationDialog::record_review_history(
     const std::string& subcategory, std::uint64_t size, std::int64_t mtime, const std::string& stable_identity,
     const std::string& revision_token, const std::vector<std::string>& created_directories)
 {
-    if (history_store == nullptr || !history_store->is_open()) return 0;
+    if (history_store == nullptr) return 0;
+    if (!history_store->is_open()) {
+        if (active_batch != nullptr && active_batch->history_error.empty()) {
+            active_batch->history_error = history_store->unavailable_reason().empty()
+                                              ? std::string("the history is not open")
+                                              : history_store->unavailable_reason();
+        }
+        return 0;
+    }
     ReviewHistoryStore::Entry entry;
     entry.provider_id = storage_provider ? storage_provider->id() : "local_fs";
     entry.operation = ReviewHistoryStore::operation_from_string(operation);
@@ -1110,6 +1140,7 @@ std::int64_t CategorizationDialog::record_review_history(
     const std::optional<std::int64_t> id = history_store->record_entry(entry, &error);
     if (!id) {
         if (core_logger) core_logger->warn("Failed to record review history for '{}': {}", original_name, error);
+        if (active_batch != nullptr && active_batch->history_error.empty()) active_batch->history_error = error;
         return 0;
     }
     return *id;

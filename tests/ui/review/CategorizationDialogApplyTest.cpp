@@ -1561,3 +1561,57 @@ TEST_F(CategorizationDialogApplyTest, AFileNamedLikeACategoryFolderIsShownBefore
     EXPECT_EQ(read(out / "Documentation"), "a file named like the category");
     EXPECT_EQ(read(out / "Finance/Taxes/a.pdf"), "A");
 }
+
+// Sorting a folder into itself: the cached answer follows the moved file, so
+// nothing is left at its old place to answer for the next file that arrives
+// there under the same name; an undo brings the answer back with the file.
+TEST_F(CategorizationDialogApplyTest, TheCachedAnswerFollowsAFileSortedWithinItsFolder)
+{
+    for (const bool include_subdirectories : {false, true}) {
+        SCOPED_TRACE(include_subdirectories ? "with subfolders" : "without subfolders");
+        write(in / "README.txt", "R");
+        ASSERT_TRUE(database->insert_or_update_file_with_categorization(
+            "README.txt", "F", in.string(), database->resolve_category("Documents", "Notes"), false, "", false,
+            false));
+        auto dialog = make_dialog();
+        run(
+            *dialog, {entry(in, "README.txt", "Documents", "Notes")}, in,
+            [&] {
+                dialog->confirm_button->click();
+                ASSERT_EQ(read(in / "Documents" / "Notes" / "README.txt"), "R");
+                EXPECT_FALSE(database->get_categorized_file(in.string(), "README.txt", FileType::File).has_value());
+                const auto moved = database->get_categorized_file((in / "Documents" / "Notes").string(),
+                                                                  "README.txt", FileType::File);
+                ASSERT_TRUE(moved.has_value());
+                EXPECT_EQ(moved->category, "Documents");
+
+                dialog->undo_button->click();
+                EXPECT_EQ(read(in / "README.txt"), "R");
+                EXPECT_TRUE(database->get_categorized_file(in.string(), "README.txt", FileType::File).has_value());
+            },
+            include_subdirectories);
+        ASSERT_TRUE(database->clear_all_categorizations(false));
+    }
+}
+
+// A history file that is not a database records nothing: the summary says
+// so and why, and the batch is still applied with its undo plan.
+TEST_F(CategorizationDialogApplyTest, AHistoryThatCannotRecordTheBatchIsSaidInTheSummary)
+{
+    const fs::path broken = env().root() / "broken";
+    write(broken / ReviewHistoryStore::kDatabaseFileName,
+          "this is a text file, not a database, and long enough to have a header page");
+    history = std::make_unique<ReviewHistoryStore>(broken.string());
+    ASSERT_FALSE(history->is_open());
+    write(in / "a.pdf", "A");
+    auto dialog = make_dialog();
+    run(*dialog, {entry(in, "a.pdf", "Finance", "Taxes")}, out, [&] {
+        dialog->confirm_button->click();
+        EXPECT_EQ(read(out / "Finance" / "Taxes" / "a.pdf"), "A");
+        EXPECT_EQ(plans().size(), 1u);
+        EXPECT_EQ(dialog->summary_label->text().toStdString(),
+                  "Moved or renamed: 1  |  Skipped: 0  |  Failed: 0\n"
+                  "The review history could not record this batch: file is not a database. Its undo plan was saved "
+                  "as usual.");
+    });
+}
