@@ -24,6 +24,7 @@ class DatabaseManager;
 class IStorageProvider;
 class ApplyUndoJournal;
 class FolderTreeRoutingRecordBuilder;
+class StorageMoveBatch;
 struct StorageEntryMetadata;
 
 // Applies reviewed entries without a window: decides each entry's name and
@@ -140,7 +141,7 @@ private:
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                      const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
-                     DestinationChecks* destination_checks = nullptr) const;
+                     DestinationChecks* destination_checks = nullptr, StorageMoveBatch* move_batch = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;
