@@ -125,7 +125,12 @@ LocalMoveBatch::Folder LocalMoveBatch::origin_folder(const std::string& folder)
 
 std::optional<std::string> LocalMoveBatch::destination_escape(const std::string& folder)
 {
-    return target_folder(folder, false, false).escape;
+    // A folder still to be made leaves nothing to check below the part that
+    // exists; the move that makes it walks the way again.
+    if (still_missing_.contains(folder)) return std::nullopt;
+    Folder found = target_folder(folder, false, false);
+    if (found.error == std::errc::no_such_file_or_directory) still_missing_.insert(folder);
+    return std::move(found.escape);
 }
 
 bool LocalMoveBatch::ensure_directory(const std::string& folder, std::string* error)

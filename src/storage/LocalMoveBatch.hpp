@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 class LocalFileTransfer;
 
@@ -45,5 +46,7 @@ private:
     // before any normalising.
     std::unordered_map<std::string, int> targets_; // below the base; owned by contained_
     std::unordered_map<std::string, int> origins_; // owned
+    // Folders a look found missing, with no way out in the part that exists.
+    std::unordered_set<std::string> still_missing_;
     const LocalFileTransfer& transfer_;
 };
