@@ -66,7 +66,15 @@ ContainedFolders::ContainedFolders(const fs::path& base) : base_(written_form(ba
 
 ContainedFolders::~ContainedFolders()
 {
+    close_all();
+}
+
+void ContainedFolders::close_all()
+{
     for (const int fd : owned_) ::close(fd);
+    owned_.clear();
+    open_.clear();
+    base_fd_ = -1;
 }
 
 fs::path ContainedFolders::written_form(const fs::path& path)

@@ -46,6 +46,12 @@ public:
     // Whether folder lies below the base as written (or is the base).
     bool holds(const std::filesystem::path& folder) const;
 
+    // How many descriptors are open, and closing all of them (every Opened
+    // handed out goes with them): a batch over thousands of folders keeps
+    // below the process's limit of open files.
+    std::size_t open_count() const { return owned_.size(); }
+    void close_all();
+
     // Absolute, normal, and without a trailing separator.
     static std::filesystem::path written_form(const std::filesystem::path& path);
     static bool lies_at_or_below(const std::filesystem::path& path, const std::filesystem::path& root);

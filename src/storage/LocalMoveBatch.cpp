@@ -24,6 +24,10 @@ constexpr const char* kDestinationMissing = "Destination path is missing.";
 constexpr const char* kSourceExists = "Source path already exists.";
 constexpr const char* kLinkWouldDangle = "Not moved: a link that would no longer reach its target.";
 
+// Far below the usual limit of 1,024 open files, and more folders than most
+// batches use.
+constexpr std::size_t kMaxOpenFolders = 256;
+
 // A path's folder and name, split at its last separator ("/x" lies in "/").
 struct Split {
     std::string folder;
@@ -85,6 +89,15 @@ LocalMoveBatch::~LocalMoveBatch()
     for (const auto& [folder, fd] : origins_) ::close(fd);
 }
 
+void LocalMoveBatch::keep_open_folders_few()
+{
+    if (contained_.open_count() + origins_.size() < kMaxOpenFolders) return;
+    for (const auto& [folder, fd] : origins_) ::close(fd);
+    origins_.clear();
+    targets_.clear();
+    contained_.close_all();
+}
+
 LocalMoveBatch::Folder LocalMoveBatch::target_folder(const std::string& folder, bool create, bool may_lie_elsewhere)
 {
     Folder found;
@@ -128,6 +141,7 @@ std::optional<std::string> LocalMoveBatch::destination_escape(const std::string&
     // A folder still to be made leaves nothing to check below the part that
     // exists; the move that makes it walks the way again.
     if (still_missing_.contains(folder)) return std::nullopt;
+    keep_open_folders_few();
     Folder found = target_folder(folder, false, false);
     if (found.error == std::errc::no_such_file_or_directory) still_missing_.insert(folder);
     return std::move(found.escape);
@@ -139,6 +153,7 @@ bool LocalMoveBatch::ensure_directory(const std::string& folder, std::string* er
         if (error) *error = "Directory path is empty.";
         return false;
     }
+    keep_open_folders_few();
     const Folder made = target_folder(folder, true, false);
     if (made.fd >= 0) return true;
     if (error) *error = made.escape ? DestinationContainment::refusal(*made.escape) : made.error.message();
@@ -147,6 +162,7 @@ bool LocalMoveBatch::ensure_directory(const std::string& folder, std::string* er
 
 StorageMutationResult LocalMoveBatch::move_entry(const std::string& source, const std::string& destination)
 {
+    keep_open_folders_few();
     const Split from = split(source);
     const Split to = split(destination);
     const Folder origin = origin_folder(from.folder);
@@ -184,6 +200,7 @@ StorageMutationResult LocalMoveBatch::undo_move(const std::string& source, const
     // Back from where the move put the entry to where it was. Below the
     // base the entry is taken from the folder reached without leaving it:
     // a folder swapped for a link meanwhile gives back nothing of elsewhere.
+    keep_open_folders_few();
     const Split from = split(destination);
     const Split to = split(source);
     const Folder origin = contained_.holds(Utils::utf8_to_path(from.folder)) ? target_folder(from.folder, false, false)

@@ -40,6 +40,10 @@ private:
     Folder target_folder(const std::string& folder, bool create, bool may_lie_elsewhere);
     // A folder a move takes its entry from.
     Folder origin_folder(const std::string& folder);
+    // Before an operation: closes every open folder once there are many, so
+    // a batch over thousands of folders stays below the limit of open files.
+    // Folders are opened again, and checked again, as they are needed.
+    void keep_open_folders_few();
 
     ContainedFolders contained_;
     // By the folder's text as the caller wrote it: the batch's own look-up
