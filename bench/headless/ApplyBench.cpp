@@ -1,5 +1,6 @@
-// Applying a reviewed plan of 10,000 files against bare exclusive renames of
-// the same moves. The figure that matters is the ratio of the two.
+// Applying a reviewed plan of 10,000 (and 50,000) files against bare
+// exclusive renames of the same moves. The figure that matters is the ratio
+// of the two, and that it stays flat as the plan grows.
 #include "records/CategorizedFile.hpp"
 #include "config/Utils.hpp"
 #include "headless/HeadlessReviewApplyService.hpp"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,9 @@ namespace {
 constexpr int kFiles = 10000;
 
 struct Batch {
+    explicit Batch(int count = kFiles) : files(count) {}
+
+    int files;
     QTemporaryDir dir;
     fs::path root{dir.path().toStdString()};
     fs::path in = root / "in";
@@ -43,14 +48,14 @@ struct Batch {
     void create_sources() const
     {
         fs::create_directories(in);
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             std::ofstream(in / name(i)) << i;
         }
     }
     std::vector<CategorizedFile> entries() const
     {
         std::vector<CategorizedFile> list;
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             CategorizedFile entry;
             entry.filePath = in.string();
             entry.fileName = name(i);
@@ -169,12 +174,12 @@ Cost measure(Work&& work)
             thread_cpu_seconds() - cpu_started};
 }
 
-Cost bare_once()
+Cost bare_once(int files)
 {
-    Batch batch;
+    Batch batch(files);
     batch.create_sources();
     return measure([&] {
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < files; ++i) {
             const fs::path folder = batch.out / batch.category(i) / batch.subcategory(i);
             if (i < 100) {
                 fs::create_directories(folder);
@@ -186,9 +191,9 @@ Cost bare_once()
     });
 }
 
-Cost apply_once(bool with_cache, bool& complete)
+Cost apply_once(int files, bool with_cache, bool& complete)
 {
-    Batch batch;
+    Batch batch(files);
     batch.create_sources();
     const auto entries = batch.entries();
     const std::string config = (batch.root / "config").string();
@@ -204,21 +209,24 @@ Cost apply_once(bool with_cache, bool& complete)
     options.undo_dir = (batch.root / "undo").string();
     HeadlessReviewApplyService::Result result;
     const Cost cost = measure([&] { result = service.apply(entries, options); });
-    complete = result.moved_count == static_cast<std::size_t>(kFiles) && result.undo_plan_saved;
+    complete = result.moved_count == static_cast<std::size_t>(files) && result.undo_plan_saved;
     return cost;
 }
 
+// state.range(0): the files of the plan. The load average of the machine
+// at the end goes with the figures.
 void BM_ApplyRatiosToBareRenames(benchmark::State& state)
 {
+    const int files = static_cast<int>(state.range(0));
     Cost bare;
     Cost history;
     Cost cache;
     for (auto _ : state) {
         bool complete = true;
         bool with_cache_complete = true;
-        const Cost b = bare_once();
-        const Cost h = apply_once(false, complete);
-        const Cost c = apply_once(true, with_cache_complete);
+        const Cost b = bare_once(files);
+        const Cost h = apply_once(files, false, complete);
+        const Cost c = apply_once(files, true, with_cache_complete);
         if (!complete || !with_cache_complete) {
             state.SkipWithError("apply did not move every file");
         }
@@ -234,11 +242,13 @@ void BM_ApplyRatiosToBareRenames(benchmark::State& state)
     state.counters["cache_ratio"] = cache.wall / bare.wall;
     state.counters["history_cpu_ratio"] = history.cpu / bare.cpu;
     state.counters["cache_cpu_ratio"] = cache.cpu / bare.cpu;
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
 }
 
 } // namespace
 
-BENCHMARK(BM_ApplyRatiosToBareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplyRatiosToBareRenames)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareRenames)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithUndoPlanOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ApplyWithHistoryAndUndoPlan)->Unit(benchmark::kMillisecond)->Iterations(3);

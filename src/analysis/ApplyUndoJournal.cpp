@@ -33,6 +33,9 @@ std::string source_folder(const std::string& source)
     return Utils::path_to_utf8(Utils::utf8_to_path(source).lexically_normal().parent_path());
 }
 
+// A periodic rewrite of the plan brings at least this part of it up to date.
+constexpr std::size_t kRewriteParts = 8;
+
 // How often a wait for the worker lets the caller take a break.
 constexpr std::chrono::milliseconds kWaitSlice{5};
 
@@ -210,6 +213,14 @@ void ApplyUndoJournal::entry_finished(std::size_t index, const std::vector<MoveR
         collect_save();
     }
     if (plan_path_.empty() || done.size() == saved_done_count_) {
+        return;
+    }
+    // Each rewrite writes the whole plan, and every move it adds is listed
+    // already: a rewrite waits until it brings a good part of the plan up
+    // to date, so a batch of any size costs a few rewrites, not one per
+    // interval of its length.
+    const std::size_t plan_size = done.size() + (intents_.size() - next_intent_);
+    if ((done.size() - saved_done_count_) * kRewriteParts < plan_size) {
         return;
     }
     if (std::chrono::steady_clock::now() - last_save_ >= save_interval_) {

@@ -19,9 +19,10 @@
 // always lists every move made so far plus the moves still to come, so a
 // batch killed at any point leaves a plan that covers every moved entry
 // (an entry listed but never moved is skipped by the undo, it is still at
-// its source). The plan is rewritten atomically at most once per interval,
-// and at once before a move that it does not list yet. finish() leaves
-// exactly the moves that were made.
+// its source). The plan is rewritten atomically at most once per interval
+// and once an eighth of it has moved since the last rewrite (the moves'
+// details come with it), and at once before a move that it does not list
+// yet. finish() leaves exactly the moves that were made.
 //
 // The writing (with its sync to disk) happens on a worker thread, one save
 // at a time and in order. A save the batch must wait for (the first plan,
@@ -52,7 +53,8 @@ public:
     // Before the move of entry index: true when the saved plan lists it
     // (saving it first when needed). On false the move must not be made.
     bool before_move(std::size_t index, const MoveRecord& planned, const std::vector<MoveRecord>& done);
-    // Entry index is finished, moved or not; saves when the interval passed.
+    // Entry index is finished, moved or not; saves when the interval passed
+    // and enough of the plan moved since the last save.
     void entry_finished(std::size_t index, const std::vector<MoveRecord>& done);
     // The plan now holds exactly done; without moves it is removed. True
     // when a plan with the moves was written.

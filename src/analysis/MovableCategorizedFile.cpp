@@ -4,6 +4,7 @@
 #include "config/Logger.hpp"
 #include "config/TextEncoding.hpp"
 #include "config/Utils.hpp"
+#include "storage/DestinationContainment.hpp"
 #include "storage/IStorageProvider.hpp"
 
 #include <optional>
@@ -77,16 +78,24 @@ std::optional<std::string> name_refusal(const std::string& name)
 MovableCategorizedFile::MovableCategorizedFile(const IStorageProvider& provider, const std::string& source_dir_path,
                                                const std::string& dir_path, const std::string& category,
                                                const std::string& subcategory, const std::string& file_name,
-                                               const std::string& destination_file_name)
+                                               const std::string& destination_file_name, StorageMoveBatch* batch)
     : provider_(provider),
       file_name_(file_name),
       destination_file_name_(destination_file_name.empty() ? file_name : destination_file_name),
       source_dir_path_(source_dir_path),
       dir_path_(dir_path),
       category_(category),
-      subcategory_(subcategory)
+      subcategory_(subcategory),
+      batch_(batch)
 {
     check_and_compute_paths();
+}
+
+StorageMoveBatch& MovableCategorizedFile::batch() const
+{
+    if (batch_ != nullptr) return *batch_;
+    if (!own_batch_) own_batch_ = provider_.begin_move_batch(dir_path_);
+    return *own_batch_;
 }
 
 MovableCategorizedFile::MovableCategorizedFile(const IStorageProvider& provider, const std::string& dir_path,
@@ -180,7 +189,7 @@ std::string MovableCategorizedFile::file_in_the_way_reason(const std::string& fi
 std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_subcategories) const
 {
     const fs::path folder = use_subcategories ? subcategory_path_ : category_path_;
-    const auto through = provider_.destination_escape(dir_path_, Utils::path_to_utf8(folder));
+    const auto through = batch().destination_escape(Utils::path_to_utf8(folder));
     if (!through) {
         if (const auto file = file_in_the_way(dir_path_, Utils::path_to_utf8(folder))) {
             if (auto logger = core_logger()) {
@@ -195,7 +204,7 @@ std::optional<std::string> MovableCategorizedFile::destination_refusal(bool use_
         logger->warn("Refusing to move '{}' into '{}': '{}' leads outside '{}'", file_name_,
                      Utils::path_to_utf8(folder), *through, dir_path_);
     }
-    return "Destination folder leads outside the chosen folder through '" + *through + "'.";
+    return DestinationContainment::refusal(*through);
 }
 
 void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
@@ -205,7 +214,7 @@ void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
     }
     const auto ensure = [this](const fs::path& folder, const char* log_line, const char* fallback) {
         std::string error;
-        if (provider_.ensure_directory(Utils::path_to_utf8(folder), &error)) {
+        if (batch().ensure_directory(Utils::path_to_utf8(folder), &error)) {
             return;
         }
         if (auto logger = core_logger()) {
@@ -222,12 +231,8 @@ void MovableCategorizedFile::create_cat_dirs(bool use_subcategories) const
 
 StorageMutationResult MovableCategorizedFile::move_file(bool use_subcategories) const
 {
-    if (auto refusal = destination_refusal(use_subcategories)) {
-        StorageMutationResult refused;
-        refused.skipped = true;
-        refused.message = std::move(*refusal);
-        return refused;
-    }
+    // The batch's move refuses a folder that leads out by itself, at the
+    // moment of the move.
     const MovePaths paths = build_move_paths(use_subcategories);
     return perform_move(paths.source, paths.destination);
 }
@@ -238,20 +243,12 @@ StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& sourc
     const std::string to = Utils::path_to_utf8(destination);
     const auto logger = core_logger();
 
-    const StorageMovePreflight preflight = provider_.preflight_move(from, to);
-    if (!preflight.allowed) {
-        if (logger) logger->warn("Preflight blocked move '{}' -> '{}': {}", from, to, preflight.message);
-        StorageMutationResult refused;
-        refused.success = false;
-        refused.skipped = preflight.skipped;
-        refused.message = preflight.message;
-        refused.metadata.stable_identity = preflight.source_status.stable_identity;
-        refused.metadata.revision_token = preflight.source_status.revision_token;
-        return refused;
+    const StorageMutationResult result = batch().move_entry(from, to);
+    if (logger && !result.success && result.skipped) {
+        // A refusal, whether the checks before the move or the move
+        // itself found it.
+        logger->warn("Preflight blocked move '{}' -> '{}': {}", from, to, result.message);
     }
-
-    // The provider need not repeat the checks it has just answered.
-    StorageMutationResult result = provider_.move_checked_entry(from, to);
     if (logger) {
         if (result.success) {
             logger->info("Moved '{}' to '{}'", from, to);

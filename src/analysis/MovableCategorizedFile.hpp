@@ -3,10 +3,12 @@
 #include "storage/StorageMutationResult.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 class IStorageProvider;
+class StorageMoveBatch;
 
 // The request to move one approved entry into its category folder, through
 // the caller's storage provider: show where it would go, create the category
@@ -20,6 +22,10 @@ class IStorageProvider;
 //
 // use_subcategories, the argument of the three steps, tells whether the
 // subcategory is a folder level below the category folder.
+//
+// The steps go through a move batch below dir_path: the caller's, which
+// serves a whole apply (each folder opened once), or one of the request's
+// own. Either way the folder checked is the folder created and moved into.
 class MovableCategorizedFile {
 public:
     struct MovePaths {
@@ -31,10 +37,12 @@ public:
         std::string destination;
     };
 
-    // An empty destination_file_name keeps the current name.
+    // An empty destination_file_name keeps the current name. batch (may be
+    // null) must be one of provider's below dir_path and outlive the request.
     MovableCategorizedFile(const IStorageProvider& provider, const std::string& source_dir_path,
                            const std::string& dir_path, const std::string& category, const std::string& subcategory,
-                           const std::string& file_name, const std::string& destination_file_name);
+                           const std::string& file_name, const std::string& destination_file_name,
+                           StorageMoveBatch* batch = nullptr);
     // The entry's folder is dir_path itself.
     MovableCategorizedFile(const IStorageProvider& provider, const std::string& dir_path, const std::string& category,
                            const std::string& subcategory, const std::string& file_name,
@@ -76,6 +84,7 @@ public:
 
 private:
     void check_and_compute_paths();
+    StorageMoveBatch& batch() const;
 
     const IStorageProvider& provider_;
     std::string file_name_;
@@ -87,4 +96,6 @@ private:
     std::filesystem::path category_path_;
     std::filesystem::path subcategory_path_;
     std::filesystem::path destination_path_;
+    StorageMoveBatch* batch_ = nullptr;
+    mutable std::unique_ptr<StorageMoveBatch> own_batch_;
 };

@@ -13,6 +13,7 @@
 #include "analysis/ApplyUndoJournal.hpp"
 #include "routing/FolderTreeCatalog.hpp"
 #include "storage/IStorageProvider.hpp"
+#include "storage/StorageMoveBatch.hpp"
 #include "storage/StorageUndoCleanup.hpp"
 #include "store/DatabaseManager.hpp"
 #include "store/DatabaseWriteBatch.hpp"
@@ -298,6 +299,8 @@ struct HeadlessReviewApplyService::EntryContext {
     bool appended = false;
     FolderTreeRoutingRecordBuilder* routing = nullptr;
     DestinationChecks* destination_checks = nullptr;
+    // The batch's moves below the destination folder; null in a preview.
+    StorageMoveBatch* move_batch = nullptr;
 
     bool preview() const { return !options.apply_changes || planned != nullptr; }
 
@@ -395,6 +398,12 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
     // One scan of the destination tree serves the routing decisions of the
     // whole batch; a folder the batch creates makes the next one scan again.
     FolderTreeRoutingRecordBuilder routing(options.base_dir);
+    // Every folder the batch checks, makes and moves into is opened once,
+    // below the destination folder, for the planning and the moves alike.
+    std::unique_ptr<StorageMoveBatch> move_batch;
+    if (options.apply_changes && !batch_refusal(options)) {
+        move_batch = provider_.begin_move_batch(options.base_dir);
+    }
     std::optional<ApplyUndoJournal> journal;
     if (options.apply_changes && !batch_refusal(options)) {
         // Plan every move first (a preview that changes nothing) and save
@@ -406,7 +415,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             BatchDirectories simulated_directories;
             for (std::size_t i = 0; i < working.size() && !stop_now(); ++i) {
                 apply_entry(working[i], options, planning, no_moves, simulated_directories, i, nullptr, &intents,
-                            source_refusals.refusal(i), nullptr, nullptr, move_name(i));
+                            source_refusals.refusal(i), nullptr, nullptr, move_name(i), move_batch.get());
             }
         }
         if (!result.stopped) {
@@ -450,7 +459,7 @@ HeadlessReviewApplyService::Result HeadlessReviewApplyService::apply(const std::
             }
             apply_entry(working[i], options, result, moves, batch_created_directories, i,
                         journal ? &*journal : nullptr, nullptr, source_refusals.refusal(i), &routing,
-                        options.apply_changes ? nullptr : &destination_checks, move_name(i));
+                        options.apply_changes ? nullptr : &destination_checks, move_name(i), move_batch.get());
             if (journal) {
                 journal->entry_finished(i, moves);
             }
@@ -530,10 +539,10 @@ void HeadlessReviewApplyService::apply_entry(const CategorizedFile& entry, const
                                              const std::optional<std::string>& source_refusal,
                                              FolderTreeRoutingRecordBuilder* routing,
                                              DestinationChecks* destination_checks,
-                                             const std::string& planned_name) const
+                                             const std::string& planned_name, StorageMoveBatch* move_batch) const
 {
     EntryContext context{entry, options, result, moves, batch_created_directories, index, journal, planned,
-                         {},    {},      {},     false, false, routing, destination_checks};
+                         {},    {},      {},     false, false, routing, destination_checks, move_batch};
     context.target_name = planned_name.empty() ? target_name_for(entry, options) : planned_name;
     context.name_changed = context.target_name != entry.fileName;
     context.source = HeadlessEntrySources::joined(entry.filePath, entry.fileName);
@@ -717,7 +726,8 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     if (!exists) {
         context.batch_created_directories.attempt(missing);
         std::string error;
-        if (!provider_.ensure_directory(target_folder, &error)) {
+        if (!(context.move_batch != nullptr ? context.move_batch->ensure_directory(target_folder, &error)
+                                            : provider_.ensure_directory(target_folder, &error))) {
             context.skip(error.empty() ? "Could not create target folder." : error);
             return;
         }
@@ -728,7 +738,9 @@ void HeadlessReviewApplyService::folder_tree_branch(EntryContext& context) const
     if (!context.journal_allows(context.source, r.destination, created)) {
         return;
     }
-    const StorageMutationResult moved = provider_.move_entry(context.source, r.destination);
+    const StorageMutationResult moved = context.move_batch != nullptr
+                                            ? context.move_batch->move_entry(context.source, r.destination)
+                                            : provider_.move_entry(context.source, r.destination);
     if (!moved.success) {
         context.skip(moved.message.empty() ? "Move failed." : moved.message);
         return;
@@ -809,7 +821,7 @@ void HeadlessReviewApplyService::category_branch(EntryContext& context) const
     }
 
     const MovableCategorizedFile request(provider_, entry.filePath, options.base_dir, category, subcategory,
-                                         entry.fileName, context.target_name);
+                                         entry.fileName, context.target_name, context.move_batch);
     const auto preview_paths = request.preview_move_paths(options.use_subcategories);
     r.destination = preview_paths.destination;
     const std::string destination_folder =

@@ -24,6 +24,7 @@ class DatabaseManager;
 class IStorageProvider;
 class ApplyUndoJournal;
 class FolderTreeRoutingRecordBuilder;
+class StorageMoveBatch;
 struct StorageEntryMetadata;
 
 // Applies reviewed entries without a window: decides each entry's name and
@@ -148,8 +149,8 @@ private:
                      std::vector<std::pair<std::size_t, MoveRecord>>* planned,
                      const std::optional<std::string>& source_refusal,
                      FolderTreeRoutingRecordBuilder* routing = nullptr,
-                     DestinationChecks* destination_checks = nullptr,
-                     const std::string& planned_name = {}) const;
+                     DestinationChecks* destination_checks = nullptr, const std::string& planned_name = {},
+                     StorageMoveBatch* move_batch = nullptr) const;
     void remove_unused_folders(const BatchDirectories& batch_created_directories) const;
     void rename_branch(EntryContext& context) const;
     void folder_tree_branch(EntryContext& context) const;

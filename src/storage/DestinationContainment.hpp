@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 // Whether a folder a move would use stays inside the folder the user chose.
-// The existing part of the path below the base is walked as the folders
-// would be reached: every link on the way is resolved, and one that leads
-// out of the base (or cannot be read) takes the move with it. Folders that
-// do not exist yet are made inside whatever was reached, so the walk ends at
-// the first missing one. The base itself may lie behind links.
+// The existing part of the path below the base is walked as a move reaches
+// it (ContainedFolders): a link on the way is followed only while it names
+// something below the base, and one that leads out (or cannot be read)
+// takes the move with it. Folders that do not exist yet are made inside
+// whatever was reached, so the walk ends at the first missing one. The base
+// itself may lie behind links.
 class DestinationContainment {
 public:
     struct Escape {
@@ -19,4 +21,8 @@ public:
 
     // Both paths absolute; folder is compared with base as written first.
     static std::optional<Escape> escape(const std::filesystem::path& base, const std::filesystem::path& folder);
+
+    // The reason a move refused for leaving the base through that entry
+    // gives, in every place that refuses it.
+    static std::string refusal(const std::string& through);
 };

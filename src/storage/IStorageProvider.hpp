@@ -2,6 +2,7 @@
 
 #include "records/FileEntry.hpp"
 #include "records/FileScanOptions.hpp"
+#include "storage/StorageMoveBatch.hpp"
 #include "storage/StorageMovePreflight.hpp"
 #include "storage/StorageMutationResult.hpp"
 #include "storage/StoragePathStatus.hpp"
@@ -9,6 +10,7 @@
 #include "storage/StorageProviderDetection.hpp"
 #include "storage/StorageUndoCheck.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,4 +64,10 @@ public:
     // The base inspects the path and compares no content.
     virtual StorageUndoCheck inspect_for_undo(const std::string& path,
                                               const std::string& expected_revision_token) const;
+    // The moves of one batch below base (absolute); the provider must
+    // outlive the batch. The base's batch answers with this provider's own
+    // calls (destination_escape, preflight_move and move_checked_entry,
+    // ensure_directory, undo_move); a local provider moves between the
+    // folders it opened, so a folder checked is the folder moved into.
+    virtual std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const;
 };

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,27 +31,31 @@ std::error_code errno_code(int value)
     return std::error_code(value, std::generic_category());
 }
 
-// Removes a file, a link, or a folder with everything in it. Folders without
-// owner write permission (a read-only folder of a moved tree) get it first,
-// since their entries could not be removed otherwise. Stops at the first error.
-void remove_tree(const fs::path& path, std::error_code& error)
+// Removes a file, a link, or a folder with everything in it: name in the
+// open folder (or a path with AT_FDCWD), never following a link. Folders
+// without owner write permission (a read-only folder of a moved tree) get it
+// first, since their entries could not be removed otherwise. Stops at the
+// first error.
+void remove_tree_at(int folder, const char* name, std::error_code& error)
 {
     error.clear();
     struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
         error = errno_code(errno);
         return;
     }
     if (!S_ISDIR(st.st_mode)) {
-        if (::unlink(path.c_str()) != 0) error = errno_code(errno);
+        if (::unlinkat(folder, name, 0) != 0) error = errno_code(errno);
         return;
     }
     if ((st.st_mode & (S_IWUSR | S_IXUSR | S_IRUSR)) != (S_IWUSR | S_IXUSR | S_IRUSR)) {
-        ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXU);
+        ::fchmodat(folder, name, (st.st_mode & 07777) | S_IRWXU, 0);
     }
-    DIR* dir = ::opendir(path.c_str());
+    const int fd = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
         error = errno_code(errno);
+        if (fd >= 0) ::close(fd);
         return;
     }
     std::vector<std::string> names;
@@ -61,16 +66,16 @@ void remove_tree(const fs::path& path, std::error_code& error)
             if (errno != 0) error = errno_code(errno);
             break;
         }
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != "..") names.emplace_back(name);
+        const std::string_view entry_name(entry->d_name);
+        if (entry_name != "." && entry_name != "..") names.emplace_back(entry_name);
+    }
+    for (const auto& entry_name : names) {
+        if (error) break;
+        remove_tree_at(::dirfd(dir), entry_name.c_str(), error);
     }
     ::closedir(dir);
     if (error) return;
-    for (const auto& name : names) {
-        remove_tree(path / name, error);
-        if (error) return;
-    }
-    if (::rmdir(path.c_str()) != 0) error = errno_code(errno);
+    if (::unlinkat(folder, name, AT_REMOVEDIR) != 0) error = errno_code(errno);
 }
 
 // Writes all of bytes to fd; false with errno set when a write fails.
@@ -324,27 +329,42 @@ void remove_copied(const fs::path& root, const TreeSnapshot& snapshot, std::erro
     }
 }
 
-// A hidden folder made with mkdtemp beside a path, removed with what is
-// left in it (a partial copy) on every way out of a move. While it lives it
-// holds an exclusive lock on itself and a marker file, so that a folder left
-// by a process that died can be told from one in use, and from anything else
-// with a similar name, and removed the next time a move lands beside it.
+// A hidden folder made beside the destination, inside the destination's
+// open folder itself, removed with what is left in it (a partial copy) on
+// every way out of a move. The copy reaches it through its own descriptor
+// (/proc/self/fd), so a folder renamed or swapped for a link meanwhile
+// cannot send the copy elsewhere. While it lives it holds an exclusive lock
+// on itself and a marker file, so that a folder left by a process that died
+// can be told from one in use, and from anything else with a similar name,
+// and removed the next time a move lands beside it.
 class StagingFolder {
 public:
-    static std::optional<StagingFolder> create(const fs::path& parent, std::error_code& error)
+    // parent: the open destination folder; parent_path names it in log lines.
+    static std::optional<StagingFolder> create(int parent, const fs::path& parent_path, std::error_code& error)
     {
-        const fs::path folder = parent.empty() ? fs::path(".") : parent;
-        remove_abandoned_staging_folders(folder);
-        std::string pattern = folder / kStagingTemplate;
-        if (::mkdtemp(pattern.data()) == nullptr) {
+        remove_abandoned_staging_folders(parent, parent_path);
+        std::string name;
+        for (int attempt = 0;; ++attempt) {
+            name = random_staging_name();
+            if (::mkdirat(parent, name.c_str(), 0700) == 0) break;
+            if (errno != EEXIST || attempt >= 100) {
+                error = errno_code(errno);
+                return std::nullopt;
+            }
+        }
+        const int folder = ::fcntl(parent, F_DUPFD_CLOEXEC, 0);
+        const int own = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0 || own < 0) {
             error = errno_code(errno);
+            if (own >= 0) ::close(own);
+            if (folder >= 0) ::close(folder);
+            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
             return std::nullopt;
         }
         error.clear();
-        StagingFolder staging{fs::path(std::move(pattern))};
-        staging.lock_fd_ = ::open(staging.path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (staging.lock_fd_ >= 0 && ::flock(staging.lock_fd_, LOCK_EX | LOCK_NB) == 0) {
-            const int marker = ::openat(staging.lock_fd_, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        StagingFolder staging(folder, std::move(name), own);
+        if (::flock(own, LOCK_EX | LOCK_NB) == 0) {
+            const int marker = ::openat(own, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (marker >= 0) ::close(marker);
         }
         return staging;
@@ -352,10 +372,15 @@ public:
 
     // Removes the staging folders in a folder whose process is gone: each
     // holds a partial copy at most, since a published copy has left it.
-    static void remove_abandoned_staging_folders(const fs::path& folder)
+    static void remove_abandoned_staging_folders(int parent, const fs::path& parent_path)
     {
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) return;
+        // A description of its own: reading the folder moves its offset.
+        const int listing = ::openat(parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+        if (!dir) {
+            if (listing >= 0) ::close(listing);
+            return;
+        }
         std::vector<std::string> names;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name(entry->d_name);
@@ -366,21 +391,20 @@ public:
         }
         ::closedir(dir);
         for (const auto& name : names) {
-            const fs::path path = folder / name;
-            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0) continue;
             struct stat marker{};
             const bool ours = ::fstatat(fd, kStagingMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(marker.st_mode);
             if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 std::error_code error;
-                remove_tree(path, error);
+                remove_tree_at(parent, name.c_str(), error);
                 if (auto logger = Logger::get_logger("core_logger")) {
+                    const std::string path = Utils::path_to_utf8(parent_path / name);
                     if (error) {
-                        logger->warn("Could not remove the partial copy '{}' left by an interrupted move: {}",
-                                     Utils::path_to_utf8(path), error.message());
+                        logger->warn("Could not remove the partial copy '{}' left by an interrupted move: {}", path,
+                                     error.message());
                     } else {
-                        logger->info("Removed the partial copy '{}' left by an interrupted move",
-                                     Utils::path_to_utf8(path));
+                        logger->info("Removed the partial copy '{}' left by an interrupted move", path);
                     }
                 }
             }
@@ -389,29 +413,51 @@ public:
     }
 
     StagingFolder(StagingFolder&& other) noexcept
-        : path_(std::move(other.path_)), owned_(other.owned_), lock_fd_(other.lock_fd_)
+        : parent_fd_(other.parent_fd_), name_(std::move(other.name_)), own_fd_(other.own_fd_),
+          path_(std::move(other.path_))
     {
-        other.owned_ = false;
-        other.lock_fd_ = -1;
+        other.parent_fd_ = -1;
+        other.own_fd_ = -1;
     }
     StagingFolder& operator=(StagingFolder&&) = delete;
     ~StagingFolder()
     {
-        if (owned_) {
+        if (own_fd_ >= 0) {
             std::error_code ignored;
-            remove_tree(path_, ignored);
+            remove_tree_at(parent_fd_, name_.c_str(), ignored);
+            ::close(own_fd_);
         }
-        if (lock_fd_ >= 0) ::close(lock_fd_);
+        if (parent_fd_ >= 0) ::close(parent_fd_);
     }
 
+    // Reaches the staging folder through its descriptor.
     const fs::path& path() const { return path_; }
+    int fd() const { return own_fd_; }
 
 private:
-    explicit StagingFolder(fs::path path) : path_(std::move(path)) {}
+    StagingFolder(int parent_fd, std::string name, int own_fd)
+        : parent_fd_(parent_fd), name_(std::move(name)), own_fd_(own_fd),
+          path_("/proc/self/fd/" + std::to_string(own_fd))
+    {
+    }
 
+    // The template's name with its six X replaced, as mkdtemp would.
+    static std::string random_staging_name()
+    {
+        static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        thread_local std::mt19937 random{std::random_device{}()};
+        std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+        std::string name = kStagingTemplate;
+        for (char& letter : name) {
+            if (letter == 'X') letter = kLetters[pick(random)];
+        }
+        return name;
+    }
+
+    int parent_fd_ = -1;
+    std::string name_;
+    int own_fd_ = -1;
     fs::path path_;
-    bool owned_ = true;
-    int lock_fd_ = -1;
 };
 
 } // namespace
@@ -454,6 +500,7 @@ LocalFileTransfer::LocalFileTransfer() : LocalFileTransfer(Operations{}) {}
 LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::move(operations))
 {
     if (!operations_.rename) {
+        default_rename_ = true;
         operations_.rename = [](const fs::path& from, const fs::path& to, std::error_code& error) {
             if (auto hook = StorageTestHooks::rename()) {
                 error.clear();
@@ -471,7 +518,7 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
                 hook(path, error);
                 return;
             }
-            remove_tree(path, error);
+            remove_tree_at(AT_FDCWD, path.c_str(), error);
         };
     }
     if (!operations_.copy_file) {
@@ -480,6 +527,7 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
         };
     }
     if (!operations_.publish) {
+        default_publish_ = true;
         operations_.publish = [](const fs::path& from, const fs::path& to, std::error_code& error) {
             if (auto hook = StorageTestHooks::publish()) {
                 error.clear();
@@ -499,11 +547,22 @@ LocalFileTransfer::LocalFileTransfer(Operations operations) : operations_(std::m
 
 StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::path& to) const
 {
+    return move_between(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), from, to);
+}
+
+StorageMutationResult LocalFileTransfer::move_between(int from_folder, const char* from_name, int to_folder,
+                                                      const char* to_name, const fs::path& from,
+                                                      const fs::path& to) const
+{
     StorageMutationResult result;
     if (auto hook = StorageTestHooks::before_rename()) hook(from, to);
 
     std::error_code error;
-    operations_.rename(from, to, error);
+    if (default_rename_ && !StorageTestHooks::rename()) {
+        rename_exclusively_at(from_folder, from_name, to_folder, to_name, error);
+    } else {
+        operations_.rename(from, to, error);
+    }
     if (!error) {
         result.success = true;
         return result;
@@ -516,10 +575,28 @@ StorageMutationResult LocalFileTransfer::move(const fs::path& from, const fs::pa
         logger->info("Moving between filesystems using copy and remove: '{}' -> '{}'", Utils::path_to_utf8(from),
                      Utils::path_to_utf8(to));
     }
+    if (to_folder != AT_FDCWD) {
+        return copy_and_remove_into(from, to_folder, to_name, to);
+    }
     return copy_and_remove(from, to);
 }
 
 StorageMutationResult LocalFileTransfer::copy_and_remove(const fs::path& from, const fs::path& to) const
+{
+    const fs::path parent = to.parent_path().empty() ? fs::path(".") : to.parent_path();
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        StorageMutationResult result;
+        result.message = "Failed to create move staging directory: " + errno_code(errno).message();
+        return result;
+    }
+    StorageMutationResult result = copy_and_remove_into(from, folder, to.filename().c_str(), to);
+    ::close(folder);
+    return result;
+}
+
+StorageMutationResult LocalFileTransfer::copy_and_remove_into(const fs::path& from, int to_folder,
+                                                              const char* to_name, const fs::path& to) const
 {
     StorageMutationResult result;
     std::error_code error;
@@ -532,7 +609,7 @@ StorageMutationResult LocalFileTransfer::copy_and_remove(const fs::path& from, c
     // folder with a partial copy beside the destination.
     const auto before = snapshot_tree(from);
 
-    auto staging = StagingFolder::create(to.parent_path(), error);
+    auto staging = StagingFolder::create(to_folder, to.parent_path(), error);
     if (!staging) {
         result.message = "Failed to create move staging directory: " + error.message();
         return result;
@@ -549,7 +626,11 @@ StorageMutationResult LocalFileTransfer::copy_and_remove(const fs::path& from, c
         return result;
     }
 
-    operations_.publish(staged, to, error);
+    if (default_publish_ && !StorageTestHooks::publish()) {
+        rename_exclusively_at(staging->fd(), "entry", to_folder, to_name, error);
+    } else {
+        operations_.publish(staged, to, error);
+    }
     if (error) {
         result.message = "Failed to publish copied entry: " + error.message();
         return result;

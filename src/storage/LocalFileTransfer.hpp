@@ -38,6 +38,14 @@ public:
     // The caller makes sure the source exists, the destination does not and
     // the destination's parent exists. Results carry no metadata.
     StorageMutationResult move(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    // The same move between two open folders (or AT_FDCWD with whole
+    // paths): from_name in from_folder to to_name in to_folder. A copy
+    // across file systems is staged and published in to_folder itself, so a
+    // folder renamed or swapped for a link meanwhile changes nothing. The
+    // paths name the two entries for the hooks and the messages; a step
+    // replaced by a hook works on them.
+    StorageMutationResult move_between(int from_folder, const char* from_name, int to_folder, const char* to_name,
+                                       const std::filesystem::path& from, const std::filesystem::path& to) const;
     // The cross-file-system path of move().
     StorageMutationResult copy_and_remove(const std::filesystem::path& from,
                                           const std::filesystem::path& to) const;
@@ -52,6 +60,11 @@ public:
                                       std::error_code& error);
 
 private:
+    StorageMutationResult copy_and_remove_into(const std::filesystem::path& from, int to_folder, const char* to_name,
+                                               const std::filesystem::path& to) const;
+
     Operations operations_;
     bool default_remove_ = false; // the removal is ours: it removes only what was copied
+    bool default_rename_ = false; // the renames are ours: they may work on open folders
+    bool default_publish_ = false;
 };

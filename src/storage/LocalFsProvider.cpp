@@ -2,6 +2,7 @@
 
 #include "storage/DestinationContainment.hpp"
 #include "storage/FileScannerBehavior.hpp"
+#include "storage/LocalMoveBatch.hpp"
 #include "config/Utils.hpp"
 #include "storage/StorageUndoCleanup.hpp"
 
@@ -299,4 +300,14 @@ StorageMutationResult LocalFsProvider::undo_move(const std::string& source, cons
         StorageUndoCleanup::remove_empty_created_directories(created_directories);
     }
     return result;
+}
+
+std::unique_ptr<StorageMoveBatch> LocalFsProvider::begin_move_batch(const std::string& base) const
+{
+    return std::make_unique<LocalMoveBatch>(transfer_, base);
+}
+
+StorageEntryMetadata LocalFsProvider::metadata_from_status(const std::string& path, const struct stat* status)
+{
+    return metadata_from(path, status);
 }

@@ -4,8 +4,11 @@
 #include "storage/IStorageProvider.hpp"
 #include "storage/LocalFileTransfer.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+struct stat;
 
 // The provider of the plain local file system and the fallback for every
 // folder: it recognises any path with the lowest confidence. Lists through
@@ -42,6 +45,12 @@ public:
     StorageMutationResult undo_move(const std::string& source, const std::string& destination) const override;
     StorageMutationResult undo_move(const std::string& source, const std::string& destination,
                                     const std::vector<std::string>& created_directories) const override;
+    // A LocalMoveBatch over this provider's transfer.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override;
+
+    // Size, modification time, identity and revision token of the entry at
+    // path, from its own status (lstat); a link is described by its target.
+    static StorageEntryMetadata metadata_from_status(const std::string& path, const struct stat* status);
 
 private:
     // The rename of a checked move, with the refusals named as the

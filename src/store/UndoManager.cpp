@@ -481,6 +481,9 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         }
         provider = std::make_shared<LocalFsProvider>();
     }
+    // The moves back go into the folders below the plan's base, each opened
+    // once and never through a link that leads out of it.
+    const std::unique_ptr<StorageMoveBatch> moves_back = provider->begin_move_batch(base_dir);
     // Newest move first: a later move may have taken a name that an earlier
     // one left (A to B, then C to A) or moved a folder an earlier move took
     // a file out of.
@@ -516,7 +519,7 @@ UndoManager::UndoResult UndoManager::undo_plan(const QString& plan_path, const P
         }
 
         const StorageMutationResult moved =
-            provider->undo_move(entry.source, entry.destination, entry.created_directories);
+            moves_back->undo_move(entry.source, entry.destination, entry.created_directories);
         if (moved.success) {
             ++result.restored_count;
             restored[static_cast<std::size_t>(index)] = true;

@@ -238,7 +238,8 @@ TEST_F(MovableCategorizedFileTest, ProviderFailuresAreReportedAsThePartsOfAnAppl
     EXPECT_TRUE(provider.moves.empty());
     EXPECT_EQ(provider.preflights.back(), std::make_pair(std::string("/in/a.pdf"), std::string("/out/Finance/Tax/b.pdf")));
 
-    // A failed move comes back as the provider gave it, logged unless skipped.
+    // A failed move comes back as the provider gave it, logged as a failure
+    // (a skipped one as a refusal).
     provider.preflight = {};
     provider.move_result = {};
     provider.move_result.message = "Cross-device link";
@@ -251,7 +252,8 @@ TEST_F(MovableCategorizedFileTest, ProviderFailuresAreReportedAsThePartsOfAnAppl
     const auto before = log.lines().size();
     provider.move_result.skipped = true;
     EXPECT_TRUE(move.move_file(false).skipped);
-    EXPECT_EQ(log.lines().size(), before);
+    ASSERT_EQ(log.lines().size(), before + 1);
+    EXPECT_EQ(log.lines().back().rfind("warning|Preflight blocked move", 0), 0u) << log.lines().back();
 }
 
 TEST_F(MovableCategorizedFileTest, WorksWithoutALogger)

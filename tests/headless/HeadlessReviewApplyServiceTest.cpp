@@ -49,6 +49,40 @@ public:
         if (before_move) before_move(source, destination);
         return LocalFsProvider::move_checked_entry(source, destination);
     }
+    // The moves of an apply's batch see the hook too.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        class Hooked : public StorageMoveBatch {
+        public:
+            Hooked(const HookedProvider& owner, std::unique_ptr<StorageMoveBatch> inner)
+                : owner_(owner), inner_(std::move(inner))
+            {
+            }
+            std::optional<std::string> destination_escape(const std::string& folder) override
+            {
+                return inner_->destination_escape(folder);
+            }
+            bool ensure_directory(const std::string& folder, std::string* error) override
+            {
+                return inner_->ensure_directory(folder, error);
+            }
+            StorageMutationResult move_entry(const std::string& source, const std::string& destination) override
+            {
+                if (owner_.before_move) owner_.before_move(source, destination);
+                return inner_->move_entry(source, destination);
+            }
+            StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                            const std::vector<std::string>& created) override
+            {
+                return inner_->undo_move(source, destination, created);
+            }
+
+        private:
+            const HookedProvider& owner_;
+            std::unique_ptr<StorageMoveBatch> inner_;
+        };
+        return std::make_unique<Hooked>(*this, LocalFsProvider::begin_move_batch(base));
+    }
 };
 
 // Every file and folder below root, with the content of each file.
@@ -743,4 +777,48 @@ TEST_F(HeadlessReviewApplyServiceTest, SameNameFilesFromSubfoldersGetTheReviewsN
         std::getline(moved, text);
         EXPECT_EQ(text, "readme " + std::to_string(i)) << i;
     }
+}
+
+// A link whose target is written relative to its folder names something
+// else once moved into a category folder: it stays where it is, with the
+// reason in its entry. An absolute one reaches its target from anywhere and
+// moves.
+TEST_F(HeadlessReviewApplyServiceTest, ALinkThatWouldNoLongerReachItsTargetStaysWhereItIs)
+{
+    fs::create_directories(root / "shared");
+    std::ofstream(root / "shared" / "notes.txt") << "shared notes";
+    struct Case {
+        const char* name;
+        fs::path target;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"notes.lnk", "../shared/notes.txt", false},
+        {"sibling.lnk", "notes-copy.txt", false},
+        {"absolute.lnk", root / "shared" / "notes.txt", true},
+    };
+    std::ofstream(in / "notes-copy.txt") << "copy";
+    std::vector<CategorizedFile> entries;
+    for (const Case& c : cases) {
+        fs::create_symlink(c.target, in / c.name);
+        CategorizedFile entry;
+        entry.filePath = Utils::path_to_utf8(in);
+        entry.fileName = c.name;
+        entry.category = "Notes";
+        entry.subcategory = "Shared";
+        entries.push_back(entry);
+    }
+    const auto result = apply(entries);
+    ASSERT_EQ(result.entries.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto& entry = result.entries[i];
+        EXPECT_EQ(entry.moved, c.moves) << entry.message;
+        const fs::path at = c.moves ? out / "Notes" / "Shared" / c.name : in / c.name;
+        EXPECT_EQ(fs::read_symlink(at), c.target);
+        EXPECT_TRUE(fs::exists(at)) << "the link no longer reaches " << c.target;
+        if (!c.moves) EXPECT_EQ(entry.message, "Not moved: a link that would no longer reach its target.");
+    }
+    EXPECT_EQ(result.moved_count, 1u);
 }

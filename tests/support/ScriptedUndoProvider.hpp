@@ -41,6 +41,11 @@ public:
         if (adjust) adjust(check);
         return check;
     }
+    // The undo's batch answers with the scripted calls above.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        return IStorageProvider::begin_move_batch(base);
+    }
     StorageMutationResult undo_move(const std::string& source, const std::string& destination,
                                     const std::vector<std::string>& created) const override
     {

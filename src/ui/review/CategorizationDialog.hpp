@@ -23,6 +23,7 @@
 
 class DatabaseManager;
 class IStorageProvider;
+class StorageMoveBatch;
 class QCheckBox;
 class QCloseEvent;
 class QEvent;
@@ -338,8 +339,13 @@ public:
     // An error stops the walk; failure (when given) then names the file and
     // the reason.
     bool undo_move_history(std::optional<std::pair<std::string, std::string>>* failure = nullptr);
+    // batch (may be null): the undo's moves below the folder that holds
+    // every source.
     bool move_file_back(const std::string& source, const std::string& destination,
-                        const std::vector<std::string>& created_directories, std::string* error = nullptr);
+                        const std::vector<std::string>& created_directories, std::string* error = nullptr,
+                        StorageMoveBatch* batch = nullptr);
+    // The deepest folder that holds every source of move_history.
+    std::string common_source_folder() const;
     void update_status_after_undo();
 
     // The cross-process analysis lock the window hands over: applying and

@@ -124,10 +124,11 @@ private:
 struct CategorizationDialog::ApplyBatch {
     // wait_step lets the window paint while the cache and history batches
     // wait.
-    ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const std::string& destination_root,
-               std::function<void()> wait_step)
+    ApplyBatch(DatabaseManager* database, ReviewHistoryStore* history, const IStorageProvider* provider,
+               const std::string& destination_root, std::function<void()> wait_step)
         : routing(destination_root)
     {
+        if (provider != nullptr) moves = provider->begin_move_batch(destination_root);
         if (database != nullptr) cache.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, wait_step);
         if (history != nullptr && history->is_open()) {
             history_rows.emplace(*history, ReviewHistoryWriteBatch::kDefaultCommitInterval, std::move(wait_step));
@@ -144,6 +145,9 @@ struct CategorizationDialog::ApplyBatch {
     // Why the history could not record moves of this batch (the first
     // reason); empty while it recorded every one.
     std::string history_error;
+    // Every folder below the destination folder that the batch makes and
+    // moves into, opened once: the folder checked is the folder moved into.
+    std::unique_ptr<StorageMoveBatch> moves;
 };
 
 void CategorizationDialog::connect_apply_signals()
@@ -458,7 +462,8 @@ void CategorizationDialog::on_confirm_and_sort_button_clicked()
     try {
         if (include_subdirectories) unique_name_pass(base_folder);
         if (!dry_run) {
-            batch.emplace(database, history_store, base_folder, [this] { take_batch_break(); });
+            batch.emplace(database, history_store, storage_provider.get(), base_folder,
+                          [this] { take_batch_break(); });
             for (const MoveRecord& record : move_history) {
                 batch->journal_moves.push_back(ApplyMoveRecord{
                     record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
@@ -888,7 +893,9 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
             StorageUndoCleanup::missing_directories_for_target(*storage_provider, target_dir);
         if (active_batch != nullptr) active_batch->directories.attempt(missing);
         std::string error;
-        if (!storage_provider->ensure_directory(target_dir, &error)) {
+        StorageMoveBatch* moves = active_batch != nullptr ? active_batch->moves.get() : nullptr;
+        if (!(moves != nullptr ? moves->ensure_directory(target_dir, &error)
+                               : storage_provider->ensure_directory(target_dir, &error))) {
             // The first folder missing is the one that could not be made.
             skip(or_default(error, "unknown error") + " creating " + (missing.empty() ? target_dir : missing.front()));
             if (core_logger) {
@@ -907,7 +914,9 @@ void CategorizationDialog::folder_tree_form(int row, const std::string& file_nam
         active_batch != nullptr ? active_batch->directories.recorded_for(target_dir)
                                 : StorageUndoCleanup::recorded_directories_for_target(created, target_dir);
     if (!journal_allows_move(row, file_name, source, destination, row_created, unmoved)) return;
-    const StorageMutationResult moved = storage_provider->move_entry(source, destination);
+    StorageMoveBatch* moves = active_batch != nullptr ? active_batch->moves.get() : nullptr;
+    const StorageMutationResult moved =
+        moves != nullptr ? moves->move_entry(source, destination) : storage_provider->move_entry(source, destination);
     update_status_column(row, moved.success, true, moved.success && destination_name != file_name, moved.success);
     if (!moved.success) {
         mark_row_skipped(row, or_default(moved.message, "Move failed."));
@@ -993,7 +1002,7 @@ void CategorizationDialog::category_form(int row, const std::string& file_name, 
     std::vector<std::string> row_created;
     try {
         move.emplace(*storage_provider, folder, base_folder, category, effective_subcategory, file_name,
-                     destination_name);
+                     destination_name, active_batch != nullptr ? active_batch->moves.get() : nullptr);
         paths = move->preview_move_paths(show_subcategories);
         if (const auto refusal = move->destination_refusal(show_subcategories)) {
             mark_row_skipped(row, *refusal);
@@ -1184,25 +1193,13 @@ void CategorizationDialog::persist_move_plan()
     }
     std::vector<QByteArray> texts;
     texts.reserve(move_history.size());
-    std::string common;
     for (const MoveRecord& record : move_history) {
         texts.push_back(UndoManager::serialize_entry(UndoManager::Entry{
             record.source, record.destination, static_cast<std::int64_t>(record.size), record.mtime,
             record.stable_identity, record.revision_token, record.created_directories}));
-        // The plan's base folder: the deepest folder that holds every source.
-        const std::filesystem::path folder = Utils::utf8_to_path(parent_utf8(record.source)).lexically_normal();
-        if (common.empty()) {
-            common = Utils::path_to_utf8(folder);
-        } else {
-            const std::filesystem::path known = Utils::utf8_to_path(common);
-            std::filesystem::path shared;
-            for (auto a = known.begin(), b = folder.begin(); a != known.end() && b != folder.end() && *a == *b;
-                 ++a, ++b) {
-                if (!a->empty()) shared /= *a;
-            }
-            common = Utils::path_to_utf8(shared);
-        }
     }
+    // The plan's base folder: the deepest folder that holds every source.
+    const std::string common = common_source_folder();
     std::vector<const QByteArray*> pointers;
     pointers.reserve(texts.size());
     for (const QByteArray& text : texts) pointers.push_back(&text);
@@ -1274,4 +1271,24 @@ void CategorizationDialog::show_batch_failure(const std::pair<std::string, std::
                     .arg(tr_text(QT_TRANSLATE_NOOP("CategorizationDialog", "Apply changes")));
     }
     DialogUtils::show_error_dialog(this, text.toStdString());
+}
+
+std::string CategorizationDialog::common_source_folder() const
+{
+    std::string common;
+    for (const MoveRecord& record : move_history) {
+        const std::filesystem::path folder = Utils::utf8_to_path(parent_utf8(record.source)).lexically_normal();
+        if (common.empty()) {
+            common = Utils::path_to_utf8(folder);
+        } else {
+            const std::filesystem::path known = Utils::utf8_to_path(common);
+            std::filesystem::path shared;
+            for (auto a = known.begin(), b = folder.begin(); a != known.end() && b != folder.end() && *a == *b;
+                 ++a, ++b) {
+                if (!a->empty()) shared /= *a;
+            }
+            common = Utils::path_to_utf8(shared);
+        }
+    }
+    return common;
 }

@@ -118,6 +118,10 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
     if (database != nullptr) {
         cache_rows.emplace(*database, DatabaseWriteBatch::kDefaultCommitInterval, [this] { take_batch_break(); });
     }
+    // The moves back go into the folders below the one that holds every
+    // source, each opened once, never through a link that leads out.
+    std::unique_ptr<StorageMoveBatch> moves_back;
+    if (storage_provider != nullptr) moves_back = storage_provider->begin_move_batch(common_source_folder());
     std::size_t index = move_history.size();
     while (index > 0) {
         if (history_rows) history_rows->step();
@@ -131,7 +135,8 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
         bool back = false;
         const std::string name = Utils::path_to_utf8(Utils::utf8_to_path(record.source).filename());
         try {
-            back = move_file_back(record.source, record.destination, record.created_directories, &error);
+            back = move_file_back(record.source, record.destination, record.created_directories, &error,
+                                  moves_back.get());
             if (back && database != nullptr) database->move_categorization_back(record.source, record.destination);
             if (back && history_store != nullptr && record.history_id >= 1) {
                 std::string mark_error;
@@ -187,7 +192,8 @@ bool CategorizationDialog::undo_move_history(std::optional<std::pair<std::string
 }
 
 bool CategorizationDialog::move_file_back(const std::string& source, const std::string& destination,
-                                          const std::vector<std::string>& created_directories, std::string* error)
+                                          const std::vector<std::string>& created_directories, std::string* error,
+                                          StorageMoveBatch* batch)
 {
     if (storage_provider == nullptr) {
         if (core_logger) {
@@ -196,7 +202,9 @@ bool CategorizationDialog::move_file_back(const std::string& source, const std::
         if (error != nullptr) *error = "no storage provider available";
         return false;
     }
-    const StorageMutationResult result = storage_provider->undo_move(source, destination, created_directories);
+    const StorageMutationResult result = batch != nullptr
+                                             ? batch->undo_move(source, destination, created_directories)
+                                             : storage_provider->undo_move(source, destination, created_directories);
     if (result.success) return true;
     const std::string message = result.message.empty() ? std::string("unknown error") : result.message;
     if (core_logger) core_logger->error("Undo move failed '{}' -> '{}': {}", destination, source, message);

@@ -175,6 +175,11 @@ namespace {
 // few hundred entries then takes long enough to need its progress.
 class SlowUndoProvider : public LocalFsProvider {
 public:
+    // Its moves are the scripted calls, batch or not.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        return IStorageProvider::begin_move_batch(base);
+    }
     using LocalFsProvider::undo_move;
     std::string id() const override { return "slow_undo"; }
     StorageMutationResult undo_move(const std::string& source, const std::string& destination,

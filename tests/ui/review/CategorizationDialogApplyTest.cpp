@@ -2,6 +2,7 @@
 #include "ReviewApplyFixture.hpp"
 
 #include "ScriptedUndoProvider.hpp"
+#include "SwappedFolderTrial.hpp"
 
 #include "ModalDialogDriver.hpp"
 #include "WaitFor.hpp"
@@ -660,6 +661,11 @@ std::vector<std::vector<std::string>> table_texts(const Dialog& dialog, bool wit
 // way a provider plugin or a failing library call does.
 class ThrowingProvider : public LocalFsProvider {
 public:
+    // Its moves are the scripted calls, batch or not.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        return IStorageProvider::begin_move_batch(base);
+    }
     StorageMutationResult move_entry(const std::string& source, const std::string& destination) const override
     {
         count_move();
@@ -1168,6 +1174,11 @@ namespace {
 // in the middle of a batch.
 class SlowProvider : public LocalFsProvider {
 public:
+    // Its moves are the scripted calls, batch or not.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        return IStorageProvider::begin_move_batch(base);
+    }
     StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
     {
         std::this_thread::sleep_for(delay);
@@ -1613,5 +1624,44 @@ TEST_F(CategorizationDialogApplyTest, AHistoryThatCannotRecordTheBatchIsSaidInTh
                   "Moved or renamed: 1  |  Skipped: 0  |  Failed: 0\n"
                   "The review history could not record this batch: file is not a database. Its undo plan was saved "
                   "as usual.");
+    });
+}
+
+// The window's apply, and its undo, while another process keeps exchanging
+// the category folder with a link to a folder outside: no file gets out,
+// every file is in the chosen folder exactly once, the undo plan names where
+// each moved file is, and what the racing undo left an undo in peace takes
+// back.
+TEST_F(CategorizationDialogApplyTest, AFolderSwappedForALinkLetsNoFileOut)
+{
+    tessary::test::SwappedFolderTrial trial{env().make_dir("swapped")};
+    trial.prepare();
+    std::vector<CategorizedFile> files;
+    for (int i = 0; i < tessary::test::SwappedFolderTrial::kFiles; ++i) {
+        files.push_back(entry(trial.in(), tessary::test::SwappedFolderTrial::name_of(i), "Fonts",
+                              tessary::test::SwappedFolderTrial::subcategory_of(i)));
+    }
+    tessary::test::FolderSwapper swapper(trial.fonts(), trial.outside());
+    auto dialog = make_dialog();
+    run(*dialog, files, trial.in(), [&] {
+        swapper.start();
+        dialog->confirm_button->click();
+        swapper.stop();
+        for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << "after the apply: " << problem;
+        ASSERT_EQ(plans().size(), 1u);
+        for (const auto& problem : trial.plan_problems(plans().front())) ADD_FAILURE() << problem;
+
+        swapper.start();
+        dialog->undo_button->click();
+        swapper.stop();
+        for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << "after the undo: " << problem;
+        for (const auto& plan : plans()) {
+            for (const auto& problem : trial.plan_problems(plan)) ADD_FAILURE() << problem;
+        }
+        if (!dialog->undo_button->isHidden() && dialog->undo_button->isEnabled()) dialog->undo_button->click();
+        for (int i = 0; i < tessary::test::SwappedFolderTrial::kFiles; ++i) {
+            EXPECT_TRUE(fs::is_regular_file(trial.source(i))) << trial.source(i);
+        }
+        for (const auto& problem : trial.containment_problems()) ADD_FAILURE() << "after both undos: " << problem;
     });
 }

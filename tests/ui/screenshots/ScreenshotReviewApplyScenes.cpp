@@ -257,6 +257,11 @@ QImage backend_offer()
 // the batch, grabs the dialog as the user sees it then.
 class SlowProvider : public LocalFsProvider {
 public:
+    // Its moves are the scripted calls, batch or not.
+    std::unique_ptr<StorageMoveBatch> begin_move_batch(const std::string& base) const override
+    {
+        return IStorageProvider::begin_move_batch(base);
+    }
     StorageMutationResult move_checked_entry(const std::string& source, const std::string& destination) const override
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(3));

@@ -1,0 +1,226 @@
+#include "storage/ContainedFolders.hpp"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <deque>
+#include <limits.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// As many links as the kernel itself follows before it gives up.
+constexpr int kMaxLinks = 40;
+
+std::error_code errno_code(int value)
+{
+    return std::error_code(value, std::generic_category());
+}
+
+int open_directory_at(int folder, const char* name)
+{
+    return ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// openat2 refuses every link and every way out of the folder by itself, so
+// a whole chain of existing folders opens in one call; kernels without it
+// answer ENOSYS once and the walk does the work from then on.
+std::atomic<bool> resolve_beneath_available{true};
+
+int open_beneath(int folder, const fs::path& relative)
+{
+    if (!resolve_beneath_available.load(std::memory_order_relaxed)) {
+        errno = ENOSYS;
+        return -1;
+    }
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    for (;;) {
+        const long fd = ::syscall(SYS_openat2, folder, relative.c_str(), &how, sizeof how);
+        if (fd >= 0) return static_cast<int>(fd);
+        if (errno == EAGAIN || errno == EINTR) continue; // a rename elsewhere raced the lookup
+        if (errno == ENOSYS || errno == E2BIG) resolve_beneath_available.store(false, std::memory_order_relaxed);
+        return -1;
+    }
+}
+
+std::optional<fs::path> read_link_at(int folder, const char* name)
+{
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(folder, name, buffer.data(), buffer.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) return std::nullopt;
+    buffer.resize(static_cast<std::size_t>(length));
+    return fs::path(buffer);
+}
+
+} // namespace
+
+ContainedFolders::ContainedFolders(const fs::path& base) : base_(written_form(base)) {}
+
+ContainedFolders::~ContainedFolders()
+{
+    close_all();
+}
+
+void ContainedFolders::close_all()
+{
+    for (const int fd : owned_) ::close(fd);
+    owned_.clear();
+    open_.clear();
+    base_fd_ = -1;
+}
+
+fs::path ContainedFolders::written_form(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::path written = fs::absolute(path, ignored).lexically_normal();
+    if (written.filename().empty() && written.has_relative_path()) written = written.parent_path();
+    return written;
+}
+
+bool ContainedFolders::lies_at_or_below(const fs::path& path, const fs::path& root)
+{
+    const fs::path relative = path.lexically_relative(root);
+    if (relative.empty()) return false;
+    return relative == "." || *relative.begin() != "..";
+}
+
+bool ContainedFolders::holds(const fs::path& folder) const
+{
+    return lies_at_or_below(written_form(folder), base_);
+}
+
+int ContainedFolders::keep(int fd)
+{
+    owned_.push_back(fd);
+    return fd;
+}
+
+std::error_code ContainedFolders::open_base(bool create)
+{
+    if (base_fd_ >= 0) return {};
+    int fd = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create) {
+        std::error_code made;
+        fs::create_directories(base_, made);
+        if (made) return made;
+        fd = ::open(base_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd < 0) return errno_code(errno);
+    base_fd_ = keep(fd);
+    open_.emplace(base_.native(), base_fd_);
+    // Where the descriptor really is, for links that name the base by its
+    // resolved path.
+    std::error_code ignored;
+    resolved_base_ = fs::read_symlink("/proc/self/fd/" + std::to_string(base_fd_), ignored);
+    if (ignored || resolved_base_.empty()) resolved_base_ = fs::weakly_canonical(base_, ignored);
+    return {};
+}
+
+std::optional<fs::path> ContainedFolders::inside_target(const fs::path& target) const
+{
+    for (const fs::path& root : {base_, resolved_base_}) {
+        if (!root.empty() && lies_at_or_below(target, root)) return target.lexically_relative(root);
+    }
+    return std::nullopt;
+}
+
+ContainedFolders::Opened ContainedFolders::open(const fs::path& folder, bool create)
+{
+    Opened opened;
+    const fs::path written = written_form(folder);
+    if (!lies_at_or_below(written, base_)) {
+        opened.escape = folder;
+        return opened;
+    }
+    if (const auto known = open_.find(written.native()); known != open_.end()) {
+        opened.fd = known->second;
+        return opened;
+    }
+    if (const std::error_code error = open_base(create)) {
+        opened.error = error;
+        return opened;
+    }
+    const fs::path relative = written.lexically_relative(base_);
+    if (relative != ".") {
+        const int fd = open_beneath(base_fd_, relative);
+        if (fd >= 0) {
+            opened.fd = keep(fd);
+            open_.emplace(written.native(), opened.fd);
+            return opened;
+        }
+    }
+
+    // One name at a time: the way to tell which entry is a link, and to
+    // make the folders that are missing.
+    std::deque<Step> steps;
+    for (const fs::path& name : relative) {
+        if (!name.empty() && name != ".") steps.push_back({name, true});
+    }
+    int current = base_fd_;
+    fs::path reached = base_;  // where current is, links inside taken
+    fs::path walked = base_;   // the folder as asked for, so far
+    int links = 0;
+    while (!steps.empty()) {
+        const Step step = steps.front();
+        steps.pop_front();
+        const fs::path next = reached / step.name;
+        if (step.written) walked /= step.name;
+        if (const auto known = open_.find(next.native()); known != open_.end()) {
+            current = known->second;
+            reached = next;
+            continue;
+        }
+        int fd = open_directory_at(current, step.name.c_str());
+        if (fd < 0 && errno == ENOENT && create) {
+            if (::mkdirat(current, step.name.c_str(), 0777) != 0 && errno != EEXIST) {
+                opened.error = errno_code(errno);
+                return opened;
+            }
+            fd = open_directory_at(current, step.name.c_str());
+        }
+        if (fd >= 0) {
+            current = keep(fd);
+            reached = next;
+            open_.emplace(reached.native(), current);
+            continue;
+        }
+        const int open_error = errno;
+        struct stat status{};
+        if ((open_error != ELOOP && open_error != ENOTDIR) ||
+            ::fstatat(current, step.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(status.st_mode)) {
+            opened.error = errno_code(open_error);
+            return opened;
+        }
+        const std::optional<fs::path> target = read_link_at(current, step.name.c_str());
+        const std::optional<fs::path> inside =
+            target ? inside_target((target->is_absolute() ? *target : reached / *target).lexically_normal())
+                   : std::nullopt;
+        if (!inside) {
+            opened.escape = walked;
+            return opened;
+        }
+        if (++links > kMaxLinks) {
+            opened.error = errno_code(ELOOP);
+            return opened;
+        }
+        // The link stays inside: walk what it names, from the base again.
+        std::deque<Step> resolved;
+        for (const fs::path& name : *inside) {
+            if (!name.empty() && name != ".") resolved.push_back({name, false});
+        }
+        steps.insert(steps.begin(), resolved.begin(), resolved.end());
+        current = base_fd_;
+        reached = base_;
+    }
+    opened.fd = current;
+    open_.emplace(written.native(), current);
+    return opened;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+// Folders below one base folder, opened from the base's own descriptor one
+// name at a time, never through a link the kernel follows on its own. A
+// move made into a folder opened here lands in that very folder, whatever
+// is renamed, exchanged or linked on the way meanwhile: the folder that was
+// checked is the folder moved into.
+//
+// A link met on the way is read, and walked again from the base's
+// descriptor when what it names lies below the base (written or resolved);
+// one that leads out, or cannot be read, is the escape. The base itself is
+// opened as written and may lie behind links (that is the user's choice).
+//
+// Every folder opened stays open until the object goes, so one batch opens
+// each of its folders once. Not thread-safe.
+class ContainedFolders {
+public:
+    struct Opened {
+        int fd = -1; // owned by this object; -1 when the folder was not opened
+        // The entry on the way through which the folder would lie outside
+        // the base: a link that leads out, or the folder itself when it is
+        // not below the base even as written. fd is -1 then.
+        std::optional<std::filesystem::path> escape;
+        // Why the folder could not be opened otherwise (ENOENT: a folder on
+        // the way does not exist and was not to be made).
+        std::error_code error;
+    };
+
+    // base absolute; nothing is opened before the first folder is asked for.
+    explicit ContainedFolders(const std::filesystem::path& base);
+    ~ContainedFolders();
+    ContainedFolders(const ContainedFolders&) = delete;
+    ContainedFolders& operator=(const ContainedFolders&) = delete;
+
+    // folder absolute. With create, the missing folders on the way are made
+    // (mkdirat on the chain; the base with its ancestors as written).
+    Opened open(const std::filesystem::path& folder, bool create);
+
+    // Whether folder lies below the base as written (or is the base).
+    bool holds(const std::filesystem::path& folder) const;
+
+    // How many descriptors are open, and closing all of them (every Opened
+    // handed out goes with them): a batch over thousands of folders keeps
+    // below the process's limit of open files.
+    std::size_t open_count() const { return owned_.size(); }
+    void close_all();
+
+    // Absolute, normal, and without a trailing separator.
+    static std::filesystem::path written_form(const std::filesystem::path& path);
+    static bool lies_at_or_below(const std::filesystem::path& path, const std::filesystem::path& root);
+
+private:
+    struct Step {
+        std::filesystem::path name;
+        bool written = true; // a component of the folder as asked for, not of a link's target
+    };
+
+    std::error_code open_base(bool create);
+    // The base-relative components of where a link leads, or none when it
+    // leads out of the base.
+    std::optional<std::filesystem::path> inside_target(const std::filesystem::path& target) const;
+    int keep(int fd);
+
+    std::filesystem::path base_;           // written form
+    std::filesystem::path resolved_base_;  // where the base's descriptor really is
+    int base_fd_ = -1;
+    // Folders by their written form below the base (after links inside it
+    // were taken); several names may share one descriptor.
+    std::unordered_map<std::string, int> open_;
+    std::vector<int> owned_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "storage/ContainedFolders.hpp"
+#include "storage/StorageMoveBatch.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+class LocalFileTransfer;
+
+// The local provider's batch: every folder a move goes into is opened once
+// per batch, below the base through ContainedFolders (elsewhere as
+// written), and each move is one exclusive rename between the two open
+// folders, so the folder that was checked is the folder moved into. The
+// folder a move takes its entry from is opened as written: what lies there
+// is the user's entry, wherever the path leads.
+class LocalMoveBatch : public StorageMoveBatch {
+public:
+    // transfer must outlive the batch.
+    LocalMoveBatch(const LocalFileTransfer& transfer, const std::string& base);
+    ~LocalMoveBatch() override;
+    LocalMoveBatch(const LocalMoveBatch&) = delete;
+    LocalMoveBatch& operator=(const LocalMoveBatch&) = delete;
+
+    std::optional<std::string> destination_escape(const std::string& folder) override;
+    bool ensure_directory(const std::string& folder, std::string* error) override;
+    StorageMutationResult move_entry(const std::string& source, const std::string& destination) override;
+    StorageMutationResult undo_move(const std::string& source, const std::string& destination,
+                                    const std::vector<std::string>& created_directories) override;
+
+private:
+    struct Folder {
+        int fd = -1;
+        std::optional<std::string> escape;
+        std::error_code error;
+    };
+    // A folder a move goes into, below the base as a move reaches it; one
+    // that may lie elsewhere (an undo's way back) is opened there as written.
+    Folder target_folder(const std::string& folder, bool create, bool may_lie_elsewhere);
+    // A folder a move takes its entry from.
+    Folder origin_folder(const std::string& folder);
+    // Before an operation: closes every open folder once there are many, so
+    // a batch over thousands of folders stays below the limit of open files.
+    // Folders are opened again, and checked again, as they are needed.
+    void keep_open_folders_few();
+
+    ContainedFolders contained_;
+    // By the folder's text as the caller wrote it: the batch's own look-up
+    // before any normalising.
+    std::unordered_map<std::string, int> targets_; // below the base; owned by contained_
+    std::unordered_map<std::string, int> origins_; // owned
+    // Folders a look found missing, with no way out in the part that exists.
+    std::unordered_set<std::string> still_missing_;
+    const LocalFileTransfer& transfer_;
+};

@@ -1,0 +1,3 @@
+#include "storage/StorageMoveBatch.hpp"
+
+StorageMoveBatch::~StorageMoveBatch() = default;
