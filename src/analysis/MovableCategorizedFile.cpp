@@ -234,7 +234,18 @@ StorageMutationResult MovableCategorizedFile::move_file(bool use_subcategories) 
     // The batch's move refuses a folder that leads out by itself, at the
     // moment of the move.
     const MovePaths paths = build_move_paths(use_subcategories);
-    return perform_move(paths.source, paths.destination);
+    StorageMutationResult result = perform_move(paths.source, paths.destination);
+    if (!result.success && !result.skipped) {
+        // A file where a category folder should be fails the move in the
+        // system's words ("Not a directory"); the row names the file, as
+        // the plan did. Asked only after a failure, so a move costs no
+        // look at its folders.
+        if (auto refusal = destination_refusal(use_subcategories)) {
+            result.skipped = true;
+            result.message = std::move(*refusal);
+        }
+    }
+    return result;
 }
 
 StorageMutationResult MovableCategorizedFile::perform_move(const fs::path& source, const fs::path& destination) const
