@@ -576,18 +576,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wyróżnione wiersze mają zmienianą nazwę bez przenoszenia, więc nie mają kategorii do edycji.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Zmieniono %1 wiersz(y); %2 wyróżnionych wierszy pozostawiono bez zmian: ich nazwa jest zmieniana bez przenoszenia.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Cofnięto: wycofano %1 zmian(y).</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>Nie udało się wycofać %1; ich stan podaje przyczynę.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Wczytywanie przeglądu: %1 z %2 wierszy</translation>
     </message>
@@ -682,6 +670,38 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Cl&amp;ose</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>Edytowano %n wiersz;</numerusform>
+            <numerusform>Edytowano %n wiersze;</numerusform>
+            <numerusform>Edytowano %n wierszy;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n zaznaczony wiersz pozostał bez zmian: zmienia się tylko jego nazwa, bez przenoszenia.</numerusform>
+            <numerusform>%n zaznaczone wiersze pozostały bez zmian: zmienia się tylko ich nazwa, bez przenoszenia.</numerusform>
+            <numerusform>%n zaznaczonych wierszy pozostało bez zmian: zmienia się tylko ich nazwa, bez przenoszenia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Cofnięto: wycofano %n zmianę.</numerusform>
+            <numerusform>Cofnięto: wycofano %n zmiany.</numerusform>
+            <numerusform>Cofnięto: wycofano %n zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>Nie udało się wycofać %n zmiany; jej stan podaje przyczynę.</numerusform>
+            <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
+            <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -986,10 +1006,6 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
         <translation>Utwórz</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Utworzone foldery: %1. Foldery już istniejące: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Utworzono %1.</translation>
     </message>
@@ -1076,6 +1092,22 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Work</source>
         <translation>Praca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Utworzono %n folder.</numerusform>
+            <numerusform>Utworzono %n foldery.</numerusform>
+            <numerusform>Utworzono %n folderów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n folder już istniał.</numerusform>
+            <numerusform>%n foldery już istniały.</numerusform>
+            <numerusform>%n folderów już istniało.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2093,10 +2125,6 @@ Oczekiwane ogólne kategorie:
         <translation>Resetuj</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Przywrócone pliki: %1. Pominięte: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Usuwa to przykłady kategorii wyuczone z zatwierdzonych przez Ciebie przeglądów. Nie czyści zwykłych pamięci podręcznych ani nie dotyka Twoich plików.</translation>
     </message>
@@ -2373,10 +2401,6 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
         <translation>Nie można rozpocząć analizy, ponieważ nie udało się utworzyć jej pliku blokady.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>Nie przeniesiono %1 plików z listy.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Nie przywrócono jeszcze %1: zobacz szczegóły.</translation>
     </message>
@@ -2443,6 +2467,30 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Przywrócono %n plik.</numerusform>
+            <numerusform>Przywrócono %n pliki.</numerusform>
+            <numerusform>Przywrócono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n wymieniony plik nie został przeniesiony.</numerusform>
+            <numerusform>%n wymienione pliki nie zostały przeniesione.</numerusform>
+            <numerusform>%n wymienionych plików nie zostało przeniesionych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3158,12 +3206,139 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Przywrócono, ale nie udało się zaktualizować wiersza historii %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Przywrócone elementy: %1. Pominięte: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Cofanie zakończone</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Przywrócono %n element.</numerusform>
+            <numerusform>Przywrócono %n elementy.</numerusform>
+            <numerusform>Przywrócono %n elementów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Odpowiedź modelu nie jest prawidłowym tekstem UTF-8.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Odpowiedź modelu to błędny JSON lub znaczniki (ucięte lub uszkodzone).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Model nie znalazł odpowiedniej dozwolonej kategorii.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Odpowiedź modelu zawiera etykietę bez widocznych znaków.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Model nie znalazł odpowiedniej kategorii.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Odpowiedź modelu „%1 : %2” wykracza poza aktywną białą listę.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Odpowiedź modelu nie jest prawidłową kategorią: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Model nie mógł skategoryzować tego elementu: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Nie zapytano modelu: brak ustawień lub klucza usługi zdalnej.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Nie zapytano modelu: przebieg został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Nie udało się utworzyć klienta LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategoria lub podkategoria jest pusta</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategoria lub podkategoria przekracza maksymalną długość</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategoria lub podkategoria zawiera niedozwolone znaki</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategoria lub podkategoria wygląda jak rozszerzenie pliku</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategoria lub podkategoria jest nazwą zastrzeżoną</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategoria lub podkategoria zaczyna się lub kończy spacją albo kropką</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategoria i podkategoria są identyczne</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Struktura początkowa zawiera nieprawidłową ścieżkę folderu.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Model nie zwrócił żądanych tłumaczeń nazw folderów. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Model zwrócił niepełne tłumaczenie nazw folderów. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Brakuje tłumaczenia nazwy folderu. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Dwa foldery otrzymały tę samą przetłumaczoną nazwę. Przetłumacz ponownie.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Przetłumaczona ścieżka folderu jest nieprawidłowa. Przetłumacz ponownie.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Tłumaczenie nazw folderów nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Wybierz LLM w menu Ustawienia &gt; Wybierz LLM, aby tłumaczyć nazwy folderów.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Trwa inna analiza lub test zgodności. Spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Nie udało się wczytać wybranego LLM do tłumaczenia nazw folderów.</translation>
     </message>
 </context>
 <context>
