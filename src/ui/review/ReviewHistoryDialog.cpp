@@ -109,9 +109,10 @@ void ReviewHistoryDialog::setup_ui()
     table_view = new QTableView(this);
     table_view->setObjectName(QStringLiteral("reviewHistoryTable"));
     table_view->setModel(model);
-    // Names and paths keep the order of their folders whatever script
-    // those are in (columns: original and new filename, original and new path).
-    for (const int column : {2, 3, 7, 8}) table_view->setItemDelegateForColumn(column, new ReviewPathDelegate(table_view));
+    // Names, categories and paths keep the order of their parts whatever
+    // script those are in (columns: original and new filename, category,
+    // original and new path).
+    for (const int column : {2, 3, 4, 7, 8}) table_view->setItemDelegateForColumn(column, new ReviewPathDelegate(table_view));
     table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,8 @@
 #include "ui/review/ReviewPathDelegate.hpp"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -49,10 +52,23 @@ QString ReviewPathDelegate::shown_text(const QString& path)
     return shown;
 }
 
+void ReviewPathDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    // Elided first, isolated after: an ellipsis cut through an isolated
+    // name would drop its isolate and let two names run together again.
+    const QWidget* widget = shown.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QRect text_rect = style->subElementRect(QStyle::SE_ItemViewItemText, &shown, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    shown.text = shown_text(shown.fontMetrics.elidedText(shown.text, Qt::ElideMiddle, text_rect.width() - 2 * margin));
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+}
+
 void ReviewPathDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    option->text = shown_text(option->text);
     option->textElideMode = Qt::ElideMiddle;
     option->features &= ~QStyleOptionViewItem::WrapText;
 }

@@ -20,6 +20,8 @@ public:
     // cell's text, the stored and the moved paths stay as they are.
     static QString shown_text(const QString& path);
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
