@@ -136,7 +136,8 @@ TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
 
     // --help and -h print the usage and the window's line in every mode.
     const std::string window_line =
-        "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n";
+        "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n"
+        "       tessary --show-review-history      opens the review history (in the running window if there is one)\n";
     const fs::path plan = write_plan();
     for (const QStringList& arguments : std::vector<QStringList>{
              {"--help"}, {"-h"}, {"--test", "--help"}, {"--headless", "--help"}, {"--headless-apply", "-h"},
