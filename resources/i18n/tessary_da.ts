@@ -3053,6 +3053,22 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 er tilgængelig; dette er version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nyt i version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Alle rettigheder forbeholdes, undtagen dem licensen giver.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Lavet af Tessarys udviklere</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Neu in Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alle Rechte vorbehalten, soweit nicht durch die Lizenz gewährt.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Entwickelt von den Tessary-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

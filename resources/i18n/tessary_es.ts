@@ -3053,6 +3053,22 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Version %1 is available; this is version %2.</source>
         <translation>Está disponible la versión %1; esta es la versión %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novedades de la versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Todos los derechos reservados salvo los que concede la licencia.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Hecho por los desarrolladores de Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versio %1 on saatavilla; tämä on versio %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Uutta versiossa %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Kaikki oikeudet pidätetään, paitsi lisenssin myöntämät.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessaryn kehittäjien tekemä</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versio: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Version %1 is available; this is version %2.</source>
         <translation>La version %1 est disponible ; celle-ci est la version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nouveautés de la version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Tous droits réservés sauf ceux accordés par la licence.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Réalisé par les développeurs de Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

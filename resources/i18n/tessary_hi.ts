@@ -3053,6 +3053,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>संस्करण %1 उपलब्ध है; यह संस्करण %2 है।</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>संस्करण %1 में नया क्या है</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>कॉपीराइट (C) 2024-2026 quennet. लाइसेंस द्वारा दिए गए अधिकारों को छोड़कर सर्वाधिकार सुरक्षित।</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary डेवलपर्स द्वारा निर्मित</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>संस्करण: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Version %1 is available; this is version %2.</source>
         <translation>Útgáfa %1 er í boði; þetta er útgáfa %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nýtt í útgáfu %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Höfundarréttur (C) 2024–2026 quennet. Allur réttur áskilinn nema sá sem leyfið veitir.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gert af forriturum Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Útgáfa: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Version %1 is available; this is version %2.</source>
         <translation>È disponibile la versione %1; questa è la versione %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novità della versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Tutti i diritti riservati, salvo quelli concessi dalla licenza.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Realizzato dagli sviluppatori di Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3044,6 +3044,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>버전 %1의 새로운 기능</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. 라이선스가 허용하지 않는 모든 권리는 보유합니다.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary 개발자들이 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>버전: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

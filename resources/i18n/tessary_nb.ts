@@ -3053,6 +3053,22 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versjon %1 er tilgjengelig; dette er versjon %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nytt i versjon %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alle rettigheter forbeholdt, unntatt dem lisensen gir.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Laget av Tessary-utviklerne</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versjon: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

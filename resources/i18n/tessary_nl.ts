@@ -3053,6 +3053,22 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versie %1 is beschikbaar; dit is versie %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nieuw in versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Alle rechten voorbehouden voor zover niet verleend door de licentie.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gemaakt door de ontwikkelaars van Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

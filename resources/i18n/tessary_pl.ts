@@ -3062,6 +3062,22 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Version %1 is available; this is version %2.</source>
         <translation>Dostępna jest wersja %1; to jest wersja %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nowości w wersji %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Wszelkie prawa zastrzeżone, z wyjątkiem przyznanych przez licencję.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Stworzone przez twórców Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

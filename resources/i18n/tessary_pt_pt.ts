@@ -3053,6 +3053,22 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Version %1 is available; this is version %2.</source>
         <translation>A versão %1 está disponível; esta é a versão %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novidades da versão %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Todos os direitos reservados, exceto os concedidos pela licença.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Feito pelos programadores do Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

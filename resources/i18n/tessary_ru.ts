@@ -3062,6 +3062,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>Доступна версия %1; текущая версия — %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Что нового в версии %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>© 2024–2026 quennet. Все права защищены, кроме предоставленных лицензией.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Создано разработчиками Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3053,6 +3053,22 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 finns; detta är version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nytt i version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alla rättigheter förbehålls utom de som licensen ger.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gjort av Tessarys utvecklare</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

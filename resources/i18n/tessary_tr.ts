@@ -3044,6 +3044,22 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Version %1 is available; this is version %2.</source>
         <translation>%1 sürümü kullanılabilir; bu sürüm %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 sürümündeki yenilikler</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Telif hakkı (C) 2024-2026 quennet. Lisansın tanıdıkları dışındaki tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary geliştiricileri tarafından yapıldı</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

@@ -3062,6 +3062,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>Доступна версія %1; поточна версія — %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Що нового у версії %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>© 2024–2026 quennet. Усі права захищено, крім наданих ліцензією.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Створено розробниками Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версія: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>

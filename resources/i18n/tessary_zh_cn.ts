@@ -3044,6 +3044,22 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>版本 %1 可用；当前为版本 %2。</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 版的新功能</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>版权所有 (C) 2024-2026 quennet。除许可证授予的权利外，保留所有权利。</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>由 Tessary 开发者制作</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
