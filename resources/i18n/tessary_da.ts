@@ -2674,10 +2674,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Anbefalet lokal LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>i/r</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Til eksisterende mappestrukturer anbefaler vi Qwen3.5 4B. Gemma 1.1 7B og API-modeller er alternativer. Disse hastighedstest måler ikke, hvor præcist filer placeres i mapper.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen af de testede modeller bestod begge test.</translation>
     </message>
 </context>
 <context>

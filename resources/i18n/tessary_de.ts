@@ -2674,10 +2674,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Empfohlenes lokales LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Für vorhandene Ordnerstrukturen empfehlen wir Qwen3.5 4B. Gemma 1.1 7B und API-Modelle sind Alternativen. Diese Geschwindigkeitstests messen nicht, wie genau Dateien den Ordnern zugeordnet werden.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Keines der getesteten Modelle hat beide Tests bestanden.</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>LLM local recomendado: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Para estructuras de carpetas existentes recomendamos Qwen3.5 4B. Gemma 1.1 7B y los modelos de API son alternativas. Estas pruebas de velocidad no miden la precisión de la asignación a carpetas.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Version: %1</source>
         <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ninguno de los modelos probados superó ambas pruebas.</translation>
     </message>
 </context>
 <context>

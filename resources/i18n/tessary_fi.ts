@@ -2674,10 +2674,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Suositeltu paikallinen LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>ei saatavilla</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Olemassa oleviin kansiorakenteisiin suosittelemme mallia Qwen3.5 4B. Gemma 1.1 7B ja API-mallit ovat vaihtoehtoja. Nämä nopeustestit eivät mittaa kansioihin ohjauksen tarkkuutta.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Version: %1</source>
         <translation>Versio: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Mikään testatuista malleista ei läpäissyt molempia testejä.</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>LLM local recommandé : %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Pour les structures de dossiers existantes, nous recommandons Qwen3.5 4B. Gemma 1.1 7B et les modèles API sont des alternatives. Ces tests de vitesse ne mesurent pas la précision du classement dans les dossiers.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Version: %1</source>
         <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Aucun des modèles testés n&apos;a réussi les deux tests.</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>अनुशंसित स्थानीय LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>लागू नहीं</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>मौजूदा फ़ोल्डर संरचनाओं के लिए हम Qwen3.5 4B की अनुशंसा करते हैं। Gemma 1.1 7B और API मॉडल विकल्प हैं। ये गति परीक्षण फ़ोल्डर में भेजने की सटीकता नहीं मापते।</translation>
     </message>
@@ -3068,6 +3064,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version: %1</source>
         <translation>संस्करण: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>परीक्षण किए गए किसी भी मॉडल ने दोनों परीक्षण पास नहीं किए।</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Staðbundið LLM sem mælt er með: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>á ekki við</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Fyrir fyrirliggjandi möppuskipan mælum við með Qwen3.5 4B. Gemma 1.1 7B og API-líkön eru valkostir. Þessar hraðaprófanir mæla ekki hversu nákvæmlega skrám er raðað í möppur.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Version: %1</source>
         <translation>Útgáfa: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ekkert prófaðra líkana stóðst báðar prófanirnar.</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>LLM locale consigliato: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Per le strutture di cartelle esistenti consigliamo Qwen3.5 4B. Gemma 1.1 7B e i modelli API sono alternative. Questi test di velocità non misurano la precisione dell&apos;assegnazione alle cartelle.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Nessuno dei modelli provati ha superato entrambi i test.</translation>
     </message>
 </context>
 <context>

@@ -2665,10 +2665,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>권장 로컬 LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>해당 없음</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>기존 폴더 구조에는 Qwen3.5 4B를 권장합니다. Gemma 1.1 7B와 API 모델도 대안입니다. 이 속도 테스트는 폴더 배정의 정확도를 측정하지 않습니다.</translation>
     </message>
@@ -3059,6 +3055,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version: %1</source>
         <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>테스트한 모델 중 두 테스트를 모두 통과한 모델이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -2674,10 +2674,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Anbefalt lokal LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>i.t.</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>For eksisterende mappestrukturer anbefaler vi Qwen3.5 4B. Gemma 1.1 7B og API-modeller er alternativer. Disse hastighetstestene måler ikke hvor treffsikkert filer plasseres i mapper.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Version: %1</source>
         <translation>Versjon: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen av de testede modellene besto begge testene.</translation>
     </message>
 </context>
 <context>

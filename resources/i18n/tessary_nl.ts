@@ -2674,10 +2674,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Aanbevolen lokaal LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>n.v.t.</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Voor bestaande mapstructuren raden we Qwen3.5 4B aan. Gemma 1.1 7B en API-modellen zijn alternatieven. Deze snelheidstests meten niet hoe nauwkeurig bestanden aan mappen worden toegewezen.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Geen van de geteste modellen slaagde voor beide tests.</translation>
     </message>
 </context>
 <context>

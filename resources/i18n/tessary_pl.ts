@@ -2683,10 +2683,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Zalecany lokalny LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>nd.</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Dla istniejących struktur folderów zalecamy Qwen3.5 4B. Alternatywami są Gemma 1.1 7B i modele API. Te testy szybkości nie mierzą trafności przydziału do folderów.</translation>
     </message>
@@ -3077,6 +3073,10 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Version: %1</source>
         <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Żaden z testowanych modeli nie przeszedł obu testów.</translation>
     </message>
 </context>
 <context>

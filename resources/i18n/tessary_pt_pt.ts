@@ -2674,10 +2674,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>LLM local recomendado: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Para estruturas de pastas existentes, recomendamos o Qwen3.5 4B. O Gemma 1.1 7B e os modelos de API são alternativas. Estes testes de velocidade não medem a precisão da distribuição pelas pastas.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Version: %1</source>
         <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Nenhum dos modelos testados passou nos dois testes.</translation>
     </message>
 </context>
 <context>

@@ -2683,10 +2683,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Рекомендуемая локальная LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>н/д</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Для существующих структур папок мы рекомендуем Qwen3.5 4B. Альтернативы — Gemma 1.1 7B и модели API. Эти тесты скорости не измеряют точность распределения по папкам.</translation>
     </message>
@@ -3077,6 +3073,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version: %1</source>
         <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ни одна из проверенных моделей не прошла оба теста.</translation>
     </message>
 </context>
 <context>

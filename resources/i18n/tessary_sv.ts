@@ -2674,10 +2674,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Rekommenderad lokal LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>e.t.</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>För befintliga mappstrukturer rekommenderar vi Qwen3.5 4B. Gemma 1.1 7B och API-modeller är alternativ. De här hastighetstesterna mäter inte hur träffsäkert filer placeras i mappar.</translation>
     </message>
@@ -3068,6 +3064,10 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen av de testade modellerna klarade båda testerna.</translation>
     </message>
 </context>
 <context>

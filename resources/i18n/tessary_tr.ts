@@ -2665,10 +2665,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>Önerilen yerel LLM seçimi: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>yok</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Var olan klasör yapıları için Qwen3.5 4B&apos;yi öneririz. Gemma 1.1 7B ve API modelleri alternatiflerdir. Bu hız testleri klasöre yönlendirme doğruluğunu ölçmez.</translation>
     </message>
@@ -3059,6 +3055,10 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Version: %1</source>
         <translation>Sürüm: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Test edilen modellerin hiçbiri iki testi de geçemedi.</translation>
     </message>
 </context>
 <context>

@@ -2683,10 +2683,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Рекомендована локальна LLM: %1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>н/д</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>Для наявних структур тек ми рекомендуємо Qwen3.5 4B. Альтернативи — Gemma 1.1 7B і моделі API. Ці тести швидкості не вимірюють точність розподілу за теками.</translation>
     </message>
@@ -3077,6 +3073,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version: %1</source>
         <translation>Версія: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Жодна з перевірених моделей не пройшла обидва тести.</translation>
     </message>
 </context>
 <context>

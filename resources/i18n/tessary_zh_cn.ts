@@ -2665,10 +2665,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>推荐的本地 LLM：%1</translation>
     </message>
     <message>
-        <source>n/a</source>
-        <translation>不适用</translation>
-    </message>
-    <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
         <translation>对于现有的文件夹结构，我们推荐 Qwen3.5 4B。Gemma 1.1 7B 和 API 模型可作为替代。这些速度测试不衡量文件夹归类的准确性。</translation>
     </message>
@@ -3059,6 +3055,10 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version: %1</source>
         <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>所测试的模型都没有同时通过两项测试。</translation>
     </message>
 </context>
 <context>
