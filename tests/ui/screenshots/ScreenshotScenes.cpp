@@ -1329,6 +1329,12 @@ private:
     SceneLanguage scene_language_;
 };
 
+QImage sorting_rules_in(Language language, Theme theme)
+{
+    ProfileLanguage profile_language(language);
+    return sorting_rules(theme, Rules::Expanded);
+}
+
 // The review in a language with category labels in Arabic and Hindi, a
 // folder path of right-to-left names and a row whose answer lay outside the
 // whitelist, as the analysis gave it.
@@ -1436,6 +1442,8 @@ std::vector<Scene> language_scenes()
                               [l, t] { return whitelist_edit_form_in(l, t); }});
             scenes.push_back({QStringLiteral("labels-review-history") + suffix,
                               [l, t] { return review_history_in(l, t); }});
+            scenes.push_back({QStringLiteral("labels-sorting-rules") + suffix,
+                              [l, t] { return sorting_rules_in(l, t); }});
         }
     }
     return scenes;
