@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Mappestruktur-pluginet kunne ikke afinstalleres.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (opdatering %2 tilgængelig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; opdatering til %2 tilgængelig</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Angivet GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tilgængelig: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nej</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-hukommelse (Metal): %1 ledig / %2 i alt</translation>
     </message>
@@ -3068,6 +3064,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ingen af de testede modeller bestod begge test.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tilgængelige GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
     </message>
 </context>
 <context>

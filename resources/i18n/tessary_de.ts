@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Das Ordnerstruktur-Plugin konnte nicht deinstalliert werden.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (Update auf %2 verfügbar)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; Update auf %2 verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Vorgegebenes GPU-Backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal verfügbar: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-Speicher (Metal): %1 frei / %2 gesamt</translation>
     </message>
@@ -3068,6 +3064,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Keines der getesteten Modelle hat beide Tests bestanden.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>GPU-Backends verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,14 @@ Estado: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>No se pudo desinstalar el complemento de estructura de carpetas.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (actualización %2 disponible)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; actualización a %2 disponible</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Motor de GPU forzado: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponible: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Asignación de memoria de GPU (Metal): %1 libre / %2 en total</translation>
     </message>
@@ -3068,6 +3064,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ninguno de los modelos probados superó ambas pruebas.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Motores de GPU disponibles: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,14 @@ Tila: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Kansiorakennelaajennuksen asennuksen poisto epäonnistui.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (päivitys %2 saatavilla)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; päivitys versioon %2 saatavilla</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>GPU-taustaosan ohitus: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal käytettävissä: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>kyllä</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>ei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-muistin varaus (Metal): %1 vapaana / %2 yhteensä</translation>
     </message>
@@ -3068,6 +3064,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Mikään testatuista malleista ei läpäissyt molempia testejä.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Käytettävissä olevat GPU-taustaosat: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ei yhtään</translation>
     </message>
 </context>
 <context>

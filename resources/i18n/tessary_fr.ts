@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Impossible de désinstaller l&apos;extension de structure de dossiers.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (mise à jour %2 disponible)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1 ; mise à jour vers %2 disponible</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Moteur GPU imposé : %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponible : %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Allocation de mémoire GPU (Metal) : %1 libre / %2 au total</translation>
     </message>
@@ -3068,6 +3064,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Aucun des modèles testés n&apos;a réussi les deux tests.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Moteurs GPU disponibles : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>

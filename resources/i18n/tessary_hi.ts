@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>फ़ोल्डर संरचना प्लगइन अनइंस्टॉल नहीं हो सका।</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (%2 अपडेट उपलब्ध)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2 में अपडेट उपलब्ध</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU बैकएंड ओवरराइड: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal उपलब्ध: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>हाँ</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>नहीं</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU मेमोरी आवंटन (Metal): %1 खाली / %2 कुल</translation>
     </message>
@@ -3068,6 +3064,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>परीक्षण किए गए किसी भी मॉडल ने दोनों परीक्षण पास नहीं किए।</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>उपलब्ध GPU बैकएंड: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
     </message>
 </context>
 <context>

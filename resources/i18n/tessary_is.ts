@@ -1254,6 +1254,14 @@ Staða: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Ekki tókst að fjarlægja viðbótina fyrir möppuskipan.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (uppfærsla %2 í boði)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; uppfærsla í %2 í boði</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Tilgreindur GPU-bakendi: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tiltækt: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>já</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minni (Metal): %1 laust / %2 samtals</translation>
     </message>
@@ -3068,6 +3064,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ekkert prófaðra líkana stóðst báðar prófanirnar.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>GPU-bakendar í boði: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>engir</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,14 @@ Stato: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Impossibile disinstallare il plugin di struttura delle cartelle.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (aggiornamento %2 disponibile)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; aggiornamento a %2 disponibile</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Motore GPU forzato: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponibile: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Allocazione di memoria GPU (Metal): %1 libera / %2 in totale</translation>
     </message>
@@ -3068,6 +3064,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Nessuno dei modelli provati ha superato entrambi i test.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Motori GPU disponibili: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>

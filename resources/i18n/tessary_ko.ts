@@ -1248,6 +1248,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>폴더 구조 플러그인을 제거하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1(%2 업데이트 있음)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2(으)로 업데이트 가능</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2597,18 +2605,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU 백엔드 재정의: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal 사용 가능: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU 메모리 할당(Metal): 여유 %1 / 전체 %2</translation>
     </message>
@@ -3059,6 +3055,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>테스트한 모델 중 두 테스트를 모두 통과한 모델이 없습니다.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>사용 가능한 GPU 백엔드: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
     </message>
 </context>
 <context>

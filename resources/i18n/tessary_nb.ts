@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Kunne ikke avinstallere programtillegget for mappestrukturer.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (oppdatering %2 tilgjengelig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; oppdatering til %2 tilgjengelig</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Angitt GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tilgjengelig: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minne (Metal): %1 ledig / %2 totalt</translation>
     </message>
@@ -3068,6 +3064,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ingen av de testede modellene besto begge testene.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tilgjengelige GPU-backender: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
     </message>
 </context>
 <context>

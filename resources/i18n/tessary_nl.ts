@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>De mapstructuur-plug-in kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (update %2 beschikbaar)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; update naar %2 beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Opgegeven GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal beschikbaar: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nee</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-geheugen (Metal): %1 vrij / %2 totaal</translation>
     </message>
@@ -3068,6 +3064,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Geen van de geteste modellen slaagde voor beide tests.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Beschikbare GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,14 @@ Stan: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Nie udało się odinstalować wtyczki struktury folderów.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (dostępna aktualizacja %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; dostępna aktualizacja do %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2615,18 +2623,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Wymuszony backend GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal dostępny: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>tak</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nie</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Przydział pamięci GPU (Metal): %1 wolne / %2 razem</translation>
     </message>
@@ -3077,6 +3073,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Żaden z testowanych modeli nie przeszedł obu testów.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Dostępne backendy GPU: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
     </message>
 </context>
 <context>

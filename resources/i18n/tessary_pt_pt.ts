@@ -1254,6 +1254,14 @@ Estado: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Não foi possível desinstalar o plugin de estrutura de pastas.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (atualização %2 disponível)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; atualização para %2 disponível</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Backend de GPU forçado: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponível: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>não</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Alocação de memória da GPU (Metal): %1 livre / %2 no total</translation>
     </message>
@@ -3068,6 +3064,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Nenhum dos modelos testados passou nos dois testes.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Backends de GPU disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
     </message>
 </context>
 <context>

@@ -1260,6 +1260,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Не удалось удалить плагин структуры папок.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (доступно обновление %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; доступно обновление до %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2615,18 +2623,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Принудительный бэкенд GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal доступен: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>нет</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Выделение памяти GPU (Metal): %1 свободно / %2 всего</translation>
     </message>
@@ -3077,6 +3073,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ни одна из проверенных моделей не прошла оба теста.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Доступные GPU-бэкенды: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
     </message>
 </context>
 <context>

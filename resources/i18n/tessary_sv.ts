@@ -1254,6 +1254,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Det gick inte att avinstallera mappstrukturtillägget.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (uppdatering %2 tillgänglig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; uppdatering till %2 tillgänglig</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2606,18 +2614,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Angiven GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tillgängligt: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nej</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minne (Metal): %1 ledigt / %2 totalt</translation>
     </message>
@@ -3068,6 +3064,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Ingen av de testade modellerna klarade båda testerna.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tillgängliga GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
     </message>
 </context>
 <context>

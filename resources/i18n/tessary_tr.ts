@@ -1248,6 +1248,14 @@ Durum: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Klasör yapısı eklentisi kaldırılamadı.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (%2 güncellemesi var)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2 sürümüne güncelleme var</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2597,18 +2605,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>GPU arka ucu geçersiz kılma: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal kullanılabilir: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>evet</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>hayır</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU bellek ayırma (Metal): %1 boş / %2 toplam</translation>
     </message>
@@ -3059,6 +3055,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Test edilen modellerin hiçbiri iki testi de geçemedi.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Kullanılabilir GPU arka uçları: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
     </message>
 </context>
 <context>

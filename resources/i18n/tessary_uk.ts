@@ -1260,6 +1260,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Не вдалося видалити плагін структури тек.</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (доступне оновлення %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; доступне оновлення до %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2615,18 +2623,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Примусовий бекенд GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal доступний: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>так</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>ні</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Виділення пам’яті GPU (Metal): %1 вільно / %2 усього</translation>
     </message>
@@ -3077,6 +3073,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>Жодна з перевірених моделей не пройшла обидва тести.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Доступні GPU-бекенди: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
     </message>
 </context>
 <context>

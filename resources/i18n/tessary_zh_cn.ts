@@ -1248,6 +1248,14 @@ Status: %4%5
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>无法卸载文件夹结构插件。</translation>
     </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1（有 %2 更新可用）</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1；可更新到 %2</translation>
+    </message>
 </context>
 <context>
     <name>FolderStructurePluginInstallFlow</name>
@@ -2597,18 +2605,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU 后端覆盖：%1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal 可用：%1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU 内存分配 (Metal)：可用 %1 / 总计 %2</translation>
     </message>
@@ -3059,6 +3055,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>None of the tested models passed both tests.</source>
         <translation>所测试的模型都没有同时通过两项测试。</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>可用的 GPU 后端：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
