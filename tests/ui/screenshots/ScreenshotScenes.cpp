@@ -283,18 +283,15 @@ QImage whitelist_manager()
     return image;
 }
 
-QImage whitelist_edit_form()
+// The edit form of the whitelist manager over an entry; the form's title
+// is looked up in the interface language.
+QImage grab_whitelist_form(WindowFixture& fixture, const WhitelistEntry& entry)
 {
-    WindowFixture fixture(Theme::Light);
     fixture.window->show_whitelist_manager();
     WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
     if (manager == nullptr) throw std::runtime_error("no whitelist manager");
-    WhitelistEntry entry;
-    entry.categories = {"Finance", "Travel", "Home"};
-    entry.subcategories = {"Archive"};
-    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
     QImage image;
-    test::ModalDialogDriver driver(QStringLiteral("Edit whitelist"), [&image](QDialog& form) {
+    test::ModalDialogDriver driver(QCoreApplication::translate("QObject", "Edit whitelist"), [&image](QDialog& form) {
         settle();
         image = form.grab().toImage();
         form.reject();
@@ -303,6 +300,16 @@ QImage whitelist_edit_form()
     manager->hide();
     if (!driver.acted()) throw std::runtime_error("the edit form did not open");
     return image;
+}
+
+QImage whitelist_edit_form()
+{
+    WindowFixture fixture(Theme::Light);
+    WhitelistEntry entry;
+    entry.categories = {"Finance", "Travel", "Home"};
+    entry.subcategories = {"Archive"};
+    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
+    return grab_whitelist_form(fixture, entry);
 }
 
 QImage download_required_box()
@@ -1284,14 +1291,12 @@ QImage johnny_decimal_offer(bool installed_disabled)
 }
 
 // The category-language menu for a model that writes every language: the
-// letter ranges, the first one open.
-QImage category_language_menu()
+// letter ranges, the given one open.
+QImage grab_category_language_menu(MainApp& window, std::size_t open_range)
 {
-    WindowFixture fixture(Theme::Light);
-    MainApp& window = *fixture.window;
     window.settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
     window.refresh_category_language_menu();
-    if (window.category_language_group_menus.empty()) throw std::runtime_error("no letter ranges");
+    if (window.category_language_group_menus.size() <= open_range) throw std::runtime_error("no letter ranges");
     QMenu* settings_menu = window.settings_menu;
     const QRect title = window.menuBar()->actionGeometry(settings_menu->menuAction());
     settings_menu->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
@@ -1300,15 +1305,21 @@ QImage category_language_menu()
     settings_menu->setActiveAction(languages->menuAction());
     languages->popup(settings_menu->mapToGlobal(settings_menu->actionGeometry(languages->menuAction()).topRight()));
     settle();
-    QMenu* first = window.category_language_group_menus.front();
-    languages->setActiveAction(first->menuAction());
-    first->popup(languages->mapToGlobal(languages->actionGeometry(first->menuAction()).topRight()));
+    QMenu* open = window.category_language_group_menus[open_range];
+    languages->setActiveAction(open->menuAction());
+    open->popup(languages->mapToGlobal(languages->actionGeometry(open->menuAction()).topRight()));
     settle();
-    QImage image = grab_with_popups(window, {settings_menu, languages, first});
-    first->hide();
+    QImage image = grab_with_popups(window, {settings_menu, languages, open});
+    open->hide();
     languages->hide();
     settings_menu->hide();
     return image;
+}
+
+QImage category_language_menu()
+{
+    WindowFixture fixture(Theme::Light);
+    return grab_category_language_menu(*fixture.window, 0);
 }
 
 // The profile's interface language for the scene's duration: a window made
@@ -1372,27 +1383,7 @@ QImage category_language_menu_in(Language language, Theme theme)
 {
     ProfileLanguage profile_language(language);
     WindowFixture fixture(theme);
-    MainApp& window = *fixture.window;
-    window.settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
-    window.refresh_category_language_menu();
-    if (window.category_language_group_menus.size() < 2) throw std::runtime_error("no letter ranges");
-    QMenu* settings_menu = window.settings_menu;
-    const QRect title = window.menuBar()->actionGeometry(settings_menu->menuAction());
-    settings_menu->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
-    settle();
-    QMenu* languages = window.category_language_menu;
-    settings_menu->setActiveAction(languages->menuAction());
-    languages->popup(settings_menu->mapToGlobal(settings_menu->actionGeometry(languages->menuAction()).topRight()));
-    settle();
-    QMenu* open = window.category_language_group_menus[1];
-    languages->setActiveAction(open->menuAction());
-    open->popup(languages->mapToGlobal(languages->actionGeometry(open->menuAction()).topRight()));
-    settle();
-    QImage image = grab_with_popups(window, {settings_menu, languages, open});
-    open->hide();
-    languages->hide();
-    settings_menu->hide();
-    return image;
+    return grab_category_language_menu(*fixture.window, 1);
 }
 
 // The whitelist form in a language, its lists written with the commas of
@@ -1401,23 +1392,10 @@ QImage whitelist_edit_form_in(Language language, Theme theme)
 {
     ProfileLanguage profile_language(language);
     WindowFixture fixture(theme);
-    fixture.window->show_whitelist_manager();
-    WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
-    if (manager == nullptr) throw std::runtime_error("no whitelist manager");
     WhitelistEntry entry;
     entry.categories = {"文档", "图片", "音频", "दस्तावेज़", "مستندات"};
     entry.subcategories_by_category = {{"مستندات", {"فواتير", "عقود"}}, {"दस्तावेज़", {"चालान", "रसीदें"}}};
-    QImage image;
-    test::ModalDialogDriver driver(QCoreApplication::translate("QObject", "Edit whitelist"),
-                                   [&image](QDialog& form) {
-                                       settle();
-                                       image = form.grab().toImage();
-                                       form.reject();
-                                   });
-    show_edit_dialog(manager, QStringLiteral("Household"), entry, &fixture.window->whitelist_store);
-    manager->hide();
-    if (!driver.acted()) throw std::runtime_error("the edit form did not open");
-    return image;
+    return grab_whitelist_form(fixture, entry);
 }
 
 } // namespace
