@@ -25,7 +25,7 @@ PACKAGES=(
     libcurl4-gnutls-dev libssl-dev openssl libsqlite3-dev sqlite3
     libspdlog-dev libfmt-dev libjsoncpp-dev
     libmediainfo-dev libzen-dev libzip-dev zlib1g-dev libwebp-dev
-    libglib2.0-dev libxkbcommon-dev
+    libglib2.0-dev libxkbcommon-dev libicu-dev
     libpoppler-cpp-dev poppler-utils libimage-exiftool-perl unzip zip
     libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core

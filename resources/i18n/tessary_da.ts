@@ -592,18 +592,6 @@ Dette kan ikke fortrydes.</translation>
         <translation>De fremhævede rækker omdøbes uden at blive flyttet, så de har ingen kategori at redigere.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Redigerede %1 række(r); %2 fremhævede række(r) blev ikke ændret: de omdøbes uden at blive flyttet.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Fortrudt: %1 ændring(er) taget tilbage.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 kunne ikke tages tilbage; deres status fortæller hvorfor.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Indlæser gennemgangen: %1 af %2 rækker</translation>
     </message>
@@ -706,6 +694,34 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Gennemgangshistorikken kunne ikke registrere denne kørsel: %1. Dens fortrydelsesplan blev gemt som sædvanligt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n række redigeret;</numerusform>
+            <numerusform>%n rækker redigeret;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n markeret række uændret: den omdøbes uden at blive flyttet.</numerusform>
+            <numerusform>%n markerede rækker uændret: de omdøbes uden at blive flyttet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Fortrudt: %n ændring taget tilbage.</numerusform>
+            <numerusform>Fortrudt: %n ændringer taget tilbage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n kunne ikke tages tilbage; dens status siger hvorfor.</numerusform>
+            <numerusform>%n kunne ikke tages tilbage; deres status siger hvorfor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
         <translation>Opret</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 mapper oprettet. %2 mapper fandtes allerede.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 oprettet.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Work</source>
         <translation>Arbejde</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n mappe oprettet.</numerusform>
+            <numerusform>%n mapper oprettet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n mappe fandtes allerede.</numerusform>
+            <numerusform>%n mapper fandtes allerede.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Mappestruktur-pluginet kunne ikke afinstalleres.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (opdatering %2 tilgængelig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; opdatering til %2 tilgængelig</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Forventede hovedkategorier:
         <translation>Nulstil</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Gendannede %1 fil(er). Sprang %2 over.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Dette fjerner kategorieksempler, der er lært fra dine godkendte gennemgange. Almindelige caches ryddes ikke, og dine filer berøres ikke.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Du kan fortsætte med din nuværende model eller skifte den under »Vælg LLM«.
         <translation>Analysen kan ikke starte, fordi dens låsefil ikke kunne oprettes.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 fil(er) på listen var ikke blevet flyttet.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 mere blev ikke gendannet: se detaljerne.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Analysis results</source>
         <translation>Analyseresultater</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n fil gendannet.</numerusform>
+            <numerusform>%n filer gendannet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n sprunget over.</numerusform>
+            <numerusform>%n sprunget over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n listet fil var ikke blevet flyttet.</numerusform>
+            <numerusform>%n listede filer var ikke blevet flyttet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Angivet GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tilgængelig: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nej</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-hukommelse (Metal): %1 ledig / %2 i alt</translation>
     </message>
@@ -2680,10 +2715,6 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Anbefalet lokal LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>i/r</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 er tilgængelig; dette er version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nyt i version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Alle rettigheder forbeholdes, undtagen dem licensen giver.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Lavet af Tessarys udviklere</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen af de testede modeller bestod begge test.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tilgængelige GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <translation>Gendannet, men historikrække %1 kunne ikke opdateres: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Gendannede %1 element(er). Sprang %2 over.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Fortrydelse fuldført</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n element gendannet.</numerusform>
+            <numerusform>%n elementer gendannet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n sprunget over.</numerusform>
+            <numerusform>%n sprunget over.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Modellens svar er ikke gyldig UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Modellens svar er ugyldig JSON eller markup (afkortet eller ødelagt).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Modellen fandt ingen passende tilladt kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Modellens svar har en etiket uden noget synligt indhold.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Modellen fandt ingen passende kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Modellens svar »%1 : %2« ligger uden for den aktive hvidliste.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Modellens svar er ikke en gyldig kategori: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Modellen kunne ikke kategorisere dette element: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Modellen blev ikke spurgt: fjerntjenestens indstillinger eller nøgle mangler.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Modellen blev ikke spurgt: kørslen blev stoppet.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>LLM-klienten kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategori eller underkategori er tom</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategori eller underkategori overskrider den maksimale længde</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategori eller underkategori indeholder ikke-tilladte tegn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategori eller underkategori ligner en filtypenavn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategori eller underkategori er et reserveret navn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategori eller underkategori begynder eller slutter med mellemrum eller punktum</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategori og underkategori er ens</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Startstrukturen indeholder en ugyldig mappesti.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Modellen returnerede ikke de ønskede oversættelser af mappenavne. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Modellen returnerede en ufuldstændig oversættelse af mappenavne. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>En oversættelse af et mappenavn mangler. Prøv igen.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>To mapper fik samme oversatte navn. Oversæt igen.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Den oversatte mappesti er ugyldig. Oversæt igen.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Oversættelsen af mappenavnene mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Vælg en LLM under Indstillinger &gt; Vælg LLM for at oversætte mappenavne.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>En anden analyse eller kompatibilitetstest kører. Prøv igen, når den er færdig.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Den valgte LLM til oversættelse af mappenavne kunne ikke indlæses.</translation>
     </message>
 </context>
 <context>

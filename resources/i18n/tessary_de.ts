@@ -592,18 +592,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Die markierten Zeilen werden umbenannt, ohne verschoben zu werden, und haben daher keine Kategorie zum Bearbeiten.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 Zeile(n) bearbeitet; %2 markierte Zeile(n) unverändert: Sie werden umbenannt, ohne verschoben zu werden.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Rückgängig gemacht: %1 Änderung(en) zurückgenommen.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 konnten nicht zurückgenommen werden; ihr Status nennt den Grund.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Prüfung wird geladen: %1 von %2 Zeilen</translation>
     </message>
@@ -706,6 +694,34 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Der Prüfverlauf konnte diesen Lauf nicht aufzeichnen: %1. Sein Rückgängig-Plan wurde wie gewohnt gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n Zeile bearbeitet;</numerusform>
+            <numerusform>%n Zeilen bearbeitet;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n markierte Zeile unverändert gelassen: Sie wird umbenannt, ohne verschoben zu werden.</numerusform>
+            <numerusform>%n markierte Zeilen unverändert gelassen: Sie werden umbenannt, ohne verschoben zu werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Rückgängig gemacht: %n Änderung zurückgenommen.</numerusform>
+            <numerusform>Rückgängig gemacht: %n Änderungen zurückgenommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n konnte nicht zurückgenommen werden; ihr Status nennt den Grund.</numerusform>
+            <numerusform>%n konnten nicht zurückgenommen werden; ihr Status nennt den Grund.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
         <translation>Anlegen</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 Ordner angelegt. %2 Ordner gab es bereits.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 angelegt.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Work</source>
         <translation>Arbeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n Ordner angelegt.</numerusform>
+            <numerusform>%n Ordner angelegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n Ordner war bereits vorhanden.</numerusform>
+            <numerusform>%n Ordner waren bereits vorhanden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Das Ordnerstruktur-Plugin konnte nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (Update auf %2 verfügbar)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; Update auf %2 verfügbar</translation>
     </message>
 </context>
 <context>
@@ -2392,10 +2426,6 @@ Erwartete Hauptkategorien:
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 Datei(en) wiederhergestellt. %2 übersprungen.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Dadurch werden die aus Ihren bestätigten Prüfungen gelernten Kategoriebeispiele entfernt. Gewöhnliche Caches werden nicht geleert und Ihre Dateien nicht angetastet.</translation>
     </message>
@@ -2418,10 +2448,6 @@ Plandatei: %1</translation>
     <message>
         <source>The analysis cannot start because its lock file could not be created.</source>
         <translation>Die Analyse kann nicht starten, weil ihre Sperrdatei nicht erstellt werden konnte.</translation>
-    </message>
-    <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 aufgeführte Datei(en) wurde(n) nie verschoben.</translation>
     </message>
     <message>
         <source>%1 more not restored: see the details.</source>
@@ -2490,6 +2516,27 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Analysis results</source>
         <translation>Analyseergebnisse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n Datei wiederhergestellt.</numerusform>
+            <numerusform>%n Dateien wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n übersprungen.</numerusform>
+            <numerusform>%n übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n aufgeführte Datei war nicht verschoben worden.</numerusform>
+            <numerusform>%n aufgeführte Dateien waren nicht verschoben worden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Vorgegebenes GPU-Backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal verfügbar: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-Speicher (Metal): %1 frei / %2 gesamt</translation>
     </message>
@@ -2680,10 +2715,6 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Empfohlenes lokales LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Neu in Version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alle Rechte vorbehalten, soweit nicht durch die Lizenz gewährt.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Entwickelt von den Tessary-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Keines der getesteten Modelle hat beide Tests bestanden.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>GPU-Backends verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <translation>Wiederhergestellt, aber Verlaufszeile %1 konnte nicht aktualisiert werden: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 Einträge wiederhergestellt. %2 übersprungen.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Rückgängig machen abgeschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n Eintrag wiederhergestellt.</numerusform>
+            <numerusform>%n Einträge wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n übersprungen.</numerusform>
+            <numerusform>%n übersprungen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Die Antwort des Modells ist kein gültiger UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Die Antwort des Modells ist fehlerhaftes JSON oder Markup (abgeschnitten oder beschädigt).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Das Modell hat keine passende zulässige Kategorie gefunden.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Die Antwort des Modells enthält eine Bezeichnung ohne sichtbare Zeichen.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Das Modell hat keine passende Kategorie gefunden.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Die Antwort des Modells „%1 : %2“ liegt außerhalb der aktiven Whitelist.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Die Antwort des Modells ist keine gültige Kategorie: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Das Modell konnte diesen Eintrag nicht kategorisieren: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Das Modell wurde nicht gefragt: Die Einstellungen oder der Schlüssel des entfernten Dienstes fehlen.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Das Modell wurde nicht gefragt: Der Lauf wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Der LLM-Client konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategorie oder Unterkategorie ist leer</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategorie oder Unterkategorie überschreitet die Höchstlänge</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategorie oder Unterkategorie enthält unzulässige Zeichen</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategorie oder Unterkategorie sieht wie eine Dateiendung aus</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategorie oder Unterkategorie ist ein reservierter Name</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategorie oder Unterkategorie beginnt oder endet mit Leerzeichen oder Punkt</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategorie und Unterkategorie sind gleich</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Die Startstruktur enthält einen ungültigen Ordnerpfad.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Das Modell hat die angeforderten Übersetzungen der Ordnernamen nicht geliefert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Das Modell hat eine unvollständige Übersetzung der Ordnernamen geliefert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Eine Übersetzung eines Ordnernamens fehlt. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Zwei Ordner haben denselben übersetzten Namen erhalten. Übersetzen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Der übersetzte Ordnerpfad ist ungültig. Übersetzen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Die Übersetzung der Ordnernamen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Wählen Sie unter Einstellungen &gt; LLM auswählen ein LLM, um Ordnernamen zu übersetzen.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Eine andere Analyse oder ein Kompatibilitätstest läuft. Versuchen Sie es erneut, wenn sie beendet ist.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Das ausgewählte LLM für die Übersetzung der Ordnernamen konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>Las filas resaltadas se renombran sin moverlas, así que no tienen categoría que editar.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 fila(s) editada(s); %2 fila(s) resaltada(s) sin cambios: se renombran sin moverlas.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Deshecho: %1 cambio(s) revertido(s).</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 no se pudieron revertir; su estado indica el motivo.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Cargando la revisión: %1 de %2 filas</translation>
     </message>
@@ -706,6 +694,34 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>El historial de revisión no pudo registrar este lote: %1. Su plan para deshacer se guardó como de costumbre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n fila editada;</numerusform>
+            <numerusform>%n filas editadas;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n fila resaltada sin cambios: se renombra sin moverla.</numerusform>
+            <numerusform>%n filas resaltadas sin cambios: se renombran sin moverlas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Deshecho: se revirtió %n cambio.</numerusform>
+            <numerusform>Deshecho: se revirtieron %n cambios.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n no se pudo revertir; su estado indica por qué.</numerusform>
+            <numerusform>%n no se pudieron revertir; su estado indica por qué.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
         <translation>Crear</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Se crearon %1 carpetas. %2 carpetas ya existían.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Se creó %1.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Work</source>
         <translation>Trabajo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Se creó %n carpeta.</numerusform>
+            <numerusform>Se crearon %n carpetas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n carpeta ya existía.</numerusform>
+            <numerusform>%n carpetas ya existían.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Estado: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>No se pudo desinstalar el complemento de estructura de carpetas.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (actualización %2 disponible)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; actualización a %2 disponible</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Categorías generales esperadas:
         <translation>Restablecer</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Se restauraron %1 archivo(s). Se omitieron %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Esto elimina los ejemplos de categorías aprendidos de sus revisiones aprobadas. No vacía las cachés normales ni modifica sus archivos.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Puede continuar con su modelo actual o cambiarlo en Seleccionar LLM.</translatio
         <translation>El análisis no puede iniciarse porque no se pudo crear su archivo de bloqueo.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 archivo(s) de la lista no se habían movido.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 más sin restaurar: consulte los detalles.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Analysis results</source>
         <translation>Resultados del análisis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Se restauró %n archivo.</numerusform>
+            <numerusform>Se restauraron %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n omitido.</numerusform>
+            <numerusform>%n omitidos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n archivo de la lista no se había movido.</numerusform>
+            <numerusform>%n archivos de la lista no se habían movido.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Motor de GPU forzado: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponible: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Asignación de memoria de GPU (Metal): %1 libre / %2 en total</translation>
     </message>
@@ -2680,10 +2715,6 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>LLM local recomendado: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Version %1 is available; this is version %2.</source>
         <translation>Está disponible la versión %1; esta es la versión %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novedades de la versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Todos los derechos reservados salvo los que concede la licencia.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Hecho por los desarrolladores de Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ninguno de los modelos probados superó ambas pruebas.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Motores de GPU disponibles: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <translation>Restaurado, pero no se pudo actualizar la fila del historial %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Se restauraron %1 elemento(s). Se omitieron %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Deshacer completado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Se restauró %n elemento.</numerusform>
+            <numerusform>Se restauraron %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n omitido.</numerusform>
+            <numerusform>%n omitidos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>La respuesta del modelo no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>La respuesta del modelo es JSON o marcado mal formado (cortado o roto).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>El modelo no encontró ninguna categoría permitida adecuada.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>La respuesta del modelo tiene una etiqueta sin nada visible.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>El modelo no encontró ninguna categoría adecuada.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>La respuesta del modelo «%1 : %2» queda fuera de la lista blanca activa.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>La respuesta del modelo no es una categoría válida: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>El modelo no pudo categorizar esta entrada: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>No se consultó al modelo: faltan la configuración o la clave del servicio remoto.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>No se consultó al modelo: la ejecución se detuvo.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>No se pudo crear el cliente LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>La categoría o la subcategoría está vacía</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>La categoría o la subcategoría supera la longitud máxima</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>La categoría o la subcategoría contiene caracteres no permitidos</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>La categoría o la subcategoría parece una extensión de archivo</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>La categoría o la subcategoría es un nombre reservado</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>La categoría o la subcategoría empieza o termina con un espacio o un punto</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>La categoría y la subcategoría son idénticas</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>La estructura inicial contiene una ruta de carpeta no válida.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>El modelo no devolvió las traducciones de nombres de carpeta solicitadas. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>El modelo devolvió una traducción incompleta de los nombres de carpeta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Falta una traducción de nombre de carpeta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Dos carpetas recibieron el mismo nombre traducido. Vuelva a traducir.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>La ruta de carpeta traducida no es válida. Vuelva a traducir.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>La traducción de los nombres de carpeta falló.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Elija un LLM en Configuración &gt; Seleccionar LLM para traducir los nombres de carpeta.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Hay otro análisis o prueba de compatibilidad en curso. Inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>No se pudo cargar el LLM seleccionado para traducir los nombres de carpeta.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Tätä ei voi kumota.</translation>
         <translation>Korostetut rivit nimetään uudelleen siirtämättä, joten niillä ei ole muokattavaa luokkaa.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Muokattiin %1 riviä; %2 korostettua riviä jätettiin ennalleen: ne nimetään uudelleen siirtämättä.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Kumottu: %1 muutosta peruttu.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 ei voitu perua; niiden tila kertoo syyn.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Ladataan tarkistusta: %1/%2 riviä</translation>
     </message>
@@ -706,6 +694,34 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Tarkistushistoria ei voinut tallentaa tätä erää: %1. Sen kumoamissuunnitelma tallennettiin tavalliseen tapaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n rivi muokattu;</numerusform>
+            <numerusform>%n riviä muokattu;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n korostettu rivi jätettiin ennalleen: se nimetään uudelleen siirtämättä.</numerusform>
+            <numerusform>%n korostettua riviä jätettiin ennalleen: ne nimetään uudelleen siirtämättä.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Kumottu: %n muutos peruttu.</numerusform>
+            <numerusform>Kumottu: %n muutosta peruttu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n ei voitu perua; sen tila kertoo syyn.</numerusform>
+            <numerusform>%n ei voitu perua; niiden tila kertoo syyn.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
         <translation>Luo</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Luotuja kansioita: %1. Jo olemassa olleita kansioita: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Luotiin %1.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Work</source>
         <translation>Työ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n kansio luotiin.</numerusform>
+            <numerusform>%n kansiota luotiin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n kansio oli jo olemassa.</numerusform>
+            <numerusform>%n kansiota oli jo olemassa.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Tila: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Kansiorakennelaajennuksen asennuksen poisto epäonnistui.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (päivitys %2 saatavilla)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; päivitys versioon %2 saatavilla</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Odotetut laajat luokat:
         <translation>Nollaa</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Palautettuja tiedostoja: %1. Ohitettuja: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Tämä poistaa hyväksymistäsi tarkistuksista opitut luokkaesimerkit. Se ei tyhjennä tavallisia välimuisteja eikä koske tiedostoihisi.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Voit jatkaa nykyisellä mallilla tai vaihtaa sen kohdassa Valitse LLM.</translat
         <translation>Analyysia ei voi aloittaa, koska sen lukkotiedostoa ei voitu luoda.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 luettelossa ollutta tiedostoa ei ollut siirretty.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 muuta jäi palauttamatta: katso tiedot.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Analysis results</source>
         <translation>Analyysin tulokset</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n tiedosto palautettiin.</numerusform>
+            <numerusform>%n tiedostoa palautettiin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ohitettiin.</numerusform>
+            <numerusform>%n ohitettiin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n luetteloitu tiedosto ei ollut siirretty.</numerusform>
+            <numerusform>%n luetteloitua tiedostoa ei ollut siirretty.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>GPU-taustaosan ohitus: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal käytettävissä: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>kyllä</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>ei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-muistin varaus (Metal): %1 vapaana / %2 yhteensä</translation>
     </message>
@@ -2680,10 +2715,6 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Suositeltu paikallinen LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>ei saatavilla</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versio %1 on saatavilla; tämä on versio %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Uutta versiossa %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Kaikki oikeudet pidätetään, paitsi lisenssin myöntämät.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessaryn kehittäjien tekemä</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versio: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Mikään testatuista malleista ei läpäissyt molempia testejä.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Käytettävissä olevat GPU-taustaosat: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ei yhtään</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <translation>Palautettu, mutta historian riviä %1 ei voitu päivittää: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Palautettuja kohteita: %1. Ohitettuja: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Kumoaminen valmis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n kohde palautettiin.</numerusform>
+            <numerusform>%n kohdetta palautettiin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ohitettiin.</numerusform>
+            <numerusform>%n ohitettiin.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Mallin vastaus ei ole kelvollista UTF-8-tekstiä.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Mallin vastaus on virheellistä JSONia tai merkintää (katkennut tai rikki).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Malli ei löytänyt sopivaa sallittua luokkaa.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Mallin vastauksessa on nimike, jossa ei näy mitään.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Malli ei löytänyt sopivaa luokkaa.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Mallin vastaus ”%1 : %2” on aktiivisen sallittulistan ulkopuolella.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Mallin vastaus ei ole kelvollinen luokka: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Malli ei voinut luokitella tätä kohdetta: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Mallilta ei kysytty: etäpalvelun asetukset tai avain puuttuvat.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Mallilta ei kysytty: ajo pysäytettiin.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>LLM-asiakasta ei voitu luoda.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Luokka tai alaluokka on tyhjä</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Luokka tai alaluokka ylittää enimmäispituuden</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Luokka tai alaluokka sisältää kiellettyjä merkkejä</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Luokka tai alaluokka näyttää tiedostopäätteeltä</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Luokka tai alaluokka on varattu nimi</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Luokka tai alaluokka alkaa tai päättyy välilyöntiin tai pisteeseen</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Luokka ja alaluokka ovat samat</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Aloitusrakenne sisältää virheellisen kansiopolun.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Malli ei palauttanut pyydettyjä kansionimien käännöksiä. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Malli palautti puutteellisen kansionimien käännöksen. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Kansionimen käännös puuttuu. Yritä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Kaksi kansiota sai saman käännetyn nimen. Käännä uudelleen.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Käännetty kansiopolku on virheellinen. Käännä uudelleen.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Kansionimien kääntäminen epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Valitse LLM kohdassa Asetukset &gt; Valitse LLM kansionimien kääntämiseksi.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Toinen analyysi tai yhteensopivuustesti on käynnissä. Yritä uudelleen, kun se on valmis.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Valittua LLM:ää ei voitu ladata kansionimien kääntämistä varten.</translation>
     </message>
 </context>
 <context>

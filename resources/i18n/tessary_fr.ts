@@ -592,18 +592,6 @@ Cette action est irréversible.</translation>
         <translation>Les lignes en surbrillance sont renommées sans être déplacées : elles n’ont pas de catégorie à modifier.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 ligne(s) modifiée(s) ; %2 ligne(s) en surbrillance laissée(s) telle(s) quelle(s) : elles sont renommées sans être déplacées.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Annulé : %1 modification(s) reprise(s).</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 n’ont pas pu être reprises ; leur état indique pourquoi.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Chargement de la vérification : %1 lignes sur %2</translation>
     </message>
@@ -706,6 +694,34 @@ Cette action est irréversible.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>L’historique des révisions n’a pas pu enregistrer ce lot : %1. Son plan d’annulation a été enregistré comme d’habitude.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n ligne modifiée ;</numerusform>
+            <numerusform>%n lignes modifiées ;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n ligne en surbrillance laissée telle quelle : elle est renommée sans être déplacée.</numerusform>
+            <numerusform>%n lignes en surbrillance laissées telles quelles : elles sont renommées sans être déplacées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Annulé : %n modification reprise.</numerusform>
+            <numerusform>Annulé : %n modifications reprises.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n n&apos;a pas pu être reprise ; son statut indique pourquoi.</numerusform>
+            <numerusform>%n n&apos;ont pas pu être reprises ; leur statut indique pourquoi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
         <translation>Créer</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 dossiers créés. %2 dossiers existaient déjà.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 créé.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Work</source>
         <translation>Travail</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n dossier créé.</numerusform>
+            <numerusform>%n dossiers créés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n dossier existait déjà.</numerusform>
+            <numerusform>%n dossiers existaient déjà.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Impossible de désinstaller l&apos;extension de structure de dossiers.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (mise à jour %2 disponible)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1 ; mise à jour vers %2 disponible</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Grandes catégories attendues :
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 fichier(s) restauré(s). %2 ignoré(s).</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Cette opération supprime les exemples de catégories appris à partir de vos vérifications approuvées. Elle ne vide pas les caches ordinaires et ne touche pas à vos fichiers.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Vous pouvez continuer avec votre modèle actuel ou le changer dans Sélectionner
         <translation>L’analyse ne peut pas démarrer, car son fichier de verrou n’a pas pu être créé.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 fichier(s) de la liste n&apos;avai(en)t pas été déplacé(s).</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 autre(s) non restauré(s) : voir les détails.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Analysis results</source>
         <translation>Résultats de l&apos;analyse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n fichier restauré.</numerusform>
+            <numerusform>%n fichiers restaurés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ignoré.</numerusform>
+            <numerusform>%n ignorés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n fichier listé n&apos;avait pas été déplacé.</numerusform>
+            <numerusform>%n fichiers listés n&apos;avaient pas été déplacés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Moteur GPU imposé : %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponible : %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Allocation de mémoire GPU (Metal) : %1 libre / %2 au total</translation>
     </message>
@@ -2680,10 +2715,6 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>LLM local recommandé : %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Version %1 is available; this is version %2.</source>
         <translation>La version %1 est disponible ; celle-ci est la version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nouveautés de la version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Tous droits réservés sauf ceux accordés par la licence.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Réalisé par les développeurs de Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Aucun des modèles testés n&apos;a réussi les deux tests.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Moteurs GPU disponibles : %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <translation>Restauré, mais impossible de mettre à jour la ligne d&apos;historique %1 : %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 élément(s) restauré(s). %2 ignoré(s).</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Annulation terminée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n élément restauré.</numerusform>
+            <numerusform>%n éléments restaurés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ignoré.</numerusform>
+            <numerusform>%n ignorés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>La réponse du modèle n&apos;est pas un texte UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>La réponse du modèle est du JSON ou un balisage mal formé (tronqué ou cassé).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Le modèle n&apos;a trouvé aucune catégorie autorisée appropriée.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>La réponse du modèle contient une étiquette sans aucun caractère visible.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Le modèle n&apos;a trouvé aucune catégorie appropriée.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>La réponse du modèle « %1 : %2 » est hors de la liste blanche active.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>La réponse du modèle n&apos;est pas une catégorie valide : %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Le modèle n&apos;a pas pu catégoriser cette entrée : %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Le modèle n&apos;a pas été interrogé : les paramètres ou la clé du service distant manquent.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Le modèle n&apos;a pas été interrogé : l&apos;exécution a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Impossible de créer le client LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>La catégorie ou la sous-catégorie est vide</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>La catégorie ou la sous-catégorie dépasse la longueur maximale</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>La catégorie ou la sous-catégorie contient des caractères interdits</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>La catégorie ou la sous-catégorie ressemble à une extension de fichier</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>La catégorie ou la sous-catégorie est un nom réservé</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>La catégorie ou la sous-catégorie commence ou finit par une espace ou un point</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>La catégorie et la sous-catégorie sont identiques</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>La structure de départ contient un chemin de dossier non valide.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Le modèle n&apos;a pas renvoyé les traductions de noms de dossiers demandées. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Le modèle a renvoyé une traduction incomplète des noms de dossiers. Réessayez.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Une traduction de nom de dossier manque. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Deux dossiers ont reçu le même nom traduit. Relancez la traduction.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Le chemin de dossier traduit n&apos;est pas valide. Relancez la traduction.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>La traduction des noms de dossiers a échoué.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Choisissez un LLM dans Paramètres &gt; Sélectionner le LLM pour traduire les noms de dossiers.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Une autre analyse ou un test de compatibilité est en cours. Réessayez quand il sera terminé.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Impossible de charger le LLM sélectionné pour traduire les noms de dossiers.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ This cannot be undone.</source>
         <translation>हाइलाइट की गई पंक्तियों का नाम बिना खिसकाए बदला जाता है, इसलिए उनकी कोई श्रेणी संपादित करने को नहीं है।</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 पंक्ति(याँ) संपादित; %2 हाइलाइट की गई पंक्ति(याँ) अपरिवर्तित: उनका नाम बिना खिसकाए बदला जाता है।</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>पूर्ववत: %1 बदलाव वापस लिए गए।</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 वापस नहीं लिए जा सके; उनकी स्थिति कारण बताती है।</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>समीक्षा लोड हो रही है: %2 में से %1 पंक्तियाँ</translation>
     </message>
@@ -706,6 +694,34 @@ This cannot be undone.</source>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>समीक्षा इतिहास इस बैच को दर्ज नहीं कर सका: %1। इसकी पूर्ववत योजना हमेशा की तरह सहेजी गई।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n पंक्ति संपादित की;</numerusform>
+            <numerusform>%n पंक्तियाँ संपादित कीं;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n हाइलाइट की गई पंक्ति अपरिवर्तित रही: उसका नाम बदला जाता है, उसे स्थानांतरित नहीं किया जाता।</numerusform>
+            <numerusform>%n हाइलाइट की गई पंक्तियाँ अपरिवर्तित रहीं: उनके नाम बदले जाते हैं, उन्हें स्थानांतरित नहीं किया जाता।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>पूर्ववत: %n परिवर्तन वापस लिया गया।</numerusform>
+            <numerusform>पूर्ववत: %n परिवर्तन वापस लिए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n वापस नहीं लिया जा सका; इसकी स्थिति कारण बताती है।</numerusform>
+            <numerusform>%n वापस नहीं लिए जा सके; उनकी स्थिति कारण बताती है।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <translation>बनाएँ</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 फ़ोल्डर बनाए गए। %2 फ़ोल्डर पहले से मौजूद थे।</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 बनाया गया।</translation>
     </message>
@@ -1111,6 +1123,20 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Work</source>
         <translation>कार्य</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n फ़ोल्डर बनाया गया।</numerusform>
+            <numerusform>%n फ़ोल्डर बनाए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n फ़ोल्डर पहले से मौजूद था।</numerusform>
+            <numerusform>%n फ़ोल्डर पहले से मौजूद थे।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>फ़ोल्डर संरचना प्लगइन अनइंस्टॉल नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (%2 अपडेट उपलब्ध)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2 में अपडेट उपलब्ध</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Expected broad categories:
         <translation>रीसेट करें</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 फ़ाइल(ें) बहाल की गईं। %2 छोड़ी गईं।</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>यह आपकी स्वीकृत समीक्षाओं से सीखे गए श्रेणी उदाहरण हटाता है। यह सामान्य कैश साफ़ नहीं करता और आपकी फ़ाइलों को नहीं छूता।</translation>
     </message>
@@ -2420,10 +2450,6 @@ Gemma 1.1 7B और API के माध्यम से उपयोग कि�
         <translation>विश्लेषण शुरू नहीं हो सकता, क्योंकि उसकी लॉक फ़ाइल नहीं बनाई जा सकी।</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>सूची की %1 फ़ाइल(ें) ले जाई ही नहीं गई थीं।</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 और पुनर्स्थापित नहीं हुईं: विवरण देखें।</translation>
     </message>
@@ -2490,6 +2516,27 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Analysis results</source>
         <translation>विश्लेषण के परिणाम</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n फ़ाइल पुनर्स्थापित की गई।</numerusform>
+            <numerusform>%n फ़ाइलें पुनर्स्थापित की गईं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n छोड़ी गई।</numerusform>
+            <numerusform>%n छोड़ी गईं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>सूची की %n फ़ाइल स्थानांतरित नहीं हुई थी।</numerusform>
+            <numerusform>सूची की %n फ़ाइलें स्थानांतरित नहीं हुई थीं।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU बैकएंड ओवरराइड: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal उपलब्ध: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>हाँ</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>नहीं</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU मेमोरी आवंटन (Metal): %1 खाली / %2 कुल</translation>
     </message>
@@ -2680,10 +2715,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>अनुशंसित स्थानीय LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>लागू नहीं</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>संस्करण %1 उपलब्ध है; यह संस्करण %2 है।</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>संस्करण %1 में नया क्या है</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>कॉपीराइट (C) 2024-2026 quennet. लाइसेंस द्वारा दिए गए अधिकारों को छोड़कर सर्वाधिकार सुरक्षित।</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary डेवलपर्स द्वारा निर्मित</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>संस्करण: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>परीक्षण किए गए किसी भी मॉडल ने दोनों परीक्षण पास नहीं किए।</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>उपलब्ध GPU बैकएंड: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>बहाल किया गया, लेकिन इतिहास पंक्ति %1 अपडेट नहीं हो सकी: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 आइटम बहाल किए गए। %2 छोड़े गए।</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>पूर्ववत करना पूर्ण</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n आइटम पुनर्स्थापित किया गया।</numerusform>
+            <numerusform>%n आइटम पुनर्स्थापित किए गए।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n छोड़ा गया।</numerusform>
+            <numerusform>%n छोड़े गए।</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>मॉडल का उत्तर मान्य UTF-8 पाठ नहीं है।</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>मॉडल का उत्तर गलत JSON या मार्कअप है (अधूरा या टूटा हुआ)।</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>मॉडल को कोई उपयुक्त अनुमत श्रेणी नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>मॉडल के उत्तर में एक ऐसा लेबल है जिसमें कुछ भी दिखाई नहीं देता।</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>मॉडल को कोई उपयुक्त श्रेणी नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>मॉडल का उत्तर &apos;%1 : %2&apos; सक्रिय अनुमत सूची से बाहर है।</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>मॉडल का उत्तर मान्य श्रेणी नहीं है: %1।</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>मॉडल इस प्रविष्टि को वर्गीकृत नहीं कर सका: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>मॉडल से पूछा नहीं गया: दूरस्थ सेवा की सेटिंग्स या कुंजी मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>मॉडल से पूछा नहीं गया: रन रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>LLM क्लाइंट नहीं बनाया जा सका।</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>श्रेणी या उपश्रेणी खाली है</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>श्रेणी या उपश्रेणी अधिकतम लंबाई से अधिक है</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>श्रेणी या उपश्रेणी में अनुमति रहित वर्ण हैं</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>श्रेणी या उपश्रेणी फ़ाइल एक्सटेंशन जैसी दिखती है</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>श्रेणी या उपश्रेणी एक आरक्षित नाम है</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>श्रेणी या उपश्रेणी के आरंभ या अंत में रिक्त स्थान या बिंदु है</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>श्रेणी और उपश्रेणी एक जैसी हैं</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>आरंभिक संरचना में एक अमान्य फ़ोल्डर पथ है।</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>मॉडल ने माँगे गए फ़ोल्डर-नाम अनुवाद नहीं लौटाए। फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>मॉडल ने फ़ोल्डर नामों का अधूरा अनुवाद लौटाया। फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>एक फ़ोल्डर-नाम का अनुवाद नहीं है। फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>दो फ़ोल्डरों को एक ही अनूदित नाम मिला। फिर से अनुवाद करें।</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>अनूदित फ़ोल्डर पथ अमान्य है। फिर से अनुवाद करें।</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>फ़ोल्डर नामों का अनुवाद विफल रहा।</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>फ़ोल्डर नामों का अनुवाद करने के लिए सेटिंग्स &gt; LLM चुनें में कोई LLM चुनें।</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>कोई अन्य विश्लेषण या संगतता जाँच चल रही है। उसके पूरा होने पर फिर से प्रयास करें।</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>फ़ोल्डर-नाम अनुवाद के लिए चुना गया LLM लोड नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>

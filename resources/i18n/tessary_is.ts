@@ -592,18 +592,6 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Auðkenndu línurnar eru endurnefndar án þess að vera færðar, svo þær hafa engan flokk til að breyta.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 lína/línum breytt; %2 auðkenndum línum ekki breytt: þær eru endurnefndar án þess að vera færðar.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Afturkallað: %1 breyting(ar) teknar til baka.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>Ekki tókst að taka %1 til baka; staða þeirra segir hvers vegna.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Hleð yfirferð: %1 af %2 línum</translation>
     </message>
@@ -706,6 +694,34 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Yfirferðarferillinn gat ekki skráð þessa lotu: %1. Afturköllunaráætlun hennar var vistuð eins og venjulega.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n lína breytt;</numerusform>
+            <numerusform>%n línum breytt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n auðkennd lína óbreytt: hún fær nýtt heiti án þess að vera færð.</numerusform>
+            <numerusform>%n auðkenndar línur óbreyttar: þær fá nýtt heiti án þess að vera færðar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Afturkallað: %n breyting tekin til baka.</numerusform>
+            <numerusform>Afturkallað: %n breytingar teknar til baka.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>Ekki tókst að taka %n til baka; staða hennar segir hvers vegna.</numerusform>
+            <numerusform>Ekki tókst að taka %n til baka; staða þeirra segir hvers vegna.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
         <translation>Búa til</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 möppur búnar til. %2 möppur voru þegar til.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 búið til.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Work</source>
         <translation>Vinna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n mappa búin til.</numerusform>
+            <numerusform>%n möppur búnar til.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n mappa var þegar til.</numerusform>
+            <numerusform>%n möppur voru þegar til.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Staða: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Ekki tókst að fjarlægja viðbótina fyrir möppuskipan.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (uppfærsla %2 í boði)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; uppfærsla í %2 í boði</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Væntanlegir aðalflokkar:
         <translation>Endurstilla</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Endurheimti %1 skrá(r). Sleppti %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Þetta fjarlægir flokkadæmi sem lærð voru af samþykktum yfirferðum þínum. Venjuleg skyndiminni eru ekki hreinsuð og skrárnar þínar eru ekki snertar.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Gemma 1.1 7B og LLM sem notuð eru í gegnum API henta einnig.
         <translation>Greiningin getur ekki hafist því ekki tókst að búa til lásskrá hennar.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 skrá(r) á listanum höfðu ekki verið færðar.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 í viðbót var ekki endurheimt: sjá nánar.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Analysis results</source>
         <translation>Niðurstöður greiningar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n skrá endurheimt.</numerusform>
+            <numerusform>%n skrár endurheimtar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n sleppt.</numerusform>
+            <numerusform>%n sleppt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n skráð skrá hafði ekki verið færð.</numerusform>
+            <numerusform>%n skráðar skrár höfðu ekki verið færðar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Tilgreindur GPU-bakendi: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tiltækt: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>já</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minni (Metal): %1 laust / %2 samtals</translation>
     </message>
@@ -2680,10 +2715,6 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Staðbundið LLM sem mælt er með: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>á ekki við</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Version %1 is available; this is version %2.</source>
         <translation>Útgáfa %1 er í boði; þetta er útgáfa %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nýtt í útgáfu %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Höfundarréttur (C) 2024–2026 quennet. Allur réttur áskilinn nema sá sem leyfið veitir.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gert af forriturum Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Útgáfa: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ekkert prófaðra líkana stóðst báðar prófanirnar.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>GPU-bakendar í boði: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>engir</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <translation>Endurheimt, en ekki tókst að uppfæra söguröð %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Endurheimti %1 atriði. Sleppti %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Afturköllun lokið</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n atriði endurheimt.</numerusform>
+            <numerusform>%n atriði endurheimt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n sleppt.</numerusform>
+            <numerusform>%n sleppt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Svar líkansins er ekki gildur UTF-8-texti.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Svar líkansins er gallað JSON eða ívafsmál (stytt eða bilað).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Líkanið fann engan hentugan leyfðan flokk.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Svar líkansins er með merki sem ekkert sést í.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Líkanið fann engan hentugan flokk.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Svar líkansins „%1 : %2“ er utan virka hvítlistans.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Svar líkansins er ekki gildur flokkur: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Líkanið gat ekki flokkað þessa færslu: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Líkanið var ekki spurt: stillingar eða lykil fjarþjónustunnar vantar.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Líkanið var ekki spurt: keyrslan var stöðvuð.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Ekki tókst að búa til LLM-biðlarann.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Flokkur eða undirflokkur er tómur</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Flokkur eða undirflokkur er lengri en leyfilegt er</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Flokkur eða undirflokkur inniheldur óleyfileg tákn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Flokkur eða undirflokkur lítur út eins og skráarending</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Flokkur eða undirflokkur er frátekið heiti</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Flokkur eða undirflokkur byrjar eða endar á bili eða punkti</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Flokkur og undirflokkur eru eins</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Upphafsskipanin inniheldur ógilda möppuslóð.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Líkanið skilaði ekki umbeðnum þýðingum á möppuheitum. Reyndu aftur.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Líkanið skilaði ófullgerðri þýðingu á möppuheitum. Reyndu aftur.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Þýðingu á möppuheiti vantar. Reyndu aftur.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Tvær möppur fengu sama þýdda heitið. Þýddu aftur.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Þýdda möppuslóðin er ógild. Þýddu aftur.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Þýðing möppuheita mistókst.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Veldu LLM í Stillingar &gt; Velja LLM til að þýða möppuheiti.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Önnur greining eða samhæfisprófun er í gangi. Reyndu aftur þegar henni lýkur.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Ekki tókst að hlaða valda LLM-inu fyrir þýðingu möppuheita.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Le righe evidenziate vengono rinominate senza spostarle, quindi non hanno una categoria da modificare.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 riga/e modificata/e; %2 riga/e evidenziata/e lasciata/e invariata/e: vengono rinominate senza spostarle.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Annullato: %1 modifica/e ripristinata/e.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 non sono state ripristinate; il loro stato spiega il motivo.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Caricamento della revisione: %1 di %2 righe</translation>
     </message>
@@ -706,6 +694,34 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>La cronologia delle revisioni non ha potuto registrare questo lotto: %1. Il suo piano di annullamento è stato salvato come di consueto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n riga modificata;</numerusform>
+            <numerusform>%n righe modificate;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n riga evidenziata lasciata invariata: viene rinominata senza essere spostata.</numerusform>
+            <numerusform>%n righe evidenziate lasciate invariate: vengono rinominate senza essere spostate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Annullato: %n modifica ripristinata.</numerusform>
+            <numerusform>Annullato: %n modifiche ripristinate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n non è stata ripristinata; il suo stato indica il motivo.</numerusform>
+            <numerusform>%n non sono state ripristinate; il loro stato indica il motivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
         <translation>Crea</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Create %1 cartelle. %2 cartelle esistevano già.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Creato: %1.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Work</source>
         <translation>Lavoro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Creata %n cartella.</numerusform>
+            <numerusform>Create %n cartelle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n cartella esisteva già.</numerusform>
+            <numerusform>%n cartelle esistevano già.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Stato: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Impossibile disinstallare il plugin di struttura delle cartelle.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (aggiornamento %2 disponibile)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; aggiornamento a %2 disponibile</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Categorie generali attese:
         <translation>Reimposta</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 file ripristinati. %2 saltati.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Questa operazione rimuove gli esempi di categorie appresi dalle tue revisioni approvate. Non svuota le cache ordinarie e non modifica i tuoi file.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Puoi continuare con il modello attuale o cambiarlo in Seleziona LLM.</translatio
         <translation>L’analisi non può iniziare perché non è stato possibile creare il relativo file di blocco.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 file dell&apos;elenco non erano stati spostati.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Altri %1 non ripristinati: vedi i dettagli.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Analysis results</source>
         <translation>Risultati dell&apos;analisi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Ripristinato %n file.</numerusform>
+            <numerusform>Ripristinati %n file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n saltato.</numerusform>
+            <numerusform>%n saltati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n file elencato non era stato spostato.</numerusform>
+            <numerusform>%n file elencati non erano stati spostati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Motore GPU forzato: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponibile: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Allocazione di memoria GPU (Metal): %1 libera / %2 in totale</translation>
     </message>
@@ -2680,10 +2715,6 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>LLM locale consigliato: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Version %1 is available; this is version %2.</source>
         <translation>È disponibile la versione %1; questa è la versione %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novità della versione %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Tutti i diritti riservati, salvo quelli concessi dalla licenza.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Realizzato dagli sviluppatori di Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Nessuno dei modelli provati ha superato entrambi i test.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Motori GPU disponibili: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <translation>Ripristinato, ma impossibile aggiornare la riga della cronologia %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 elementi ripristinati. %2 saltati.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Annullamento completato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Ripristinato %n elemento.</numerusform>
+            <numerusform>Ripristinati %n elementi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n saltato.</numerusform>
+            <numerusform>%n saltati.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>La risposta del modello non è testo UTF-8 valido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>La risposta del modello è JSON o markup non valido (troncato o danneggiato).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Il modello non ha trovato alcuna categoria consentita adatta.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>La risposta del modello contiene un&apos;etichetta senza nulla di visibile.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Il modello non ha trovato alcuna categoria adatta.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>La risposta del modello «%1 : %2» è fuori dalla lista bianca attiva.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>La risposta del modello non è una categoria valida: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Il modello non è riuscito a categorizzare questa voce: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Il modello non è stato interpellato: mancano le impostazioni o la chiave del servizio remoto.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Il modello non è stato interpellato: l&apos;esecuzione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Impossibile creare il client LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>La categoria o la sottocategoria è vuota</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>La categoria o la sottocategoria supera la lunghezza massima</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>La categoria o la sottocategoria contiene caratteri non consentiti</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>La categoria o la sottocategoria sembra un&apos;estensione di file</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>La categoria o la sottocategoria è un nome riservato</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>La categoria o la sottocategoria inizia o finisce con uno spazio o un punto</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>La categoria e la sottocategoria sono identiche</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>La struttura iniziale contiene un percorso di cartella non valido.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Il modello non ha restituito le traduzioni dei nomi di cartella richieste. Riprova.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Il modello ha restituito una traduzione incompleta dei nomi di cartella. Riprova.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Manca una traduzione di un nome di cartella. Riprova.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Due cartelle hanno ricevuto lo stesso nome tradotto. Ripeti la traduzione.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Il percorso di cartella tradotto non è valido. Ripeti la traduzione.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>La traduzione dei nomi di cartella non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Scegli un LLM in Impostazioni &gt; Seleziona LLM per tradurre i nomi di cartella.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>È in corso un&apos;altra analisi o un test di compatibilità. Riprova quando sarà terminato.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Impossibile caricare l&apos;LLM selezionato per tradurre i nomi di cartella.</translation>
     </message>
 </context>
 <context>

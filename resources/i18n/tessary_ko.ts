@@ -592,18 +592,6 @@ This cannot be undone.</source>
         <translation>강조 표시된 행은 이동하지 않고 이름만 바꾸므로 편집할 카테고리가 없습니다.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1개 행을 편집했습니다. 강조 표시된 %2개 행은 이동하지 않고 이름만 바꾸므로 그대로 두었습니다.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>실행 취소: 변경 %1개를 되돌렸습니다.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1개를 되돌리지 못했습니다. 이유는 상태에 표시됩니다.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>검토 불러오는 중: %2개 행 중 %1개</translation>
     </message>
@@ -706,6 +694,30 @@ This cannot be undone.</source>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>검토 기록에 이 작업 묶음을 기록할 수 없습니다: %1. 실행 취소 계획은 평소대로 저장되었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n개 행을 편집했습니다;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>강조 표시된 %n개 행은 바뀌지 않았습니다: 이동 없이 이름만 바뀝니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>실행 취소됨: 변경 %n개를 되돌렸습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n개는 되돌리지 못했습니다. 그 이유는 상태에 있습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1033,6 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <translation>만들기</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>폴더 %1개를 만들었습니다. 폴더 %2개는 이미 있었습니다.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1을(를) 만들었습니다.</translation>
     </message>
@@ -1111,6 +1119,18 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Work</source>
         <translation>업무</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>폴더 %n개를 만들었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>폴더 %n개는 이미 있었습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1282,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>폴더 구조 플러그인을 제거하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1(%2 업데이트 있음)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2(으)로 업데이트 가능</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2168,6 @@ Expected broad categories:
         <translation>초기화</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>파일 %1개를 복원했습니다. %2개를 건너뛰었습니다.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>승인한 검토에서 학습한 카테고리 예시를 제거합니다. 일반 캐시는 지우지 않으며 파일은 건드리지 않습니다.</translation>
     </message>
@@ -2420,10 +2444,6 @@ Gemma 1.1 7B와 API로 사용하는 LLM도 적합한 선택입니다.
         <translation>잠금 파일을 만들 수 없어 분석을 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>목록의 파일 %1개는 이동되지 않았습니다.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1개가 더 복원되지 않았습니다. 자세한 내용을 보십시오.</translation>
     </message>
@@ -2490,6 +2510,24 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Analysis results</source>
         <translation>분석 결과</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>파일 %n개를 복원했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n개를 건너뛰었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>목록의 파일 %n개는 이동되지 않은 상태였습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2652,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU 백엔드 재정의: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal 사용 가능: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU 메모리 할당(Metal): 여유 %1 / 전체 %2</translation>
     </message>
@@ -2680,10 +2706,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>권장 로컬 LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>해당 없음</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3083,34 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>버전 %1의 새로운 기능</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. 라이선스가 허용하지 않는 모든 권리는 보유합니다.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary 개발자들이 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>테스트한 모델 중 두 테스트를 모두 통과한 모델이 없습니다.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>사용 가능한 GPU 백엔드: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3255,135 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>복원했지만 기록 행 %1을(를) 업데이트할 수 없음: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>항목 %1개를 복원했습니다. %2개를 건너뛰었습니다.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>실행 취소 완료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>항목 %n개를 복원했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n개를 건너뛰었습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>모델의 답이 올바른 UTF-8 텍스트가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>모델의 답이 잘못된 JSON 또는 마크업입니다(잘렸거나 손상됨).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>모델이 알맞은 허용 카테고리를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>모델의 답에 보이는 문자가 없는 레이블이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>모델이 알맞은 카테고리를 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>모델의 답 &apos;%1 : %2&apos;이(가) 활성 허용 목록 밖에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>모델의 답이 올바른 카테고리가 아닙니다: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>모델이 이 항목을 분류하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>모델에 묻지 않았습니다: 원격 서비스의 설정 또는 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>모델에 묻지 않았습니다: 실행이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>LLM 클라이언트를 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>카테고리 또는 하위 카테고리가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>카테고리 또는 하위 카테고리가 최대 길이를 넘습니다</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>카테고리 또는 하위 카테고리에 허용되지 않는 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>카테고리 또는 하위 카테고리가 파일 확장자처럼 보입니다</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>카테고리 또는 하위 카테고리가 예약된 이름입니다</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>카테고리 또는 하위 카테고리가 공백이나 점으로 시작하거나 끝납니다</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>카테고리와 하위 카테고리가 같습니다</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>시작 구조에 잘못된 폴더 경로가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>모델이 요청한 폴더 이름 번역을 돌려주지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>모델이 불완전한 폴더 이름 번역을 돌려주었습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>폴더 이름 번역 하나가 없습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>두 폴더가 같은 번역 이름을 받았습니다. 다시 번역하세요.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>번역된 폴더 경로가 잘못되었습니다. 다시 번역하세요.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>폴더 이름 번역에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>폴더 이름을 번역하려면 설정 &gt; LLM 선택에서 LLM을 고르세요.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>다른 분석 또는 호환성 검사가 실행 중입니다. 끝난 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>폴더 이름 번역에 쓸 선택한 LLM을 불러오지 못했습니다.</translation>
     </message>
 </context>
 <context>

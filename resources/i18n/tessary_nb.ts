@@ -592,18 +592,6 @@ Dette kan ikke angres.</translation>
         <translation>De uthevede radene får nytt navn uten å flyttes, så de har ingen kategori å redigere.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Redigerte %1 rad(er); %2 uthevede rad(er) ble ikke endret: de får nytt navn uten å flyttes.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Angret: %1 endring(er) tatt tilbake.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 kunne ikke tas tilbake; statusen deres forteller hvorfor.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Laster inn gjennomgangen: %1 av %2 rader</translation>
     </message>
@@ -706,6 +694,34 @@ Dette kan ikke angres.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Gjennomgangshistorikken kunne ikke registrere denne kjøringen: %1. Angreplanen ble lagret som vanlig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n rad redigert;</numerusform>
+            <numerusform>%n rader redigert;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n markert rad står uendret: den får nytt navn uten å bli flyttet.</numerusform>
+            <numerusform>%n markerte rader står uendret: de får nytt navn uten å bli flyttet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Angret: %n endring tatt tilbake.</numerusform>
+            <numerusform>Angret: %n endringer tatt tilbake.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n kunne ikke tas tilbake; statusen sier hvorfor.</numerusform>
+            <numerusform>%n kunne ikke tas tilbake; statusen deres sier hvorfor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
         <translation>Opprett</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 mapper opprettet. %2 mapper fantes allerede.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 opprettet.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Work</source>
         <translation>Arbeid</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n mappe opprettet.</numerusform>
+            <numerusform>%n mapper opprettet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n mappe fantes allerede.</numerusform>
+            <numerusform>%n mapper fantes allerede.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Kunne ikke avinstallere programtillegget for mappestrukturer.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (oppdatering %2 tilgjengelig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; oppdatering til %2 tilgjengelig</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Forventede hovedkategorier:
         <translation>Tilbakestill</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Gjenopprettet %1 fil(er). Hoppet over %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Dette fjerner kategorieksempler som er lært fra de godkjente gjennomgangene dine. Vanlige hurtigbuffere tømmes ikke, og filene dine berøres ikke.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Du kan fortsette med den nåværende modellen eller bytte den under «Velg LLM»
         <translation>Analysen kan ikke starte fordi låsefilen ikke kunne opprettes.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 fil(er) på listen var ikke flyttet.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 til ble ikke gjenopprettet: se detaljene.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Analysis results</source>
         <translation>Analyseresultater</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n fil gjenopprettet.</numerusform>
+            <numerusform>%n filer gjenopprettet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n hoppet over.</numerusform>
+            <numerusform>%n hoppet over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n oppført fil var ikke flyttet.</numerusform>
+            <numerusform>%n oppførte filer var ikke flyttet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Angitt GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tilgjengelig: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nei</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minne (Metal): %1 ledig / %2 totalt</translation>
     </message>
@@ -2680,10 +2715,6 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Anbefalt lokal LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>i.t.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versjon %1 er tilgjengelig; dette er versjon %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nytt i versjon %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alle rettigheter forbeholdt, unntatt dem lisensen gir.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Laget av Tessary-utviklerne</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versjon: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen av de testede modellene besto begge testene.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tilgjengelige GPU-backender: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <translation>Gjenopprettet, men kunne ikke oppdatere historikkrad %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Gjenopprettet %1 element(er). Hoppet over %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Angring fullført</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n element gjenopprettet.</numerusform>
+            <numerusform>%n elementer gjenopprettet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n hoppet over.</numerusform>
+            <numerusform>%n hoppet over.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Modellens svar er ikke gyldig UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Modellens svar er ugyldig JSON eller markering (avkortet eller ødelagt).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Modellen fant ingen passende tillatt kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Modellens svar har en etikett uten noe synlig innhold.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Modellen fant ingen passende kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Modellens svar «%1 : %2» ligger utenfor den aktive hvitelisten.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Modellens svar er ikke en gyldig kategori: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Modellen kunne ikke kategorisere denne oppføringen: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Modellen ble ikke spurt: innstillingene eller nøkkelen for fjerntjenesten mangler.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Modellen ble ikke spurt: kjøringen ble stoppet.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Kunne ikke opprette LLM-klienten.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategori eller underkategori er tom</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategori eller underkategori er lengre enn tillatt</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategori eller underkategori inneholder ulovlige tegn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategori eller underkategori ser ut som en filtype</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategori eller underkategori er et reservert navn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategori eller underkategori begynner eller slutter med mellomrom eller punktum</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategori og underkategori er like</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Startstrukturen inneholder en ugyldig mappebane.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Modellen returnerte ikke de forespurte oversettelsene av mappenavn. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Modellen returnerte en ufullstendig oversettelse av mappenavn. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>En oversettelse av et mappenavn mangler. Prøv igjen.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>To mapper fikk samme oversatte navn. Oversett på nytt.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Den oversatte mappebanen er ugyldig. Oversett på nytt.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Oversettelsen av mappenavnene mislyktes.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Velg en LLM under Innstillinger &gt; Velg LLM for å oversette mappenavn.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>En annen analyse eller kompatibilitetstest kjører. Prøv igjen når den er ferdig.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Kunne ikke laste inn den valgte LLM-en for oversettelse av mappenavn.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>De gemarkeerde rijen worden hernoemd zonder te verplaatsen, dus ze hebben geen categorie om te bewerken.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 rij(en) bewerkt; %2 gemarkeerde rij(en) ongewijzigd gelaten: ze worden hernoemd zonder te verplaatsen.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Ongedaan gemaakt: %1 wijziging(en) teruggedraaid.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 konden niet worden teruggedraaid; hun status vertelt waarom.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Controle laden: %1 van %2 rijen</translation>
     </message>
@@ -706,6 +694,34 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>De beoordelingsgeschiedenis kon deze reeks niet vastleggen: %1. Het plan om ongedaan te maken is zoals gewoonlijk opgeslagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n rij bewerkt;</numerusform>
+            <numerusform>%n rijen bewerkt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n gemarkeerde rij ongewijzigd gelaten: die wordt hernoemd zonder te verplaatsen.</numerusform>
+            <numerusform>%n gemarkeerde rijen ongewijzigd gelaten: die worden hernoemd zonder te verplaatsen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Ongedaan gemaakt: %n wijziging teruggedraaid.</numerusform>
+            <numerusform>Ongedaan gemaakt: %n wijzigingen teruggedraaid.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n kon niet worden teruggedraaid; de status zegt waarom.</numerusform>
+            <numerusform>%n konden niet worden teruggedraaid; hun status zegt waarom.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
         <translation>Aanmaken</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 mappen aangemaakt. %2 mappen bestonden al.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 aangemaakt.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Work</source>
         <translation>Werk</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n map aangemaakt.</numerusform>
+            <numerusform>%n mappen aangemaakt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n map bestond al.</numerusform>
+            <numerusform>%n mappen bestonden al.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>De mapstructuur-plug-in kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (update %2 beschikbaar)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; update naar %2 beschikbaar</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Verwachte hoofdcategorieën:
         <translation>Opnieuw instellen</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 bestand(en) hersteld. %2 overgeslagen.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Hiermee worden categorievoorbeelden verwijderd die zijn aangeleerd uit uw goedgekeurde controles. Gewone caches worden niet gewist en uw bestanden worden niet aangeraakt.</translation>
     </message>
@@ -2420,10 +2450,6 @@ U kunt doorgaan met uw huidige model of het wijzigen via LLM selecteren.</transl
         <translation>De analyse kan niet starten omdat het vergrendelingsbestand niet kon worden aangemaakt.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 vermelde bestand(en) waren niet verplaatst.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Nog %1 niet hersteld: zie de details.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Analysis results</source>
         <translation>Analyseresultaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n bestand hersteld.</numerusform>
+            <numerusform>%n bestanden hersteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n overgeslagen.</numerusform>
+            <numerusform>%n overgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n vermeld bestand was niet verplaatst.</numerusform>
+            <numerusform>%n vermelde bestanden waren niet verplaatst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Opgegeven GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal beschikbaar: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nee</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-geheugen (Metal): %1 vrij / %2 totaal</translation>
     </message>
@@ -2680,10 +2715,6 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Aanbevolen lokaal LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n.v.t.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versie %1 is beschikbaar; dit is versie %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nieuw in versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Alle rechten voorbehouden voor zover niet verleend door de licentie.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gemaakt door de ontwikkelaars van Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Geen van de geteste modellen slaagde voor beide tests.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Beschikbare GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <translation>Hersteld, maar geschiedenisrij %1 kon niet worden bijgewerkt: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 item(s) hersteld. %2 overgeslagen.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Ongedaan maken voltooid</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n item hersteld.</numerusform>
+            <numerusform>%n items hersteld.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n overgeslagen.</numerusform>
+            <numerusform>%n overgeslagen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Het antwoord van het model is geen geldige UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Het antwoord van het model is ongeldige JSON of opmaak (afgebroken of beschadigd).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Het model vond geen geschikte toegestane categorie.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Het antwoord van het model bevat een label zonder zichtbare tekens.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Het model vond geen geschikte categorie.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Het antwoord van het model ‘%1 : %2’ valt buiten de actieve witte lijst.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Het antwoord van het model is geen geldige categorie: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Het model kon dit item niet categoriseren: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Het model is niet gevraagd: de instellingen of de sleutel van de externe dienst ontbreken.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Het model is niet gevraagd: de run is gestopt.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>De LLM-client kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Categorie of subcategorie is leeg</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Categorie of subcategorie is langer dan toegestaan</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Categorie of subcategorie bevat niet-toegestane tekens</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Categorie of subcategorie lijkt op een bestandsextensie</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Categorie of subcategorie is een gereserveerde naam</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Categorie of subcategorie begint of eindigt met een spatie of punt</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Categorie en subcategorie zijn gelijk</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>De startstructuur bevat een ongeldig mappad.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Het model gaf de gevraagde vertalingen van mapnamen niet. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Het model gaf een onvolledige vertaling van mapnamen. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Een vertaling van een mapnaam ontbreekt. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Twee mappen kregen dezelfde vertaalde naam. Vertaal opnieuw.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Het vertaalde mappad is ongeldig. Vertaal opnieuw.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Het vertalen van de mapnamen is mislukt.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Kies een LLM in Instellingen &gt; LLM selecteren om mapnamen te vertalen.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Er loopt een andere analyse of compatibiliteitstest. Probeer het opnieuw als die klaar is.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Het geselecteerde LLM voor het vertalen van mapnamen kon niet worden geladen.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Wyróżnione wiersze mają zmienianą nazwę bez przenoszenia, więc nie mają kategorii do edycji.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Zmieniono %1 wiersz(y); %2 wyróżnionych wierszy pozostawiono bez zmian: ich nazwa jest zmieniana bez przenoszenia.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Cofnięto: wycofano %1 zmian(y).</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>Nie udało się wycofać %1; ich stan podaje przyczynę.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Wczytywanie przeglądu: %1 z %2 wierszy</translation>
     </message>
@@ -706,6 +694,38 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Historia przeglądu nie mogła zapisać tej partii: %1. Jej plan cofnięcia został zapisany jak zwykle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>Edytowano %n wiersz;</numerusform>
+            <numerusform>Edytowano %n wiersze;</numerusform>
+            <numerusform>Edytowano %n wierszy;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n zaznaczony wiersz pozostał bez zmian: zmienia się tylko jego nazwa, bez przenoszenia.</numerusform>
+            <numerusform>%n zaznaczone wiersze pozostały bez zmian: zmienia się tylko ich nazwa, bez przenoszenia.</numerusform>
+            <numerusform>%n zaznaczonych wierszy pozostało bez zmian: zmienia się tylko ich nazwa, bez przenoszenia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Cofnięto: wycofano %n zmianę.</numerusform>
+            <numerusform>Cofnięto: wycofano %n zmiany.</numerusform>
+            <numerusform>Cofnięto: wycofano %n zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>Nie udało się wycofać %n zmiany; jej stan podaje przyczynę.</numerusform>
+            <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
+            <numerusform>Nie udało się wycofać %n zmian; ich stan podaje przyczynę.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1041,6 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
         <translation>Utwórz</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Utworzone foldery: %1. Foldery już istniejące: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Utworzono %1.</translation>
     </message>
@@ -1111,6 +1127,22 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Work</source>
         <translation>Praca</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Utworzono %n folder.</numerusform>
+            <numerusform>Utworzono %n foldery.</numerusform>
+            <numerusform>Utworzono %n folderów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n folder już istniał.</numerusform>
+            <numerusform>%n foldery już istniały.</numerusform>
+            <numerusform>%n folderów już istniało.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1294,14 @@ Stan: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Nie udało się odinstalować wtyczki struktury folderów.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (dostępna aktualizacja %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; dostępna aktualizacja do %2</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2180,6 @@ Oczekiwane ogólne kategorie:
         <translation>Resetuj</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Przywrócone pliki: %1. Pominięte: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Usuwa to przykłady kategorii wyuczone z zatwierdzonych przez Ciebie przeglądów. Nie czyści zwykłych pamięci podręcznych ani nie dotyka Twoich plików.</translation>
     </message>
@@ -2420,10 +2456,6 @@ Możesz kontynuować z obecnym modelem lub zmienić go w pozycji Wybierz LLM.</t
         <translation>Nie można rozpocząć analizy, ponieważ nie udało się utworzyć jej pliku blokady.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>Nie przeniesiono %1 plików z listy.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Nie przywrócono jeszcze %1: zobacz szczegóły.</translation>
     </message>
@@ -2490,6 +2522,30 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Przywrócono %n plik.</numerusform>
+            <numerusform>Przywrócono %n pliki.</numerusform>
+            <numerusform>Przywrócono %n plików.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n wymieniony plik nie został przeniesiony.</numerusform>
+            <numerusform>%n wymienione pliki nie zostały przeniesione.</numerusform>
+            <numerusform>%n wymienionych plików nie zostało przeniesionych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2670,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Wymuszony backend GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal dostępny: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>tak</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nie</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Przydział pamięci GPU (Metal): %1 wolne / %2 razem</translation>
     </message>
@@ -2680,10 +2724,6 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Zalecany lokalny LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>nd.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3101,34 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Version %1 is available; this is version %2.</source>
         <translation>Dostępna jest wersja %1; to jest wersja %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nowości w wersji %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Wszelkie prawa zastrzeżone, z wyjątkiem przyznanych przez licencję.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Stworzone przez twórców Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Wersja: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Żaden z testowanych modeli nie przeszedł obu testów.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Dostępne backendy GPU: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3273,139 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <translation>Przywrócono, ale nie udało się zaktualizować wiersza historii %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Przywrócone elementy: %1. Pominięte: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Cofanie zakończone</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Przywrócono %n element.</numerusform>
+            <numerusform>Przywrócono %n elementy.</numerusform>
+            <numerusform>Przywrócono %n elementów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+            <numerusform>Pominięto %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Odpowiedź modelu nie jest prawidłowym tekstem UTF-8.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Odpowiedź modelu to błędny JSON lub znaczniki (ucięte lub uszkodzone).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Model nie znalazł odpowiedniej dozwolonej kategorii.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Odpowiedź modelu zawiera etykietę bez widocznych znaków.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Model nie znalazł odpowiedniej kategorii.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Odpowiedź modelu „%1 : %2” wykracza poza aktywną białą listę.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Odpowiedź modelu nie jest prawidłową kategorią: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Model nie mógł skategoryzować tego elementu: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Nie zapytano modelu: brak ustawień lub klucza usługi zdalnej.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Nie zapytano modelu: przebieg został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Nie udało się utworzyć klienta LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategoria lub podkategoria jest pusta</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategoria lub podkategoria przekracza maksymalną długość</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategoria lub podkategoria zawiera niedozwolone znaki</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategoria lub podkategoria wygląda jak rozszerzenie pliku</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategoria lub podkategoria jest nazwą zastrzeżoną</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategoria lub podkategoria zaczyna się lub kończy spacją albo kropką</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategoria i podkategoria są identyczne</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Struktura początkowa zawiera nieprawidłową ścieżkę folderu.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Model nie zwrócił żądanych tłumaczeń nazw folderów. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Model zwrócił niepełne tłumaczenie nazw folderów. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Brakuje tłumaczenia nazwy folderu. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Dwa foldery otrzymały tę samą przetłumaczoną nazwę. Przetłumacz ponownie.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Przetłumaczona ścieżka folderu jest nieprawidłowa. Przetłumacz ponownie.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Tłumaczenie nazw folderów nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Wybierz LLM w menu Ustawienia &gt; Wybierz LLM, aby tłumaczyć nazwy folderów.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Trwa inna analiza lub test zgodności. Spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Nie udało się wczytać wybranego LLM do tłumaczenia nazw folderów.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>As linhas realçadas mudam de nome sem serem movidas, por isso não têm categoria para editar.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 linha(s) editada(s); %2 linha(s) realçada(s) sem alterações: mudam de nome sem serem movidas.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Anulado: %1 alteração(ões) revertida(s).</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 não puderam ser revertidas; o respetivo estado indica o motivo.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>A carregar a revisão: %1 de %2 linhas</translation>
     </message>
@@ -706,6 +694,34 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>O histórico de revisão não conseguiu registar este lote: %1. O seu plano para anular foi guardado como habitualmente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n linha editada;</numerusform>
+            <numerusform>%n linhas editadas;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n linha realçada ficou inalterada: é renomeada sem ser movida.</numerusform>
+            <numerusform>%n linhas realçadas ficaram inalteradas: são renomeadas sem serem movidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Anulado: %n alteração revertida.</numerusform>
+            <numerusform>Anulado: %n alterações revertidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n não pôde ser revertida; o seu estado indica porquê.</numerusform>
+            <numerusform>%n não puderam ser revertidas; o seu estado indica porquê.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
         <translation>Criar</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Pastas criadas: %1. Pastas que já existiam: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Criado: %1.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Work</source>
         <translation>Trabalho</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Foi criada %n pasta.</numerusform>
+            <numerusform>Foram criadas %n pastas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n pasta já existia.</numerusform>
+            <numerusform>%n pastas já existiam.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Estado: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Não foi possível desinstalar o plugin de estrutura de pastas.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (atualização %2 disponível)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; atualização para %2 disponível</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Categorias gerais esperadas:
         <translation>Repor</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Ficheiros repostos: %1. Ignorados: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Isto remove os exemplos de categorias aprendidos com as revisões que aprovou. Não limpa as caches normais nem toca nos seus ficheiros.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Pode continuar com o modelo atual ou mudá-lo em Selecionar LLM.</translation>
         <translation>A análise não pode começar porque não foi possível criar o respetivo ficheiro de bloqueio.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 ficheiro(s) da lista não tinham sido movidos.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Mais %1 não repostos: consulte os detalhes.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Analysis results</source>
         <translation>Resultados da análise</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Foi restaurado %n ficheiro.</numerusform>
+            <numerusform>Foram restaurados %n ficheiros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ignorado.</numerusform>
+            <numerusform>%n ignorados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n ficheiro listado não tinha sido movido.</numerusform>
+            <numerusform>%n ficheiros listados não tinham sido movidos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Backend de GPU forçado: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal disponível: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>não</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Alocação de memória da GPU (Metal): %1 livre / %2 no total</translation>
     </message>
@@ -2680,10 +2715,6 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>LLM local recomendado: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Version %1 is available; this is version %2.</source>
         <translation>A versão %1 está disponível; esta é a versão %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Novidades da versão %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024-2026 quennet. Todos os direitos reservados, exceto os concedidos pela licença.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Feito pelos programadores do Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Nenhum dos modelos testados passou nos dois testes.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Backends de GPU disponíveis: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <translation>Reposto, mas não foi possível atualizar a linha do histórico %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Itens repostos: %1. Ignorados: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Anulação concluída</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Foi restaurado %n item.</numerusform>
+            <numerusform>Foram restaurados %n itens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n ignorado.</numerusform>
+            <numerusform>%n ignorados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>A resposta do modelo não é texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>A resposta do modelo é JSON ou marcação mal formada (cortada ou danificada).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>O modelo não encontrou nenhuma categoria permitida adequada.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>A resposta do modelo tem uma etiqueta sem nada visível.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>O modelo não encontrou nenhuma categoria adequada.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>A resposta do modelo «%1 : %2» está fora da lista de permissões ativa.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>A resposta do modelo não é uma categoria válida: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>O modelo não conseguiu categorizar esta entrada: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>O modelo não foi consultado: faltam as definições ou a chave do serviço remoto.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>O modelo não foi consultado: a execução foi parada.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Não foi possível criar o cliente LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>A categoria ou a subcategoria está vazia</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>A categoria ou a subcategoria excede o comprimento máximo</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>A categoria ou a subcategoria contém caracteres não permitidos</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>A categoria ou a subcategoria parece uma extensão de ficheiro</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>A categoria ou a subcategoria é um nome reservado</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>A categoria ou a subcategoria começa ou termina com espaço ou ponto</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>A categoria e a subcategoria são idênticas</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>A estrutura inicial contém um caminho de pasta inválido.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>O modelo não devolveu as traduções de nomes de pastas pedidas. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>O modelo devolveu uma tradução incompleta dos nomes de pastas. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Falta uma tradução de nome de pasta. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Duas pastas receberam o mesmo nome traduzido. Volte a traduzir.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>O caminho de pasta traduzido é inválido. Volte a traduzir.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>A tradução dos nomes de pastas falhou.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Escolha um LLM em Definições &gt; Selecionar LLM para traduzir os nomes de pastas.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Está em curso outra análise ou um teste de compatibilidade. Tente novamente quando terminar.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Não foi possível carregar o LLM selecionado para traduzir os nomes de pastas.</translation>
     </message>
 </context>
 <context>

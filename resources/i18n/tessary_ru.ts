@@ -592,18 +592,6 @@ This cannot be undone.</source>
         <translation>Выделенные строки переименовываются без перемещения, поэтому у них нет категории для изменения.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Изменено строк: %1; выделенных строк оставлено без изменений: %2 — они переименовываются без перемещения.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Отменено: возвращено изменений: %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>Не удалось вернуть: %1; причина указана в их состоянии.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Загрузка проверки: %1 из %2 строк</translation>
     </message>
@@ -706,6 +694,38 @@ This cannot be undone.</source>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Журнал проверки не смог записать этот пакет: %1. Его план отмены сохранён как обычно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>Изменена %n строка;</numerusform>
+            <numerusform>Изменены %n строки;</numerusform>
+            <numerusform>Изменено %n строк;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n выделенная строка оставлена без изменений: она переименовывается без перемещения.</numerusform>
+            <numerusform>%n выделенные строки оставлены без изменений: они переименовываются без перемещения.</numerusform>
+            <numerusform>%n выделенных строк оставлено без изменений: они переименовываются без перемещения.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Отменено: возвращено %n изменение.</numerusform>
+            <numerusform>Отменено: возвращено %n изменения.</numerusform>
+            <numerusform>Отменено: возвращено %n изменений.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>Не удалось вернуть %n изменение; причина указана в его статусе.</numerusform>
+            <numerusform>Не удалось вернуть %n изменения; причина указана в их статусе.</numerusform>
+            <numerusform>Не удалось вернуть %n изменений; причина указана в их статусе.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1041,6 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <translation>Создать</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Создано папок: %1. Уже существовало: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Создано: %1.</translation>
     </message>
@@ -1111,6 +1127,22 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Work</source>
         <translation>Работа</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Создана %n папка.</numerusform>
+            <numerusform>Создано %n папки.</numerusform>
+            <numerusform>Создано %n папок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n папка уже существовала.</numerusform>
+            <numerusform>%n папки уже существовали.</numerusform>
+            <numerusform>%n папок уже существовало.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1294,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Не удалось удалить плагин структуры папок.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (доступно обновление %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; доступно обновление до %2</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2180,6 @@ Expected broad categories:
         <translation>Сбросить</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Восстановлено файлов: %1. Пропущено: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Будут удалены примеры категорий, изученные по одобренным вами проверкам. Обычные кэши не очищаются, ваши файлы не затрагиваются.</translation>
     </message>
@@ -2420,10 +2456,6 @@ Gemma 1.1 7B и LLM, доступные через API, тоже подходя�
         <translation>Не удаётся начать анализ: не получилось создать файл блокировки.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>Файлов из списка, которые не перемещались: %1.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Не восстановлено ещё: %1 (см. подробности).</translation>
     </message>
@@ -2490,6 +2522,30 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Analysis results</source>
         <translation>Результаты анализа</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Восстановлен %n файл.</numerusform>
+            <numerusform>Восстановлено %n файла.</numerusform>
+            <numerusform>Восстановлено %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Пропущен %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n файл из списка не был перемещён.</numerusform>
+            <numerusform>%n файла из списка не были перемещены.</numerusform>
+            <numerusform>%n файлов из списка не были перемещены.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2670,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Принудительный бэкенд GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal доступен: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>нет</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Выделение памяти GPU (Metal): %1 свободно / %2 всего</translation>
     </message>
@@ -2680,10 +2724,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Рекомендуемая локальная LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>н/д</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3101,34 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>Доступна версия %1; текущая версия — %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Что нового в версии %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>© 2024–2026 quennet. Все права защищены, кроме предоставленных лицензией.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Создано разработчиками Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ни одна из проверенных моделей не прошла оба теста.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Доступные GPU-бэкенды: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3273,139 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Восстановлено, но не удалось обновить строку истории %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Восстановлено элементов: %1. Пропущено: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Отмена завершена</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Восстановлен %n элемент.</numerusform>
+            <numerusform>Восстановлено %n элемента.</numerusform>
+            <numerusform>Восстановлено %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Пропущен %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Ответ модели не является корректным текстом UTF-8.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Ответ модели — некорректный JSON или разметка (обрезан или повреждён).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Модель не нашла подходящей разрешённой категории.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>В ответе модели есть метка без видимых символов.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Модель не нашла подходящей категории.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Ответ модели «%1 : %2» выходит за рамки активного белого списка.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Ответ модели не является допустимой категорией: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Модели не удалось определить категорию этого элемента: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Модель не была опрошена: отсутствуют настройки или ключ удалённой службы.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Модель не была опрошена: запуск был остановлен.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Не удалось создать клиент LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Категория или подкатегория пуста</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Категория или подкатегория превышает допустимую длину</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Категория или подкатегория содержит недопустимые символы</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Категория или подкатегория похожа на расширение файла</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Категория или подкатегория является зарезервированным именем</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Категория или подкатегория начинается или заканчивается пробелом или точкой</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Категория и подкатегория совпадают</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Начальная структура содержит недопустимый путь папки.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Модель не вернула запрошенные переводы имён папок. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Модель вернула неполный перевод имён папок. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Отсутствует перевод имени папки. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Две папки получили одинаковое переведённое имя. Переведите ещё раз.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Переведённый путь папки недопустим. Переведите ещё раз.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Не удалось перевести имена папок.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Выберите LLM в «Настройки &gt; Выбрать LLM», чтобы переводить имена папок.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Выполняется другой анализ или проверка совместимости. Повторите попытку, когда он завершится.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Не удалось загрузить выбранную LLM для перевода имён папок.</translation>
     </message>
 </context>
 <context>

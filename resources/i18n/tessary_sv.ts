@@ -592,18 +592,6 @@ Detta kan inte ångras.</translation>
         <translation>De markerade raderna byter namn utan att flyttas och har därför ingen kategori att redigera.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Redigerade %1 rad(er); %2 markerade rad(er) lämnades oförändrade: de byter namn utan att flyttas.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Ångrat: %1 ändring(ar) återtagna.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 kunde inte återtas; deras status säger varför.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Läser in granskningen: %1 av %2 rader</translation>
     </message>
@@ -706,6 +694,34 @@ Detta kan inte ångras.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Granskningshistoriken kunde inte registrera den här omgången: %1. Dess ångraplan sparades som vanligt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n rad redigerad;</numerusform>
+            <numerusform>%n rader redigerade;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n markerad rad lämnades oförändrad: den byter namn utan att flyttas.</numerusform>
+            <numerusform>%n markerade rader lämnades oförändrade: de byter namn utan att flyttas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Ångrat: %n ändring återställd.</numerusform>
+            <numerusform>Ångrat: %n ändringar återställda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n kunde inte återställas; dess status anger varför.</numerusform>
+            <numerusform>%n kunde inte återställas; deras status anger varför.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1037,6 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
         <translation>Skapa</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 mappar skapades. %2 mappar fanns redan.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 skapades.</translation>
     </message>
@@ -1111,6 +1123,20 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Work</source>
         <translation>Arbete</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n mapp skapades.</numerusform>
+            <numerusform>%n mappar skapades.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n mapp fanns redan.</numerusform>
+            <numerusform>%n mappar fanns redan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1288,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Det gick inte att avinstallera mappstrukturtillägget.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (uppdatering %2 tillgänglig)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; uppdatering till %2 tillgänglig</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2174,6 @@ Förväntade huvudkategorier:
         <translation>Återställ</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Återställde %1 fil(er). Hoppade över %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Detta tar bort kategoriexempel som har lärts in från dina godkända granskningar. Vanliga cacheminnen rensas inte och dina filer påverkas inte.</translation>
     </message>
@@ -2420,10 +2450,6 @@ Du kan fortsätta med din nuvarande modell eller byta den under ”Välj LLM”.
         <translation>Analysen kan inte starta eftersom dess låsfil inte kunde skapas.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>%1 fil(er) i listan hade inte flyttats.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 till återställdes inte: se detaljerna.</translation>
     </message>
@@ -2490,6 +2516,27 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Analysis results</source>
         <translation>Analysresultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n fil återställdes.</numerusform>
+            <numerusform>%n filer återställdes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n hoppades över.</numerusform>
+            <numerusform>%n hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n listad fil hade inte flyttats.</numerusform>
+            <numerusform>%n listade filer hade inte flyttats.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2661,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Angiven GPU-backend: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal tillgängligt: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nej</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU-minne (Metal): %1 ledigt / %2 totalt</translation>
     </message>
@@ -2680,10 +2715,6 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Rekommenderad lokal LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>e.t.</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3092,34 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 finns; detta är version %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Nytt i version %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Copyright (C) 2024–2026 quennet. Alla rättigheter förbehålls utom de som licensen ger.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Gjort av Tessarys utvecklare</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Ingen av de testade modellerna klarade båda testerna.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Tillgängliga GPU-backends: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3264,137 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <translation>Återställd, men historikrad %1 kunde inte uppdateras: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Återställde %1 objekt. Hoppade över %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Ångring klar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n objekt återställdes.</numerusform>
+            <numerusform>%n objekt återställdes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n hoppades över.</numerusform>
+            <numerusform>%n hoppades över.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Modellens svar är inte giltig UTF-8-text.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Modellens svar är felaktig JSON eller märkning (avkortad eller trasig).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Modellen hittade ingen lämplig tillåten kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Modellens svar har en etikett utan något synligt innehåll.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Modellen hittade ingen lämplig kategori.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Modellens svar ”%1 : %2” ligger utanför den aktiva vitlistan.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Modellens svar är inte en giltig kategori: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Modellen kunde inte kategorisera posten: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Modellen tillfrågades inte: fjärrtjänstens inställningar eller nyckel saknas.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Modellen tillfrågades inte: körningen stoppades.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Det gick inte att skapa LLM-klienten.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategori eller underkategori är tom</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategori eller underkategori är längre än tillåtet</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategori eller underkategori innehåller otillåtna tecken</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategori eller underkategori ser ut som ett filnamnstillägg</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategori eller underkategori är ett reserverat namn</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategori eller underkategori börjar eller slutar med blanksteg eller punkt</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategori och underkategori är identiska</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Startstrukturen innehåller en ogiltig mappsökväg.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Modellen returnerade inte de begärda översättningarna av mappnamn. Försök igen.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Modellen returnerade en ofullständig översättning av mappnamn. Försök igen.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>En översättning av ett mappnamn saknas. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Två mappar fick samma översatta namn. Översätt igen.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Den översatta mappsökvägen är ogiltig. Översätt igen.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Översättningen av mappnamnen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Välj en LLM under Inställningar &gt; Välj LLM för att översätta mappnamn.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>En annan analys eller ett kompatibilitetstest pågår. Försök igen när det är klart.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Det gick inte att läsa in den valda LLM:en för översättning av mappnamn.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>Vurgulanan satırlar taşınmadan yeniden adlandırılıyor, bu yüzden düzenlenecek kategorileri yok.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>%1 satır düzenlendi; vurgulanan %2 satır değiştirilmedi: taşınmadan yeniden adlandırılıyorlar.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Geri alındı: %1 değişiklik geri alındı.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 tanesi geri alınamadı; nedenini durumları söylüyor.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Gözden geçirme yükleniyor: %2 satırdan %1</translation>
     </message>
@@ -706,6 +694,30 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>İnceleme geçmişi bu grubu kaydedemedi: %1. Geri alma planı her zamanki gibi kaydedildi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>%n satır düzenlendi;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>İşaretli %n satır değiştirilmeden bırakıldı: taşınmadan yeniden adlandırılır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Geri alındı: %n değişiklik geri çekildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n geri çekilemedi; durumu nedenini söylüyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1033,6 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
         <translation>Oluştur</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>%1 klasör oluşturuldu. %2 klasör zaten vardı.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>%1 oluşturuldu.</translation>
     </message>
@@ -1111,6 +1119,18 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Work</source>
         <translation>İş</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>%n klasör oluşturuldu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n klasör zaten vardı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1282,14 @@ Durum: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Klasör yapısı eklentisi kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (%2 güncellemesi var)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; %2 sürümüne güncelleme var</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2168,6 @@ Beklenen genel kategoriler:
         <translation>Sıfırla</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>%1 dosya geri yüklendi. %2 atlandı.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Bu işlem, onayladığınız gözden geçirmelerden öğrenilen kategori örneklerini kaldırır. Olağan önbellekleri temizlemez ve dosyalarınıza dokunmaz.</translation>
     </message>
@@ -2420,10 +2444,6 @@ Geçerli modelinizle devam edebilir veya LLM Seç bölümünden değiştirebilir
         <translation>Kilit dosyası oluşturulamadığı için analiz başlatılamıyor.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>Listedeki %1 dosya hiç taşınmamıştı.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>%1 tane daha geri yüklenmedi: ayrıntılara bakın.</translation>
     </message>
@@ -2490,6 +2510,24 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Analysis results</source>
         <translation>Analiz sonuçları</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>%n dosya geri yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n atlandı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>Listelenen %n dosya taşınmamıştı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2652,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>GPU arka ucu geçersiz kılma: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal kullanılabilir: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>evet</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>hayır</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU bellek ayırma (Metal): %1 boş / %2 toplam</translation>
     </message>
@@ -2680,10 +2706,6 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Önerilen yerel LLM seçimi: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>yok</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3083,34 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Version %1 is available; this is version %2.</source>
         <translation>%1 sürümü kullanılabilir; bu sürüm %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 sürümündeki yenilikler</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>Telif hakkı (C) 2024-2026 quennet. Lisansın tanıdıkları dışındaki tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Tessary geliştiricileri tarafından yapıldı</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Test edilen modellerin hiçbiri iki testi de geçemedi.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Kullanılabilir GPU arka uçları: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3255,135 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <translation>Geri yüklendi ancak geçmiş satırı %1 güncellenemedi: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>%1 öğe geri yüklendi. %2 atlandı.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Geri alma tamamlandı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>%n öğe geri yüklendi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>%n atlandı.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Modelin yanıtı geçerli bir UTF-8 metni değil.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Modelin yanıtı bozuk JSON veya işaretleme (kesilmiş ya da bozulmuş).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Model izin verilen uygun bir kategori bulamadı.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>Modelin yanıtında görünür hiçbir şey içermeyen bir etiket var.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Model uygun bir kategori bulamadı.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Modelin yanıtı “%1 : %2” etkin beyaz listenin dışında.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Modelin yanıtı geçerli bir kategori değil: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Model bu öğeyi kategorilere ayıramadı: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Modele sorulmadı: uzak hizmetin ayarları veya anahtarı eksik.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Modele sorulmadı: çalıştırma durduruldu.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>LLM istemcisi oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Kategori veya alt kategori boş</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Kategori veya alt kategori en fazla uzunluğu aşıyor</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Kategori veya alt kategori izin verilmeyen karakterler içeriyor</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Kategori veya alt kategori bir dosya uzantısına benziyor</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Kategori veya alt kategori ayrılmış bir ad</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Kategori veya alt kategori boşluk ya da noktayla başlıyor veya bitiyor</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Kategori ve alt kategori aynı</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Başlangıç yapısı geçersiz bir klasör yolu içeriyor.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Model istenen klasör adı çevirilerini döndürmedi. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Model eksik bir klasör adı çevirisi döndürdü. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Bir klasör adının çevirisi eksik. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>İki klasör aynı çevrilmiş adı aldı. Yeniden çevirin.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Çevrilmiş klasör yolu geçersiz. Yeniden çevirin.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Klasör adlarının çevirisi başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Klasör adlarını çevirmek için Ayarlar &gt; LLM Seç bölümünden bir LLM seçin.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Başka bir analiz veya uyumluluk testi çalışıyor. Bittiğinde yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Klasör adı çevirisi için seçilen LLM yüklenemedi.</translation>
     </message>
 </context>
 <context>

@@ -592,18 +592,6 @@ This cannot be undone.</source>
         <translation>Виділені рядки перейменовуються без переміщення, тому в них немає категорії для зміни.</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>Змінено рядків: %1; виділених рядків залишено без змін: %2 — вони перейменовуються без переміщення.</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>Скасовано: повернуто змін: %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>Не вдалося повернути: %1; причину вказано в їхньому стані.</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>Завантаження перегляду: %1 з %2 рядків</translation>
     </message>
@@ -706,6 +694,38 @@ This cannot be undone.</source>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>Журнал перевірки не зміг записати цей пакет: %1. Його план скасування збережено як зазвичай.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>Змінено %n рядок;</numerusform>
+            <numerusform>Змінено %n рядки;</numerusform>
+            <numerusform>Змінено %n рядків;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n виділений рядок залишено без змін: його перейменовують без переміщення.</numerusform>
+            <numerusform>%n виділені рядки залишено без змін: їх перейменовують без переміщення.</numerusform>
+            <numerusform>%n виділених рядків залишено без змін: їх перейменовують без переміщення.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>Скасовано: повернуто %n зміну.</numerusform>
+            <numerusform>Скасовано: повернуто %n зміни.</numerusform>
+            <numerusform>Скасовано: повернуто %n змін.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>Не вдалося повернути %n зміну; причину вказано в її статусі.</numerusform>
+            <numerusform>Не вдалося повернути %n зміни; причину вказано в їхньому статусі.</numerusform>
+            <numerusform>Не вдалося повернути %n змін; причину вказано в їхньому статусі.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1041,6 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <translation>Створити</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>Створено тек: %1. Уже існувало: %2.</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>Створено: %1.</translation>
     </message>
@@ -1111,6 +1127,22 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Work</source>
         <translation>Робота</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>Створено %n теку.</numerusform>
+            <numerusform>Створено %n теки.</numerusform>
+            <numerusform>Створено %n тек.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n тека вже існувала.</numerusform>
+            <numerusform>%n теки вже існували.</numerusform>
+            <numerusform>%n тек уже існувало.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1294,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>Не вдалося видалити плагін структури тек.</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1 (доступне оновлення %2)</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1; доступне оновлення до %2</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2180,6 @@ Expected broad categories:
         <translation>Скинути</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>Відновлено файлів: %1. Пропущено: %2.</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>Буде вилучено приклади категорій, вивчені з ухвалених вами переглядів. Звичайні кеші не очищуються, ваші файли не зачіпаються.</translation>
     </message>
@@ -2420,10 +2456,6 @@ Gemma 1.1 7B і LLM, доступні через API, теж підходять.
         <translation>Не вдається почати аналіз: не вдалося створити файл блокування.</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>Файлів зі списку, які не переміщувалися: %1.</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>Не відновлено ще: %1 (див. подробиці).</translation>
     </message>
@@ -2490,6 +2522,30 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Analysis results</source>
         <translation>Результати аналізу</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>Відновлено %n файл.</numerusform>
+            <numerusform>Відновлено %n файли.</numerusform>
+            <numerusform>Відновлено %n файлів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>%n файл зі списку не було переміщено.</numerusform>
+            <numerusform>%n файли зі списку не було переміщено.</numerusform>
+            <numerusform>%n файлів зі списку не було переміщено.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2670,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Примусовий бекенд GPU: %1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal доступний: %1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>так</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>ні</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>Виділення пам’яті GPU (Metal): %1 вільно / %2 усього</translation>
     </message>
@@ -2680,10 +2724,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>Рекомендована локальна LLM: %1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>н/д</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3101,34 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>Доступна версія %1; поточна версія — %2.</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>Що нового у версії %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>© 2024–2026 quennet. Усі права захищено, крім наданих ліцензією.</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>Створено розробниками Tessary</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версія: %1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>Жодна з перевірених моделей не пройшла обидва тести.</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>Доступні GPU-бекенди: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3273,139 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>Відновлено, але не вдалося оновити рядок історії %1: %2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>Відновлено елементів: %1. Пропущено: %2.</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>Скасування завершено</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>Відновлено %n елемент.</numerusform>
+            <numerusform>Відновлено %n елементи.</numerusform>
+            <numerusform>Відновлено %n елементів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+            <numerusform>Пропущено %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>Відповідь моделі не є коректним текстом UTF-8.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>Відповідь моделі — некоректний JSON або розмітка (обрізана чи пошкоджена).</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>Модель не знайшла відповідної дозволеної категорії.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>У відповіді моделі є мітка без видимих символів.</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>Модель не знайшла відповідної категорії.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>Відповідь моделі «%1 : %2» виходить за межі активного білого списку.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>Відповідь моделі не є допустимою категорією: %1.</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>Моделі не вдалося визначити категорію цього елемента: %1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>Модель не опитано: бракує налаштувань або ключа віддаленої служби.</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>Модель не опитано: запуск зупинено.</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>Не вдалося створити клієнт LLM.</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>Категорія або підкатегорія порожня</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>Категорія або підкатегорія перевищує допустиму довжину</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>Категорія або підкатегорія містить недопустимі символи</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>Категорія або підкатегорія схожа на розширення файлу</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>Категорія або підкатегорія є зарезервованою назвою</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>Категорія або підкатегорія починається чи закінчується пробілом або крапкою</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>Категорія і підкатегорія однакові</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>Початкова структура містить недопустимий шлях теки.</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>Модель не повернула запитаних перекладів назв тек. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>Модель повернула неповний переклад назв тек. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>Бракує перекладу назви теки. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>Дві теки отримали однакову перекладену назву. Перекладіть ще раз.</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>Перекладений шлях теки недопустимий. Перекладіть ще раз.</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>Не вдалося перекласти назви тек.</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>Виберіть LLM у «Налаштування &gt; Вибрати LLM», щоб перекладати назви тек.</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>Виконується інший аналіз або перевірка сумісності. Спробуйте ще раз, коли він завершиться.</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>Не вдалося завантажити вибрану LLM для перекладу назв тек.</translation>
     </message>
 </context>
 <context>

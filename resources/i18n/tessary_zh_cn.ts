@@ -592,18 +592,6 @@ This cannot be undone.</source>
         <translation>突出显示的行只重命名而不移动，因此没有可编辑的类别。</translation>
     </message>
     <message>
-        <source>Edited %1 row(s); %2 highlighted row(s) left unchanged: they are renamed without moving.</source>
-        <translation>已编辑 %1 行；%2 个突出显示的行保持不变：它们只重命名而不移动。</translation>
-    </message>
-    <message>
-        <source>Undone: %1 change(s) taken back.</source>
-        <translation>已撤销：已撤回 %1 项更改。</translation>
-    </message>
-    <message>
-        <source>%1 could not be taken back; their Status says why.</source>
-        <translation>%1 项无法撤回；其状态说明了原因。</translation>
-    </message>
-    <message>
         <source>Loading the review: %1 of %2 rows</source>
         <translation>正在加载审阅：第 %1 行，共 %2 行</translation>
     </message>
@@ -706,6 +694,30 @@ This cannot be undone.</source>
     <message>
         <source>The review history could not record this batch: %1. Its undo plan was saved as usual.</source>
         <translation>审阅历史无法记录此批次：%1。其撤销计划已照常保存。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n row(s);</source>
+        <translation>
+            <numerusform>已编辑 %n 行；</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n highlighted row(s) left unchanged: they are renamed without moving.</source>
+        <translation>
+            <numerusform>%n 个高亮行保持不变：它们只重命名而不移动。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n change(s) taken back.</source>
+        <translation>
+            <numerusform>已撤销：收回了 %n 项更改。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be taken back; their Status says why.</source>
+        <translation>
+            <numerusform>%n 项无法收回；其状态说明了原因。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1033,6 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
         <translation>创建</translation>
     </message>
     <message>
-        <source>Created %1 folders. %2 folders already existed.</source>
-        <translation>已创建 %1 个文件夹。%2 个文件夹已存在。</translation>
-    </message>
-    <message>
         <source>Created %1.</source>
         <translation>已创建%1。</translation>
     </message>
@@ -1111,6 +1119,18 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Work</source>
         <translation>工作</translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n folder(s).</source>
+        <translation>
+            <numerusform>已创建 %n 个文件夹。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) already existed.</source>
+        <translation>
+            <numerusform>%n 个文件夹已存在。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1282,14 @@ Status: %4%5
     <message>
         <source>Failed to uninstall folder-structure plugin.</source>
         <translation>无法卸载文件夹结构插件。</translation>
+    </message>
+    <message>
+        <source>%1 (update %2 available)</source>
+        <translation>%1（有 %2 更新可用）</translation>
+    </message>
+    <message>
+        <source>%1; update to %2 available</source>
+        <translation>%1；可更新到 %2</translation>
     </message>
 </context>
 <context>
@@ -2140,10 +2168,6 @@ Expected broad categories:
         <translation>重置</translation>
     </message>
     <message>
-        <source>Restored %1 file(s). Skipped %2.</source>
-        <translation>已恢复 %1 个文件。已跳过 %2 个。</translation>
-    </message>
-    <message>
         <source>This removes category examples learned from your approved reviews. It does not clear ordinary caches or touch your files.</source>
         <translation>这将移除从您批准的审阅中学到的类别示例。不会清除普通缓存，也不会触碰您的文件。</translation>
     </message>
@@ -2420,10 +2444,6 @@ Gemma 1.1 7B 以及通过 API 访问的 LLM 也是合适的选择。
         <translation>无法创建分析的锁文件，因此分析无法开始。</translation>
     </message>
     <message>
-        <source>%1 listed file(s) had not been moved.</source>
-        <translation>列表中有 %1 个文件从未被移动。</translation>
-    </message>
-    <message>
         <source>%1 more not restored: see the details.</source>
         <translation>另有 %1 个未恢复：请查看详细信息。</translation>
     </message>
@@ -2490,6 +2510,24 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Analysis results</source>
         <translation>分析结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n file(s).</source>
+        <translation>
+            <numerusform>已恢复 %n 个文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>已跳过 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n listed file(s) had not been moved.</source>
+        <translation>
+            <numerusform>列表中的 %n 个文件未曾移动。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2614,18 +2652,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>GPU 后端覆盖：%1</translation>
     </message>
     <message>
-        <source>Metal available: %1</source>
-        <translation>Metal 可用：%1</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>GPU memory allocation (Metal): %1 free / %2 total</source>
         <translation>GPU 内存分配 (Metal)：可用 %1 / 总计 %2</translation>
     </message>
@@ -2680,10 +2706,6 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Recommended Local LLM choice: %1</source>
         <translation>推荐的本地 LLM：%1</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>不适用</translation>
     </message>
     <message>
         <source>For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are alternatives. These speed tests do not measure folder-routing accuracy.</source>
@@ -3061,6 +3083,34 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Version %1 is available; this is version %2.</source>
         <translation>版本 %1 可用；当前为版本 %2。</translation>
     </message>
+    <message>
+        <source>What&apos;s new in version %1</source>
+        <translation>%1 版的新功能</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence.</source>
+        <translation>版权所有 (C) 2024-2026 quennet。除许可证授予的权利外，保留所有权利。</translation>
+    </message>
+    <message>
+        <source>Made by the Tessary developers</source>
+        <translation>由 Tessary 开发者制作</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>None of the tested models passed both tests.</source>
+        <translation>所测试的模型都没有同时通过两项测试。</translation>
+    </message>
+    <message>
+        <source>GPU backends available: %1</source>
+        <translation>可用的 GPU 后端：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>ReviewHistoryDialog</name>
@@ -3205,12 +3255,135 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <translation>已恢复，但无法更新历史记录行 %1：%2</translation>
     </message>
     <message>
-        <source>Restored %1 item(s). Skipped %2.</source>
-        <translation>已恢复 %1 个项目。已跳过 %2 个。</translation>
-    </message>
-    <message>
         <source>Undo complete</source>
         <translation>撤销完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n item(s).</source>
+        <translation>
+            <numerusform>已恢复 %n 项。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n.</source>
+        <translation>
+            <numerusform>已跳过 %n 项。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownReasonText</name>
+    <message>
+        <source>The model&apos;s answer is not valid UTF-8 text.</source>
+        <translation>模型的回答不是有效的 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is malformed JSON or markup (cut short or broken).</source>
+        <translation>模型的回答是格式错误的 JSON 或标记（被截断或已损坏）。</translation>
+    </message>
+    <message>
+        <source>The model found no suitable permitted category.</source>
+        <translation>模型没有找到合适的允许类别。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer has a label with nothing visible in it.</source>
+        <translation>模型的回答中有一个没有任何可见字符的标签。</translation>
+    </message>
+    <message>
+        <source>The model found no suitable category.</source>
+        <translation>模型没有找到合适的类别。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer &apos;%1 : %2&apos; lies outside the active whitelist.</source>
+        <translation>模型的回答“%1 : %2”不在当前白名单内。</translation>
+    </message>
+    <message>
+        <source>The model&apos;s answer is not a valid category: %1.</source>
+        <translation>模型的回答不是有效的类别：%1。</translation>
+    </message>
+    <message>
+        <source>The model could not categorize this entry: %1</source>
+        <translation>模型无法为此条目分类：%1</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the remote service&apos;s settings or key are missing.</source>
+        <translation>未询问模型：缺少远程服务的设置或密钥。</translation>
+    </message>
+    <message>
+        <source>The model was not asked: the run was stopped.</source>
+        <translation>未询问模型：运行已停止。</translation>
+    </message>
+    <message>
+        <source>Failed to create LLM client.</source>
+        <translation>无法创建 LLM 客户端。</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is empty</source>
+        <translation>类别或子类别为空</translation>
+    </message>
+    <message>
+        <source>Category or subcategory exceeds max length</source>
+        <translation>类别或子类别超过最大长度</translation>
+    </message>
+    <message>
+        <source>Category or subcategory contains disallowed characters</source>
+        <translation>类别或子类别包含不允许的字符</translation>
+    </message>
+    <message>
+        <source>Category or subcategory looks like a file extension</source>
+        <translation>类别或子类别看起来像文件扩展名</translation>
+    </message>
+    <message>
+        <source>Category or subcategory is a reserved name</source>
+        <translation>类别或子类别是保留名称</translation>
+    </message>
+    <message>
+        <source>Category or subcategory has leading/trailing space or dot</source>
+        <translation>类别或子类别以空格或句点开头或结尾</translation>
+    </message>
+    <message>
+        <source>Category and subcategory are identical</source>
+        <translation>类别与子类别相同</translation>
+    </message>
+    <message>
+        <source>The starter structure contains an invalid folder path.</source>
+        <translation>初始结构包含无效的文件夹路径。</translation>
+    </message>
+    <message>
+        <source>The model did not return the requested folder-name translations. Try again.</source>
+        <translation>模型没有返回所请求的文件夹名称翻译。请重试。</translation>
+    </message>
+    <message>
+        <source>The model returned an incomplete folder-name translation. Try again.</source>
+        <translation>模型返回的文件夹名称翻译不完整。请重试。</translation>
+    </message>
+    <message>
+        <source>A folder-name translation is missing. Try again.</source>
+        <translation>缺少一个文件夹名称的翻译。请重试。</translation>
+    </message>
+    <message>
+        <source>Two folders received the same translated name. Try translating again.</source>
+        <translation>两个文件夹得到了相同的翻译名称。请重新翻译。</translation>
+    </message>
+    <message>
+        <source>The translated folder path is invalid. Try translating again.</source>
+        <translation>翻译后的文件夹路径无效。请重新翻译。</translation>
+    </message>
+    <message>
+        <source>Folder-name translation failed.</source>
+        <translation>文件夹名称翻译失败。</translation>
+    </message>
+    <message>
+        <source>Select an LLM in Settings &gt; Select LLM to translate folder names.</source>
+        <translation>请在“设置 &gt; 选择 LLM”中选择一个 LLM 来翻译文件夹名称。</translation>
+    </message>
+    <message>
+        <source>Another analysis or compatibility check is running. Try again when it finishes.</source>
+        <translation>另一个分析或兼容性检查正在运行。请在其结束后重试。</translation>
+    </message>
+    <message>
+        <source>Could not load the selected LLM for folder-name translation.</source>
+        <translation>无法加载所选 LLM 来翻译文件夹名称。</translation>
     </message>
 </context>
 <context>

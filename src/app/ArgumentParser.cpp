@@ -85,7 +85,8 @@ void parse_own_options(int argc, char** argv, ParsedArguments& parsed)
 std::string program_usage_text()
 {
     return HeadlessAnalysisCommand::usage_text() +
-           "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n";
+           "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n"
+           "       tessary --show-review-history      opens the review history (in the running window if there is one)\n";
 }
 
 std::optional<std::string> headless_argument_error(const ParsedArguments& parsed)

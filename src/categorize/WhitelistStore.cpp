@@ -44,9 +44,15 @@ QString read_text(const QSettings& settings, const QString& key)
 
 std::vector<std::string> split_csv(const QString& text)
 {
-    const QChar separator = text.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    const bool by_semicolon = text.contains(QLatin1Char(';'));
+    QString separated = text;
+    if (!by_semicolon) {
+        for (QChar& c : separated) {
+            if (WhitelistStore::is_list_comma(c.unicode())) c = QLatin1Char(',');
+        }
+    }
     std::vector<std::string> items;
-    for (const QString& piece : text.split(separator)) {
+    for (const QString& piece : separated.split(by_semicolon ? QLatin1Char(';') : QLatin1Char(','))) {
         const QString trimmed = piece.trimmed();
         if (!trimmed.isEmpty()) {
             items.push_back(to_utf8(trimmed));
@@ -214,8 +220,17 @@ struct FileScan {
 // bound of its entries, found without splitting.
 std::size_t raw_entry_count(std::string_view value)
 {
-    const char separator = value.find(';') != std::string_view::npos ? ';' : ',';
-    return 1 + static_cast<std::size_t>(std::count(value.begin(), value.end(), separator));
+    if (value.find(';') != std::string_view::npos) {
+        return 1 + static_cast<std::size_t>(std::count(value.begin(), value.end(), ';'));
+    }
+    std::size_t count = 1 + static_cast<std::size_t>(std::count(value.begin(), value.end(), ','));
+    for (const std::string_view comma : {std::string_view("\xEF\xBC\x8C"), std::string_view("\xE3\x80\x81"),
+                                         std::string_view("\xD8\x8C")}) {
+        for (std::size_t at = value.find(comma); at != std::string_view::npos; at = value.find(comma, at + 1)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 // The sections of the file as written, checked before QSettings reads it:
@@ -320,6 +335,11 @@ std::string joined(const std::vector<std::string>& names)
 }
 
 } // namespace
+
+bool WhitelistStore::is_list_comma(char32_t c)
+{
+    return c == U',' || c == U'\uFF0C' || c == U'\u3001' || c == U'\u060C';
+}
 
 WhitelistStore::WhitelistStore(std::string config_dir) : file_path_(std::move(config_dir) + "/" + kFileName) {}
 

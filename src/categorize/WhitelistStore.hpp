@@ -71,6 +71,9 @@ public:
     bool lists_skipped() const { return lists_skipped_; }
 
     static bool is_valid_name(const std::string& name);
+    // The commas that separate the entries of a list: "," and the ones
+    // Chinese, Japanese and Arabic keyboards type ("，", "、", "،").
+    static bool is_list_comma(char32_t c);
     static const std::vector<std::string>& built_in_categories();
     static const std::vector<std::string>& document_topics();
     static WhitelistEntry built_in_documents();

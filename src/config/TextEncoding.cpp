@@ -33,13 +33,6 @@ bool is_ascii_letter(char32_t cp)
     return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
 }
 
-bool is_mark(char32_t cp)
-{
-    const auto category = QChar::category(cp);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing;
-}
-
 } // namespace
 
 bool TextEncoding::is_ascii_space(char c)
@@ -200,22 +193,6 @@ std::string TextEncoding::place_slug(std::string_view utf8)
     if (!decoded) {
         return {};
     }
-    const QString text = decoded->normalized(QString::NormalizationForm_C).toLower();
-    QString slug;
-    bool last_kept = false;
-    for_each_code_point(text, [&](char32_t cp) {
-        const bool keep = (cp >= '0' && cp <= '9') || is_ascii_letter(cp)
-            || (cp > 127 && (QChar::isLetter(cp) || QChar::isNumber(cp)));
-        if (keep || (last_kept && is_mark(cp))) {
-            slug.append(QString::fromUcs4(&cp, 1));
-            last_kept = true;
-        } else if (last_kept) {
-            slug.append(QLatin1Char('_'));
-            last_kept = false;
-        }
-    });
-    if (slug.endsWith(QLatin1Char('_'))) {
-        slug.chop(1);
-    }
+    const QString slug = UnicodeText::slug_words(decoded->normalized(QString::NormalizationForm_C)).join(QLatin1Char('_'));
     return UnicodeText::to_utf8(slug);
 }

@@ -95,7 +95,21 @@ bool TranslationCatalogCheck::read(const QString& path, std::vector<Message>& me
                 const auto type = xml.attributes().value(QLatin1String("type"));
                 message.unfinished = type == QLatin1String("unfinished");
                 const bool gone = type == QLatin1String("obsolete") || type == QLatin1String("vanished");
-                message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                message.forms.clear();
+                message.translation.clear();
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                        message.forms.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+                    } else if (xml.isCharacters()) {
+                        message.translation += xml.text();
+                    }
+                }
+                if (!message.forms.empty()) {
+                    message.translation.clear();
+                    for (const QString& form : message.forms) message.translation += form;
+                }
                 if (!gone) messages.push_back(message);
             }
         }
@@ -143,6 +157,26 @@ std::vector<TranslationCatalogCheck::Problem> TranslationCatalogCheck::check_mes
 {
     std::vector<Problem> problems;
     for (const Message& message : messages) {
+        if (!message.forms.empty()) {
+            // A text with a count: every plural form is a translation of
+            // its own, none may be left empty.
+            const bool any_empty =
+                std::any_of(message.forms.begin(), message.forms.end(), [](const QString& f) { return f.isEmpty(); });
+            if (message.unfinished || any_empty) {
+                if (complete) {
+                    problems.push_back({message.context, message.source,
+                                        any_empty ? QStringLiteral("a plural form is empty")
+                                                  : QStringLiteral("the translation is unfinished")});
+                }
+                continue;
+            }
+            for (const QString& form : message.forms) {
+                for (const QString& reason : check_translation(message.source, form)) {
+                    problems.push_back({message.context, message.source, reason});
+                }
+            }
+            continue;
+        }
         if (message.unfinished || message.translation.isEmpty()) {
             if (complete) {
                 problems.push_back({message.context, message.source,

@@ -17,6 +17,9 @@ public:
         QString source;
         QString translation;
         bool unfinished = false;
+        // The plural forms of a text with a count ("%n"), in the order
+        // of the language's rules; empty for any other text.
+        std::vector<QString> forms = {};
     };
 
     struct Problem {

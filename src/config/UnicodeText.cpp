@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +12,20 @@ QStringDecoder make_decoder()
 {
     return QStringDecoder(QStringConverter::Utf8,
                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+}
+
+bool starts_word(const QString& text, qsizetype at)
+{
+    const QChar unit = text.at(at);
+    const char16_t code = unit.unicode();
+    if (code < 0x80) {
+        return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+    }
+    char32_t code_point = code;
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        code_point = QChar::surrogateToUcs4(unit, text.at(at + 1));
+    }
+    return QChar::isLetterOrNumber(code_point);
 }
 
 } // namespace
@@ -106,4 +123,42 @@ QString UnicodeText::visible_form(const QString& text)
         }
     }
     return shown;
+}
+
+QStringList UnicodeText::slug_words(const QString& text)
+{
+    QStringList words;
+    QString current;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > start; start = end, end = clusters.toNextBoundary()) {
+        if (starts_word(text, start)) {
+            // Simple case mapping, code point by code point: a full mapping
+            // would give a Turkish capital I a combining dot of its own.
+            for (const char32_t code_point : text.mid(start, end - start).toUcs4()) {
+                const char32_t lower = QChar::toLower(code_point);
+                current += QString::fromUcs4(&lower, 1);
+            }
+        } else if (!current.isEmpty()) {
+            words.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.isEmpty()) {
+        words.push_back(current);
+    }
+    return words;
+}
+
+QString UnicodeText::truncated_at_cluster(const QString& text, qsizetype max_units)
+{
+    if (text.size() <= max_units) {
+        return text;
+    }
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(std::max<qsizetype>(max_units, 0));
+    if (!clusters.isAtBoundary()) {
+        clusters.toPreviousBoundary();
+    }
+    return text.left(std::max<qsizetype>(clusters.position(), 0));
 }

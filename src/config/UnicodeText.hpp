@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -32,4 +33,15 @@ public:
     // \uXXXX (\U00XXXXXX beyond the first plane), so that a name shows what
     // it holds and is never reordered by what it holds; the rest stays.
     static QString visible_form(const QString& text);
+
+    // The words of a name, lower-cased, for file-name slugs: runs of
+    // grapheme clusters that begin with a letter or a number (in ASCII only
+    // a-z, A-Z and 0-9). A cluster keeps its marks, joiners and variation
+    // selectors on its base, so vowel signs and viramas of Indic scripts,
+    // Thai vowels and Arabic or Hebrew points never cut a word; every other
+    // cluster (punctuation, spaces, emoji) separates words and is dropped.
+    static QStringList slug_words(const QString& text);
+    // The text cut to at most `max_units` UTF-16 units at the last grapheme
+    // cluster boundary within them, so no letter loses its marks.
+    static QString truncated_at_cluster(const QString& text, qsizetype max_units);
 };

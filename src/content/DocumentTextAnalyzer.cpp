@@ -4,6 +4,7 @@
 #include "config/RegularFile.hpp"
 #include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 #include "content/ContentAnalysisUnavailable.hpp"
 #include "content/ContentToolProcess.hpp"
@@ -74,15 +75,6 @@ QString sanitize_utf8_text(const std::string& text)
     QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     decoded.remove(QChar(QChar::ReplacementCharacter));
     return decoded.normalized(QString::NormalizationForm_C);
-}
-
-bool is_word_unit(QChar unit)
-{
-    const char16_t code = unit.unicode();
-    if (code < 128) {
-        return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
-    }
-    return unit.isLetterOrNumber();
 }
 
 using text_conversions::to_utf8;
@@ -253,19 +245,7 @@ std::string DocumentTextAnalyzer::sanitize_filename(const std::string& raw, std:
     }
 
     std::vector<std::string> words;
-    QString current;
-    const auto flush = [&]() {
-        if (!current.isEmpty()) words.push_back(to_utf8(current));
-        current.clear();
-    };
-    for (const QChar unit : std::as_const(s)) {
-        if (is_word_unit(unit)) {
-            current.append(unit.toLower());
-        } else {
-            flush();
-        }
-    }
-    flush();
+    for (const QString& word : UnicodeText::slug_words(s)) words.push_back(to_utf8(word));
 
     std::vector<std::string> selected;
     std::unordered_set<std::string> seen;
@@ -283,7 +263,9 @@ std::string DocumentTextAnalyzer::sanitize_filename(const std::string& raw, std:
         joined += word;
     }
     QString name = QString::fromUtf8(joined.data(), static_cast<qsizetype>(joined.size()));
-    if (static_cast<std::uint64_t>(name.size()) > max_length) name.truncate(static_cast<qsizetype>(max_length));
+    if (static_cast<std::uint64_t>(name.size()) > max_length) {
+        name = UnicodeText::truncated_at_cluster(name, static_cast<qsizetype>(max_length));
+    }
     while (name.endsWith(QLatin1Char('_'))) name.chop(1);
     return to_utf8(name);
 }
@@ -295,16 +277,7 @@ std::string DocumentTextAnalyzer::trim(const std::string& text)
 
 std::string DocumentTextAnalyzer::slugify(const std::string& text)
 {
-    const QString s = sanitize_utf8_text(text);
-    QString out;
-    for (const QChar unit : s) {
-        if (is_word_unit(unit)) {
-            out.append(unit.toLower());
-        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char('_'))) {
-            out.append(QLatin1Char('_'));
-        }
-    }
-    if (out.endsWith(QLatin1Char('_'))) out.chop(1);
+    const QString out = UnicodeText::slug_words(sanitize_utf8_text(text)).join(QLatin1Char('_'));
     if (out.isEmpty()) return "document";
     return to_utf8(out);
 }

@@ -28,29 +28,11 @@ QString sanitize_utf8_text(const std::string& text)
     return decoded.normalized(QString::NormalizationForm_C);
 }
 
-bool is_word_unit(QChar unit)
-{
-    const char16_t code = unit.unicode();
-    if (code <= 127) {
-        return (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
-    }
-    return unit.isLetterOrNumber();
-}
-
 std::vector<std::string> split_words(const QString& text)
 {
     std::vector<std::string> words;
-    QString current;
-    for (const QChar unit : text) {
-        if (is_word_unit(unit)) {
-            current.append(unit.toLower());
-        } else if (!current.isEmpty()) {
-            words.push_back(UnicodeText::to_utf8(current));
-            current.clear();
-        }
-    }
-    if (!current.isEmpty()) {
-        words.push_back(UnicodeText::to_utf8(current));
+    for (const QString& word : UnicodeText::slug_words(text)) {
+        words.push_back(UnicodeText::to_utf8(word));
     }
     return words;
 }
@@ -227,7 +209,7 @@ std::string FilenameLocalizationService::sanitize_stem(const std::string& answer
         joined += QString::fromUtf8(words[i].data(), static_cast<qsizetype>(words[i].size()));
     }
     if (static_cast<std::size_t>(joined.size()) > max_chars) {
-        joined.truncate(static_cast<qsizetype>(max_chars));
+        joined = UnicodeText::truncated_at_cluster(joined, static_cast<qsizetype>(max_chars));
     }
     while (joined.endsWith(QLatin1Char('_'))) {
         joined.chop(1);

@@ -1,5 +1,6 @@
 #include "content/ImageFilenamePolicy.hpp"
 
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 
 #include <QSet>
@@ -21,18 +22,6 @@ const QSet<QString>& stopwords()
         "with",
     };
     return words;
-}
-
-bool is_word_char(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80) {
-        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-    }
-    if (c.isSurrogate()) {
-        return false;
-    }
-    return c.isLetterOrNumber();
 }
 
 // The text up to its first NUL, decoded as UTF-8 with undecodable bytes
@@ -61,30 +50,15 @@ std::string ImageFilenamePolicy::sanitize_filename(const std::string& text, std:
     if (const auto cr = cleaned.indexOf(QChar('\r')); cr >= 0) cleaned.truncate(cr);
 
     QStringList kept;
-    QString word;
-    const auto take_word = [&]() -> bool {
-        if (word.isEmpty()) return false;
+    for (const QString& word : UnicodeText::slug_words(cleaned)) {
         if (!stopwords().contains(word) && !kept.contains(word)) {
             kept.push_back(word);
+            if (kept.size() >= static_cast<qsizetype>(max_words)) break;
         }
-        word.clear();
-        return kept.size() >= static_cast<qsizetype>(max_words);
-    };
-    bool full = false;
-    for (const QChar c : cleaned) {
-        if (is_word_char(c)) {
-            word.append(c.toLower());
-        } else if (take_word()) {
-            full = true;
-            break;
-        }
-    }
-    if (!full) {
-        take_word();
     }
     QString joined = kept.join(QChar('_'));
     if (static_cast<std::size_t>(joined.size()) > max_chars) {
-        joined.truncate(static_cast<qsizetype>(max_chars));
+        joined = UnicodeText::truncated_at_cluster(joined, static_cast<qsizetype>(max_chars));
     }
     while (joined.endsWith(QChar('_'))) {
         joined.chop(1);
@@ -94,21 +68,8 @@ std::string ImageFilenamePolicy::sanitize_filename(const std::string& text, std:
 
 std::string ImageFilenamePolicy::slugify(const std::string& text)
 {
-    const QString cleaned = sanitize_utf8_text(text);
-    QString out;
-    bool in_separator = false;
-    for (const QChar c : cleaned) {
-        if (is_word_char(c)) {
-            // A run of separators becomes one "_", never leading or trailing.
-            if (in_separator && !out.isEmpty()) {
-                out.append(QChar('_'));
-            }
-            in_separator = false;
-            out.append(c.toLower());
-        } else {
-            in_separator = true;
-        }
-    }
+    // A run of separators becomes one "_", never leading or trailing.
+    const QString out = UnicodeText::slug_words(sanitize_utf8_text(text)).join(QChar('_'));
     if (out.isEmpty()) {
         return "item";
     }

@@ -3,6 +3,7 @@
 #include "config/RegularFile.hpp"
 #include "config/TextConversions.hpp"
 #include "config/TextEncoding.hpp"
+#include "config/UnicodeText.hpp"
 #include "config/Utils.hpp"
 
 #include <MediaInfo/MediaInfo.h>
@@ -262,17 +263,6 @@ std::string MediaRenameMetadataService::slugify(const std::string& text)
     decoded.remove(QChar(QChar::ReplacementCharacter));
     decoded = decoded.normalized(QString::NormalizationForm_C);
 
-    QString out;
-    for (const QChar unit : std::as_const(decoded)) {
-        const char16_t code = unit.unicode();
-        const bool ascii_word =
-            (code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
-        if (ascii_word || (code > 127 && unit.isLetterOrNumber())) {
-            out.append(unit.toLower());
-        } else if (!out.isEmpty() && !out.endsWith(QLatin1Char('_'))) {
-            out.append(QLatin1Char('_'));
-        }
-    }
-    while (out.endsWith(QLatin1Char('_'))) out.chop(1);
+    const QString out = UnicodeText::slug_words(decoded).join(QLatin1Char('_'));
     return to_utf8(out);
 }

@@ -217,8 +217,8 @@ int finish_analysis_run(const Command::Options& options, const AnalysisRunResult
             extra.insert(QStringLiteral("actionRequired"), QStringLiteral("select_llm"));
             extra.insert(QStringLiteral("actionLabel"), QStringLiteral("Select LLM"));
             status.report("blocked",
-                          "Tessary needs an LLM selection before this Explorer job can run. Choose or download an "
-                          "LLM, then run the Explorer action again.",
+                          "Tessary needs an LLM selection before this job can run. Choose or download an LLM in "
+                          "the Tessary window (Settings > Select LLM), then run the job again.",
                           run.error, &extra);
             return Command::kExitFailed;
         }

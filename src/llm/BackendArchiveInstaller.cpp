@@ -134,7 +134,7 @@ void extract_entry(zip_t* archive, zip_uint64_t index, const fs::path& destinati
     }
     if (written != expected_size ||
         hash.result().toHex().toStdString() != TextEncoding::to_lower_ascii(expected_digest)) {
-        throw std::runtime_error("Backend checksum mismatch. Use the pack supplied with this Vessa build.");
+        throw std::runtime_error("Backend checksum mismatch. Use the pack supplied with this Tessary build for Linux.");
     }
     const bool license = Utils::path_to_utf8(destination.filename()).starts_with("LICENSE-");
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |

@@ -558,10 +558,19 @@ void BackendMaintenance::schedule_remove(const std::string& id)
     }
     const QJsonObject old_changes = read_changes();
     QJsonObject new_changes = old_changes;
-    const std::vector<std::string> ids = id == "all" ? backend_ids() : std::vector<std::string>{id};
+    const bool all = id == "all";
+    const std::vector<std::string> ids = all ? backend_ids() : std::vector<std::string>{id};
     for (const auto& each : ids) {
         runtime_name(each);
-        new_changes.insert(QString::fromStdString(each), QJsonValue::Null);
+        const QString key = QString::fromStdString(each);
+        // Removing everything removes what is there: a pack this computer
+        // never had is no change (a queued install of it is dropped), so
+        // it is not listed as a removal to come.
+        if (all && !installed(each)) {
+            new_changes.remove(key);
+            continue;
+        }
+        new_changes.insert(key, QJsonValue::Null);
     }
     require_cpu_fallback(root_, new_changes);
     write_changes(new_changes);

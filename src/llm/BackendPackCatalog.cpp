@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kDefaultDownloadBase = "https://downloads.tessary.invalid/download/backends";
 
 constexpr const char* kUnreadable = "Cannot read the bundled BackendPacks.json manifest.";
-constexpr const char* kInvalid = "Invalid backend manifest for this Vessa build.";
+constexpr const char* kInvalid = "Invalid backend manifest for this Tessary build for Linux.";
 constexpr const char* kBadSize = "Invalid backend file size in the bundled manifest.";
 
 const std::set<std::string>& known_architectures()

@@ -69,7 +69,12 @@ std::optional<std::string> TransferUrlPolicy::refused_address(void* curl_handle)
     return std::string(url);
 }
 
+std::string TransferUrlPolicy::rule_text()
+{
+    return "only HTTPS sources are allowed (plain HTTP only on this machine's loopback address)";
+}
+
 std::string TransferUrlPolicy::refusal_text(const std::string& address)
 {
-    return "only HTTPS sources are allowed (plain HTTP only on this machine's loopback address): " + address;
+    return rule_text() + ": " + address;
 }

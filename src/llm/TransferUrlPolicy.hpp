@@ -35,4 +35,6 @@ public:
     static std::optional<std::string> refused_address(void* curl_handle);
     // What a refused address is told with.
     static std::string refusal_text(const std::string& address);
+    // The rule itself, for a refusal that names the address on its own.
+    static std::string rule_text();
 };

@@ -84,7 +84,7 @@ void UnixGgmlRuntime::initialize(const std::filesystem::path& application_folder
     std::error_code ec;
     if (!fs::is_regular_file(manifest, ec)) {
         throw std::runtime_error(
-            "Cannot read the bundled BackendPacks.json manifest. Reinstall the matching Vessa application.");
+            "Cannot read the bundled BackendPacks.json manifest. Reinstall this Tessary build for Linux.");
     }
     const fs::path root = BackendInstallPaths::root(application_folder);
     lock_installation(root);

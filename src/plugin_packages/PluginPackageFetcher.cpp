@@ -110,7 +110,7 @@ void PluginPackageFetcher::download_with_limits(const std::string& url, const fs
                                                 const ProgressCallback& progress, const CancelPredicate& cancel,
                                                 const PluginTransferLimits& limits, std::uint64_t max_bytes)
 {
-    const std::string refused = "Plugin download failed for " + url + ": only HTTPS sources are allowed.";
+    const std::string refused = "Plugin download failed for " + url + ": " + TransferUrlPolicy::rule_text() + ".";
     if (!TransferUrlPolicy::is_allowed(url)) throw std::runtime_error(refused);
     std::error_code ec;
     if (destination.has_parent_path()) fs::create_directories(destination.parent_path(), ec);

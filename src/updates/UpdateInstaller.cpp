@@ -257,7 +257,7 @@ void UpdateInstaller::default_download(const std::string& url, const fs::path& d
                                        const ProgressCallback& progress, const CancelPredicate& cancel)
 {
     if (!TransferUrlPolicy::is_allowed(url)) {
-        throw std::runtime_error("Installer download failed: only HTTPS sources are allowed.");
+        throw std::runtime_error("Installer download failed: " + TransferUrlPolicy::rule_text() + ".");
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     if (!handle) {

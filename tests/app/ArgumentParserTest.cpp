@@ -77,6 +77,16 @@ TEST(ArgumentParser, EveryAliasSetsItsFlag)
     EXPECT_EQ(qt_arguments(parse(ignored)), std::vector<std::string>{"tessary"});
 }
 
+// The start-up options a user opens a window of their own with are named
+// in the usage.
+TEST(ArgumentParser, TheUsageNamesTheWindowStartOptions)
+{
+    const std::string usage = program_usage_text();
+    for (const char* option : {"--test", "--development", "--show-review-history"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
 TEST(ArgumentParser, ValueOptions)
 {
     struct Case {

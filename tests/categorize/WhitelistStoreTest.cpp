@@ -275,6 +275,8 @@ TEST_F(WhitelistStoreTest, ListsAreSplitTrimmedAndMigrated)
           "[C]\nCategories=\"Invoices; Receipts, Taxes\"\nSubcategories=\" , A,, B,\"\n"
           "[D]\nCategories=\"music, MUSIC, Musics\"\n"
           "[E]\nCategories=\nSubcategories=\n"
+          "[G]\nCategories=\"文档，图片、音频 , Docs\"\nSubcategories=\"مستندات، صور\"\n"
+          "[H]\nCategories=\"文档，图片; 音频\"\n"
           "[F]\nSubcategoriesByCategory\\1\\Category=Music\nSubcategoriesByCategory\\1\\Subcategories=\"Rock, Jazz\"\n"
           "SubcategoriesByCategory\\2\\Category=Audio\nSubcategoriesByCategory\\2\\Subcategories=\"Jazz, Podcasts\"\n"
           "SubcategoriesByCategory\\3\\Category=\" \"\nSubcategoriesByCategory\\3\\Subcategories=X\n"
@@ -289,6 +291,11 @@ TEST_F(WhitelistStoreTest, ListsAreSplitTrimmedAndMigrated)
     EXPECT_EQ(whitelists.get("C")->subcategories, (List{"A", "B"}));
     EXPECT_EQ(whitelists.get("D")->categories, (List{"Audio", "Musics"}));
     EXPECT_FALSE(whitelists.get("E"));
+    // The commas a Chinese or Arabic keyboard types separate entries as ","
+    // does; with ";" as the separator they stay inside an entry.
+    EXPECT_EQ(whitelists.get("G")->categories, (List{"文档", "图片", "音频", "Docs"}));
+    EXPECT_EQ(whitelists.get("G")->subcategories, (List{"مستندات", "صور"}));
+    EXPECT_EQ(whitelists.get("H")->categories, (List{"文档，图片", "音频"}));
     const auto f = whitelists.get("F");
     ASSERT_TRUE(f);
     ASSERT_EQ(f->subcategories_by_category.size(), 1u);

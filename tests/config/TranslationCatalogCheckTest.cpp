@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -74,6 +76,50 @@ TEST(TranslationCatalogCheckTest, UnfinishedAndEmptyFailOnlyInACompleteLanguage)
     EXPECT_EQ(problems[0].source, u("&File"));
     EXPECT_EQ(problems[1].reason, u("the translation is unfinished"));
     EXPECT_EQ(problems[2].reason, u("the translation is empty"));
+}
+
+TEST(TranslationCatalogCheckTest, EveryPluralFormIsCheckedAndNoneMayBeEmpty)
+{
+    using Message = TranslationCatalogCheck::Message;
+    const std::vector<Message> messages{
+        {u("MainApp"), u("Restored %n file(s)."), {}, false, {u("%n Datei wiederhergestellt."), u("%n Dateien wiederhergestellt.")}},
+        {u("MainApp"), u("Skipped %n."), {}, false, {u("Пропущен %n."), u(""), u("Пропущено %n.")}},
+        {u("MainApp"), u("%n listed file(s) had not been moved. "), {}, false, {u("%n fichier listé n'avait pas été déplacé. "), u("%n fichiers listés n'avaient pas été déplacés.")}},
+    };
+    EXPECT_TRUE(TranslationCatalogCheck::check_messages({messages[0]}, true).empty());
+    const auto problems = TranslationCatalogCheck::check_messages(messages, true);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].reason, u("a plural form is empty"));
+    EXPECT_NE(problems[1].reason.indexOf(u("trailing space")), -1) << problems[1].reason.toStdString();
+    EXPECT_EQ(TranslationCatalogCheck::check_messages({messages[1]}, false).size(), 0u);
+}
+
+// Texts with a count have their plural forms in every catalogue: as many
+// as the language's rules have (one in Korean, Chinese and Turkish, three in the
+// Slavic languages), each one filled.
+TEST(TranslationCatalogCheckTest, TextsWithACountHaveTheirPluralFormsInEveryLanguage)
+{
+    const QDir folder(u(TESSARY_TEST_CATALOGUE_DIR));
+    const std::map<QString, std::size_t> forms_of{{u("ko"), 1}, {u("zh_cn"), 1}, {u("tr"), 1}, {u("pl"), 3}, {u("ru"), 3},
+                                                  {u("uk"), 3}};
+    for (const QString& name : folder.entryList({u("tessary_*.ts")}, QDir::Files)) {
+        std::vector<TranslationCatalogCheck::Message> messages;
+        QString error;
+        ASSERT_TRUE(TranslationCatalogCheck::read(folder.filePath(name), messages, error)) << error.toStdString();
+        const QString code = name.mid(8, name.size() - 11);
+        const auto known = forms_of.find(code);
+        const std::size_t expected = known != forms_of.end() ? known->second : 2;
+        int with_count = 0;
+        for (const auto& message : messages) {
+            if (!message.source.contains(u("%n"))) continue;
+            ++with_count;
+            EXPECT_EQ(message.forms.size(), expected) << name.toStdString() << ": " << message.source.toStdString();
+            for (const QString& form : message.forms) {
+                EXPECT_FALSE(form.isEmpty()) << name.toStdString() << ": " << message.source.toStdString();
+            }
+        }
+        EXPECT_GE(with_count, 5) << name.toStdString();
+    }
 }
 
 TEST(TranslationCatalogCheckTest, TheCommittedCataloguesPass)

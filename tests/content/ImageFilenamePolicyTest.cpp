@@ -28,7 +28,7 @@ TEST(ImageFilenamePolicyTest, SanitizesModelAnswers)
         {"other scripts lower-cased", "\xC3\x89T\xC3\x89 \xD0\x9C\xD0\x9E\xD0\xA1\xD0\x9A\xD0\x92\xD0\x90", 3, 50,
          "\xC3\xA9t\xC3\xA9_\xD0\xBC\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
         {"combining accent composes", "cafe\xCC\x81 noir", 3, 50, "caf\xC3\xA9_noir"},
-        {"combining mark without composed form splits", "x\xCC\x81y", 3, 50, "x_y"},
+        {"combining mark without composed form stays on its letter", "x\xCC\x81y", 3, 50, "x\xCC\x81y"},
         {"invalid bytes dropped", "sun\xFFset", 3, 50, "sunset"},
         {"text after NUL ignored", std::string("tree\0house", 10), 3, 50, "tree"},
     };

@@ -218,8 +218,8 @@ TEST_F(HeadlessJobOutputTest, AJobThatDoesNotSucceedSaysWhyInTheLastLineOfItsErr
 
     choose_no_model();
     check(run_tessary(categorize()), 1,
-          "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run the "
-          "Explorer action again. Analysis error: LLM is not selected. Open the app and choose an LLM before running "
+          "Tessary needs an LLM selection before this job can run. Choose or download an LLM in the Tessary window "
+          "(Settings > Select LLM), then run the job again. Analysis error: LLM is not selected. Open the app and choose an LLM before running "
           "headless categorization.");
     check(run_tessary({"--headless", "--operation", "categorize", "--path", path_text(in / "note_0.txt"), "--path",
                        path_text(in)}),

@@ -136,7 +136,8 @@ TEST_F(HeadlessProgramTest, HelpAndCommandErrors)
 
     // --help and -h print the usage and the window's line in every mode.
     const std::string window_line =
-        "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n";
+        "       tessary [--test] [--development]   opens the window (needs an X11 or Wayland display)\n"
+        "       tessary --show-review-history      opens the review history (in the running window if there is one)\n";
     const fs::path plan = write_plan();
     for (const QStringList& arguments : std::vector<QStringList>{
              {"--help"}, {"-h"}, {"--test", "--help"}, {"--headless", "--help"}, {"--headless-apply", "-h"},
@@ -384,8 +385,8 @@ TEST_F(HeadlessProgramTest, WithoutAModelTheJobIsBlockedAndAStaleStopFileGoes)
     const QJsonObject final_status = read_json(status);
     EXPECT_EQ(final_status.value("status").toString(), "blocked");
     EXPECT_EQ(final_status.value("message").toString(),
-              "Tessary needs an LLM selection before this Explorer job can run. Choose or download an LLM, then run "
-              "the Explorer action again.");
+              "Tessary needs an LLM selection before this job can run. Choose or download an LLM in the Tessary "
+              "window (Settings > Select LLM), then run the job again.");
     EXPECT_EQ(final_status.value("error").toString(),
               "Analysis error: LLM is not selected. Open the app and choose an LLM before running headless "
               "categorization.");

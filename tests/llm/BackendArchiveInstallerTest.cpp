@@ -227,7 +227,7 @@ TEST_F(BackendArchiveInstallerTest, StoredDataLongerOrShorterThanItsHeaderSays)
         std::string message;
     };
     for (const Case& c : {Case{-1, "Invalid backend ZIP file size or checksum."},
-                          Case{+1, "Backend checksum mismatch. Use the pack supplied with this Vessa build."}}) {
+                          Case{+1, "Backend checksum mismatch. Use the pack supplied with this Tessary build for Linux."}}) {
         SCOPED_TRACE(c.delta);
         // The pack list agrees with the (lying) headers about the size.
         auto files = files_;

@@ -213,9 +213,13 @@ TEST_F(BackendMaintenanceTest, RemovalKeepsTheCpuFallbackOfAnInstalledGpuPack)
     // With Metal's removal queued, the CPU pack may go too.
     m.schedule_remove("cpu");
 
+    // Removing all removes the packs that are there, not the CUDA and
+    // Vulkan packs this computer never had.
     m.schedule_remove("all");
     const QJsonObject changes = m.read_changes();
-    EXPECT_EQ(changes.keys(), (QStringList{"cpu", "cuda", "metal", "vulkan"}));
+    EXPECT_EQ(changes.keys(), (QStringList{"cpu", "metal"}));
+    EXPECT_EQ(m.pending("cuda"), BackendMaintenance::PendingChange::None);
+    EXPECT_EQ(m.pending("vulkan"), BackendMaintenance::PendingChange::None);
     for (const auto& value : changes) {
         EXPECT_TRUE(value.isNull());
     }

@@ -118,7 +118,7 @@ TEST_F(BackendPackCatalogTest, MacListsOfferOnlyCpuAndMetal)
 
 TEST_F(BackendPackCatalogTest, RefusesInvalidListsWithTheirMessages)
 {
-    const std::string invalid = "Invalid backend manifest for this Vessa build.";
+    const std::string invalid = "Invalid backend manifest for this Tessary build for Linux.";
     const std::string bad_size = "Invalid backend file size in the bundled manifest.";
     const struct {
         const char* name;

@@ -156,7 +156,7 @@ TEST_F(UnixGgmlRuntimeTest, WithoutThePackListStartUpEndsWithItsError)
         FAIL() << "initialize must throw without a pack list";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
-                     "Cannot read the bundled BackendPacks.json manifest. Reinstall the matching Vessa application.");
+                     "Cannot read the bundled BackendPacks.json manifest. Reinstall this Tessary build for Linux.");
     }
     EXPECT_FALSE(UnixGgmlRuntime::available());
 }

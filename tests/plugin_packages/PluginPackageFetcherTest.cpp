@@ -168,7 +168,8 @@ TEST_F(PluginPackageFetcherTest, RedirectsAreHeldToTheAddressRule)
 
     text = fetcher().fetch_text(url("/elsewhere"), cache_file, &error);
     EXPECT_FALSE(text);
-    EXPECT_EQ(error, "Plugin download failed for " + url("/elsewhere") + ": only HTTPS sources are allowed.");
+    EXPECT_EQ(error, "Plugin download failed for " + url("/elsewhere") +
+                         ": only HTTPS sources are allowed (plain HTTP only on this machine's loopback address).");
     EXPECT_EQ(read_text(cache_file), R"({"plugins": []})");
     EXPECT_TRUE(elsewhere_.requests().empty());
 }
@@ -237,7 +238,8 @@ TEST_F(PluginPackageFetcherTest, CacheFileNamesComeFromTheUrl)
 TEST_F(PluginPackageFetcherTest, RefusesIdsAndSourcesThatLeaveTheRules)
 {
     const std::string good = PluginPackageBuilder::sha256_hex(kArchive);
-    const std::string only_https = ": only HTTPS sources are allowed.";
+    const std::string only_https =
+        ": only HTTPS sources are allowed (plain HTTP only on this machine's loopback address).";
     struct Case {
         PluginPackageSource source;
         std::string error;

@@ -346,7 +346,8 @@ TEST_F(InstallerDownloadTest, DownloadsOverLoopbackWithProgressLabels)
         UpdateInstaller::default_download("http://example.invalid/Setup.exe", folder / "e", {}, {});
         FAIL() << "plain http to another host was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Installer download failed: only HTTPS sources are allowed.");
+        EXPECT_EQ(std::string(e.what()), "Installer download failed: only HTTPS sources are allowed (plain HTTP only "
+                                         "on this machine's loopback address).");
     }
 }
 

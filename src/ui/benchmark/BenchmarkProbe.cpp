@@ -8,6 +8,7 @@
 #include <ggml-backend.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -108,22 +109,31 @@ std::pair<BenchmarkBackendInfo, std::string> probe_system(const std::function<vo
         post(QCoreApplication::translate("QObject", "GPU backend override: %1").arg(QString::fromStdString(*raw)));
     }
 
-    const bool metal = is_backend_available("Metal");
-    post(QCoreApplication::translate("QObject", "Metal available: %1")
-             .arg(metal ? QCoreApplication::translate("QObject", "yes") : QCoreApplication::translate("QObject", "no")));
-
-    if (const auto memory = metal_memory()) {
-        post(QCoreApplication::translate("QObject", "GPU memory allocation (Metal): %1 free / %2 total")
-                 .arg(QString::fromStdString(format_mib(memory->free)), QString::fromStdString(format_mib(memory->total))));
-    } else {
-        post(QCoreApplication::translate("QObject", "GPU memory allocation (Metal): unavailable"));
-    }
-
     BenchmarkBackendInfo info;
     // The CUDA runtime is asked like Vulkan: a registry with a device.
     info.cuda_available = is_backend_available("CUDA");
     info.vulkan_available = is_backend_available("Vulkan");
-    info.metal_available = metal;
+    info.metal_available = is_backend_available("Metal");
+
+    // The GPU backends this runtime has a device for, by name: a build and
+    // a computer without one read "none", not a line about another
+    // platform's backend.
+    QStringList gpus;
+    if (info.cuda_available) gpus << QStringLiteral("CUDA");
+    if (info.vulkan_available) gpus << QStringLiteral("Vulkan");
+    if (info.metal_available) gpus << QStringLiteral("Metal");
+    post(QCoreApplication::translate("QObject", "GPU backends available: %1")
+             .arg(gpus.isEmpty() ? QCoreApplication::translate("QObject", "none") : gpus.join(QStringLiteral(", "))));
+
+    if (info.metal_available) {
+        if (const auto memory = metal_memory()) {
+            post(QCoreApplication::translate("QObject", "GPU memory allocation (Metal): %1 free / %2 total")
+                     .arg(QString::fromStdString(format_mib(memory->free)),
+                          QString::fromStdString(format_mib(memory->total))));
+        } else {
+            post(QCoreApplication::translate("QObject", "GPU memory allocation (Metal): unavailable"));
+        }
+    }
     info.cpu_accelerator = cpu_accelerator();
     return {info, backend_override};
 }

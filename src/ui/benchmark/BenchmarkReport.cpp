@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -180,17 +181,22 @@ QStringList build_result_lines(const TextModelOutcome& outcome, const StepResult
         const std::string trimmed = TextEncoding::trim_ascii(label);
         if (!trimmed.empty()) names << from_utf8(trimmed);
     }
-    if (names.isEmpty()) {
-        names << QCoreApplication::translate("QObject", "n/a");
-    }
-    QString names_line;
+    // No list of one "n/a" entry: the line says there is no choice to make.
+    QString names_line =
+        names.isEmpty()
+            ? QCoreApplication::translate("QObject", "None of the tested models passed both tests.").toHtmlEscaped()
+            : QString();
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0) names_line += QStringLiteral("<br>");
         names_line += QStringLiteral("- %1").arg(names[i].toHtmlEscaped());
     }
     lines << names_line;
 
-    if (mode == SortingMode::ExistingFolderTree) {
+    // The note recommends Qwen3.5 4B; not after a run in which it failed.
+    const bool qwen_failed = std::any_of(outcome.models.begin(), outcome.models.end(), [](const auto& model) {
+        return model.choice == LLMChoice::Local_4b_Qwen35 && !(model.categorization_ok && model.document_ok);
+    });
+    if (mode == SortingMode::ExistingFolderTree && !qwen_failed) {
         // Every summary line is HTML: the note is escaped like the others.
         lines << QCoreApplication::translate(
                      "QObject",

@@ -1,5 +1,6 @@
 #include "ui/folder_structure/FolderStructureInitializerDialog.hpp"
 
+#include "config/ShownReasonText.hpp"
 #include "config/TextConversions.hpp"
 #include "config/Utils.hpp"
 #include "folder_structures/FolderStructureLocalizationService.hpp"
@@ -385,7 +386,8 @@ void FolderStructureInitializerDialog::update_selection()
     if (close_requested_) {
         translation_status_->setText(tr_dialog("Finishing the current translation request…"));
     } else {
-        translation_status_->setText(has_error ? from_utf8(error_it->second) : tr_dialog("Translating folder names…"));
+        translation_status_->setText(has_error ? ShownReasonText::translated(error_it->second)
+                                               : tr_dialog("Translating folder names…"));
     }
 
     if (!has_error && needs_translation && !busy && !translation_scheduled_ && !close_requested_ &&
@@ -610,9 +612,12 @@ void FolderStructureInitializerDialog::create_selected_structure()
     created_folder_count_ = static_cast<int>(result.created_folders.size());
     existing_folder_count_ = static_cast<int>(result.existing_folders.size());
     QMessageBox::information(this, tr_dialog("Folder structure created"),
-                             tr_dialog("Created %1 folders. %2 folders already existed.")
-                                 .arg(created_folder_count_)
-                                 .arg(existing_folder_count_));
+                             QCoreApplication::translate("FolderStructureInitializerDialog", "Created %n folder(s).",
+                                                         nullptr, created_folder_count_) +
+                                 QLatin1Char(' ') +
+                                 QCoreApplication::translate("FolderStructureInitializerDialog",
+                                                             "%n folder(s) already existed.", nullptr,
+                                                             existing_folder_count_));
     accept();
 }
 

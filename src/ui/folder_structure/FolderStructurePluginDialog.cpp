@@ -195,7 +195,15 @@ void FolderStructurePluginDialog::populate_plugins()
         item->setData(0, kInstalledRole, is_installed);
         item->setText(1, FolderStructureUiText::plugin_name(entry.id, entry.name));
         item->setToolTip(1, FolderStructureUiText::plugin_description(entry.id, entry.description));
-        item->setText(2, QString::fromStdString(entry.version));
+        // An installed plugin shows its own version; the catalog's newer
+        // one is an update on offer, not what runs.
+        const QString installed_version = is_installed ? QString::fromStdString(found->second.version) : QString();
+        if (is_installed && manager_->can_update(entry.id)) {
+            item->setText(2, text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "%1 (update %2 available)"))
+                                 .arg(installed_version, QString::fromStdString(entry.version)));
+        } else {
+            item->setText(2, is_installed ? installed_version : QString::fromStdString(entry.version));
+        }
         if (is_installed) {
             const std::string& key_id = found->second.signing_key_id;
             item->setText(3, installed_publisher(key_id));
@@ -249,8 +257,18 @@ void FolderStructurePluginDialog::update_selection_state()
     }
     const bool installed = manager_->is_installed(id);
     const bool updatable = manager_->can_update(id);
-    const QString status = installed ? (item->checkState(0) == Qt::Checked ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Disabled")))
-                                     : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Available to install"));
+    QString status = installed ? (item->checkState(0) == Qt::Checked ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Disabled")))
+                               : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Available to install"));
+    std::string shown_version = entry->version;
+    if (installed) {
+        for (const auto& manifest : manager_->installed_plugins()) {
+            if (manifest.id == id) shown_version = manifest.version;
+        }
+        if (updatable) {
+            status = text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "%1; update to %2 available"))
+                         .arg(status, QString::fromStdString(entry->version));
+        }
+    }
     const bool has_package = !entry->package_download_url.empty() && !entry->package_sha256.empty();
 
     QString details = FolderStructureUiText::plugin_description(id, entry->description);
@@ -272,7 +290,7 @@ void FolderStructurePluginDialog::update_selection_state()
     details_label_->setText(details);
     header_label_->setText(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "%1 %2\n%3\nStatus: %4%5\n\n%6"))
                                .arg(FolderStructureUiText::plugin_name(id, entry->name),
-                                    QString::fromStdString(entry->version), publisher, status, QString(), QString())
+                                    QString::fromStdString(shown_version), publisher, status, QString(), QString())
                                .trimmed());
 
     install_button_->setText(installed ? text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Update")) : text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")));

@@ -49,7 +49,8 @@ QString resource_path_for_version(const QString& version, const QString& suffix)
 
 QString title_for_version(const QString& version)
 {
-    return QCoreApplication::translate("QObject", "What's new in version %1:").arg(notes_version(version));
+    // A title, so no colon: it heads the window and its notes.
+    return QCoreApplication::translate("QObject", "What's new in version %1").arg(notes_version(version));
 }
 
 QString markdown_for_version(const QString& version)

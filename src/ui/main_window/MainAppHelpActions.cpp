@@ -27,8 +27,16 @@ QString website_url() { return QStringLiteral(TESSARY_WEBSITE_URL); }
 QString maker_url() { return QStringLiteral(TESSARY_MAKER_URL); }
 QString maker_name() { return QStringLiteral(TESSARY_MAKER_NAME); }
 QString source_url() { return QStringLiteral(TESSARY_SOURCE_URL); }
-QString legal_notice() { return QStringLiteral(TESSARY_LEGAL_NOTICE); }
-QString author_line() { return QStringLiteral(TESSARY_AUTHOR_LINE); }
+// The notice and the author line are settings of the build; their defaults
+// are in the catalogues, so they show in the interface language, and a
+// build's own lines show as they are written.
+[[maybe_unused]] constexpr const char* kDefaultLines[] = {
+    QT_TRANSLATE_NOOP("QObject",
+                      "Copyright (C) 2024-2026 quennet. All rights reserved where not granted by the licence."),
+    QT_TRANSLATE_NOOP("QObject", "Made by the Tessary developers"),
+};
+QString legal_notice() { return QCoreApplication::translate("QObject", TESSARY_LEGAL_NOTICE); }
+QString author_line() { return QCoreApplication::translate("QObject", TESSARY_AUTHOR_LINE); }
 QString licence_url() { return QStringLiteral("https://www.gnu.org/licenses/agpl-3.0.html"); }
 
 QString load_text_resource(const QString& path)
@@ -101,10 +109,14 @@ QWidget* about_tab(QWidget* parent)
     add_logo(*layout, tab, QStringLiteral(":/dev/quennet/Tessary/images/logo.png"), 128);
     layout->addWidget(
         centred_label(QStringLiteral("<h2>%1</h2>").arg(kProductName.toHtmlEscaped()), tab, Qt::RichText));
-    // The version reads the same in every language.
+    // The version number reads the same in every language, its label not.
     layout->addWidget(centred_label(
-        QStringLiteral("Version: %1").arg(QString::fromStdString(APP_VERSION.to_string())), tab));
-    layout->addWidget(centred_label(legal_notice(), tab));
+        QCoreApplication::translate("QObject", "Version: %1").arg(QString::fromStdString(APP_VERSION.to_string())),
+        tab));
+    // A translated notice may be longer than the window is wide.
+    QLabel* notice = centred_label(legal_notice(), tab);
+    notice->setWordWrap(true);
+    layout->addWidget(notice);
     layout->addWidget(link_label(QStringLiteral("<a href=\"%1\">%2</a>")
                                      .arg(website_url().toHtmlEscaped(), QCoreApplication::translate("QObject", "Visit the Website").toHtmlEscaped()),
                                  tab));

@@ -195,9 +195,12 @@ std::optional<QString> MainApp::run_undo_plan(const QString& plan_path, int* res
     withdraw_restored_learning(learning_store, result, core_logger);
     move_restored_cache_rows(database, result, core_logger);
     if (restored != nullptr) *restored = result.restored_count;
-    QString summary = tr_main("Restored %1 file(s). Skipped %2.").arg(result.restored_count).arg(result.skipped_count);
+    QString summary =
+        QCoreApplication::translate("MainApp", "Restored %n file(s).", nullptr, result.restored_count) +
+        QLatin1Char(' ') + QCoreApplication::translate("MainApp", "Skipped %n.", nullptr, result.skipped_count);
     if (result.not_moved_count > 0) {
-        summary += QLatin1Char(' ') + tr_main("%1 listed file(s) had not been moved.").arg(result.not_moved_count);
+        summary += QLatin1Char(' ') + QCoreApplication::translate("MainApp", "%n listed file(s) had not been moved.",
+                                                                  nullptr, result.not_moved_count);
     }
     // The undo is over: another analysis or apply may start while the box
     // waits for its OK.

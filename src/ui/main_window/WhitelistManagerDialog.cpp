@@ -40,7 +40,8 @@ QString join_lines(const std::vector<std::string>& list)
     return parts.join(QStringLiteral(", "));
 }
 
-// Entries are separated by commas. A tab, a line break or any other control
+// Entries are separated by commas, the full-width, ideographic and Arabic
+// ones included. A tab, a line break or any other control
 // character separates them too: an entry becomes a folder name and a model
 // label, where such a character has no place, and a user who puts one
 // between two names means two entries.
@@ -48,7 +49,8 @@ std::vector<std::string> split_lines(const QString& text)
 {
     QString separated = text;
     for (QChar& c : separated) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+            WhitelistStore::is_list_comma(c.unicode())) {
             c = QLatin1Char(',');
         }
     }

@@ -669,6 +669,13 @@ void ModelDownloadArea::begin_transfer()
                     ready_ = false;
                     progress_bar_->setVisible(false);
                     download_button_->setEnabled(true);
+                    // What the button does next: a kept part the server can
+                    // continue is resumed, as a reopened window says too.
+                    const bool resumes =
+                        downloader_ && downloader_->get_download_status() == LLMDownloader::Partial;
+                    download_button_->setText(
+                        resumes ? tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Resume download"))
+                                : tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download")));
                     if (reason.compare(QLatin1String("Download cancelled"), Qt::CaseInsensitive) == 0) {
                         set_status(tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Download cancelled.")));
                     } else if (!described.isEmpty()) {

@@ -2,6 +2,7 @@
 // status texts and the Destination column.
 #include "ui/review/CategorizationDialog.hpp"
 
+#include "config/ShownReasonText.hpp"
 #include "config/UnicodeText.hpp"
 
 #include "analysis/MovableCategorizedFile.hpp"
@@ -70,6 +71,7 @@ void CategorizationDialog::fit_columns_to_contents()
     table_view->setWordWrap(false);
     if (dynamic_cast<ReviewPathDelegate*>(table_view->itemDelegateForColumn(kColumnDestination)) == nullptr) {
         table_view->setItemDelegateForColumn(kColumnDestination, new ReviewPathDelegate(table_view));
+        table_view->setItemDelegateForColumn(kColumnFile, new ReviewPathDelegate(table_view));
         // A label or name changed later (an edit, a bulk edit) may need more
         // room than its column has; only the changed cell is measured.
         if (model != nullptr) {
@@ -173,9 +175,12 @@ void CategorizationDialog::apply_status_text(QStandardItem* item) const
     if (item == nullptr) return;
     const int status = status_from_item(item);
     const QString reason = item->data(kRoleStatusReason).toString();
+    // The reason is stored as the analysis's English sentence and shown in
+    // the window's language.
+    if (!reason.isEmpty()) item->setToolTip(ShownReasonText::translated(reason));
     if (status == static_cast<int>(ReviewRowStatus::Failed) && !reason.isEmpty()) {
-        // The reason itself is the analysis's own sentence.
-        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1").arg(reason));
+        item->setText(QCoreApplication::translate("CategorizationDialog", "Failed: %1")
+                          .arg(ShownReasonText::translated(reason)));
         return;
     }
     item->setText(status_text(status));

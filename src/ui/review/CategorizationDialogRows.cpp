@@ -129,7 +129,7 @@ void CategorizationDialog::mark_row_skipped(int row, const std::string& reason)
     QStandardItem* item = model->item(row, kColumnStatus);
     if (item == nullptr) return;
     item->setData(QString::fromStdString(reason), kRoleStatusReason);
-    item->setToolTip(QString::fromStdString(reason));
+    apply_status_text(item);
 }
 
 void CategorizationDialog::mark_row_failed(int row, const std::string& reason)
@@ -139,7 +139,6 @@ void CategorizationDialog::mark_row_failed(int row, const std::string& reason)
     if (item == nullptr) return;
     item->setData(static_cast<int>(ReviewRowStatus::Failed), kRoleStatus);
     item->setData(QString::fromStdString(reason), kRoleStatusReason);
-    item->setToolTip(QString::fromStdString(reason));
     item->setForeground(QBrush(QColor(QStringLiteral("#d64545"))));
     apply_status_text(item);
 }

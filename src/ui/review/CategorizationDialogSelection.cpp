@@ -14,6 +14,7 @@
 #include "ui/widgets/FlagScope.hpp"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -318,11 +319,12 @@ void CategorizationDialog::on_bulk_edit_clicked()
     if (left_alone > 0) {
         const int changed = static_cast<int>(editable.size());
         set_summary_line([changed, left_alone] {
-            return tr_text(QT_TRANSLATE_NOOP("CategorizationDialog",
-                                             "Edited %1 row(s); %2 highlighted row(s) left unchanged: they are "
-                                             "renamed without moving."))
-                .arg(changed)
-                .arg(left_alone);
+            return QCoreApplication::translate("CategorizationDialog", "Edited %n row(s);", nullptr, changed) +
+                   QLatin1Char(' ') +
+                   QCoreApplication::translate("CategorizationDialog",
+                                               "%n highlighted row(s) left unchanged: they are renamed without "
+                                               "moving.",
+                                               nullptr, left_alone);
         });
     }
 }

@@ -75,12 +75,13 @@ void CategorizationDialog::on_undo_button_clicked()
         const int still_out = static_cast<int>(move_history.size());
         set_summary_line([taken_back, still_out] {
             const QString undone_text =
-                QCoreApplication::translate("CategorizationDialog", "Undone: %1 change(s) taken back.").arg(taken_back);
+                QCoreApplication::translate("CategorizationDialog", "Undone: %n change(s) taken back.", nullptr,
+                                            taken_back);
             if (still_out == 0) return undone_text;
             return undone_text + QLatin1Char(' ') +
                    QCoreApplication::translate("CategorizationDialog",
-                                               "%1 could not be taken back; their Status says why.")
-                       .arg(still_out);
+                                               "%n could not be taken back; their Status says why.", nullptr,
+                                               still_out);
         });
         if (move_history.empty()) {
             restore_action_buttons();

@@ -10,6 +10,7 @@
 #include "store/DatabaseManager.hpp"
 #include "store/UndoEntryCheck.hpp"
 #include "store/UserLearningStore.hpp"
+#include "ui/review/ReviewPathDelegate.hpp"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -108,6 +109,10 @@ void ReviewHistoryDialog::setup_ui()
     table_view = new QTableView(this);
     table_view->setObjectName(QStringLiteral("reviewHistoryTable"));
     table_view->setModel(model);
+    // Names, categories and paths keep the order of their parts whatever
+    // script those are in (columns: original and new filename, category,
+    // original and new path).
+    for (const int column : {2, 3, 4, 7, 8}) table_view->setItemDelegateForColumn(column, new ReviewPathDelegate(table_view));
     table_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -428,7 +433,8 @@ void ReviewHistoryDialog::undo_selected_entries()
     if (lease) lease->release();
 
     QString summary =
-        tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Restored %1 item(s). Skipped %2.")).arg(restored).arg(skipped);
+        QCoreApplication::translate("ReviewHistoryDialog", "Restored %n item(s).", nullptr, restored) + QLatin1Char(' ') +
+        QCoreApplication::translate("ReviewHistoryDialog", "Skipped %n.", nullptr, skipped);
     QMessageBox done(QMessageBox::Information, tr_text(QT_TRANSLATE_NOOP("ReviewHistoryDialog", "Undo complete")),
                      QString(), QMessageBox::Ok, this);
     DialogUtils::set_undo_report(done, summary, messages);

@@ -71,7 +71,7 @@ TEST_F(BenchmarkFakeGpuTest, TheProbeReportsMetalAndTheOverride)
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("CPU threads detected: "));
     EXPECT_EQ(lines[1], "GPU backend override: Metal");
-    EXPECT_EQ(lines[2], "Metal available: yes");
+    EXPECT_EQ(lines[2], "GPU backends available: Metal");
     EXPECT_EQ(backend_override, "metal");
     EXPECT_TRUE(info.metal_available);
     EXPECT_FALSE(info.cuda_available);

@@ -16,6 +16,7 @@ using Perf = TextModelOutcome::ModelPerf;
 const QString kTitle = "<span style=\"color:#1f6feb; font-weight:700;\">Result</span>";
 const QString kHeading = "<span style=\"color:#1b9e3c; font-weight:700;\">Recommended Local LLM choice: </span>";
 const QString kHint = "<span style=\"color:#1f6feb;\">You can toggle LLMs in Settings -&gt; Select LLM</span>";
+const QString kNone = "None of the tested models passed both tests.";
 const QString kTreeNote = "For existing folder structures, we recommend Qwen3.5 4B. Gemma 1.1 7B and API models are "
                           "alternatives. These speed tests do not measure folder-routing accuracy.";
 
@@ -72,7 +73,7 @@ TEST_F(BenchmarkReportTest, NoModelsAndASkippedImageGiveTheFixedSummary)
                                   "Image analysis speed: unavailable",
                                   "",
                                   kHeading,
-                                  "- n/a",
+                                  kNone,
                                   "",
                                   kHint};
     EXPECT_EQ(build_result_lines(outcome_of({}), skipped_image(), SortingMode::GeneratedCategories), expected);
@@ -100,7 +101,7 @@ TEST_F(BenchmarkReportTest, SpeedLinesTakeTheBestPassingClass)
                                skipped_image(), SortingMode::GeneratedCategories);
     EXPECT_EQ(lines[1], "Categorization speed: failed");
     EXPECT_EQ(lines[2], "Document analysis speed: " + label_span("#f2c200", "acceptable"));
-    EXPECT_EQ(names_line(lines), "- n/a");
+    EXPECT_EQ(names_line(lines), kNone);
 
     lines = build_result_lines(outcome_of({perf("slow", PerfClass::Slow, PerfClass::Slow)}), skipped_image(),
                                SortingMode::GeneratedCategories);
@@ -129,7 +130,7 @@ TEST_F(BenchmarkReportTest, TheRecommendationTakesTheBestGroup)
          "- R&amp;D &lt;x&gt;"},
         {{perf("R&D", PerfClass::Optimal, PerfClass::Optimal)}, SortingMode::GeneratedCategories, "- R&amp;D"},
         // Existing folder tree: only 7, 9 and the remote choices 1 to 3 remain.
-        {{perf("custom", PerfClass::Optimal, PerfClass::Optimal)}, SortingMode::ExistingFolderTree, "- n/a"},
+        {{perf("custom", PerfClass::Optimal, PerfClass::Optimal)}, SortingMode::ExistingFolderTree, kNone},
         {{perf("custom", PerfClass::Optimal, PerfClass::Optimal),
           perf("qwen", PerfClass::Slow, PerfClass::Slow, 9, 9, LLMChoice::Local_4b_Qwen35),
           perf("gemma7", PerfClass::Slow, PerfClass::Slow, 9, 9, LLMChoice::Local_7b_Gemma),
@@ -141,6 +142,22 @@ TEST_F(BenchmarkReportTest, TheRecommendationTakesTheBestGroup)
         const auto lines = build_result_lines(outcome_of(c.models), skipped_image(), c.mode);
         EXPECT_EQ(names_line(lines), c.names);
     }
+}
+
+// The folder-tree note recommends Qwen3.5 4B only when the run did not see
+// it fail.
+TEST_F(BenchmarkReportTest, TheFolderTreeNoteLeavesOutAModelThatFailed)
+{
+    const auto has_note = [](std::vector<Perf> models) {
+        return build_result_lines(outcome_of(std::move(models)), skipped_image(), SortingMode::ExistingFolderTree)
+            .contains(kTreeNote);
+    };
+    EXPECT_TRUE(has_note({perf("qwen", PerfClass::Optimal, PerfClass::Optimal, 1, 1, LLMChoice::Local_4b_Qwen35)}));
+    EXPECT_TRUE(has_note({perf("gemma7", PerfClass::Optimal, PerfClass::Optimal, 1, 1, LLMChoice::Local_7b_Gemma)}));
+    EXPECT_FALSE(has_note({perf("qwen", PerfClass::Slow, PerfClass::Optimal, 1, 1, LLMChoice::Local_4b_Qwen35,
+                                false, true)}));
+    EXPECT_FALSE(has_note({perf("qwen", PerfClass::Optimal, PerfClass::Slow, 1, 1, LLMChoice::Local_4b_Qwen35,
+                                true, false)}));
 }
 
 TEST_F(BenchmarkReportTest, TheImageLineRatesAPassedStep)

@@ -79,11 +79,11 @@ TEST_F(BenchmarkRuntimeTest, TheProbeSeesOnlyTheCpu)
     env().set("TESSARY_GPU_BACKEND", "");
     QStringList lines;
     const auto [info, backend_override] = probe_system([&](const QString& line) { lines << line; });
-    ASSERT_EQ(lines.size(), 3) << lines.join("\n").toStdString();
+    // Nothing about another platform's backend on a computer without it.
+    ASSERT_EQ(lines.size(), 2) << lines.join("\n").toStdString();
     EXPECT_TRUE(lines[0].startsWith("CPU threads detected: "));
     EXPECT_GE(lines[0].mid(22).toInt(), 1);
-    EXPECT_EQ(lines[1], "Metal available: no");
-    EXPECT_EQ(lines[2], "GPU memory allocation (Metal): unavailable");
+    EXPECT_EQ(lines[1], "GPU backends available: none");
     EXPECT_EQ(backend_override, "");
     EXPECT_EQ(Utils::getenv_utf8("TESSARY_GPU_BACKEND"), std::optional<std::string>(""));
     EXPECT_FALSE(info.metal_available);

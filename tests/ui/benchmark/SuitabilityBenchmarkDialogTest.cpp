@@ -602,8 +602,7 @@ TEST_F(BenchmarkFromMainWindowTest, AFullRunMeasuresTheTinyModelAndStoresEveryth
     const QStringList head = {"Starting system compatibility check...",
                               QString("CPU threads detected: %1").arg(std::thread::hardware_concurrency()),
                               "GPU backend override: cpu",
-                              "Metal available: no",
-                              "GPU memory allocation (Metal): unavailable",
+                              "GPU backends available: none",
                               "----",
                               "Testing Custom: tiny on CPU"};
     ASSERT_GE(lines.size(), head.size());

@@ -247,7 +247,7 @@ TEST_F(FolderStructureDialogTest, CreateReportsTheCountsAndAccepts)
         ASSERT_EQ(answers.seen.size(), 1u);
         EXPECT_EQ(answers.seen[0].title, "Folder structure created");
         EXPECT_EQ(answers.seen[0].text,
-                  QString("Created %1 folders. %2 folders already existed.").arg(c.created).arg(c.existing));
+                  QString("Created %1 folder(s). %2 folder(s) already existed.").arg(c.created).arg(c.existing));
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(dialog->created_folder_count(), c.created);
         EXPECT_EQ(dialog->existing_folder_count(), c.existing);

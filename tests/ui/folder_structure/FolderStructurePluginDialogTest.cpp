@@ -216,7 +216,13 @@ TEST_F(FolderStructurePluginDialogTest, CatalogRowsWithoutAPackageAreListedOnlyA
     EXPECT_EQ(dialog->header_label()->text(),
               "Alpha tools 2.0\nPublisher: Tessary catalog\nStatus: Available to install");
 
+    // The installed plugin shows the version that runs; the catalog's is
+    // the update on offer.
     dialog->plugin_list()->setCurrentItem(row_of(*dialog->plugin_list(), kJd));
+    EXPECT_EQ(dialog->plugin_list()->currentItem()->text(2), "1.0 (update 1.1 available)");
+    EXPECT_TRUE(dialog->header_label()->text().contains("1.0\n")) << dialog->header_label()->text().toStdString();
+    EXPECT_TRUE(dialog->header_label()->text().endsWith("Status: Enabled; update to 1.1 available"))
+        << dialog->header_label()->text().toStdString();
     EXPECT_EQ(dialog->install_button()->text(), "Update");
     ASSERT_TRUE(dialog->install_button()->isEnabled());
     dialog->install_button()->click();

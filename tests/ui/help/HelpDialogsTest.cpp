@@ -76,7 +76,9 @@ std::map<std::pair<QString, QString>, QString> german_catalogue()
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("name")) context = xml.readElementText();
         else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) texts[{context, source}] = xml.readElementText();
+        // A text with a count holds its plural forms as elements of their own.
+        else if (xml.name() == QLatin1String("translation"))
+            texts[{context, source}] = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
     return texts;
 }
@@ -175,7 +177,7 @@ TEST(WhatsNewContentTest, TheTitleNamesTheVersionOfTheNotes)
             const QString heading = note.section(QLatin1Char('\n'), 0, 0);
             const QString noted = heading.section(QLatin1Char(' '), -1);
             ASSERT_FALSE(noted.isEmpty()) << version.toStdString();
-            EXPECT_EQ(WhatsNewContent::title_for_version(version), QStringLiteral("What's new in version %1:").arg(noted))
+            EXPECT_EQ(WhatsNewContent::title_for_version(version), QStringLiteral("What's new in version %1").arg(noted))
                 << version.toStdString() << " " << heading.toStdString();
         }
     }
@@ -260,6 +262,26 @@ TEST_F(HelpDialogsTest, AboutShowsTheVersionUntranslatedAndBothTabs)
     EXPECT_EQ(APP_VERSION.to_string(), "2.1.2");
 }
 
+// Every line of About and Credits but the names is in the interface
+// language: the version's label, the notice and the author line.
+TEST_F(HelpDialogsTest, AboutAndCreditsLinesFollowTheInterfaceLanguage)
+{
+    TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), Language::French);
+    with_modal_dialog([] { MainAppHelpActions::show_about(nullptr); },
+                      [](QDialog& dialog) {
+                          auto* tabs = dialog.findChild<QTabWidget*>();
+                          ASSERT_NE(tabs, nullptr);
+                          const QString about = label_texts(*tabs->widget(0)).join(QLatin1Char('|'));
+                          const QString credits = label_texts(*tabs->widget(1)).join(QLatin1Char('|'));
+                          EXPECT_TRUE(about.contains(QStringLiteral("Version : %1").arg(
+                              QString::fromStdString(APP_VERSION.to_string()))))
+                              << about.toStdString();
+                          EXPECT_FALSE(about.contains(QStringLiteral("rights reserved"))) << about.toStdString();
+                          EXPECT_FALSE(credits.contains(QStringLiteral("Made by"))) << credits.toStdString();
+                      });
+    TranslationManager::instance().set_language(Language::English);
+}
+
 TEST_F(HelpDialogsTest, TheQuickStartGuideFollowsTheInterfaceLanguageAndFallsBack)
 {
     german();
@@ -308,7 +330,7 @@ TEST_F(HelpDialogsTest, WhatsNewShowsOncePerVersionAndNeverInTestMode)
                       [&](QDialog& dialog) {
                           ++shown;
                           // 2.1.2 shows the notes of 2.1.0, and says so.
-                          EXPECT_EQ(dialog.windowTitle(), QStringLiteral("What's new in version 2.1.0:"));
+                          EXPECT_EQ(dialog.windowTitle(), QStringLiteral("What's new in version 2.1.0"));
                           EXPECT_EQ(dialog.size(), QSize(680, 520));
                           EXPECT_TRUE(dialog.findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("2.1.0")));
                       });

@@ -201,7 +201,7 @@ TEST_F(WhitelistManagerDialogTest, TabLeavesTheListFieldsAndControlCharactersSep
         EXPECT_NE(after_categories, categories_edit);
         EXPECT_EQ(form.categories()->toPlainText(), "A");
         form.categories()->moveCursor(QTextCursor::End);
-        form.categories()->insertPlainText(QStringLiteral(", C\tD\nE\u2028F\x01G"));
+        form.categories()->insertPlainText(QStringLiteral(", C\tD\nE\u2028F\x01G，文档、图片،صور"));
         form.global()->setFocus();
         QTest::keyClick(form.global(), Qt::Key_Tab);
         after_global = QApplication::focusWidget();
@@ -214,7 +214,7 @@ TEST_F(WhitelistManagerDialogTest, TabLeavesTheListFieldsAndControlCharactersSep
     EXPECT_NE(after_global, nullptr);
     const auto saved = on_disk()->get("Keys");
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->categories, (std::vector<std::string>{"A", "C", "D", "E", "F", "G"}));
+    EXPECT_EQ(saved->categories, (std::vector<std::string>{"A", "C", "D", "E", "F", "G", "文档", "图片", "صور"}));
 }
 
 // The manager's list and the form's four fields are announced by a name.

@@ -289,6 +289,8 @@ TEST_F(LLMSelectionDownloadTest, AnInterruptedDownloadResumesWithARangeOnlyWhere
             ASSERT_TRUE(wait_for([&] { return v.status().startsWith("Download error: "); })) << v.status().toStdString();
             EXPECT_FALSE(v.ok()->isEnabled());
             EXPECT_TRUE(v.download()->isEnabled());
+            // The button says what it does next, as a reopened window does.
+            EXPECT_EQ(v.download()->text(), ranges ? "Resume download" : "Download");
             EXPECT_TRUE(v.get<QWidget>("localModelCombo")->isEnabled());
         }
         EXPECT_EQ(fs::file_size(part()), kCutAfter);

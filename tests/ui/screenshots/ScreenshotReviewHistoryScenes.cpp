@@ -4,16 +4,19 @@
 #include "WaitFor.hpp"
 #include "storage/LocalFsProvider.hpp"
 #include "storage/StorageProviderRegistry.hpp"
+#include "config/TranslationManager.hpp"
 #include "store/ReviewHistoryStore.hpp"
 #include "ui/review/BulkEditDialog.hpp"
 #include "ui/review/ReviewHistoryDialog.hpp"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -36,7 +39,7 @@ QImage bulk_edit(Theme theme = Theme::Light)
     return dialog.grab().toImage();
 }
 
-QImage review_history(Theme theme = Theme::Light)
+QImage review_history(Theme theme = Theme::Light, bool right_to_left_names = false)
 {
     apply_theme(theme);
     QTemporaryDir folder;
@@ -60,8 +63,17 @@ QImage review_history(Theme theme = Theme::Light)
         {"contract.pdf", "contract.pdf", "Admin", "Admin", ReviewHistoryStore::Operation::Categorize,
          "A rental contract signed in January."},
     };
+    const Row right_to_left_rows[] = {
+        {"فاتورة-مارس.pdf", "فاتورة_مارس.pdf", "مستندات", "فواتير", ReviewHistoryStore::Operation::RenameAndCategorize,
+         "فاتورة الكهرباء لشهر مارس."},
+        {"scan.pdf", "मार्च_चालान.pdf", "दस्तावेज़", "चालान", ReviewHistoryStore::Operation::RenameAndCategorize,
+         "मार्च का बिजली बिल।"},
+        {"budget.xlsx", "budget.xlsx", "Finance", "Budgets", ReviewHistoryStore::Operation::Categorize,
+         "The household budget for 2025, month by month."},
+        {"חוזה.pdf", "חוזה.pdf", "מסמכים", "חוזים", ReviewHistoryStore::Operation::Categorize, "חוזה שכירות."},
+    };
     std::int64_t undone = 0;
-    for (const Row& row : rows) {
+    for (const Row& row : right_to_left_names ? std::span<const Row>(right_to_left_rows) : std::span<const Row>(rows)) {
         ReviewHistoryStore::Entry entry;
         entry.provider_id = "local_fs";
         entry.operation = row.operation;
@@ -94,6 +106,14 @@ QImage review_history(Theme theme = Theme::Light)
 }
 
 } // namespace
+
+QImage review_history_in(Language language, Theme theme)
+{
+    TranslationManager::instance().initialize_for_app(QCoreApplication::instance(), language);
+    const QImage image = review_history(theme, true);
+    TranslationManager::instance().set_language(Language::English);
+    return image;
+}
 
 std::vector<Scene> review_history_scenes()
 {

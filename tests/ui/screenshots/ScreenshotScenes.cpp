@@ -283,18 +283,15 @@ QImage whitelist_manager()
     return image;
 }
 
-QImage whitelist_edit_form()
+// The edit form of the whitelist manager over an entry; the form's title
+// is looked up in the interface language.
+QImage grab_whitelist_form(WindowFixture& fixture, const WhitelistEntry& entry)
 {
-    WindowFixture fixture(Theme::Light);
     fixture.window->show_whitelist_manager();
     WhitelistManagerDialog* manager = fixture.window->whitelist_dialog.get();
     if (manager == nullptr) throw std::runtime_error("no whitelist manager");
-    WhitelistEntry entry;
-    entry.categories = {"Finance", "Travel", "Home"};
-    entry.subcategories = {"Archive"};
-    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
     QImage image;
-    test::ModalDialogDriver driver(QStringLiteral("Edit whitelist"), [&image](QDialog& form) {
+    test::ModalDialogDriver driver(QCoreApplication::translate("QObject", "Edit whitelist"), [&image](QDialog& form) {
         settle();
         image = form.grab().toImage();
         form.reject();
@@ -303,6 +300,16 @@ QImage whitelist_edit_form()
     manager->hide();
     if (!driver.acted()) throw std::runtime_error("the edit form did not open");
     return image;
+}
+
+QImage whitelist_edit_form()
+{
+    WindowFixture fixture(Theme::Light);
+    WhitelistEntry entry;
+    entry.categories = {"Finance", "Travel", "Home"};
+    entry.subcategories = {"Archive"};
+    entry.subcategories_by_category = {{"Finance", {"Invoices", "Taxes"}}, {"Travel", {"Flights", "Hotels"}}};
+    return grab_whitelist_form(fixture, entry);
 }
 
 QImage download_required_box()
@@ -1284,14 +1291,12 @@ QImage johnny_decimal_offer(bool installed_disabled)
 }
 
 // The category-language menu for a model that writes every language: the
-// letter ranges, the first one open.
-QImage category_language_menu()
+// letter ranges, the given one open.
+QImage grab_category_language_menu(MainApp& window, std::size_t open_range)
 {
-    WindowFixture fixture(Theme::Light);
-    MainApp& window = *fixture.window;
     window.settings.set_llm_choice(LLMChoice::Local_4b_Qwen35);
     window.refresh_category_language_menu();
-    if (window.category_language_group_menus.empty()) throw std::runtime_error("no letter ranges");
+    if (window.category_language_group_menus.size() <= open_range) throw std::runtime_error("no letter ranges");
     QMenu* settings_menu = window.settings_menu;
     const QRect title = window.menuBar()->actionGeometry(settings_menu->menuAction());
     settings_menu->popup(window.menuBar()->mapToGlobal(title.bottomLeft()));
@@ -1300,18 +1305,127 @@ QImage category_language_menu()
     settings_menu->setActiveAction(languages->menuAction());
     languages->popup(settings_menu->mapToGlobal(settings_menu->actionGeometry(languages->menuAction()).topRight()));
     settle();
-    QMenu* first = window.category_language_group_menus.front();
-    languages->setActiveAction(first->menuAction());
-    first->popup(languages->mapToGlobal(languages->actionGeometry(first->menuAction()).topRight()));
+    QMenu* open = window.category_language_group_menus[open_range];
+    languages->setActiveAction(open->menuAction());
+    open->popup(languages->mapToGlobal(languages->actionGeometry(open->menuAction()).topRight()));
     settle();
-    QImage image = grab_with_popups(window, {settings_menu, languages, first});
-    first->hide();
+    QImage image = grab_with_popups(window, {settings_menu, languages, open});
+    open->hide();
     languages->hide();
     settings_menu->hide();
     return image;
 }
 
+QImage category_language_menu()
+{
+    WindowFixture fixture(Theme::Light);
+    return grab_category_language_menu(*fixture.window, 0);
+}
+
+// The profile's interface language for the scene's duration: a window made
+// meanwhile starts in it, and the next scene starts in English again.
+class ProfileLanguage {
+public:
+    explicit ProfileLanguage(Language language) : scene_language_(language) { store(language); }
+    ~ProfileLanguage() { store(Language::English); }
+
+private:
+    static void store(Language language)
+    {
+        Settings settings;
+        settings.load();
+        settings.set_language(language);
+        settings.save();
+    }
+    SceneLanguage scene_language_;
+};
+
+QImage sorting_rules_in(Language language, Theme theme)
+{
+    ProfileLanguage profile_language(language);
+    return sorting_rules(theme, Rules::Expanded);
+}
+
+// The review in a language with category labels in Arabic and Hindi, a
+// folder path of right-to-left names and a row whose answer lay outside the
+// whitelist, as the analysis gave it.
+QImage review_dialog_labels(Language language, Theme theme)
+{
+    apply_theme(theme);
+    SceneLanguage scene_language(language);
+    ReviewTree tree;
+    for (const char* name : {"فاتورة-مارس.pdf", "scan.pdf", "2013_pluck.wav", "fonts.zip", "notes.txt"}) {
+        touch(tree.in / name);
+    }
+    CategorizedFile outside = review_entry(tree.in, "fonts.zip", "Fonts", "TrueType", "");
+    outside.unassignedReason = "The model's answer 'Fonts : TrueType' lies outside the active whitelist.";
+    const std::vector<CategorizedFile> files{
+        review_entry(tree.in, "فاتورة-مارس.pdf", "مستندات", "فواتير", "فاتورة_مارس.pdf"),
+        review_entry(tree.in, "scan.pdf", "दस्तावेज़", "चालान", "मार्च_चालान.pdf"),
+        review_entry(tree.in, "2013_pluck.wav", "ऑडियो", "नमूने", "2013_प्लक.wav"),
+        outside,
+        review_entry(tree.in, "notes.txt", "Notes", "Personal", "notes.txt"),
+    };
+    CategorizationDialog dialog(nullptr, true, (tree.root / "undo").string(), CategoryLanguage::Arabic);
+    return grab_review(dialog, files, tree.out.string());
+}
+
+QImage about_in(Language language, Theme theme)
+{
+    apply_theme(theme);
+    SceneLanguage scene_language(language);
+    return grab_dialog([] { MainAppHelpActions::show_about(nullptr); });
+}
+
+// The category-language menu in a window of that language, its second
+// range open.
+QImage category_language_menu_in(Language language, Theme theme)
+{
+    ProfileLanguage profile_language(language);
+    WindowFixture fixture(theme);
+    return grab_category_language_menu(*fixture.window, 1);
+}
+
+// The whitelist form in a language, its lists written with the commas of
+// Chinese and Arabic keyboards and labels in Hindi and Arabic.
+QImage whitelist_edit_form_in(Language language, Theme theme)
+{
+    ProfileLanguage profile_language(language);
+    WindowFixture fixture(theme);
+    WhitelistEntry entry;
+    entry.categories = {"文档", "图片", "音频", "दस्तावेज़", "مستندات"};
+    entry.subcategories_by_category = {{"مستندات", {"فواتير", "عقود"}}, {"दस्तावेज़", {"चालान", "रसीदें"}}};
+    return grab_whitelist_form(fixture, entry);
+}
+
 } // namespace
+
+std::vector<Scene> language_scenes()
+{
+    const std::pair<Language, const char*> languages[] = {
+        {Language::German, "de"}, {Language::French, "fr"}, {Language::Hindi, "hi"},
+        {Language::SimplifiedChinese, "zh_cn"}, {Language::Russian, "ru"}};
+    const std::pair<Theme, const char*> themes[] = {{Theme::Light, "light"}, {Theme::Dark, "dark"}};
+    std::vector<Scene> scenes;
+    for (const auto& [language, code] : languages) {
+        for (const auto& [theme, shade] : themes) {
+            const QString suffix = QStringLiteral("-%1-%2").arg(QLatin1String(code), QLatin1String(shade));
+            const Language l = language;
+            const Theme t = theme;
+            scenes.push_back({QStringLiteral("labels-review") + suffix, [l, t] { return review_dialog_labels(l, t); }});
+            scenes.push_back({QStringLiteral("labels-about") + suffix, [l, t] { return about_in(l, t); }});
+            scenes.push_back({QStringLiteral("labels-category-language-menu") + suffix,
+                              [l, t] { return category_language_menu_in(l, t); }});
+            scenes.push_back({QStringLiteral("labels-whitelist-form") + suffix,
+                              [l, t] { return whitelist_edit_form_in(l, t); }});
+            scenes.push_back({QStringLiteral("labels-review-history") + suffix,
+                              [l, t] { return review_history_in(l, t); }});
+            scenes.push_back({QStringLiteral("labels-sorting-rules") + suffix,
+                              [l, t] { return sorting_rules_in(l, t); }});
+        }
+    }
+    return scenes;
+}
 
 std::vector<Scene> all_scenes()
 {
@@ -1412,6 +1526,7 @@ std::vector<Scene> all_scenes()
     for (Scene& scene : backend_scenes()) scenes.push_back(std::move(scene));
     for (Scene& scene : review_history_scenes()) scenes.push_back(std::move(scene));
     for (Scene& scene : review_apply_scenes()) scenes.push_back(std::move(scene));
+    for (Scene& scene : language_scenes()) scenes.push_back(std::move(scene));
     return scenes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/Language.hpp"
+
 #include <QImage>
 #include <QString>
 
@@ -26,6 +28,13 @@ std::vector<Scene> review_apply_scenes();
 
 // The two fixed palettes the scenes are painted with.
 enum class Theme { Light, Dark };
+
+// The review, its history, About, the category-language menu and the
+// whitelist form in German, French, Hindi, Chinese and Russian, with labels
+// and folder names in Arabic and Hindi, light and dark.
+std::vector<Scene> language_scenes();
+// The review history in a language, with right-to-left folder names.
+QImage review_history_in(Language language, Theme theme);
 void apply_theme(Theme theme);
 
 // The window's grab with the given open menus painted where they show.

@@ -1,0 +1,127 @@
+#include "config/ShownReasonText.hpp"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+struct Match {
+    const char* sentence = nullptr;
+    QStringList parts;
+};
+
+// A sentence as a pattern over the whole reason, each "%n" a part.
+const std::vector<QRegularExpression>& patterns()
+{
+    static const std::vector<QRegularExpression> compiled = [] {
+        std::vector<QRegularExpression> list;
+        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+        for (const char* sentence : ShownReasonText::sentences()) {
+            const QString text = QString::fromUtf8(sentence);
+            QString pattern;
+            qsizetype from = 0;
+            for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                pattern += QRegularExpression::escape(text.mid(from, m.capturedStart() - from));
+                pattern += QStringLiteral("(.+)");
+                from = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(text.mid(from));
+            list.emplace_back(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+        }
+        return list;
+    }();
+    return compiled;
+}
+
+std::optional<Match> match(const QString& reason)
+{
+    const auto& sentences = ShownReasonText::sentences();
+    const auto& compiled = patterns();
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        const QRegularExpressionMatch m = compiled[i].match(reason);
+        if (!m.hasMatch()) continue;
+        Match found{sentences[i], {}};
+        for (int part = 1; part <= m.lastCapturedIndex(); ++part) found.parts << m.captured(part);
+        return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<const char*>& ShownReasonText::sentences()
+{
+    static const std::vector<const char*> list{
+        // The analysis of one entry.
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer is not valid UTF-8 text."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer is malformed JSON or markup (cut short or broken)."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model found no suitable permitted category."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer has a label with nothing visible in it."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model found no suitable category."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer '%1 : %2' lies outside the active whitelist."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model's answer is not a valid category: %1."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model could not categorize this entry: %1"),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "The model was not asked: the remote service's settings or key are missing."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model was not asked: the run was stopped."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Failed to create LLM client."),
+        // Why a label is not a valid category.
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory is empty"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory exceeds max length"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory contains disallowed characters"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory looks like a file extension"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory is a reserved name"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category or subcategory has leading/trailing space or dot"),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Category and subcategory are identical"),
+        // The translation of a folder structure's names.
+        QT_TRANSLATE_NOOP("ShownReasonText", "The starter structure contains an invalid folder path."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "The model did not return the requested folder-name translations. Try again."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The model returned an incomplete folder-name translation. Try again."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "A folder-name translation is missing. Try again."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "Two folders received the same translated name. Try translating again."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "The translated folder path is invalid. Try translating again."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Folder-name translation failed."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Select an LLM in Settings > Select LLM to translate folder names."),
+        QT_TRANSLATE_NOOP("ShownReasonText",
+                          "Another analysis or compatibility check is running. Try again when it finishes."),
+        QT_TRANSLATE_NOOP("ShownReasonText", "Could not load the selected LLM for folder-name translation."),
+    };
+    return list;
+}
+
+QString ShownReasonText::translated(const QString& reason)
+{
+    const std::optional<Match> found = match(reason);
+    if (!found) return reason;
+    // One pass over the translated sentence, so that a part holding "%1"
+    // is never filled in again.
+    const QString sentence = QCoreApplication::translate(kContext, found->sentence);
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    QString shown;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(sentence); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        shown += sentence.mid(from, m.capturedStart() - from);
+        const qsizetype part = m.captured(1).toInt() - 1;
+        shown += part < found->parts.size() ? translated(found->parts[part]) : m.captured();
+        from = m.capturedEnd();
+    }
+    return shown + sentence.mid(from);
+}
+
+QString ShownReasonText::translated(const std::string& reason)
+{
+    return translated(QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())));
+}
+
+bool ShownReasonText::is_known(const QString& reason)
+{
+    return match(reason).has_value();
+}

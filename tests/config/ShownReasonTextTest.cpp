@@ -1,0 +1,126 @@
+#include "config/ShownReasonText.hpp"
+#include "config/TranslationManager.hpp"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QCoreApplication* core_application()
+{
+    static int argc = 1;
+    static char name[] = "test_shown_reason_text";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance()
+                                                                : new QCoreApplication(argc, argv);
+    return app;
+}
+
+// The reasons a source text gives, as the program fills them in: each
+// string literal after one of the calls that set a reason, adjacent
+// literals joined, every part filled in ("{}" and a computed operand of
+// "+") taken as "x".
+QStringList given_reasons(const QString& source)
+{
+    static const QRegularExpression statement(
+        QStringLiteral(R"re((?:unusable\(|set_cause\(EmptyCause::\w+,|\*reason = |std::runtime_error\(|)re"
+                       R"re(return \{false, |translation_errors_\[\w+\] = )([^;]*);)re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QStringList reasons;
+    for (auto it = statement.globalMatch(source); it.hasNext();) {
+        const QString expression = it.next().captured(1);
+        QString reason;
+        qsizetype from = -1;
+        for (auto lit = literal.globalMatch(expression); lit.hasNext();) {
+            const QRegularExpressionMatch m = lit.next();
+            if (from >= 0 && !expression.mid(from, m.capturedStart() - from).trimmed().isEmpty()) {
+                reason += QLatin1Char('x');
+            }
+            reason += m.captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            from = m.capturedEnd();
+        }
+        if (from < 0) continue;
+        if (expression.mid(from).contains(QLatin1Char('+'))) reason += QLatin1Char('x');
+        reasons << reason.replace(QStringLiteral("{}"), QStringLiteral("x"));
+    }
+    return reasons;
+}
+
+QString read_source(const char* relative)
+{
+    QFile file(QStringLiteral(TESSARY_TEST_SOURCE_DIR "/../src/") + QString::fromUtf8(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The check finds a reason that is none of the shown sentences, so it
+// would find one that a new line of the analysis adds without a
+// translation.
+TEST(ShownReasonTextTest, TheCheckFindsAReasonWithoutATranslation)
+{
+    const QString source = QStringLiteral(
+        "return unusable(\"The model found no suitable category.\");\n"
+        "return unusable(fmt::format(\"The model's answer '{} : {}' lies outside the active whitelist.\", a, b));\n"
+        "*reason = \"The model was not asked: \"\n   \"the run was stopped.\";\n"
+        "return unusable(\"The model's answer is not a valid category: \" + message + \".\");\n"
+        "return unusable(\"The model's answer was rude.\");\n");
+    QStringList unknown;
+    for (const QString& reason : given_reasons(source)) {
+        if (!ShownReasonText::is_known(reason)) unknown << reason;
+    }
+    EXPECT_EQ(unknown, QStringList{"The model's answer was rude."});
+}
+
+TEST(ShownReasonTextTest, EveryReasonTheSourcesGiveIsAShownSentence)
+{
+    const char* files[] = {
+        "categorize/CategorizationService.cpp",
+        "categorize/CategorizationResponseParser.cpp",
+        "folder_structures/FolderStructureLocalizationService.cpp",
+        "ui/folder_structure/FolderStructureInitializerDialog.cpp",
+    };
+    int found = 0;
+    for (const char* file : files) {
+        for (const QString& reason : given_reasons(read_source(file))) {
+            ++found;
+            EXPECT_TRUE(ShownReasonText::is_known(reason)) << file << ": " << reason.toStdString();
+        }
+    }
+    EXPECT_GT(found, 10) << "the scan reads the reasons at all";
+}
+
+TEST(ShownReasonTextTest, ReasonsAreShownInTheInterfaceLanguageWithTheirParts)
+{
+    TranslationManager& manager = TranslationManager::instance();
+    manager.initialize_for_app(core_application(), Language::German);
+    const QString whitelist = ShownReasonText::translated(
+        std::string("The model's answer 'Fonts : TrueType' lies outside the active whitelist."));
+    EXPECT_TRUE(whitelist.contains(QStringLiteral("Fonts : TrueType"))) << whitelist.toStdString();
+    EXPECT_FALSE(whitelist.contains(QStringLiteral("whitelist"))) << whitelist.toStdString();
+    // A part that is a sentence of its own is translated as well.
+    const QString nested = ShownReasonText::translated(
+        QStringLiteral("The model's answer is not a valid category: Category and subcategory are identical."));
+    EXPECT_FALSE(nested.contains(QStringLiteral("identical"))) << nested.toStdString();
+    // Anything else stays as it is.
+    EXPECT_EQ(ShownReasonText::translated(QStringLiteral("disk full")), "disk full");
+
+    // Every sentence in every language of the interface.
+    for (const auto& info : manager.available_languages()) {
+        if (info.language == Language::English) continue;
+        manager.set_language(info.language);
+        for (const char* sentence : ShownReasonText::sentences()) {
+            EXPECT_NE(ShownReasonText::translated(QString::fromUtf8(sentence).replace(QStringLiteral("%1"), "a")
+                                                      .replace(QStringLiteral("%2"), "b")),
+                      QString::fromUtf8(sentence).replace(QStringLiteral("%1"), "a").replace(QStringLiteral("%2"), "b"))
+                << info.code.toStdString() << ": " << sentence;
+        }
+    }
+    manager.set_language(Language::English);
+}
+
+} // namespace
