@@ -27,6 +27,7 @@
 #include "ui/main_window/MainApp.hpp"
 #include "ui/widgets/BatchActivity.hpp"
 #include "ui/widgets/SettingsSaver.hpp"
+#include "ui/widgets/ScreenFit.hpp"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -247,6 +248,7 @@ int run_windowed(const ParsedArguments& arguments, std::vector<char*> qt_argumen
     int qt_argc = static_cast<int>(qt_arguments.size()) - 1;
     QApplication app(qt_argc, qt_arguments.data());
     QApplication::setApplicationDisplayName(QStringLiteral("Tessary"));
+    ScreenFit::install();
     try {
         return run_window(app, arguments);
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 //   and no two entries of one menu share its letter; the interface-language
 //   menu holds the 19 languages in localeAwareCompare order.
 #include "InterfaceWindows.hpp"
+#include "WindowChecks.hpp"
 
 #include "IsolatedTest.hpp"
 #include "config/Settings.hpp"
@@ -41,88 +42,6 @@
 using namespace tessary::test;
 
 namespace {
-
-QString describe(const QWidget& widget, const QString& text, int width, int needed)
-{
-    return QStringLiteral("%1 %2 \"%3\": %4 wide, needs %5")
-        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text)
-        .arg(width)
-        .arg(needed);
-}
-
-// QTabBar keeps the width a tab needs to itself (a protected member); its
-// address taken through a subclass is an ordinary QTabBar member pointer.
-struct TabSizeHint : QTabBar {
-    static constexpr QSize (QTabBar::*hint)(int) const = &TabSizeHint::tabSizeHint;
-};
-
-// The width a combo box needs to show its longest item whole, as the style
-// frames it.
-int combo_width_needed(const QComboBox& combo)
-{
-    const QFontMetrics metrics = combo.fontMetrics();
-    int text = 0;
-    for (int i = 0; i < combo.count(); ++i) {
-        // The ink of the text, as the combo box measures its items itself.
-        int width = metrics.boundingRect(combo.itemText(i)).width();
-        if (!combo.itemIcon(i).isNull()) width += combo.iconSize().width() + 4;
-        text = std::max(text, width);
-    }
-    QStyleOptionComboBox option;
-    option.initFrom(&combo);
-    option.editable = combo.isEditable();
-    option.frame = combo.hasFrame();
-    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), &combo).width();
-}
-
-// The controls of a shown window narrower than their text needs.
-QStringList clipped_controls(QWidget& window)
-{
-    QStringList clipped;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != &window) continue;
-        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-            for (int i = 0; i < bar->count(); ++i) {
-                const int needed = (bar->*TabSizeHint::hint)(i).width();
-                if (bar->isTabVisible(i) && bar->tabRect(i).width() < needed) {
-                    clipped << describe(*bar, bar->tabText(i), bar->tabRect(i).width(), needed);
-                }
-            }
-            continue;
-        }
-        QString text;
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            auto* tool = qobject_cast<QToolButton*>(widget);
-            if (button->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)) continue;
-            text = button->text();
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->wordWrap() || label->text().isEmpty()) continue;
-            // A label made to shrink (an elided path) says so by its policy.
-            if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) continue;
-            text = label->text();
-        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            // An editable box holds what the user typed; the others offer
-            // the window's own items, which must show whole.
-            if (combo->isEditable()) continue;
-            const int needed = combo_width_needed(*combo);
-            if (combo->width() < needed) {
-                for (int i = 0; i < combo->count(); ++i) {
-                    if (combo->fontMetrics().boundingRect(combo->itemText(i)).width()
-                        > combo->fontMetrics().boundingRect(text).width()) {
-                        text = combo->itemText(i);
-                    }
-                }
-                clipped << describe(*combo, text, combo->width(), needed);
-            }
-            continue;
-        } else {
-            continue;
-        }
-        const int needed = widget->minimumSizeHint().width();
-        if (widget->width() < needed) clipped << describe(*widget, text, widget->width(), needed);
-    }
-    return clipped;
-}
 
 void expect_nothing_clips(QWidget& shown, const InterfaceWindow& window, const QString& code)
 {
