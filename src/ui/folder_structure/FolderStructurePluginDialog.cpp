@@ -101,6 +101,7 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
 
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("folderStructurePluginList"));
+    plugin_list_->setAccessibleName(QCoreApplication::translate("PluginsDialog", "Folder structure plugins"));
     plugin_list_->setColumnCount(4);
     plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Enabled")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Version")), text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Publisher"))});
     plugin_list_->setRootIsDecorated(false);
@@ -131,21 +132,31 @@ FolderStructurePluginDialog::FolderStructurePluginDialog(std::shared_ptr<FolderS
     details_label_->setTextFormat(Qt::PlainText);
     layout->addWidget(details_label_);
 
-    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Check for Updates")), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install from File...")), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
+    // The action buttons stand in a row of their own, made before the box
+    // that holds Close: inside the box they sat in the Tab order before the
+    // box itself, whose focus goes to its first button, so Tab from the
+    // last of them went back to the first and never reached Close.
+    auto* button_row = new QHBoxLayout();
+    button_row->addStretch(1);
+    const auto action_button = [this, button_row](const QString& label) {
+        auto* button = new QPushButton(label, this);
+        // Action buttons never close the dialog nor react to Enter.
+        button->setAutoDefault(false);
+        button_row->addWidget(button);
+        return button;
+    };
+    check_updates_button_ = action_button(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Check for Updates")));
+    install_file_button_ = action_button(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install from File...")));
+    install_button_ = action_button(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Install")));
+    uninstall_button_ = action_button(text(QT_TRANSLATE_NOOP("FolderStructurePluginDialog", "Uninstall")));
     check_updates_button_->setObjectName(QStringLiteral("folderStructurePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("folderStructurePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("folderStructurePluginInstallButton"));
     uninstall_button_->setObjectName(QStringLiteral("folderStructurePluginUninstallButton"));
-    // Action buttons never close the dialog nor react to Enter.
-    for (QPushButton* button : {check_updates_button_, install_file_button_, install_button_, uninstall_button_}) {
-        button->setAutoDefault(false);
-    }
-    layout->addWidget(button_box_);
+    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    button_row->addWidget(button_box_);
+    button_row->addStretch(1);
+    layout->addLayout(button_row);
 
     connect(button_box_, &QDialogButtonBox::rejected, this, &QDialog::accept);
     connect(plugin_list_, &QTreeWidget::currentItemChanged, this, [this] { update_selection_state(); });

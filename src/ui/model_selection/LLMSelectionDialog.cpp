@@ -890,6 +890,8 @@ bool LLMSelectionDialog::confirm_delete(const QString& title, const QString& tex
     // The text carries a name the user typed: never read it as markup.
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
+    // A delete cannot be taken back: Return keeps the file.
+    box.setDefaultButton(QMessageBox::No);
     DialogUtils::make_room_for_title(box);
     return box.exec() == QMessageBox::Yes;
 }
@@ -1196,6 +1198,7 @@ void LLMSelectionDialog::build_local_download_area()
     layout->setSpacing(6);
     ModelDownloadArea::Hooks hooks;
     hooks.source = [this] { return builtin_download_source(); };
+    hooks.subject = [this] { return default_llm_label_for_choice(llm_choice); };
     hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
     hooks.delete_question = [this](const std::vector<std::string>&) {
         return tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))
@@ -1287,6 +1290,7 @@ void LLMSelectionDialog::setup_visual_llm_download_entry(VisualLlmDownloadEntry&
     VisualLlmDownloadEntry* target = &entry;
     ModelDownloadArea::Hooks hooks;
     hooks.source = [target] { return visual_download_source(*target); };
+    hooks.subject = [target] { return QString::fromStdString(target->display_label); };
     hooks.confirm = [this](const QString& title, const QString& text) { return confirm_delete(title, text); };
     hooks.delete_question = [this, target](const std::vector<std::string>& files) {
         QString question = tr_text(QT_TRANSLATE_NOOP("LLMSelectionDialog", "Delete the downloaded model %1?"))

@@ -46,6 +46,7 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
 
     plugin_list_ = new QTreeWidget(this);
     plugin_list_->setObjectName(QStringLiteral("storagePluginList"));
+    plugin_list_->setAccessibleName(QCoreApplication::translate("PluginsDialog", "Storage plugins"));
     plugin_list_->setColumnCount(2);
     plugin_list_->setHeaderLabels({text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Plugin")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Action"))});
     plugin_list_->setRootIsDecorated(false);
@@ -63,20 +64,31 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
     description_label_->setWordWrap(true);
     layout->addWidget(description_label_);
 
-    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    button_box_->setCenterButtons(true);
-    check_updates_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), QDialogButtonBox::ActionRole);
-    install_file_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")), QDialogButtonBox::ActionRole);
-    install_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), QDialogButtonBox::ActionRole);
-    uninstall_button_ = button_box_->addButton(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall")), QDialogButtonBox::ActionRole);
+    // The action buttons stand in a row of their own, made before the box
+    // that holds Close: inside the box they sat in the Tab order before the
+    // box itself, whose focus goes to its first button, so Tab from the
+    // last of them went back to the first and never reached Close.
+    auto* button_row = new QHBoxLayout();
+    button_row->addStretch(1);
+    const auto action_button = [this, button_row](const QString& label) {
+        auto* button = new QPushButton(label, this);
+        // Action buttons never close the dialog nor react to Enter.
+        button->setAutoDefault(false);
+        button_row->addWidget(button);
+        return button;
+    };
+    check_updates_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")));
+    install_file_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")));
+    install_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")));
+    uninstall_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall")));
     check_updates_button_->setObjectName(QStringLiteral("storagePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("storagePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("storagePluginInstallButton"));
     uninstall_button_->setObjectName(QStringLiteral("storagePluginUninstallButton"));
-    for (QPushButton* button : {check_updates_button_, install_file_button_, install_button_, uninstall_button_}) {
-        button->setAutoDefault(false);
-    }
-    layout->addWidget(button_box_);
+    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    button_row->addWidget(button_box_);
+    button_row->addStretch(1);
+    layout->addLayout(button_row);
 
     connect(button_box_, &QDialogButtonBox::rejected, this, &QDialog::accept);
     connect(plugin_list_, &QTreeWidget::currentItemChanged, this, [this] { update_selection_state(); });

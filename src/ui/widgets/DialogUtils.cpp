@@ -1,5 +1,6 @@
 #include "ui/widgets/DialogUtils.hpp"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -69,6 +70,11 @@ void set_undo_report(QMessageBox& box, const QString& summary, const QStringList
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     make_room_for_title(box);
+}
+
+void leave_on_tab(QAbstractItemView* view)
+{
+    if (view != nullptr) view->setTabKeyNavigation(false);
 }
 
 } // namespace DialogUtils

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QAbstractItemView;
 class QMessageBox;
 class QWidget;
 
@@ -35,5 +36,10 @@ void make_room_for_title(QMessageBox& box);
 // the box off the screen. The texts are plain (they hold file names), and
 // the box is widened for its title.
 void set_undo_report(QMessageBox& box, const QString& summary, const QStringList& messages);
+
+// Tab and Shift+Tab leave the view for the window's next and previous
+// control instead of moving between its cells (the arrow keys do that), so
+// the keyboard is never caught in a table.
+void leave_on_tab(QAbstractItemView* view);
 
 } // namespace DialogUtils
