@@ -400,6 +400,10 @@ Dette kan ikke fortrydes.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valgte cache kunne ikke fjernes.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Ryd %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Dette kan ikke fortrydes.</translation>
         <translation>Trin %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stop analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -769,6 +769,10 @@ Dette kan ikke fortrydes.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vælger kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stop analysen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Klik på OK for at slå denne indstilling til, eller på Annuller for at lade de
     <message>
         <source>Close</source>
         <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttes til</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Understøtter mange sprog til kategorisering.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfejl: downloadserveren %1 svarede ikke i tide. Kontrollér netværksforbindelsen, og prøv igen.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
         <source>Analysis results</source>
         <translation>Analyseresultater</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Gennemse: mappen, der skal sorteres</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Gennemse: destinationsmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringstilstand</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Ingen analyse starter uden den, så intet svar fra modellen går tabt. Kontroll�
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 er tilgængelig; dette er version %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultater</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Der gewählte Cache konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Schritt %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analyse stoppen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -769,6 +769,10 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategorien werden gewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analyse &amp;stoppen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Klicken Sie auf OK, um diese Einstellung zu aktivieren, oder auf Abbrechen, um s
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Wird verschoben nach</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Unterstützt viele Sprachen für die Kategorisierung.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfehler: Der Downloadserver %1 hat nicht rechtzeitig geantwortet. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
         <source>Analysis results</source>
         <translation>Analyseergebnisse</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Durchsuchen: zu sortierender Ordner</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Durchsuchen: Zielordner</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sortiermodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Ohne ihn startet keine Analyse, damit keine Antwort des Modells verloren geht. P
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 ist verfügbar; dies ist Version %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testergebnisse</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-Logo</translation>
     </message>
 </context>
 <context>

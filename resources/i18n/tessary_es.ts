@@ -400,6 +400,10 @@ Esta acción no se puede deshacer.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>No se pudo eliminar la caché seleccionada.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vaciar %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Esta acción no se puede deshacer.</translation>
         <translation>Etapa %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -769,6 +769,10 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Eligiendo categorías</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Detener análisis</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Haga clic en Aceptar para activar este ajuste o en Cancelar para dejarlo desacti
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Se mueve a</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Admite muchos idiomas para la categorización.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Error de descarga: el servidor de descarga %1 no respondió a tiempo. Compruebe la conexión de red e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
         <source>Analysis results</source>
         <translation>Resultados del análisis</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Examinar: carpeta que se ordenará</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Examinar: carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modo de ordenación</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Ningún análisis se inicia sin ella, para que no se pierda ninguna respuesta de
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Está disponible la versión %1; esta es la versión %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Resultados de la prueba</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logotipo de %1</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Tätä ei voi kumota.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Valittua välimuistia ei voitu poistaa.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Tyhjennä %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Tätä ei voi kumota.</translation>
         <translation>Vaihe %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Lopeta analyysi</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tyyppi</translation>
     </message>
@@ -769,6 +769,10 @@ Tätä ei voi kumota.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Valitaan luokkia</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Lopeta analyysi</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Napsauta OK ottaaksesi asetuksen käyttöön tai Peru jättääksesi sen pois k�
     <message>
         <source>Close</source>
         <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Siirtyy kohteeseen</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Tukee monia kieliä luokittelussa.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Latausvirhe: latauspalvelin %1 ei vastannut ajoissa. Tarkista verkkoyhteys ja yritä uudelleen.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
         <source>Analysis results</source>
         <translation>Analyysin tulokset</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Selaa: lajiteltava kansio</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Selaa: kohdekansio</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Lajittelutila</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Analyysi ei käynnisty ilman sitä, jotta mallin vastauksia ei menetetä. Tarkis
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versio %1 on saatavilla; tämä on versio %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testin tulokset</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Cette action est irréversible.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Le cache sélectionné n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vider %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Cette action est irréversible.</translation>
         <translation>Étape %1 : %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Arrêter l&apos;analyse</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -769,6 +769,10 @@ Cette action est irréversible.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Choix des catégories</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Arrêter l&apos;analyse</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Cliquez sur OK pour activer ce réglage ou sur Annuler pour le laisser désactiv
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Est déplacé vers</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Prend en charge de nombreuses langues pour la catégorisation.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Erreur de téléchargement : le serveur de téléchargement %1 n&apos;a pas répondu à temps. Vérifiez la connexion réseau et réessayez.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
         <source>Analysis results</source>
         <translation>Résultats de l&apos;analyse</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Parcourir : dossier à trier</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Parcourir : dossier de destination</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Mode de tri</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Aucune analyse ne démarre sans lui, afin qu&apos;aucune réponse du modèle ne 
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>La version %1 est disponible ; celle-ci est la version %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Résultats du test</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo de %1</translation>
     </message>
 </context>
 <context>

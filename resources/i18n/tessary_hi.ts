@@ -400,6 +400,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>चुना गया कैश हटाया नहीं जा सका।</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 साफ़ करें</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ This cannot be undone.</source>
         <translation>चरण %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>विश्लेषण रोकें</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>प्रकार</translation>
     </message>
@@ -769,6 +769,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>श्रेणियाँ चुनी जा रही हैं</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>विश्लेषण रोकें(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>यहाँ ले जाया जाएगा</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>डाउनलोड त्रुटि: डाउनलोड सर्वर %1 ने समय पर उत्तर नहीं दिया। नेटवर्क कनेक्शन जाँचें और फिर से प्रयास करें।</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Analysis results</source>
         <translation>विश्लेषण के परिणाम</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>ब्राउज़ करें: छाँटने वाला फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>ब्राउज़ करें: गंतव्य फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>छँटाई मोड</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>संस्करण %1 उपलब्ध है; यह संस्करण %2 है।</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>बेंचमार्क परिणाम</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 लोगो</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Ekki er hægt að afturkalla þetta.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Ekki tókst að fjarlægja valið skyndiminni.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Hreinsa %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Ekki er hægt að afturkalla þetta.</translation>
         <translation>Stig %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stöðva greiningu</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tegund</translation>
     </message>
@@ -769,6 +769,10 @@ Ekki er hægt að afturkalla þetta.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Vel flokka</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stöðva greiningu</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Smelltu á Í lagi til að virkja þessa stillingu eða á Hætta við til að h
     <message>
         <source>Close</source>
         <translation>Loka</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Færist í</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Styður mörg tungumál við flokkun.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Villa í niðurhali: niðurhalsþjónninn %1 svaraði ekki í tæka tíð. Athugaðu nettenginguna og reyndu aftur.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
         <source>Analysis results</source>
         <translation>Niðurstöður greiningar</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Fletta: mappa sem á að raða</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Fletta: áfangamappa</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Röðunarhamur</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Engin greining hefst án þess, svo að ekkert svar líkansins glatist. Athugað
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Útgáfa %1 er í boði; þetta er útgáfa %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Niðurstöður prófs</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Merki %1</translation>
     </message>
 </context>
 <context>

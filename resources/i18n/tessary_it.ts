@@ -400,6 +400,10 @@ L&apos;operazione non può essere annullata.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Impossibile rimuovere la cache selezionata.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Svuota %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ L&apos;operazione non può essere annullata.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Interrompi analisi</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -769,6 +769,10 @@ L&apos;operazione non può essere annullata.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Scelta delle categorie</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Interrompi analisi</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Fai clic su OK per attivare questa impostazione o su Annulla per lasciarla disat
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Viene spostato in</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Supporta molte lingue per la categorizzazione.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Errore di download: il server di download %1 non ha risposto in tempo. Controlla la connessione di rete e riprova.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
         <source>Analysis results</source>
         <translation>Risultati dell&apos;analisi</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Sfoglia: cartella da ordinare</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Sfoglia: cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modalità di ordinamento</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Nessuna analisi viene avviata senza di essa, così nessuna risposta del modello 
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>È disponibile la versione %1; questa è la versione %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Risultati del test</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo di %1</translation>
     </message>
 </context>
 <context>

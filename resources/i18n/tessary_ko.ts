@@ -400,6 +400,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>선택한 캐시를 제거할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 지우기</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ This cannot be undone.</source>
         <translation>%1단계: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>분석 중지</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>유형</translation>
     </message>
@@ -769,6 +769,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>카테고리 선택 중</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>분석 중지(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>이동 위치</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>다운로드 오류: 다운로드 서버 %1이(가) 제때 응답하지 않았습니다. 네트워크 연결을 확인하고 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Analysis results</source>
         <translation>분석 결과</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>찾아보기: 정리할 폴더</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>찾아보기: 대상 폴더</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>정리 방식</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>벤치마크 결과</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 로고</translation>
     </message>
 </context>
 <context>

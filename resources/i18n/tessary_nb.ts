@@ -400,6 +400,10 @@ Dette kan ikke angres.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valgte hurtigbufferen kunne ikke fjernes.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Tøm %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Dette kan ikke angres.</translation>
         <translation>Trinn %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stopp analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -769,6 +769,10 @@ Dette kan ikke angres.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Velger kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stopp analysen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Klikk på OK for å slå på denne innstillingen, eller på Avbryt for å la den
     <message>
         <source>Close</source>
         <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttes til</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Støtter mange språk for kategorisering.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Nedlastingsfeil: nedlastingsserveren %1 svarte ikke i tide. Kontroller nettverkstilkoblingen og prøv igjen.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
         <source>Analysis results</source>
         <translation>Analyseresultater</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bla gjennom: mappen som skal sorteres</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bla gjennom: målmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringsmodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Ingen analyse starter uten den, slik at ingen svar fra modellen går tapt. Kontr
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versjon %1 er tilgjengelig; dette er versjon %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultater</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logo</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>De gekozen cache kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 wissen</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analyse stoppen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Type</translation>
     </message>
@@ -769,6 +769,10 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Categorieën kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analyse &amp;stoppen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Klik op OK om deze instelling in te schakelen of op Annuleren om haar uitgeschak
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Wordt verplaatst naar</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Ondersteunt veel talen voor categorisatie.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Downloadfout: de downloadserver %1 antwoordde niet op tijd. Controleer de netwerkverbinding en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
         <source>Analysis results</source>
         <translation>Analyseresultaten</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bladeren: map om te sorteren</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bladeren: doelmap</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteermodus</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Zonder cache start geen analyse, zodat geen antwoord van het model verloren gaat
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Versie %1 is beschikbaar; dit is versie %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultaten</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo van %1</translation>
     </message>
 </context>
 <context>

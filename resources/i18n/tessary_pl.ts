@@ -400,6 +400,10 @@ Tej operacji nie można cofnąć.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Nie udało się usunąć wybranej pamięci podręcznej.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Wyczyść %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Tej operacji nie można cofnąć.</translation>
         <translation>Etap %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Zatrzymaj analizę</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -769,6 +769,10 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Wybieranie kategorii</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Zatrzymaj analizę</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Kliknij OK, aby włączyć to ustawienie, lub Anuluj, aby pozostawić je wyłąc
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Zostanie przeniesiony do</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Obsługuje wiele języków kategoryzacji.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Błąd pobierania: serwer pobierania %1 nie odpowiedział na czas. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Przeglądaj: folder do posortowania</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Przeglądaj: folder docelowy</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Tryb sortowania</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Bez niej żadna analiza się nie rozpocznie, aby nie utracić żadnej odpowiedzi
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Dostępna jest wersja %1; to jest wersja %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Wyniki testu</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logo %1</translation>
     </message>
 </context>
 <context>

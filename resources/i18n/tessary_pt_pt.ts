@@ -400,6 +400,10 @@ Esta ação não pode ser anulada.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Não foi possível remover a cache selecionada.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Limpar %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Esta ação não pode ser anulada.</translation>
         <translation>Fase %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Parar análise</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
@@ -769,6 +769,10 @@ Esta ação não pode ser anulada.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>A escolher categorias</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Parar análise</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Clique em OK para ativar esta definição ou em Cancelar para a manter desativad
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>É movido para</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Suporta muitos idiomas na categorização.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Erro de transferência: o servidor de transferência %1 não respondeu a tempo. Verifique a ligação de rede e tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
         <source>Analysis results</source>
         <translation>Resultados da análise</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Procurar: pasta a ordenar</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Procurar: pasta de destino</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Modo de ordenação</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Nenhuma análise é iniciada sem ela, para que nenhuma resposta do modelo se per
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>A versão %1 está disponível; esta é a versão %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Resultados do teste</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Logótipo de %1</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Detta kan inte ångras.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Den valda cachen kunde inte tas bort.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Rensa %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Detta kan inte ångras.</translation>
         <translation>Steg %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Stoppa analysen</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -769,6 +769,10 @@ Detta kan inte ångras.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Väljer kategorier</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Stoppa analysen</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Klicka på OK för att aktivera inställningen eller på Avbryt för att låta d
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Flyttas till</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Stöder många språk för kategorisering.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Nedladdningsfel: nedladdningsservern %1 svarade inte i tid. Kontrollera nätverksanslutningen och försök igen.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
         <source>Analysis results</source>
         <translation>Analysresultat</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Bläddra: mappen som ska sorteras</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Bläddra: målmappen</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sorteringsläge</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Ingen analys startar utan den, så att inget svar från modellen går förlorat.
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Version %1 finns; detta är version %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Testresultat</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1-logotyp</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ Bu işlem geri alınamaz.</translation>
         <source>The selected cache could not be removed.</source>
         <translation>Seçilen önbellek kaldırılamadı.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Temizle: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ Bu işlem geri alınamaz.</translation>
         <translation>Aşama %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Analizi Durdur</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Tür</translation>
     </message>
@@ -769,6 +769,10 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Choosing categories</source>
         <translation>Kategoriler seçiliyor</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>Analizi &amp;Durdur</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Bu ayarı etkinleştirmek için Tamam&apos;a, devre dışı bırakmak için İpt
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Taşınacağı yer</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Kategorilendirmede birçok dili destekler.</translation>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>İndirme hatası: %1 indirme sunucusu zamanında yanıt vermedi. Ağ bağlantısını denetleyip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
         <source>Analysis results</source>
         <translation>Analiz sonuçları</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Gözat: sıralanacak klasör</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Gözat: hedef klasör</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Sıralama modu</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ Modelin hiçbir yanıtı kaybolmasın diye önbellek olmadan hiçbir analiz baş
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>%1 sürümü kullanılabilir; bu sürüm %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Karşılaştırma sonuçları</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 logosu</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>Не вдалося вилучити вибраний кеш.</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Очистити: %1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ This cannot be undone.</source>
         <translation>Етап %1: %2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>Зупинити аналіз</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>Тип</translation>
     </message>
@@ -769,6 +769,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>Вибір категорій</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>&amp;Зупинити аналіз</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>Переміщується до</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>Помилка завантаження: сервер завантаження %1 не відповів вчасно. Перевірте мережеве з’єднання та спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Analysis results</source>
         <translation>Результати аналізу</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>Огляд: тека для сортування</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Огляд: тека призначення</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>Режим сортування</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>Доступна версія %1; поточна версія — %2.</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>Результати тесту</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>Логотип %1</translation>
     </message>
 </context>
 <context>

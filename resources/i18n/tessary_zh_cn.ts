@@ -400,6 +400,10 @@ This cannot be undone.</source>
         <source>The selected cache could not be removed.</source>
         <translation>无法移除所选缓存。</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>清除%1</translation>
+    </message>
 </context>
 <context>
     <name>CategorizationDialog</name>
@@ -747,10 +751,6 @@ This cannot be undone.</source>
         <translation>阶段 %1：%2</translation>
     </message>
     <message>
-        <source>Stop Analysis</source>
-        <translation>停止分析</translation>
-    </message>
-    <message>
         <source>Type</source>
         <translation>类型</translation>
     </message>
@@ -769,6 +769,10 @@ This cannot be undone.</source>
     <message>
         <source>Choosing categories</source>
         <translation>正在选择类别</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Analysis</source>
+        <translation>停止分析(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -902,6 +906,10 @@ Click OK to enable this setting or Cancel to leave it disabled.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Moves to</source>
+        <translation>移动到</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1873,11 @@ Supports many languages for categorization.</source>
         <source>Download error: the download server %1 did not answer in time. Check the network connection and try again.</source>
         <translation>下载错误：下载服务器 %1 未能及时应答。请检查网络连接后重试。</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a button&apos;s name for a screen reader: what the button does, then the model it does it to</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>MainApp</name>
@@ -2444,6 +2457,18 @@ No analysis starts without it, so that no answer of the model is lost. Check the
         <source>Analysis results</source>
         <translation>分析结果</translation>
     </message>
+    <message>
+        <source>Browse for the folder to sort</source>
+        <translation>浏览：要整理的文件夹</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>浏览：目标文件夹</translation>
+    </message>
+    <message>
+        <source>Sorting mode</source>
+        <translation>整理方式</translation>
+    </message>
 </context>
 <context>
     <name>PluginsDialog</name>
@@ -3013,6 +3038,14 @@ No analysis starts without it, so that no answer of the model is lost. Check the
     <message>
         <source>Version %1 is available; this is version %2.</source>
         <translation>版本 %1 可用；当前为版本 %2。</translation>
+    </message>
+    <message>
+        <source>Benchmark results</source>
+        <translation>基准测试结果</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation>%1 徽标</translation>
     </message>
 </context>
 <context>
