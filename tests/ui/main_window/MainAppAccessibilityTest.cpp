@@ -159,8 +159,8 @@ TEST_F(MainAppTest, TheAnalyzeButtonIsAnnouncedAsWhatItDoesNow)
 }
 
 // Changed from the keyboard, the sorting-mode box keeps its name and
-// reports its new item as its value (it was named by the item it had when
-// the texts were last applied, and kept saying that one).
+// reports its new item as its value and its text (it was named by the item
+// it had when the texts were last applied, and kept saying that one).
 TEST_F(MainAppTest, TheSortingModeBoxSaysWhatItIsAndItsCurrentItem)
 {
     MainApp& w = open();
@@ -177,6 +177,9 @@ TEST_F(MainAppTest, TheSortingModeBoxSaysWhatItIsAndItsCurrentItem)
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), "Sorting mode");
         EXPECT_EQ(accessible->text(QAccessible::Value), combo->currentText());
+        // Where a screen reader on Linux reads what the box shows.
+        ASSERT_NE(accessible->textInterface(), nullptr);
+        EXPECT_EQ(accessible->textInterface()->text(0, -1), combo->currentText());
     }
 }
 
