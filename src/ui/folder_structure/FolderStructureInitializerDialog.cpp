@@ -133,6 +133,8 @@ void FolderStructureInitializerDialog::build()
     layout->addLayout(destination_form);
 
     tabs_ = new QTabWidget(this);
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    tabs_->setAccessibleName(windowTitle());
     tabs_->setObjectName(QStringLiteral("folderStructureTabWidget"));
     layout->addWidget(tabs_, 1);
 

@@ -144,6 +144,8 @@ void show_about(QWidget* parent)
     dialog->setObjectName(QStringLiteral("aboutDialog"));
     auto* layout = new QVBoxLayout(dialog);
     auto* tabs = new QTabWidget(dialog);
+    // Its tab bar takes the focus, yet a screen reader meets the pane too.
+    tabs->setAccessibleName(dialog->windowTitle());
     tabs->addTab(about_tab(tabs), QCoreApplication::translate("QObject", "About"));
     tabs->addTab(credits_tab(tabs), QCoreApplication::translate("QObject", "Credits"));
     layout->addWidget(tabs);

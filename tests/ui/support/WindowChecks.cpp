@@ -102,7 +102,10 @@ QStringList faults_on_screen(QWidget& window)
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
         if (!shown_in(*widget, window)) continue;
-        const bool reached = reached_by_tab(widget) || is_view(widget) || is_picture(widget);
+        // A tab pane hands its focus to its tab bar, yet a screen reader
+        // meets it as a focusable pane of its own.
+        const bool pane = qobject_cast<QTabWidget*>(widget) != nullptr;
+        const bool reached = reached_by_tab(widget) || is_view(widget) || is_picture(widget) || pane;
         if (!reached) continue;
         const QString name = accessible_text(widget, QAccessible::Name);
         if (name.isEmpty()) {

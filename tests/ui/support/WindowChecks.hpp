@@ -8,8 +8,9 @@ namespace tessary::test {
 
 // What a screen-reader user would stumble over in a shown window, one line
 // per fault:
-//   - a control Tab reaches, a view (list, table, tree, text view) or a
-//     picture (a label showing only an image) announced without a name;
+//   - a control Tab reaches, a tab pane, a view (list, table, tree, text
+//     view) or a picture (a label showing only an image) announced without
+//     a name;
 //   - a name holding an invisible character (a zero-width space) or a
 //     mnemonic marker;
 //   - a combo box announced by its current item instead of what it is;
