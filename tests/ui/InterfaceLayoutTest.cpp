@@ -1,5 +1,6 @@
 // The windows in every complete language (and English): nothing clips, the
-// fixed-size windows keep their size, and the menus keep their mnemonics.
+// fixed-size windows keep their size, the menus keep their mnemonics, and a
+// screen-reader user meets every control by a name of its own.
 //   Clipping: every visible button, check box, radio button and tab and every
 //   label that does not wrap is at least as wide as it needs to show its text
 //   (its minimumSizeHint); every combo box of fixed items is as wide as its
@@ -9,6 +10,10 @@
 //   ranges too) has exactly one mnemonic, in English and in every language,
 //   and no two entries of one menu share its letter; the interface-language
 //   menu holds the 19 languages in localeAwareCompare order.
+//   Names: every control Tab reaches, every tab pane, view and picture has
+//   a name that says what it is (no invisible character, no mnemonic
+//   marker, a combo box not named by its current item) and no two buttons
+//   of a window share one; Tab leaves every table, list and tree.
 #include "InterfaceWindows.hpp"
 #include "WindowChecks.hpp"
 
@@ -93,11 +98,45 @@ TEST_P(InterfaceLayoutTest, NothingClips)
     EXPECT_GT(visits, 0);
 }
 
+TEST_P(InterfaceLayoutTest, EveryControlHasANameOfItsOwn)
+{
+    const auto& [code, index] = GetParam();
+    const InterfaceWindow window = interface_windows().at(index);
+    switch_interface_language(language_of(code));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList faults = accessibility_faults(shown);
+        EXPECT_TRUE(faults.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << ") in "
+                                      << code.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
+// Tab works the same in every language: once, in English.
+class InterfaceTabTest : public IsolatedTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(InterfaceTabTest, TabLeavesEveryView)
+{
+    const InterfaceWindow window = interface_windows().at(std::get<1>(GetParam()));
+    int visits = 0;
+    window.open([&](QWidget& shown) {
+        ++visits;
+        const QStringList trapping = views_trapping_tab(shown);
+        EXPECT_TRUE(trapping.isEmpty()) << window.name << " (" << shown.windowTitle().toStdString() << "):\n"
+                                        << trapping.join(QLatin1Char('\n')).toStdString();
+    });
+    EXPECT_GT(visits, 0);
+}
+
 std::vector<Case> layout_cases() { return language_window_cases(layout_language_codes()); }
 
 std::string case_name(const ::testing::TestParamInfo<Case>& info) { return language_window_case_name(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLayoutTest, ::testing::ValuesIn(layout_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(English, InterfaceTabTest, ::testing::ValuesIn(language_window_cases({QStringLiteral("en")})),
+                         case_name);
 
 // --- Menus -----------------------------------------------------------------
 

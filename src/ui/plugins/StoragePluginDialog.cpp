@@ -6,6 +6,8 @@
 #include "ui/plugins/PluginUninstallQuestion.hpp"
 #include "ui/plugins/PluginWarningBox.hpp"
 
+#include "ui/widgets/DialogUtils.hpp"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -64,31 +66,19 @@ StoragePluginDialog::StoragePluginDialog(std::shared_ptr<StoragePluginManager> m
     description_label_->setWordWrap(true);
     layout->addWidget(description_label_);
 
-    // The action buttons stand in a row of their own, made before the box
-    // that holds Close: inside the box they sat in the Tab order before the
-    // box itself, whose focus goes to its first button, so Tab from the
-    // last of them went back to the first and never reached Close.
-    auto* button_row = new QHBoxLayout();
-    button_row->addStretch(1);
-    const auto action_button = [this, button_row](const QString& label) {
-        auto* button = new QPushButton(label, this);
-        // Action buttons never close the dialog nor react to Enter.
-        button->setAutoDefault(false);
-        button_row->addWidget(button);
-        return button;
-    };
-    check_updates_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")));
-    install_file_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")));
-    install_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")));
-    uninstall_button_ = action_button(text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall")));
+    const DialogUtils::ActionRow row = DialogUtils::add_action_row(
+        *layout, *this,
+        {text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Check for updates")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install from File\u2026")),
+         text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Install")), text(QT_TRANSLATE_NOOP("StoragePluginDialog", "Uninstall"))});
+    check_updates_button_ = row.actions[0];
+    install_file_button_ = row.actions[1];
+    install_button_ = row.actions[2];
+    uninstall_button_ = row.actions[3];
+    button_box_ = row.close_box;
     check_updates_button_->setObjectName(QStringLiteral("storagePluginCheckUpdatesButton"));
     install_file_button_->setObjectName(QStringLiteral("storagePluginInstallFileButton"));
     install_button_->setObjectName(QStringLiteral("storagePluginInstallButton"));
     uninstall_button_->setObjectName(QStringLiteral("storagePluginUninstallButton"));
-    button_box_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    button_row->addWidget(button_box_);
-    button_row->addStretch(1);
-    layout->addLayout(button_row);
 
     connect(button_box_, &QDialogButtonBox::rejected, this, &QDialog::accept);
     connect(plugin_list_, &QTreeWidget::currentItemChanged, this, [this] { update_selection_state(); });
